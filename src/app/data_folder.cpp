@@ -1,0 +1,46 @@
+#include "app/data_folder.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace kov {
+
+namespace {
+QString g_root;
+
+QString join(const QString &a, const QString &b) { return QDir(a).filePath(b); }
+}  // namespace
+
+QString DataFolder::root() {
+  if (!g_root.isEmpty()) return g_root;
+#ifdef Q_OS_WIN
+  return QStringLiteral("C:/Kovantel");
+#else
+  // ~/.local/share/Kovantel/Kovantel4_Desktop on Linux (names set in main).
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+#endif
+}
+
+void DataFolder::setRoot(const QString &path) { g_root = path; }
+
+QString DataFolder::databasePath() {
+  return join(root(), QStringLiteral("Dados/Base_Dados/Banco_Dados_Desk.db"));
+}
+QString DataFolder::reportTemplatePath() {
+  return join(root(), QStringLiteral("Dados/Teste_Relatório.kvr"));
+}
+QString DataFolder::chartsDir() { return join(root(), QStringLiteral("Arquivo/Graficos")); }
+QString DataFolder::profileSnapshotPath() { return join(chartsDir(), QStringLiteral("Graf_Perfil.png")); }
+QString DataFolder::cvSnapshotPath() { return join(chartsDir(), QStringLiteral("Graf_CV.png")); }
+QString DataFolder::simulationSnapshotPath() { return join(chartsDir(), QStringLiteral("Graf_Simu.png")); }
+QString DataFolder::guidesDir() { return join(root(), QStringLiteral("Arquivo/Guias")); }
+QString DataFolder::guidePath(const QString &fileName) { return join(guidesDir(), fileName); }
+
+bool DataFolder::ensureFolders() {
+  bool ok = true;
+  for (const QString &dir : {join(root(), QStringLiteral("Dados/Base_Dados")), chartsDir(), guidesDir()})
+    ok = QDir().mkpath(dir) && ok;
+  return ok;
+}
+
+}  // namespace kov

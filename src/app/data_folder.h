@@ -1,0 +1,28 @@
+#pragma once
+// The program's fixed data folder. On Windows it is "C:\Kovantel\"; elsewhere
+// the application data location, with the same sub-folders and file names.
+
+#include <QString>
+
+namespace kov {
+
+class DataFolder {
+ public:
+  static QString root();
+  // Points the folder elsewhere (tests); an empty path restores the default.
+  static void setRoot(const QString &path);
+
+  static QString databasePath();        // Dados/Base_Dados/Banco_Dados_Desk.db
+  static QString reportTemplatePath();  // Dados/Teste_Relatório.kvr
+  static QString chartsDir();           // Arquivo/Graficos
+  static QString profileSnapshotPath(); // Arquivo/Graficos/Graf_Perfil.png
+  static QString cvSnapshotPath();      // Arquivo/Graficos/Graf_CV.png
+  static QString simulationSnapshotPath(); // Arquivo/Graficos/Graf_Simu.png
+  static QString guidesDir();           // Arquivo/Guias
+  static QString guidePath(const QString &fileName);
+
+  // Creates the folders that are missing; returns false when one cannot be made.
+  static bool ensureFolders();
+};
+
+}  // namespace kov

@@ -1,0 +1,54 @@
+#pragma once
+// Number text shared by every screen: how numbers are written, rounded and read
+// back. Numbers travel between screens as text, so these rules are part of the
+// data flow, not only of the display.
+
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+namespace kov {
+
+// Text written for a value that is not a number (a CV over a window of zeros).
+// The readers parse it back to NaN.
+inline const QString kNaNText = QStringLiteral("NaN");
+
+// Shortest form with at most 15 significant digits, the locale's decimal
+// separator and no thousands separator: 2 -> "2", 1.5 -> "1,5" in pt_BR.
+QString formatGeneral(double value, const QLocale &locale = QLocale());
+
+// Fixed number of decimals, no thousands separator: 12.5 -> "12,50" in pt_BR.
+QString formatFixed(double value, int decimals, const QLocale &locale = QLocale());
+
+// Rounds to `decimals` places: scale by 10^decimals, round to the nearest integer
+// with ties to even, scale back. Values whose scaled magnitude reaches 2^52
+// (already integral) and non-finite values are returned unchanged.
+double roundTo(double value, int decimals);
+
+// Reads a number written with the locale's decimal separator. Surrounding blanks
+// are allowed; thousands separators are not. "NaN", "INF" and "-INF" are read
+// as the special values. Returns nothing for any other text.
+std::optional<double> parseNumber(const QString &text, const QLocale &locale = QLocale());
+
+// Reads a decimal integer (optional sign, surrounding blanks allowed).
+std::optional<long long> parseInteger(const QString &text);
+
+// As above, but a text that is not a number raises ConversionError with a
+// message naming the text.
+double toNumber(const QString &text, const QLocale &locale = QLocale());
+int toInteger(const QString &text);
+
+// True when the value equals its nearest integer.
+bool isWhole(double value);
+
+// Decimal fields accept both "." and "," while typing: the mark that is not the
+// locale's separator is replaced by it. The caret keeps its position, or goes
+// to the end when the text became shorter than it.
+struct NormalisedText {
+  QString text;
+  int caret = 0;
+};
+NormalisedText normaliseDecimalSeparator(const QString &text, int caret,
+                                         const QLocale &locale = QLocale());
+
+}  // namespace kov

@@ -1,0 +1,47 @@
+#pragma once
+// Every message box, file dialog and "open document" goes through this service,
+// so tests can script the user's answers instead of showing real dialogs.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace kov {
+
+struct SaveDialogOptions {
+  QString filter;        // "CSV files (*.csv)|*.csv|Text files (*.txt)|*.txt"
+  QString fileName;      // suggested name
+  QString defaultSuffix; // added when the user types none, without the dot
+  QString title;
+};
+
+class GuiServices {
+ public:
+  virtual ~GuiServices() = default;
+  // Plain message box with one text and an OK button; returns when closed.
+  virtual void message(const QString &text);
+  // Open dialog; returns the chosen file or an empty string on cancel.
+  virtual QString openFile(const QString &filter, const QString &title = QString());
+  // Save dialog; returns the chosen file or an empty string on cancel.
+  virtual QString saveFile(const SaveDialogOptions &options);
+  // Asks the desktop to open a document in its default viewer.
+  virtual bool openDocument(const QString &path);
+};
+
+GuiServices &services();
+// Replaces the service (tests); nullptr restores the real dialogs.
+void setServices(GuiServices *replacement);
+
+// Converts a filter written as "Name (*.x)|*.x|Other (*.y)|*.y" to Qt's form.
+QString toQtFilter(const QString &filter);
+
+// The widget over which dialogs are centred (the visible screen window).
+void setDialogParent(QWidget *parent);
+QWidget *dialogParent();
+
+// Runs a handler; an error it raises ends it and is shown in a message box with
+// the error's own text, as the application's default error display does.
+void runGuarded(const std::function<void()> &handler);
+
+}  // namespace kov
