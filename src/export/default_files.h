@@ -1,0 +1,23 @@
+#pragma once
+// Files the program brings along and puts into the data folder on first start:
+// the report template and the help guides. A file already there is kept, so
+// a user's own edits survive later starts.
+
+#include <QString>
+
+namespace kov {
+
+// The report template shipped inside the program.
+QString defaultReportTemplateResource();
+
+// Writes `resource` to `target` unless `target` exists; creates the folder.
+// Returns false when the file is missing and could not be written.
+bool installFileIfMissing(const QString &resource, const QString &target);
+
+// The report template into DataFolder::reportTemplatePath().
+bool installReportTemplate();
+
+// The template and the six guides; returns false when any could not be written.
+bool installDefaultFiles();
+
+}  // namespace kov

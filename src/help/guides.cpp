@@ -1,0 +1,23 @@
+#include "help/guides.h"
+
+#include "app/data_folder.h"
+#include "export/default_files.h"
+
+namespace kov {
+
+QStringList guideFileNames() {
+  return {QStringLiteral("Aspectos teóricos.pdf"),        QStringLiteral("Inserção de dados.pdf"),
+          QStringLiteral("Simulação.pdf"),                QStringLiteral("Cadastro do Teste de Campo.pdf"),
+          QStringLiteral("Resultado e Gráficos.pdf"),     QStringLiteral("Relatório de Exportação.pdf")};
+}
+
+QString guideResource(const QString &fileName) { return QStringLiteral(":/guides/") + fileName; }
+
+bool installGuides() {
+  bool ok = true;
+  for (const QString &name : guideFileNames())
+    ok = installFileIfMissing(guideResource(name), DataFolder::guidePath(name)) && ok;
+  return ok;
+}
+
+}  // namespace kov
