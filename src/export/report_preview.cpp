@@ -1,0 +1,43 @@
+#include "export/report_preview.h"
+
+#include "app/services.h"
+#include "export/report.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPrinter>
+#include <QToolBar>
+
+namespace kov {
+
+ReportPreview::ReportPreview(const Report &report, QWidget *parent)
+    : QPrintPreviewDialog(parent), m_report(report) {
+  setWindowTitle(QStringLiteral("Relatório Geral"));
+  Report::setUpPrinter(*printer());
+  connect(this, &QPrintPreviewDialog::paintRequested, this,
+          [this](QPrinter *target) { m_report.print(target); });
+
+  m_savePdf = new QAction(QStringLiteral("Salvar PDF"), this);
+  m_savePdf->setObjectName(QStringLiteral("Salvar_PDF"));
+  m_savePdf->setToolTip(QStringLiteral("Salvar o relatório como arquivo PDF"));
+  connect(m_savePdf, &QAction::triggered, this, &ReportPreview::savePdf);
+  if (QToolBar *toolBar = findChild<QToolBar *>()) {
+    toolBar->addSeparator();
+    toolBar->addAction(m_savePdf);
+  }
+}
+
+void ReportPreview::savePdf() {
+  const QString path = services().saveFile(SaveDialogOptions{QStringLiteral("PDF files (*.pdf)|*.pdf"),
+                                                             QStringLiteral("Relatório Geral.pdf"),
+                                                             QStringLiteral("pdf"),
+                                                             QStringLiteral("Salvar Relatório")});
+  if (path.isEmpty()) return;
+  if (!m_report.writePdf(path, QStringLiteral("Relatório Geral"))) {
+    services().message(QStringLiteral("Não foi possível salvar o arquivo: ") + QDir::toNativeSeparators(path));
+    return;
+  }
+  services().message(QStringLiteral("Relatório salvo com sucesso em: ") + QDir::toNativeSeparators(path));
+}
+
+}  // namespace kov

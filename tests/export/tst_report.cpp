@@ -1,0 +1,422 @@
+#include "app/data_folder.h"
+#include "app/errors.h"
+#include "export/default_files.h"
+#include "export/report.h"
+#include "export/report_filling.h"
+#include "export/report_preview.h"
+#include "kov_test_support.h"
+
+#include <QAction>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace kov;
+
+namespace {
+
+QString runTool(const QString &tool, const QStringList &args) {
+  QProcess p;
+  p.start(tool, args);
+  p.waitForFinished();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Text of one page of a PDF file as poppler reads it back, on one line.
+QString pdfText(const QString &pdf, int page) {
+  return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                               QString::number(page), pdf, QStringLiteral("-")})
+      .simplified();
+}
+
+int pdfPageCount(const QString &pdf) {
+  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                        .match(runTool(QStringLiteral("pdfinfo"), {pdf}));
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Pages on which the PDF holds a picture (pdfimages lists one per line after
+// two header lines).
+QList<int> pdfImagePages(const QString &pdf) {
+  QList<int> pages;
+  const QStringList lines = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  for (int i = 2; i < lines.size(); ++i) pages << lines.at(i).simplified().section(QLatin1Char(' '), 0, 0).toInt();
+  return pages;
+}
+
+QString makePng(const QString &path, const QColor &color) {
+  QImage image(400, 300, QImage::Format_RGB32);
+  image.fill(color);
+  QPainter painter(&image);
+  painter.setPen(QPen(Qt::black, 6));
+  painter.drawLine(0, 300, 400, 0);
+  painter.end();
+  image.save(path);
+  return path;
+}
+
+ReportValues sampleValues(const QString &folder) {
+  ReportValues v;
+  v.collectors = QStringLiteral("135");
+  v.repetitions = QStringLiteral("3");
+  v.passes = QStringLiteral("2");
+  v.collectorWidth = QStringLiteral("25");
+  v.name = QStringLiteral("João da Silva");
+  v.observation = QStringLiteral("Ureia granulada, vento fraco.");
+  v.date = QDate(2024, 3, 7);
+  v.cvPicture = makePng(folder + QStringLiteral("/cv.png"), QColor(200, 220, 255));
+  v.profilePicture = makePng(folder + QStringLiteral("/perfil.png"), QColor(220, 255, 200));
+  v.simulationPicture = makePng(folder + QStringLiteral("/simu.png"), QColor(255, 230, 200));
+  v.widths = {12.5, 18, 24.5, 12, 17.5, 0, 6.5, 13, 19.5};
+  v.effective = {6.5, 24.5, 6.5, 18, 0, 12.25};
+  return v;
+}
+
+// The shipped template, as the program finds it in a fresh data folder.
+bool loadInstalledTemplate(Report &report) {
+  return installReportTemplate() && report.loadFromFile(DataFolder::reportTemplatePath());
+}
+
+}  // namespace
+
+class TestReport : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void initTestCase();
+  void templateHoldsTheFilledObjects();
+  void engineTellsTextFromPicture();
+  void missingOrBrokenTemplateGivesEmptyReport();
+  void filledReportReadsBack_data();
+  void filledReportReadsBack();
+  void absentValuesKeepPlaceholders();
+  void objectsMissingFromTemplateAreSkipped();
+  void centralCollector_data();
+  void centralCollector();
+  void effectiveWidthsRunTheLimitsInOrder();
+  void effectiveWidthsStopOnError();
+  void templateInstalledOnceAndEditable();
+  void printsThroughPrinter();
+  void previewSavesPdf();
+  void previewReportsUnwritableFile();
+
+ private:
+  bool m_havePoppler = false;
+};
+
+void TestReport::initTestCase() {
+  m_havePoppler = !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+#define REQUIRE_POPPLER() \
+  if (!m_havePoppler) QSKIP("poppler-utils not installed")
+
+void TestReport::templateHoldsTheFilledObjects() {
+  // Every object the program fills must exist with the right kind, or the
+  // report would silently keep its placeholder.
+  Report report;
+  QVERIFY(report.loadFromFile(defaultReportTemplateResource()));
+  QCOMPARE(report.pageCount(), 4);
+  const QStringList texts{"Memo_NC",  "Memo_Rep", "Memo_Pass", "Memo_Larg", "Memo_Central", "Memo_Nome",
+                          "Memo_OBS", "Memo_Data", "Memo_AD1", "Memo_AD2",  "Memo_AD3",     "Memo_AE1",
+                          "Memo_AE2", "Memo_AE3", "Memo_C1",   "Memo_C2",   "Memo_C3",      "Dado1",
+                          "Dado2",    "Dado3",    "Dado4",     "Dado5",     "Dado6"};
+  for (const QString &name : texts) {
+    const ReportObject *obj = report.findObject(name);
+    QVERIFY2(obj && obj->isText(), qPrintable(name));
+  }
+  const QList<QPair<QString, int>> pictures{{"Picture_CV", 0}, {"Picture_Perfil", 1}, {"Picture_Simu", 2}};
+  for (const auto &[name, page] : pictures) {
+    const ReportObject *obj = report.findObject(name);
+    QVERIFY2(obj && obj->isPicture(), qPrintable(name));
+    QVERIFY(std::any_of(report.pages()[page].objects.cbegin(), report.pages()[page].objects.cend(),
+                        [&](const ReportObject &o) { return o.name == name; }));
+  }
+  QCOMPARE(report.findObject("Picture_CV")->rect, QRectF(10.3, 131.1, 188, 159));
+  QCOMPARE(report.findObject("Memo_OBS")->rect, QRectF(111, 77, 89, 17));
+  QVERIFY(report.findObject("Memo_OBS")->wrap);
+  QCOMPARE(report.findObject("Dado1")->text, QStringLiteral("Dado 1"));
+}
+
+void TestReport::engineTellsTextFromPicture() {
+  test::TempDataFolder folder;
+  Report report;
+  QVERIFY(report.loadFromFile(defaultReportTemplateResource()));
+  const QString png = makePng(folder.path() + "/a.png", Qt::red);
+
+  QVERIFY(!report.setText("Picture_CV", "x"));
+  QVERIFY(!report.loadPicture("Memo_NC", png));
+  QVERIFY(!report.setText("Nao_Existe", "x"));
+  QVERIFY(!report.loadPicture("Picture_CV", folder.path() + "/nenhum.png"));
+  QVERIFY(report.findObject("Picture_CV")->picture.isNull());
+
+  QVERIFY(report.setText("Memo_NC", "42"));
+  QCOMPARE(report.findObject("Memo_NC")->text, QStringLiteral("42"));
+  QVERIFY(report.loadPicture("Picture_CV", png));
+  QCOMPARE(report.findObject("Picture_CV")->picture.size(), QSize(400, 300));
+
+  // Loading again discards what was filled.
+  QVERIFY(report.loadFromFile(defaultReportTemplateResource()));
+  QCOMPARE(report.findObject("Memo_NC")->text, QStringLiteral("0"));
+  QVERIFY(report.findObject("Picture_CV")->picture.isNull());
+}
+
+void TestReport::missingOrBrokenTemplateGivesEmptyReport() {
+  test::TempDataFolder folder;
+  Report report;
+  QVERIFY(report.loadFromFile(defaultReportTemplateResource()));
+  QVERIFY(!report.loadFromFile(folder.path() + "/Nenhum.kvr"));
+  QVERIFY(report.isEmpty());
+  QVERIFY(!report.findObject("Memo_NC"));
+
+  QFile broken(folder.path() + "/quebrado.kvr");
+  QVERIFY(broken.open(QIODevice::WriteOnly));
+  broken.write("{ \"format\": \"Kovantel report\", \"pages\": [ { \"objects\": [ {\"kind\": \"text\", ");
+  broken.close();
+  QVERIFY(!report.loadFromFile(broken.fileName()));
+  QVERIFY(report.isEmpty());
+
+  fillReport(report, sampleValues(folder.path()));
+  QVERIFY(report.isEmpty());
+  REQUIRE_POPPLER();
+  const QString pdf = folder.path() + "/vazio.pdf";
+  QVERIFY(report.writePdf(pdf));
+  QCOMPARE(pdfPageCount(pdf), 1);
+  QCOMPARE(pdfText(pdf, 1), QString());
+}
+
+void TestReport::filledReportReadsBack_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("date");
+  QTest::addColumn<QStringList>("widths");
+  QTest::addColumn<QStringList>("ranges");
+  QTest::newRow("pt_BR") << "pt_BR" << "07/03/2024" << QStringList{"12,5", "17,5", "24,5", "6,5", "19,5"}
+                         << QStringList{"6,50 a 24,50 m, dependendo do tipo", "6,50 a 18,00 metros",
+                                        "0,00 a 12,25 metros."};
+  QTest::newRow("en_US") << "en_US" << "3/7/24" << QStringList{"12.5", "17.5", "24.5", "6.5", "19.5"}
+                         << QStringList{"6.50 a 24.50 m, dependendo do tipo", "6.50 a 18.00 metros",
+                                        "0.00 a 12.25 metros."};
+}
+
+void TestReport::filledReportReadsBack() {
+  REQUIRE_POPPLER();
+  QFETCH(QString, locale);
+  QFETCH(QString, date);
+  QFETCH(QStringList, widths);
+  QFETCH(QStringList, ranges);
+  test::LocaleGuard guard(locale);
+  test::TempDataFolder folder;
+  Report report;
+  QVERIFY(loadInstalledTemplate(report));
+  fillReport(report, sampleValues(folder.path()));
+  const QString pdf = folder.path() + "/relatorio.pdf";
+  QVERIFY(report.writePdf(pdf));
+  if (qEnvironmentVariableIsSet("KOV_KEEP_REPORT"))
+    QFile::copy(pdf, qEnvironmentVariable("KOV_KEEP_REPORT") + "/" + locale + ".pdf");
+
+  QCOMPARE(pdfPageCount(pdf), 4);
+  QCOMPARE(pdfImagePages(pdf), (QList<int>{1, 2, 3}));
+
+  const QString page1 = pdfText(pdf, 1);
+  for (const QString &expected : {QStringLiteral("Relatório Geral"), QStringLiteral("Número de Coletores: 135"),
+                                  QStringLiteral("Número de Repetições: 3"), QStringLiteral("Número de Passadas: 2"),
+                                  QStringLiteral("Coletor Central: 68"), QStringLiteral("Tamanho do Coletor: 25"),
+                                  QStringLiteral("Nome: João da Silva"),
+                                  QStringLiteral("Ureia granulada, vento fraco."), QStringLiteral("Data: ") + date,
+                                  QStringLiteral("Gráfico de Coeficiente de Variação")})
+    QVERIFY2(page1.contains(expected), qPrintable(expected + " | " + page1));
+
+  QVERIFY(pdfText(pdf, 2).contains("Diagrama de Perfil"));
+
+  const QString page3 = pdfText(pdf, 3);
+  QVERIFY2(page3.contains("Alternado Direito (m) Alternado Esquerdo (m) Contínuo (m)"), qPrintable(page3));
+  for (const QString &width : widths) QVERIFY2(page3.contains(width), qPrintable(width + " | " + page3));
+
+  const QString page4 = pdfText(pdf, 4);
+  for (const QString &range : ranges) QVERIFY2(page4.contains(range), qPrintable(range + " | " + page4));
+  QVERIFY(page4.contains("Interpretação dos Resultados"));
+}
+
+void TestReport::absentValuesKeepPlaceholders() {
+  REQUIRE_POPPLER();
+  test::LocaleGuard guard("pt_BR");
+  test::TempDataFolder folder;
+  ReportValues values = sampleValues(folder.path());
+  values.name.clear();
+  values.observation.clear();
+  values.cvPicture = folder.path() + "/Graf_CV.png";  // not written
+  values.profilePicture.clear();
+  QFile::remove(values.simulationPicture);
+  values.widths = BestWidths{};
+  values.effective = EffectiveWidths{};
+
+  Report report;
+  QVERIFY(loadInstalledTemplate(report));
+  fillReport(report, values);
+  const QString pdf = folder.path() + "/relatorio.pdf";
+  QVERIFY(report.writePdf(pdf));
+  QCOMPARE(pdfPageCount(pdf), 4);
+  QVERIFY(pdfImagePages(pdf).isEmpty());
+  const QString page1 = pdfText(pdf, 1);
+  QVERIFY2(page1.contains("Nome: Não informado"), qPrintable(page1));
+  QVERIFY(page1.contains("Nenhuma observação."));
+  QVERIFY(page1.contains("Número de Coletores: 135"));
+  QVERIFY2(pdfText(pdf, 4).contains("0,00 a 0,00 m, dependendo do tipo"), qPrintable(pdfText(pdf, 4)));
+
+  // An unfilled template shows its placeholders.
+  QVERIFY(report.loadFromFile(DataFolder::reportTemplatePath()));
+  QVERIFY(report.writePdf(pdf));
+  QVERIFY(pdfText(pdf, 4).contains("Dado 1 a Dado 2 m, dependendo do tipo"));
+}
+
+void TestReport::objectsMissingFromTemplateAreSkipped() {
+  test::LocaleGuard guard("pt_BR");
+  test::TempDataFolder folder;
+  Report report;
+  QVERIFY(report.loadFromJson(R"({"format": "Kovantel report", "version": 1, "pages": [{"objects": [
+      {"kind": "text", "name": "Memo_NC", "rect": [0, 0, 10, 10], "text": "0"},
+      {"kind": "text", "name": "Dado2", "rect": [0, 10, 10, 10], "text": "Dado 2"},
+      {"kind": "picture", "name": "Memo_Central", "rect": [0, 20, 10, 10]}]}]})"));
+  fillReport(report, sampleValues(folder.path()));
+  QCOMPARE(report.findObject("Memo_NC")->text, QStringLiteral("135"));
+  QCOMPARE(report.findObject("Dado2")->text, QStringLiteral("24,50"));
+  QVERIFY(report.findObject("Memo_Central")->picture.isNull());
+}
+
+void TestReport::centralCollector_data() {
+  QTest::addColumn<QString>("collectors");
+  QTest::addColumn<QString>("central");
+  QTest::newRow("odd 135") << "135" << "68";
+  QTest::newRow("even 136") << "136" << "68";
+  QTest::newRow("one") << "1" << "1";
+  QTest::newRow("two") << "2" << "1";
+  QTest::newRow("empty") << "" << "";
+  QTest::newRow("letters") << "abc" << "";
+}
+
+void TestReport::centralCollector() {
+  QFETCH(QString, collectors);
+  QFETCH(QString, central);
+  QCOMPARE(centralCollectorText(collectors), central);
+}
+
+void TestReport::effectiveWidthsRunTheLimitsInOrder() {
+  QStringList log;
+  QString limit;
+  const QMap<QString, QVector<double>> stored{{"20", {3, 9.5, 12, 0, 6, 7.5, 4, 0, 0}},
+                                              {"15", {6, 6, 6}},
+                                              {"10", {}}};
+  EffectiveWidthSteps steps;
+  steps.setSwitchD = [&](bool on) { log << (on ? "D on" : "D off"); };
+  steps.setLimit = [&](const QString &text) { limit = text, log << "limit " + text; };
+  steps.selectBestWidths = [&] { log << "select"; };
+  steps.readBestWidths = [&] { log << "read"; return stored.value(limit); };
+
+  effectiveWidths() = EffectiveWidths{1, 1, 1, 1, 1, 1};
+  computeEffectiveWidths(steps);
+  QCOMPARE(log, (QStringList{"D on", "limit 20", "select", "read", "limit 15", "select", "read", "limit 10",
+                             "select", "read", "limit ", "D off", "select"}));
+  const EffectiveWidths &e = effectiveWidths();
+  QCOMPARE(e.Larg_Min20, 0.0);
+  QCOMPARE(e.Larg_Max20, 12.0);
+  QCOMPARE(e.Larg_Min15, 6.0);
+  QCOMPARE(e.Larg_Max15, 6.0);
+  QCOMPARE(e.Larg_Min10, 0.0);
+  QCOMPARE(e.Larg_Max10, 0.0);
+}
+
+void TestReport::effectiveWidthsStopOnError() {
+  QStringList log;
+  QString limit;
+  EffectiveWidthSteps steps;
+  steps.setSwitchD = [&](bool on) { log << (on ? "D on" : "D off"); };
+  steps.setLimit = [&](const QString &text) { limit = text, log << "limit " + text; };
+  steps.selectBestWidths = [&] { log << "select"; };
+  steps.readBestWidths = [&]() -> QVector<double> {
+    if (limit == "15") throw DbError("database is locked");
+    return {2, 4};
+  };
+  effectiveWidths() = EffectiveWidths{};
+  QVERIFY_THROWS_EXCEPTION(DbError, computeEffectiveWidths(steps));
+  // The failed pass leaves the limit and the switch as they were.
+  QCOMPARE(log, (QStringList{"D on", "limit 20", "select", "limit 15", "select"}));
+  QCOMPARE(effectiveWidths().Larg_Max20, 4.0);
+}
+
+void TestReport::templateInstalledOnceAndEditable() {
+  test::TempDataFolder folder;
+  const QString path = DataFolder::reportTemplatePath();
+  QVERIFY(!QFile::exists(path));
+  QVERIFY(installReportTemplate());
+  QFile resource(defaultReportTemplateResource());
+  QVERIFY(resource.open(QIODevice::ReadOnly));
+  QFile installed(path);
+  QVERIFY(installed.open(QIODevice::ReadWrite));
+  QCOMPARE(installed.readAll(), resource.readAll());
+
+  // A user's edit survives the next start.
+  installed.resize(0);
+  installed.write("editado");
+  installed.close();
+  QVERIFY(installReportTemplate());
+  QVERIFY(installed.open(QIODevice::ReadOnly));
+  QCOMPARE(installed.readAll(), QByteArray("editado"));
+}
+
+void TestReport::printsThroughPrinter() {
+  REQUIRE_POPPLER();
+  test::TempDataFolder folder;
+  Report report;
+  QVERIFY(loadInstalledTemplate(report));
+  fillReport(report, sampleValues(folder.path()));
+  QPrinter printer(QPrinter::HighResolution);
+  Report::setUpPrinter(printer);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(folder.path() + "/impresso.pdf");
+  report.print(&printer);
+  QCOMPARE(pdfPageCount(printer.outputFileName()), 4);
+  QVERIFY(pdfText(printer.outputFileName(), 1).contains("Coletor Central: 68"));
+}
+
+void TestReport::previewSavesPdf() {
+  REQUIRE_POPPLER();
+  test::TempDataFolder folder;
+  test::ScriptedServices dialogs;
+  Report report;
+  QVERIFY(loadInstalledTemplate(report));
+  fillReport(report, sampleValues(folder.path()));
+  ReportPreview preview(report);
+  QVERIFY(preview.findChild<QToolBar *>()->actions().contains(preview.savePdfAction()));
+
+  const QString target = folder.path() + "/Relatório Geral.pdf";
+  dialogs.saveAnswers << QString() << target;
+  preview.savePdfAction()->trigger();  // cancelled
+  QVERIFY(dialogs.messages.isEmpty());
+  QVERIFY(!QFile::exists(target));
+  preview.savePdfAction()->trigger();
+  QCOMPARE(dialogs.saveRequests.last().fileName, QStringLiteral("Relatório Geral.pdf"));
+  QCOMPARE(dialogs.saveRequests.last().defaultSuffix, QStringLiteral("pdf"));
+  QCOMPARE(dialogs.messages, QStringList{"Relatório salvo com sucesso em: " + QDir::toNativeSeparators(target)});
+  QCOMPARE(pdfPageCount(target), 4);
+  QCOMPARE(pdfImagePages(target).size(), 3);
+}
+
+void TestReport::previewReportsUnwritableFile() {
+  test::TempDataFolder folder;
+  test::ScriptedServices dialogs;
+  Report report;
+  QVERIFY(loadInstalledTemplate(report));
+  ReportPreview preview(report);
+  const QString target = folder.path() + "/nao/existe/relatorio.pdf";
+  dialogs.saveAnswers << target;
+  preview.savePdf();
+  QCOMPARE(dialogs.messages, QStringList{"Não foi possível salvar o arquivo: " + QDir::toNativeSeparators(target)});
+  QVERIFY(!QFile::exists(target));
+}
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"
