@@ -1,0 +1,82 @@
+#include "app/data_folder.h"
+#include "export/default_files.h"
+#include "help/guides.h"
+#include "kov_test_support.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace kov;
+
+namespace {
+
+QString runTool(const QString &tool, const QStringList &args) {
+  QProcess p;
+  p.start(tool, args);
+  p.waitForFinished();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+class TestGuides : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void sixGuidesUnderTheirNames();
+  void installedGuidesAreReadablePdfs_data();
+  void installedGuidesAreReadablePdfs();
+  void installKeepsExistingFiles();
+};
+
+void TestGuides::sixGuidesUnderTheirNames() {
+  QCOMPARE(guideFileNames(),
+           (QStringList{"Aspectos teóricos.pdf", "Inserção de dados.pdf", "Simulação.pdf",
+                        "Cadastro do Teste de Campo.pdf", "Resultado e Gráficos.pdf", "Relatório de Exportação.pdf"}));
+  test::TempDataFolder folder;
+  QVERIFY(installDefaultFiles());
+  for (const QString &name : guideFileNames()) QVERIFY2(QFile::exists(DataFolder::guidePath(name)), qPrintable(name));
+  QVERIFY(QFile::exists(DataFolder::reportTemplatePath()));
+}
+
+void TestGuides::installedGuidesAreReadablePdfs_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("heading");
+  QTest::newRow("theory") << "Aspectos teóricos.pdf" << "Aspectos teóricos";
+  QTest::newRow("setup") << "Cadastro do Teste de Campo.pdf" << "Cadastro do Teste de Campo";
+  QTest::newRow("data") << "Inserção de dados.pdf" << "Inserção de dados";
+  QTest::newRow("results") << "Resultado e Gráficos.pdf" << "Resultado e Gráficos";
+  QTest::newRow("simulation") << "Simulação.pdf" << "Simulação";
+  QTest::newRow("export") << "Relatório de Exportação.pdf" << "Relatório de Exportação";
+}
+
+void TestGuides::installedGuidesAreReadablePdfs() {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("poppler-utils not installed");
+  QFETCH(QString, file);
+  QFETCH(QString, heading);
+  test::TempDataFolder folder;
+  QVERIFY(installGuides());
+  const QString path = DataFolder::guidePath(file);
+  const QString info = runTool("pdfinfo", {path});
+  const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
+  QVERIFY2(pages >= 2, qPrintable(info));
+  const QString text = runTool("pdftotext", {path, "-"}).simplified();
+  QVERIFY2(text.contains(heading, Qt::CaseInsensitive), qPrintable(text.left(300)));
+  QVERIFY(text.contains(QStringLiteral("Página 1 de %1").arg(pages)));
+}
+
+void TestGuides::installKeepsExistingFiles() {
+  test::TempDataFolder folder;
+  const QString path = DataFolder::guidePath("Simulação.pdf");
+  QFile own(path);
+  QVERIFY(own.open(QIODevice::WriteOnly));
+  own.write("meu guia");
+  own.close();
+  QVERIFY(installGuides());
+  QVERIFY(own.open(QIODevice::ReadOnly));
+  QCOMPARE(own.readAll(), QByteArray("meu guia"));
+  QVERIFY(QFile::exists(DataFolder::guidePath("Aspectos teóricos.pdf")));
+}
+
+QTEST_MAIN(TestGuides)
+#include "tst_guides.moc"
