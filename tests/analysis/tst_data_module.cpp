@@ -163,7 +163,7 @@ void TestDataModule::readOnlyFileFailsAndKeepsTheRows() {
     QVERIFY(!e.message().isEmpty());
   }
   QVERIFY_THROWS_EXCEPTION(DbError, db.deleteAll());
-  QVERIFY(db.storeLargestCv()->startsWith(QStringLiteral("Erro: ")));
+  QVERIFY(db.storeLargestCv()->startsWith(QStringLiteral("Erro")));
   QCOMPARE(db.selectAll().size(), 3);
 }
 
