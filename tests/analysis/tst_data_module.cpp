@@ -164,7 +164,10 @@ void TestDataModule::readOnlyFileFailsAndKeepsTheRows() {
   }
   QVERIFY_THROWS_EXCEPTION(DbError, db.deleteAll());
   QVERIFY(db.storeLargestCv()->startsWith(QStringLiteral("Erro")));
-  QCOMPARE(db.selectAll().size(), 3);
+  db.close();
+  TDataModule11::setConnectOptions(QString());
+  TDataModule11 writable;
+  QCOMPARE(writable.selectAll().size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestDataModule)
