@@ -1,17 +1,45 @@
 #pragma once
-// Form10: placeholder until the screen's content is built.
+// Form10: the help screen. Six banners, one per guide; a click opens the
+// guide's PDF file from the data folder in the desktop's default viewer.
 
 #include "app/screen.h"
 
 class QLabel;
-class QLineEdit;
 
 namespace kov {
+
+class RoundedRect;
+class SvgImage;
 
 class TForm10 : public Screen {
   Q_OBJECT
  public:
   explicit TForm10(QWidget *parent = nullptr);
+
+  // Opens the guide at `path` in the desktop's viewer, or tells the user the
+  // file is missing.
+  void Abrir_Guia(const QString &path);
+
+  void Image1Click();
+  void Image2Click();
+  void Image3Click();
+  void Image4Click();
+  void Image5Click();
+  void Image6Click();
+
+  RoundedRect *Rectangle1 = nullptr;
+  QLabel *Label8 = nullptr;
+  SvgImage *Img_Bandeira = nullptr;
+  RoundedRect *Rectangle3 = nullptr;
+  RoundedRect *Rectangle2 = nullptr;
+  QWidget *Layout3 = nullptr;
+  QWidget *Layout4 = nullptr;
+  SvgImage *Image1 = nullptr;
+  SvgImage *Image2 = nullptr;
+  SvgImage *Image3 = nullptr;
+  SvgImage *Image4 = nullptr;
+  SvgImage *Image5 = nullptr;
+  SvgImage *Image6 = nullptr;
 };
 
 }  // namespace kov
