@@ -1,18 +1,204 @@
 #include "export/form9.h"
 
-#include "app/placeholder.h"
+#include "analysis/data_module.h"
+#include "analysis/form5.h"
+#include "app/colors.h"
+#include "app/data_folder.h"
+#include "app/edit_styles.h"
+#include "app/fonts.h"
+#include "app/screens.h"
+#include "app/services.h"
+#include "app/tags.h"
+#include "app/widgets.h"
+#include "charts/form7.h"
+#include "export/report_preview.h"
+#include "setup/form1.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <tuple>
 
 namespace kov {
 
+namespace {
+
+QString textOf(const QLineEdit *edit) { return edit ? edit->text() : QString(); }
+
+// A caption above its field, shown while the field holds text.
+QWidget *captionedField(QWidget *parent, const QString &layoutName, const QString &editName,
+                        const QString &labelName, const QString &prompt, QLineEdit **edit, QLabel **label) {
+  auto *box = new QWidget(parent);
+  box->setObjectName(layoutName);
+  box->setFixedHeight(64);
+  auto *column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  *label = new QLabel(prompt, box);
+  (*label)->setObjectName(labelName);
+  (*label)->setFont(fonts::ui(13));
+  (*label)->setStyleSheet(QStringLiteral("color: #1E3CC8; background: transparent;"));
+  (*label)->setFixedHeight(18);
+  (*label)->setVisible(false);
+  setTag(*label, 4);
+  *edit = new QLineEdit(box);
+  (*edit)->setObjectName(editName);
+  (*edit)->setPlaceholderText(prompt);
+  (*edit)->setFont(fonts::ui(15));
+  (*edit)->setFixedHeight(40);
+  (*edit)->setTextMargins(8, 0, 8, 0);
+  setTag(*edit, 1);
+  applyEditStyle(*edit, EditStyle::Kov);
+  column->addWidget(*label);
+  column->addWidget(*edit);
+  column->addStretch();
+  return box;
+}
+
+SvgImage *exportPicture(QWidget *parent, const QString &name, const QString &resource) {
+  auto *image = new SvgImage(resource, parent, name);
+  image->setClickable(true);
+  image->setFixedSize(338, 100);
+  return image;
+}
+
+}  // namespace
+
 TForm9::TForm9(QWidget *parent)
     : Screen(QStringLiteral("Form9"), MenuEntry::EXP, parent, ExtraButton::None) {
-  QVBoxLayout *column = buildPlaceholder(this, QStringLiteral("Exportação"));
-  column->addStretch();
+  QWidget *area = content();
+  auto *page = new QVBoxLayout(area);
+  page->setContentsMargins(30, 20, 30, 30);
+  page->setSpacing(20);
+
+  Rectangle1 = new RoundedRect(area, QStringLiteral("Rectangle1"));
+  Rectangle1->setFill(Qt::transparent);
+  Rectangle1->setStroke(colors::DarkBlue, 3);
+  Rectangle1->setRadius(10);
+  Rectangle1->setFixedHeight(57);
+  auto *titleRow = new QHBoxLayout(Rectangle1);
+  Label8 = new QLabel(QStringLiteral("Exportação"), Rectangle1);
+  Label8->setObjectName(QStringLiteral("Label8"));
+  Label8->setFont(fonts::ui(24));
+  Label8->setAlignment(Qt::AlignCenter);
+  Label8->setStyleSheet(QStringLiteral("color: #00008B; background: transparent;"));
+  titleRow->addWidget(Label8);
+  page->addWidget(Rectangle1);
+
+  auto *frame = new RoundedRect(area, QStringLiteral("Rectangle3"));
+  frame->setFill(colors::DarkBlue);
+  frame->setRadius(15);
+  auto *frameLayout = new QVBoxLayout(frame);
+  frameLayout->setContentsMargins(3, 3, 3, 3);
+  auto *card = new RoundedRect(frame, QStringLiteral("Rectangle2"));
+  card->setFill(colors::White);
+  card->setRadius(13);
+  frameLayout->addWidget(card);
+  page->addWidget(frame, 1);
+
+  auto *columns = new QHBoxLayout(card);
+  columns->setContentsMargins(28, 24, 28, 24);
+  columns->setSpacing(28);
+
+  auto *left = new QVBoxLayout;
+  left->setSpacing(10);
+  auto *heading = new QLabel(QStringLiteral("Dados do relatório"), card);
+  heading->setObjectName(QStringLiteral("Label_Dados"));
+  heading->setFont(fonts::ui(17, true));
+  heading->setStyleSheet(QStringLiteral("color: #00008B; background: transparent;"));
+  left->addWidget(heading);
+  Layout9 = captionedField(card, QStringLiteral("Layout9"), QStringLiteral("Edit_Nome"), QStringLiteral("Label_Nome"),
+                           QStringLiteral("Nome"), &Edit_Nome, &Label_Nome);
+  Layout10 = captionedField(card, QStringLiteral("Layout10"), QStringLiteral("Edit_OBS"), QStringLiteral("Label_OBS"),
+                            QStringLiteral("Observação"), &Edit_OBS, &Label_OBS);
+  left->addWidget(Layout9);
+  left->addWidget(Layout10);
+  Image1 = new SvgImage(QStringLiteral(":/app/emblem.svg"), card, QStringLiteral("Image1"));
+  Image1->setHitTestEnabled(false);
+  Image1->setMinimumSize(80, 120);
+  left->addWidget(Image1, 1);
+  columns->addLayout(left, 1);
+
+  auto *right = new QVBoxLayout;
+  right->setSpacing(0);
+  Image2 = exportPicture(card, QStringLiteral("Image2"), QStringLiteral(":/export/banner_relatorio.svg"));
+  Image3 = exportPicture(card, QStringLiteral("Image3"), QStringLiteral(":/export/banner_dados.svg"));
+  Image4 = exportPicture(card, QStringLiteral("Image4"), QStringLiteral(":/export/banner_resultados.svg"));
+  right->addStretch(1);
+  for (SvgImage *image : {Image2, Image3, Image4}) {
+    right->addWidget(image);
+    right->addStretch(1);
+  }
+  columns->addLayout(right);
+
+  connect(Edit_Nome, &QLineEdit::textChanged, this, &TForm9::Edit_NomeChangeTracking);
+  connect(Edit_OBS, &QLineEdit::textChanged, this, &TForm9::Edit_OBSChangeTracking);
+  connect(Image2, &SvgImage::clicked, this, &TForm9::Image2Click);
+  connect(Image3, &SvgImage::clicked, this, &TForm9::Image3Click);
+  connect(Image4, &SvgImage::clicked, this, &TForm9::Image4Click);
 }
+
+void TForm9::Edit_NomeChangeTracking() { Deixa_Visivel(Layout9, Edit_Nome); }
+void TForm9::Edit_OBSChangeTracking() { Deixa_Visivel(Layout10, Edit_OBS); }
+
+void TForm9::Calcular_Larguras_Efetivas() {
+  TForm7 *form7 = screens().Form7;
+  TForm5 *form5 = screens().Form5;
+  TDataModule11 *data = screens().DataModule11;
+  EffectiveWidthSteps steps;
+  steps.setSwitchD = [form7](bool on) {
+    if (form7 && form7->Switch_D) form7->Switch_D->setChecked(on);
+  };
+  steps.setLimit = [form7](const QString &limit) {
+    if (form7 && form7->Edit1) form7->Edit1->setText(limit);
+  };
+  steps.selectBestWidths = [form5] {
+    if (!form5) return;
+    form5->Selec_Result();
+    form5->Salvar_CV();
+  };
+  steps.readBestWidths = [data] { return data ? data->selectBestWidths() : QVector<double>(); };
+  computeEffectiveWidths(steps);
+}
+
+ReportValues TForm9::reportValues() const {
+  ReportValues v;
+  if (const TForm1 *form1 = screens().Form1) {
+    v.collectors = textOf(form1->Edit_NColetor);
+    v.repetitions = textOf(form1->Edit_NRepeti);
+    v.passes = textOf(form1->Edit_NPassadas);
+    v.collectorWidth = textOf(form1->Edit_LarguraCol);
+  }
+  v.name = Edit_Nome->text();
+  v.observation = Edit_OBS->text();
+  v.date = QDate::currentDate();
+  v.cvPicture = DataFolder::cvSnapshotPath();
+  v.profilePicture = DataFolder::profileSnapshotPath();
+  v.simulationPicture = DataFolder::simulationSnapshotPath();
+  v.widths = bestWidths();
+  v.effective = effectiveWidths();
+  return v;
+}
+
+void TForm9::Image2Click() {
+  runGuarded([this] {
+    Calcular_Larguras_Efetivas();
+    frxReport1.loadFromFile(DataFolder::reportTemplatePath());
+    fillReport(frxReport1, reportValues());
+    showReport();
+  });
+}
+
+void TForm9::showReport() {
+  if (m_previewHook) {
+    m_previewHook(frxReport1);
+    return;
+  }
+  ReportPreview preview(frxReport1, window());
+  preview.exec();
+}
+
+void TForm9::Image3Click() {}
+void TForm9::Image4Click() {}
 
 }  // namespace kov

@@ -1,17 +1,61 @@
 #pragma once
-// Form9: placeholder until the screen's content is built.
+// Form9: the export screen. The user's name and observation for the report,
+// and three pictures that produce the general report (preview, print, PDF)
+// and the two CSV files.
 
 #include "app/screen.h"
+#include "export/report.h"
+#include "export/report_filling.h"
+
+#include <functional>
 
 class QLabel;
 class QLineEdit;
 
 namespace kov {
 
+class RoundedRect;
+class SvgImage;
+
 class TForm9 : public Screen {
   Q_OBJECT
  public:
   explicit TForm9(QWidget *parent = nullptr);
+
+  // Recomputes the best widths for CV limits 20, 15 and 10 through the CV
+  // chart's field and switch, keeping each limit's smallest and largest width.
+  void Calcular_Larguras_Efetivas();
+
+  void Image2Click();  // the report
+  void Image3Click();  // collected data file
+  void Image4Click();  // results file
+  void Edit_NomeChangeTracking();
+  void Edit_OBSChangeTracking();
+
+  // What the report shows, read from the screens now.
+  ReportValues reportValues() const;
+
+  // Replaces the modal preview (tests); an empty hook restores it.
+  using PreviewHook = std::function<void(const Report &)>;
+  void setPreviewHook(PreviewHook hook) { m_previewHook = std::move(hook); }
+
+  RoundedRect *Rectangle1 = nullptr;
+  QLabel *Label8 = nullptr;
+  QWidget *Layout9 = nullptr;
+  QLineEdit *Edit_Nome = nullptr;
+  QLabel *Label_Nome = nullptr;
+  QWidget *Layout10 = nullptr;
+  QLineEdit *Edit_OBS = nullptr;
+  QLabel *Label_OBS = nullptr;
+  SvgImage *Image1 = nullptr;
+  SvgImage *Image2 = nullptr;
+  SvgImage *Image3 = nullptr;
+  SvgImage *Image4 = nullptr;
+  Report frxReport1;
+
+ private:
+  void showReport();
+  PreviewHook m_previewHook;
 };
 
 }  // namespace kov

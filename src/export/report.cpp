@@ -1,5 +1,7 @@
 #include "export/report.h"
 
+#include "app/fonts.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -301,8 +303,7 @@ bool Report::loadPicture(const QString &name, const QString &pngPath) {
 QString Report::defaultFontFamily() {
   static const QString family = [] {
     const QStringList families = QFontDatabase::families();
-    for (const QString &candidate : {QStringLiteral("Open Sans"), QStringLiteral("Segoe UI"),
-                                     QStringLiteral("DejaVu Sans")})
+    for (const QString &candidate : {fonts::family(), QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans")})
       if (families.contains(candidate)) return candidate;
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
   }();

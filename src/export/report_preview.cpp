@@ -13,6 +13,7 @@ namespace kov {
 ReportPreview::ReportPreview(const Report &report, QWidget *parent)
     : QPrintPreviewDialog(parent), m_report(report) {
   setWindowTitle(QStringLiteral("Relatório Geral"));
+  resize(960, 760);
   Report::setUpPrinter(*printer());
   connect(this, &QPrintPreviewDialog::paintRequested, this,
           [this](QPrinter *target) { m_report.print(target); });

@@ -1,0 +1,205 @@
+// The export screen: name and observation captions, and the general report
+// filled from the screens, the best widths and the results database.
+
+#include "analysis/analysis_state.h"
+#include "analysis/data_module.h"
+#include "app/data_folder.h"
+#include "app/edit_styles.h"
+#include "app/screens.h"
+#include "app_fixture.h"
+#include "charts/form7.h"
+#include "export/default_files.h"
+#include "export/form9.h"
+#include "setup/form1.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace kov;
+using kov::test::AppFixture;
+
+namespace {
+
+QString pdfText(const QString &pdf, int page) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+  p.waitForFinished();
+  return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+void writeSnapshot(const QString &path, const QColor &color) {
+  QImage image(600, 400, QImage::Format_RGB32);
+  image.fill(color);
+  QVERIFY(image.save(path));
+}
+
+}  // namespace
+
+class TestForm9 : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void init();
+  void cleanup() { m_app.reset(); }
+
+  void captionsFollowTheirFields();
+  void reportFilledFromTheScreens();
+  void reportReloadsTheTemplateEachTime();
+  void missingTemplateShowsAnEmptyReport();
+  void databaseErrorShowsNoReport();
+  void screenLooksFinished();
+
+ private:
+  // Stores best widths in the first three rows, as the results screen does.
+  void storeBestWidths();
+  std::unique_ptr<AppFixture> m_app;
+  QList<Report> m_shown;
+};
+
+void TestForm9::init() {
+  m_app = std::make_unique<AppFixture>();
+  m_shown.clear();
+  QVERIFY(installReportTemplate());
+  screens().Form9->setPreviewHook([this](const Report &report) { m_shown << report; });
+}
+
+void TestForm9::storeBestWidths() {
+  TDataModule11 *data = screens().DataModule11;
+  for (int k = 1; k <= 4; ++k) data->insertRow(k, k * 0.5, 10, 12, 14, 3);
+  data->setBestWidth(Pattern::AltDireito, 1, 12.5);
+  data->setBestWidth(Pattern::AltDireito, 2, 9);
+  data->setBestWidth(Pattern::AltEsquerdo, 1, 14.25);
+  data->setBestWidth(Pattern::Continuo, 1, 6.5);
+  data->setBestWidth(Pattern::Continuo, 2, 4);
+  data->setBestWidth(Pattern::Continuo, 3, 3.5);
+}
+
+void TestForm9::captionsFollowTheirFields() {
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  QVERIFY(!f->Label_Nome->isVisible());
+  QCOMPARE(editStyleOf(f->Edit_Nome), QStringLiteral("Editstyle_Kov"));
+  QCOMPARE(f->Edit_Nome->placeholderText(), QStringLiteral("Nome"));
+  QCOMPARE(f->Edit_OBS->placeholderText(), QStringLiteral("Observação"));
+  QTest::keyClicks(f->Edit_Nome, "Ana");
+  QVERIFY(f->Label_Nome->isVisible());
+  QCOMPARE(editStyleOf(f->Edit_Nome), QStringLiteral("Editstyle_Ativo"));
+  QVERIFY(!f->Label_OBS->isVisible());
+  QTest::keyClicks(f->Edit_OBS, "x");
+  QVERIFY(f->Label_OBS->isVisible());
+  f->Edit_OBS->clear();
+  QVERIFY(!f->Label_OBS->isVisible());
+  QCOMPARE(editStyleOf(f->Edit_OBS), QStringLiteral("Editstyle_Kov"));
+}
+
+void TestForm9::reportFilledFromTheScreens() {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("poppler-utils not installed");
+  test::LocaleGuard locale("pt_BR");
+  TForm1 *form1 = screens().Form1;
+  form1->Edit_NColetor->setText("135");
+  form1->Edit_NRepeti->setText("3");
+  form1->Edit_NPassadas->setText("2");
+  form1->Edit_LarguraCol->setText("25");
+  writeSnapshot(DataFolder::cvSnapshotPath(), Qt::yellow);
+  writeSnapshot(DataFolder::profileSnapshotPath(), Qt::cyan);
+  writeSnapshot(DataFolder::simulationSnapshotPath(), Qt::green);
+  bestWidths() = BestWidths{12.5, 9, 0, 14.3, 0, 0, 6.5, 4, 3.5};
+  storeBestWidths();
+
+  TForm7 *form7 = screens().Form7;
+  form7->Edit1->setText("7");
+  form7->Switch_E->setChecked(true);
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  QTest::keyClicks(f->Edit_Nome, "Ana Souza");
+  QTest::keyClicks(f->Edit_OBS, "Teste com ureia");
+  QTest::mouseClick(f->Image2, Qt::LeftButton);
+
+  QVERIFY(m_app->dialogs.messages.isEmpty());
+  QCOMPARE(m_shown.size(), 1);
+  // The CV chart's field and Switch_D are left cleared; the other switches keep their state.
+  QCOMPARE(form7->Edit1->text(), QString());
+  QVERIFY(!form7->Switch_D->isChecked());
+  QVERIFY(form7->Switch_E->isChecked());
+
+  const QString pdf = m_app->folder.path() + "/relatorio.pdf";
+  QVERIFY(m_shown.first().writePdf(pdf));
+  const QString page1 = pdfText(pdf, 1);
+  for (const QString &expected :
+       {QString("Número de Coletores: 135"), QString("Coletor Central: 68"), QString("Nome: Ana Souza"),
+        QString("Teste com ureia"), "Data: " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)})
+    QVERIFY2(page1.contains(expected), qPrintable(expected + " | " + page1));
+  const QString page3 = pdfText(pdf, 3);
+  QVERIFY2(page3.contains("12,5 14,3 6,5"), qPrintable(page3));
+  // Rows 1 to 3 hold 12.5, 14.25, 6.5 / 9, 0, 4 / 0, 0, 3.5 (NULL reads as 0).
+  const QString page4 = pdfText(pdf, 4);
+  QVERIFY2(page4.contains("0,00 a 14,25 m, dependendo do tipo"), qPrintable(page4));
+  QVERIFY(page4.contains("0,00 a 14,25 metros. Alternativamente"));
+  QVERIFY(page4.contains("0,00 a 14,25 metros."));
+  QVERIFY(m_shown.first().findObject("Picture_Simu")->picture.size() == QSize(600, 400));
+}
+
+void TestForm9::reportReloadsTheTemplateEachTime() {
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  QTest::keyClicks(f->Edit_Nome, "Ana");
+  QTest::mouseClick(f->Image2, Qt::LeftButton);
+  f->Edit_Nome->clear();
+  QTest::mouseClick(f->Image2, Qt::LeftButton);
+  QCOMPARE(m_shown.size(), 2);
+  QCOMPARE(m_shown[0].findObject("Memo_Nome")->text, QStringLiteral("Ana"));
+  QCOMPARE(m_shown[1].findObject("Memo_Nome")->text, QStringLiteral("Não informado"));
+}
+
+void TestForm9::missingTemplateShowsAnEmptyReport() {
+  QVERIFY(QFile::remove(DataFolder::reportTemplatePath()));
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  QTest::mouseClick(f->Image2, Qt::LeftButton);
+  QCOMPARE(m_shown.size(), 1);
+  QVERIFY(m_shown.first().isEmpty());
+  QVERIFY(m_app->dialogs.messages.isEmpty());
+}
+
+void TestForm9::databaseErrorShowsNoReport() {
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tst_form9_drop");
+    db.setDatabaseName(DataFolder::databasePath());
+    QVERIFY(db.open());
+    QVERIFY(QSqlQuery(db).exec("DROP TABLE Dados_Kovantel"));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase("tst_form9_drop");
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  QTest::mouseClick(f->Image2, Qt::LeftButton);
+  QVERIFY(m_shown.isEmpty());
+  QCOMPARE(m_app->dialogs.messages.size(), 1);
+  QVERIFY2(m_app->dialogs.messages.first().contains("Dados_Kovantel"), qPrintable(m_app->dialogs.messages.first()));
+  // The failed pass leaves the CV chart's field and switch as they were then.
+  QCOMPARE(screens().Form7->Edit1->text(), QStringLiteral("20"));
+  QVERIFY(screens().Form7->Switch_D->isChecked());
+}
+
+void TestForm9::screenLooksFinished() {
+  screens().window->resize(1000, 600);
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  QCOMPARE(f->Label8->text(), QStringLiteral("Exportação"));
+  for (SvgImage *image : {f->Image2, f->Image3, f->Image4}) {
+    QVERIFY(image->isVisible());
+    QCOMPARE(image->size(), QSize(338, 100));
+    QCOMPARE(image->cursor().shape(), Qt::PointingHandCursor);
+  }
+  QTest::keyClicks(f->Edit_Nome, "Ana Souza");
+  if (qEnvironmentVariableIsSet("KOV_SCREENSHOTS"))
+    screens().window->grab().save(qEnvironmentVariable("KOV_SCREENSHOTS") + "/Form9.png");
+}
+
+QTEST_MAIN(TestForm9)
+#include "tst_form9.moc"
