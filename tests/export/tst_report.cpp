@@ -391,6 +391,12 @@ void TestReport::previewSavesPdf() {
   fillReport(report, sampleValues(folder.path()));
   ReportPreview preview(report);
   QVERIFY(preview.findChild<QToolBar *>()->actions().contains(preview.savePdfAction()));
+  if (qEnvironmentVariableIsSet("KOV_SCREENSHOTS")) {
+    preview.show();
+    QCoreApplication::processEvents();
+    preview.grab().save(qEnvironmentVariable("KOV_SCREENSHOTS") + "/ReportPreview.png");
+    preview.hide();
+  }
 
   const QString target = folder.path() + "/Relatório Geral.pdf";
   dialogs.saveAnswers << QString() << target;
