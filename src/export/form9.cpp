@@ -5,15 +5,19 @@
 #include "app/colors.h"
 #include "app/data_folder.h"
 #include "app/edit_styles.h"
+#include "app/numbers.h"
 #include "app/fonts.h"
 #include "app/screens.h"
 #include "app/services.h"
 #include "app/tags.h"
 #include "app/widgets.h"
 #include "charts/form7.h"
+#include "export/csv_export.h"
 #include "export/report_preview.h"
 #include "setup/form1.h"
+#include "setup/form2.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,7 +202,54 @@ void TForm9::showReport() {
   preview.exec();
 }
 
-void TForm9::Image3Click() {}
-void TForm9::Image4Click() {}
+void TForm9::Image3Click() {
+  runGuarded([] {
+    const QString path = services().saveFile(
+        SaveDialogOptions{QStringLiteral("CSV files (*.csv)|*.csv|Text files (*.txt)|*.txt"), kCollectedDataFileName,
+                          QStringLiteral("csv"), QStringLiteral("Salvar Dados Coletados")});
+    if (path.isEmpty()) {
+      services().message(QStringLiteral("Salvamento cancelado pelo usuário."));
+      return;
+    }
+    const TForm1 *form1 = screens().Form1;
+    const TForm2 *form2 = screens().Form2;
+    const int collectors = toInteger(textOf(form1 ? form1->Edit_NColetor : nullptr));
+    const int repetitions = toInteger(textOf(form1 ? form1->Edit_NRepeti : nullptr));
+    const QByteArray bytes =
+        collectedDataCsv(collectors, repetitions, [form2](int repetition, int collector) -> std::optional<QString> {
+          const QLineEdit *field = form2 ? form2->massField(repetition, collector) : nullptr;
+          if (!field) return std::nullopt;
+          return field->text();
+        });
+    writeFileBytes(path, bytes);
+    services().message(QStringLiteral("Dados salvos com sucesso em: ") + QDir::toNativeSeparators(path));
+  });
+}
+
+void TForm9::Image4Click() {
+  runGuarded([] {
+    const QString path = services().saveFile(SaveDialogOptions{QStringLiteral("CSV files (*.csv)|*.csv"),
+                                                               kResultsFileName, QStringLiteral("csv"),
+                                                               QStringLiteral("Salvar Resultados")});
+    if (path.isEmpty()) return;
+    const TForm1 *form1 = screens().Form1;
+    const QObject *form5 = screens().Form5;
+    const int rows = toInteger(textOf(form1 ? form1->Edit_NColetor : nullptr));
+    // The cells of the results table are found by name in their column, as
+    // the table names them ("Lab_CVAD" + row in "Rec_Direito").
+    const QByteArray bytes = resultsCsv(rows, [form5](int row, ResultColumn column) -> std::optional<QString> {
+      static const QPair<const char *, const char *> names[kResultColumnCount] = {
+          {"Rec_Coletor", "Lab_Coletor"}, {"Rec_Larg", "Lab_Largura"},   {"Rec_Direito", "Lab_CVAD"},
+          {"Rec_Esquerdo", "Lab_CVAE"},  {"Rec_Continuo", "Lab_CVC"},  {"Rec_Peso", "Lab_Massa"}};
+      const auto &[columnName, cellPrefix] = names[static_cast<int>(column)];
+      const QObject *cells = findChildByName<QObject>(form5, QString::fromLatin1(columnName));
+      const QObject *cell = findChildByName<QObject>(cells, QString::fromLatin1(cellPrefix) + QString::number(row));
+      if (!cell) return std::nullopt;
+      return cell->property("text").toString();
+    });
+    writeFileBytes(path, bytes);
+    services().message(QStringLiteral("Valores salvos com sucesso!"));
+  });
+}
 
 }  // namespace kov

@@ -12,6 +12,7 @@
 #include "export/form9.h"
 #include "setup/form1.h"
 
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,9 @@ class TestForm9 : public QObject {
   void reportReloadsTheTemplateEachTime();
   void missingTemplateShowsAnEmptyReport();
   void databaseErrorShowsNoReport();
+  void collectedDataFile();
+  void resultsFile();
+  void unwritableTargetIsNotReportedAsSaved();
   void screenLooksFinished();
 
  private:
@@ -184,6 +188,71 @@ void TestForm9::databaseErrorShowsNoReport() {
   // The failed pass leaves the CV chart's field and switch as they were then.
   QCOMPARE(screens().Form7->Edit1->text(), QStringLiteral("20"));
   QVERIFY(screens().Form7->Switch_D->isChecked());
+}
+
+void TestForm9::collectedDataFile() {
+  screens().Form1->Edit_NColetor->setText("3");
+  screens().Form1->Edit_NRepeti->setText("2");
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  const QString target = m_app->folder.path() + "/DadosColetados.csv";
+  m_app->dialogs.saveAnswers << QString() << target;
+
+  QTest::mouseClick(f->Image3, Qt::LeftButton);
+  QCOMPARE(m_app->dialogs.messages, QStringList{"Salvamento cancelado pelo usuário."});
+  QVERIFY(!QFile::exists(target));
+  const SaveDialogOptions &asked = m_app->dialogs.saveRequests.first();
+  QCOMPARE(asked.filter, QStringLiteral("CSV files (*.csv)|*.csv|Text files (*.txt)|*.txt"));
+  QCOMPARE(asked.fileName, QStringLiteral("DadosColetados.csv"));
+  QCOMPARE(asked.defaultSuffix, QStringLiteral("csv"));
+
+  QTest::mouseClick(f->Image3, Qt::LeftButton);
+  QCOMPARE(m_app->dialogs.messages.last(), "Dados salvos com sucesso em: " + QDir::toNativeSeparators(target));
+  QFile file(target);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  // No grid yet: every mass field is missing and written empty.
+  QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF"
+                                      "Coletores;Repeti1;Repeti2\r\n1;;\r\n2;;\r\n3;;\r\n"));
+}
+
+void TestForm9::resultsFile() {
+  screens().Form1->Edit_NColetor->setText("2");
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  const QString target = m_app->folder.path() + "/Resultados.csv";
+  m_app->dialogs.saveAnswers << QString() << target;
+
+  QTest::mouseClick(f->Image4, Qt::LeftButton);
+  QVERIFY(m_app->dialogs.messages.isEmpty());
+  QVERIFY(!QFile::exists(target));
+  QCOMPARE(m_app->dialogs.saveRequests.first().filter, QStringLiteral("CSV files (*.csv)|*.csv"));
+  QCOMPARE(m_app->dialogs.saveRequests.first().fileName, QStringLiteral("Resultados.csv"));
+
+  QTest::mouseClick(f->Image4, Qt::LeftButton);
+  QCOMPARE(m_app->dialogs.messages, QStringList{"Valores salvos com sucesso!"});
+  QFile file(target);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), QByteArray("Coletor;Largura de Aplica\xE7\xE3o;Alternado Direito;Alternado Esquerdo;"
+                                      "Cont\xEDnuo;Peso\r\n;;;;;\r\n;;;;;\r\n"));
+}
+
+void TestForm9::unwritableTargetIsNotReportedAsSaved() {
+  screens().Form1->Edit_NColetor->setText("2");
+  screens().Form1->Edit_NRepeti->setText("1");
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  // A folder that does not exist cannot take the file.
+  const QString target = m_app->folder.path() + "/sem_pasta/Resultados.csv";
+  for (SvgImage *image : {f->Image3, f->Image4}) {
+    m_app->dialogs.messages.clear();
+    m_app->dialogs.saveAnswers << target;
+    QTest::mouseClick(image, Qt::LeftButton);
+    QCOMPARE(m_app->dialogs.messages.size(), 1);
+    QVERIFY2(m_app->dialogs.messages.first().contains(QDir::toNativeSeparators(target)),
+             qPrintable(m_app->dialogs.messages.first()));
+    QVERIFY(!m_app->dialogs.messages.first().contains("sucesso"));
+    QVERIFY(!QFile::exists(target));
+  }
 }
 
 void TestForm9::screenLooksFinished() {
