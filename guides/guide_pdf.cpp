@@ -42,7 +42,7 @@ class GuideDocument : public QTextDocument {
       if (!renderer.isValid()) return QVariant();
       // Rendered large so that the picture stays sharp when printed.
       QSize size = renderer.defaultSize();
-      size.scale(2400, 2400, Qt::KeepAspectRatio);
+      size.scale(1600, 1600, Qt::KeepAspectRatio);
       QImage image(size, QImage::Format_ARGB32_Premultiplied);
       image.fill(Qt::white);
       QPainter painter(&image);
