@@ -295,6 +295,12 @@ SourceMeasure measureSource(const SimulationGeometry &g, const std::vector<doubl
   return m;
 }
 
+std::vector<double> profileValues(const std::vector<double> &perfilMedio, int n) {
+  std::vector<double> values(size_t(std::max(n, 0)), 0.0);
+  for (int c = 1; c <= n && c < int(perfilMedio.size()); ++c) values[size_t(c - 1)] = perfilMedio[size_t(c)];
+  return values;
+}
+
 QString massHint(double grams) {
   return formatGeneral(roundTo(grams, 2)) + QStringLiteral(" g");
 }

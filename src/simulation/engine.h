@@ -161,6 +161,9 @@ SimulationDrawing Desenhar_Projeto(const SimulationInputs &inputs, const std::ve
 SimulationDrawing drawLayered(const SimulationInputs &inputs, const std::vector<double> &profile,
                               const SimulationLayers &layers, int layerCount);
 
+// v(1..n) of the project from the mean profile, whose element c is collector c.
+std::vector<double> profileValues(const std::vector<double> &perfilMedio, int n);
+
 // Bar hint: the value rounded to two decimals in the locale, then " g".
 QString massHint(double grams);
 
