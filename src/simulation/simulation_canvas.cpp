@@ -191,7 +191,7 @@ QImage SimulationCanvas::renderWhole(const QList<QWidget *> &overlays) const {
   // Overlays lie over the visible area: paint them at their place in the drawing.
   for (QWidget *w : overlays) {
     if (!w || !w->isVisible()) continue;
-    const QPointF scenePos = mapToScene(w->mapTo(viewport(), QPoint(0, 0)));
+    const QPointF scenePos = mapToScene(viewport()->mapFromGlobal(w->mapToGlobal(QPoint(0, 0))));
     w->render(&painter, (scenePos - source.topLeft()).toPoint(), QRegion(), QWidget::DrawChildren);
   }
   painter.end();
