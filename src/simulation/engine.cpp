@@ -70,7 +70,7 @@ struct Accumulator {
 enum class BarKind { Hanging, Standing };
 
 // One pass of one system: where its bars go and where its values are added.
-struct PassSpec {
+struct PassLayout {
   QString suffix;       // "", "I", "II", "V", "VI"
   int count = 0;        // bars drawn
   bool mirrored = false;
@@ -122,7 +122,7 @@ class Builder {
     if (m_out) m_out->placements.push_back({name, x, y, toFront});
   }
 
-  void pass(const PassSpec &p, const SimulationSource &src, double divisor) {
+  void pass(const PassLayout &p, const SimulationSource &src, double divisor) {
     const int n = m_g.n;
     const double q = m_g.q;
     int lastColumn = 0;
