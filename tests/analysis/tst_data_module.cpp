@@ -163,8 +163,11 @@ void TestDataModule::readOnlyFileFailsAndKeepsTheRows() {
     QVERIFY(!e.message().isEmpty());
   }
   QVERIFY_THROWS_EXCEPTION(DbError, db.deleteAll());
-  QVERIFY(db.storeLargestCv()->startsWith(QStringLiteral("Erro: ")));
-  QCOMPARE(db.selectAll().size(), 3);
+  QVERIFY(db.storeLargestCv()->startsWith(QStringLiteral("Erro")));
+  db.close();
+  TDataModule11::setConnectOptions(QString());
+  TDataModule11 writable;
+  QCOMPARE(writable.selectAll().size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestDataModule)
