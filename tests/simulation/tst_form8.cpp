@@ -54,7 +54,6 @@ class TestForm8 : public QObject {
   void reportButtonSavesThePictureAndSwitches();
   void flagCollapsesAndExpandsTheTopPanel();
   void resizingRecentresTheDrawing();
-  void screenshots();
 
  private:
   TForm8 *show();
@@ -376,35 +375,6 @@ void TestForm8::resizingRecentresTheDrawing() {
   const double after = f->VertScrollBox1->element("Label_Lin10")->pos().x();
   QCOMPARE(after - before, 100.0);
   QCOMPARE(after, std::trunc(f->VertScrollBox1->contentWidth() / 2 - 192));
-}
-
-void TestForm8::screenshots() {
-  const QString dir = qEnvironmentVariable("KOV_SCREENSHOTS");
-  if (dir.isEmpty()) QSKIP("set KOV_SCREENSHOTS to a folder to write the screenshots");
-  TForm8 *f = show();
-  f->Label1->setText("Largura A. Direito: 11 m");
-  f->Label2->setText("Largura A. Esquerdo: 11 m");
-  f->Label3->setText("Largura Contínuo: 10,5 m");
-  f->Edit1->setText("9");
-  f->Edit2->setText("9");
-  f->Edit3->setText("9");
-  click(f->Circle3);
-  QCoreApplication::processEvents();
-  m_app->s().window->grab().save(dir + "/form8_project.png");
-  click(f->Circle5);
-  f->Edit_Pas1->setText("1");
-  m_app->dialogs.openAnswers << writeLayer("ensaio_a.csv", 26, 40, 7);
-  click(f->Circle1);
-  f->Edit_Pas2->setText("1");
-  m_app->dialogs.openAnswers << writeLayer("ensaio_b.csv", 11, 40, 14);
-  click(f->Circle4);
-  f->VertScrollBox1->verticalScrollBar()->setValue(0);
-  QCoreApplication::processEvents();
-  m_app->s().window->grab().save(dir + "/form8_layers.png");
-  click(f->Rectangle15);
-  QCoreApplication::processEvents();
-  m_app->s().window->grab().save(dir + "/form8_picker.png");
-  f->Salvar_Simulacao(dir + "/form8_whole.png");
 }
 
 QTEST_MAIN(TestForm8)
