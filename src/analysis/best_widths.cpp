@@ -36,16 +36,12 @@ QString completeLabel(const QString &label, int counter) {
   }
 }
 
-namespace {
-
-double *bestValue(BestWidths &values, Pattern pattern, int rank) {
+double &bestWidthValue(BestWidths &values, Pattern pattern, int rank) {
   double *fields[3][3] = {{&values.Larg_AD1, &values.Larg_AD2, &values.Larg_AD3},
-                         {&values.Larg_AE1, &values.Larg_AE2, &values.Larg_AE3},
-                         {&values.Larg_C1, &values.Larg_C2, &values.Larg_C3}};
-  return fields[patternIndex(pattern)][rank - 1];
+                          {&values.Larg_AE1, &values.Larg_AE2, &values.Larg_AE3},
+                          {&values.Larg_C1, &values.Larg_C2, &values.Larg_C3}};
+  return *fields[patternIndex(pattern)][rank - 1];
 }
-
-}  // namespace
 
 BestWidthSelection selectBestWidths(const CvCurves &curves, const QString &limitText,
                                     bool anySwitchOn) {
@@ -73,7 +69,7 @@ BestWidthSelection selectBestWidths(const CvCurves &curves, const QString &limit
         result.finds.append({p, rank, x, t});
         result.labels[i] += rank == 1 ? t : QStringLiteral("; ") + t;
         if (rank == 1) result.edits[i] = t;
-        *bestValue(result.values, p, rank) = rounded;
+        bestWidthValue(result.values, p, rank) = rounded;
       }
     }
   }

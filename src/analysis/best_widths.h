@@ -61,6 +61,9 @@ struct BestWidthSelection {
 BestWidthSelection selectBestWidths(const CvCurves &curves, const QString &limitText,
                                     bool anySwitchOn);
 
+// The value Larg_AD1 .. Larg_C3 of a pattern and rank (1..3).
+double &bestWidthValue(BestWidths &values, Pattern pattern, int rank);
+
 // Completes a label after its pattern's last find: absent entries read "00".
 QString completeLabel(const QString &label, int counter);
 

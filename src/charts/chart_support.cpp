@@ -1,7 +1,9 @@
 #include "charts/chart_support.h"
 
+#include "app/colors.h"
 #include "app/errors.h"
 #include "app/services.h"
+#include "app/widgets.h"
 
 #include <QImageWriter>
 #include <QPainter>
@@ -36,6 +38,18 @@ void colourAxis(QCPAxis *axis, const QColor &colour) {
 }
 
 }  // namespace
+
+RoundedRect *roundButton(QWidget *parent, const QString &name, const QString &iconResource) {
+  auto *button = new RoundedRect(parent, name);
+  button->setFill(colors::Navy);
+  button->setRadius(25);
+  button->setFixedSize(50, 50);
+  button->setClickable(true);
+  auto *icon = new SvgImage(iconResource, button, QStringLiteral("Img_") + name);
+  icon->setHitTestEnabled(false);
+  icon->setGeometry(12, 12, 26, 26);
+  return button;
+}
 
 void prepareChart(QCustomPlot *plot, const QString &bottomTitle, const QString &leftTitle,
                   QRgb leftGrid, int titlePointSize) {

@@ -9,8 +9,15 @@
 
 class QCustomPlot;
 class QCPAxis;
+class QWidget;
 
 namespace kov {
+
+class RoundedRect;
+
+// A round navy button of diameter 50 with a white SVG icon; the icon lets
+// clicks through to the button.
+RoundedRect *roundButton(QWidget *parent, const QString &name, const QString &iconResource);
 
 // Numbers on the axes: the user's locale without thousands separators.
 QLocale chartLocale();
