@@ -61,11 +61,11 @@ RoundedRect *headerCell(QWidget *parent, const QString &text, int index) {
   auto *label = new QLabel(text, rect);
   label->setObjectName(QStringLiteral("Lab_Cabecalho%1").arg(index));
   label->setAlignment(Qt::AlignCenter);
-  label->setFont(fonts::ui(14, true));
+  label->setFont(fonts::ui(12, true));
   label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
   label->setWordWrap(true);
   auto *layout = new QVBoxLayout(rect);
-  layout->setContentsMargins(4, 0, 4, 0);
+  layout->setContentsMargins(2, 0, 2, 0);
   layout->addWidget(label);
   return rect;
 }

@@ -47,6 +47,20 @@ double barWidth(const QVector<double> &x) {
   return gap > 0 ? gap * 0.8 : 1.0;
 }
 
+QVector<int> labelRows(const QVector<double> &centres, const QVector<double> &widths, double gap) {
+  QVector<int> rows;
+  QVector<double> rowEnds;  // right edge of the last label of each row
+  for (int i = 0; i < centres.size(); ++i) {
+    const double left = centres[i] - widths[i] / 2;
+    int row = 0;
+    while (row < rowEnds.size() && rowEnds[row] + gap > left) ++row;
+    if (row == rowEnds.size()) rowEnds.append(0);
+    rowEnds[row] = centres[i] + widths[i] / 2;
+    rows.append(row);
+  }
+  return rows;
+}
+
 ChartScheme toggledScheme(int currentTag) {
   if (currentTag != 0) return {0, kDarkWindow, 0xFFFFFFFF, 0x60FFFFFF};
   return {1, kLightWindow, 0xFF000000, 0x60000000};

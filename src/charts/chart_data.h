@@ -39,6 +39,12 @@ CvChartData cvChartData(const QVector<ResultRow> &rows, std::optional<Pattern> p
 // positions, so neighbouring bars never overlap; 1 for fewer than two.
 double barWidth(const QVector<double> &x);
 
+// Rows for labels centred at the given pixel positions (with their widths) so
+// that no two labels in one row overlap: each label takes the lowest row whose
+// last label ends at least `gap` pixels before it starts. Labels are taken in
+// the order given (ascending x).
+QVector<int> labelRows(const QVector<double> &centres, const QVector<double> &widths, double gap);
+
 // Colour scheme of a chart screen, chosen by the chart's Tag (0 dark, 1 light).
 struct ChartScheme {
   int tag = 0;

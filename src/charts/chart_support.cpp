@@ -2,6 +2,7 @@
 
 #include "app/colors.h"
 #include "app/errors.h"
+#include "app/fonts.h"
 #include "app/services.h"
 #include "app/widgets.h"
 
@@ -20,14 +21,6 @@ QLocale chartLocale() {
 }
 
 namespace {
-
-QFont chartFont(int pointSize, bool bold) {
-  QFont font(QStringLiteral("Microsoft PhagsPa"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSize(pointSize);
-  font.setBold(bold);
-  return font;
-}
 
 void colourAxis(QCPAxis *axis, const QColor &colour) {
   axis->setLabelColor(colour);
@@ -52,7 +45,7 @@ RoundedRect *roundButton(QWidget *parent, const QString &name, const QString &ic
 }
 
 void prepareChart(QCustomPlot *plot, const QString &bottomTitle, const QString &leftTitle,
-                  QRgb leftGrid, int titlePointSize) {
+                  QRgb leftGrid, int titlePixelSize) {
   plot->setInteractions(QCP::Interactions());
   plot->setBackground(Qt::transparent);
   plot->axisRect()->setBackground(Qt::transparent);
@@ -65,8 +58,8 @@ void prepareChart(QCustomPlot *plot, const QString &bottomTitle, const QString &
   plot->xAxis2->setVisible(false);
   plot->yAxis2->setVisible(false);
   for (QCPAxis *axis : {x, y}) {
-    axis->setLabelFont(chartFont(titlePointSize, true));
-    axis->setTickLabelFont(chartFont(10, false));
+    axis->setLabelFont(fonts::ui(titlePixelSize, true));
+    axis->setTickLabelFont(fonts::ui(13));
     axis->setNumberFormat(QStringLiteral("g"));
     axis->setNumberPrecision(6);
     axis->ticker()->setTickCount(8);
@@ -121,6 +114,10 @@ QImage chartPicture(QCustomPlot *plot, int tag) {
   const int w = std::max(1, plot->width());
   const int h = std::max(1, plot->height());
   QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+  // Text is measured for the screen; the picture gets the same resolution so
+  // that it is laid out exactly as shown.
+  image.setDotsPerMeterX(qRound(plot->logicalDpiX() / 0.0254));
+  image.setDotsPerMeterY(qRound(plot->logicalDpiY() / 0.0254));
   image.fill(QColor::fromRgba(pictureBackground(tag)));
   QCPPainter painter(&image);
   plot->toPainter(&painter, w, h);

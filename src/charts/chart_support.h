@@ -26,7 +26,7 @@ QLocale chartLocale();
 // left axes, bold axis titles, bottom axis without grid and ticks, left grid
 // in the given colour, white text.
 void prepareChart(QCustomPlot *plot, const QString &bottomTitle, const QString &leftTitle,
-                  QRgb leftGrid, int titlePointSize);
+                  QRgb leftGrid, int titlePixelSize);
 
 // Colours of the scheme on the axes (titles, labels, lines), the left grid
 // and the legend text.

@@ -38,7 +38,7 @@ TForm6::TForm6(QWidget *parent)
   Chart2 = new QCustomPlot(content());
   Chart2->setObjectName(QStringLiteral("Chart2"));
   setTag(Chart2, 0);
-  prepareChart(Chart2, QStringLiteral("Distância (m)"), QStringLiteral("Massa (g)"), kInitialGrid, 16);
+  prepareChart(Chart2, QStringLiteral("Distância (m)"), QStringLiteral("Massa (g)"), kInitialGrid, 21);
   Series4 = new QCPBars(Chart2->xAxis, Chart2->yAxis);
   Series4->setObjectName(QStringLiteral("Series4"));
   Series4->setPen(Qt::NoPen);
@@ -79,6 +79,7 @@ void TForm6::Carregar_Perfil() {
   Series4->setData(bars.x, bars.y);
   const double width = barWidth(bars.x);
   Series4->setWidth(width);
+  Chart2->setLocale(chartLocale());
   const AxisSpan x = keySpan(bars.x, width);
   const AxisSpan y = valueSpan(bars.y, 0.08);
   Chart2->xAxis->setRange(x.lower, x.upper);

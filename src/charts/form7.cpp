@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <numeric>
 #include <qcustomplot.h>
 
 namespace kov {
@@ -43,22 +44,12 @@ void setTextColour(QLabel *label, QRgb colour) {
   label->setPalette(pal);
 }
 
-QLabel *panelLabel(QWidget *parent, const QString &name, const QString &text, QPoint at, int pixelSize) {
+QLabel *panelLabel(QWidget *parent, const QString &name, const QString &text, int pixelSize) {
   auto *label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setFont(fonts::ui(pixelSize));
   setTextColour(label, 0xFFFFFFFF);
-  label->adjustSize();
-  label->move(at);
   return label;
-}
-
-ToggleSwitch *switchIn(QWidget *parent, RoundedRect **holder, const QString &holderName,
-                       const QString &name, QPoint at) {
-  *holder = new RoundedRect(parent, holderName);
-  (*holder)->setFill(QColor(Qt::transparent));
-  (*holder)->setGeometry(QRect(at, QSize(49, 25)));
-  return new ToggleSwitch(*holder, name);
 }
 
 QCPGraph *lineSeries(QCustomPlot *plot, const QString &name, QRgb colour) {
@@ -80,29 +71,53 @@ TForm7::TForm7(QWidget *parent)
   page->setContentsMargins(0, 0, 0, 0);
   page->setSpacing(0);
 
+  // The limit panel: title above, then the limit field and the three
+  // switches with their names in one row (laid out, so no name is clipped
+  // whatever the font).
   Layout2 = new QWidget(content());
   Layout2->setObjectName(QStringLiteral("Layout2"));
   Layout2->setFixedHeight(105);
-  Label1 = panelLabel(Layout2, QStringLiteral("Label1"), QStringLiteral("Limitar Coeficiente de Variação (CV)"),
-                      QPoint(66, 24), 19);
+  auto *panel = new QVBoxLayout(Layout2);
+  panel->setContentsMargins(40, 22, 10, 14);
+  panel->setSpacing(10);
+  Label1 = panelLabel(Layout2, QStringLiteral("Label1"), QStringLiteral("Limitar Coeficiente de Variação (CV)"), 19);
+  panel->addWidget(Label1);
+  auto *controls = new QHBoxLayout;
+  controls->setSpacing(6);
   Edit1 = new QLineEdit(Layout2);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setPlaceholderText(QStringLiteral("CV Desejado (%)"));
-  Edit1->setGeometry(66, 55, 130, 26);
-  Switch_D = switchIn(Layout2, &Rectangle2, QStringLiteral("Rectangle2"), QStringLiteral("Switch_D"), {229, 57});
-  Label2 = panelLabel(Layout2, QStringLiteral("Label2"), QStringLiteral("Alternado Direiro"), {286, 58}, 15);
-  Switch_E = switchIn(Layout2, &Rectangle3, QStringLiteral("Rectangle3"), QStringLiteral("Switch_E"), {428, 57});
-  Label3 = panelLabel(Layout2, QStringLiteral("Label3"), QStringLiteral("Alternado Esquerdo"), {485, 58}, 15);
-  Switch_C = switchIn(Layout2, &Rectangle1, QStringLiteral("Rectangle1"), QStringLiteral("Switch_C"), {626, 57});
-  Label4 = panelLabel(Layout2, QStringLiteral("Label4"), QStringLiteral("Contínuo"), {683, 58}, 15);
+  Edit1->setFixedSize(130, 26);
+  controls->addWidget(Edit1);
+  const struct {
+    ToggleSwitch **toggle;
+    RoundedRect **holder;
+    const char *holderName, *switchName;
+    QLabel **label;
+    const char *labelName, *text;
+  } groups[] = {{&Switch_D, &Rectangle2, "Rectangle2", "Switch_D", &Label2, "Label2", "Alternado Direiro"},
+                {&Switch_E, &Rectangle3, "Rectangle3", "Switch_E", &Label3, "Label3", "Alternado Esquerdo"},
+                {&Switch_C, &Rectangle1, "Rectangle1", "Switch_C", &Label4, "Label4", "Contínuo"}};
+  for (const auto &g : groups) {
+    controls->addSpacing(18);
+    *g.holder = new RoundedRect(Layout2, QLatin1String(g.holderName));
+    (*g.holder)->setFill(QColor(Qt::transparent));
+    (*g.holder)->setFixedSize(49, 25);
+    *g.toggle = new ToggleSwitch(*g.holder, QLatin1String(g.switchName));
+    *g.label = panelLabel(Layout2, QLatin1String(g.labelName), QString::fromUtf8(g.text), 14);
+    controls->addWidget(*g.holder);
+    controls->addWidget(*g.label);
+  }
+  controls->addStretch();
+  panel->addLayout(controls);
   page->addWidget(Layout2);
 
   Chart1 = new QCustomPlot(content());
   Chart1->setObjectName(QStringLiteral("Chart1"));
   setTag(Chart1, 0);
   prepareChart(Chart1, QStringLiteral("Distância (m)"), QStringLiteral("Coeficiente de Variação (%)"),
-               kInitialGrid, 16);
-  Chart1->yAxis->setTickLabelFont(fonts::ui(15));
+               kInitialGrid, 21);
+  Chart1->yAxis->setTickLabelFont(fonts::ui(14));
   Series1 = lineSeries(Chart1, QStringLiteral("Alternado Direito"), kDireito);
   Series2 = lineSeries(Chart1, QStringLiteral("Alternado Esquerdo"), kEsquerdo);
   Series3 = lineSeries(Chart1, QStringLiteral("Contínuo"), kContinuo);
@@ -126,14 +141,21 @@ TForm7::TForm7(QWidget *parent)
   QCPLegend *legend = Chart1->legend;
   legend->setVisible(true);
   Chart1->axisRect()->insetLayout()->take(legend);
-  Chart1->plotLayout()->addElement(1, 0, legend);
+  auto *legendRow = new QCPLayoutGrid;
+  Chart1->plotLayout()->addElement(1, 0, legendRow);
   Chart1->plotLayout()->setRowStretchFactor(1, 0.001);
+  legendRow->addElement(0, 0, new QCPLayoutElement(Chart1));
+  legendRow->addElement(0, 1, legend);
+  legendRow->addElement(0, 2, new QCPLayoutElement(Chart1));
+  legendRow->setColumnStretchFactors({1, 0.001, 1});
   legend->setFillOrder(QCPLegend::foColumnsFirst);
+  legend->setColumnSpacing(24);
   legend->setBrush(Qt::NoBrush);
   legend->setBorderPen(Qt::NoPen);
   legend->setFont(fonts::ui(14, true));
   legend->setTextColor(Qt::white);
-  legend->setMargins(QMargins(10, 2, 10, 2));
+  legend->setMargins(QMargins(10, 4, 10, 8));
+  legend->setSizeConstraintRect(QCPLayoutElement::scrOuterRect);
   Series4->removeFromLegend();
   auto *chartArea = new QVBoxLayout;
   chartArea->setContentsMargins(5, 5, 5, 10);
@@ -208,27 +230,13 @@ void TForm7::Carregar_CV() {
   Series3->setData(d.continuo.x, d.continuo.y);
   Series4->setData(d.suggestions.x, d.suggestions.y);
 
-  const QColor markBox = QColor::fromRgba(kMarkBox);
-  for (int i = 0; i < d.suggestions.size(); ++i) {
-    auto *mark = new QCPItemText(Chart1);
-    mark->setClipToAxisRect(false);
-    mark->position->setType(QCPItemPosition::ptPlotCoords);
-    mark->position->setCoords(d.suggestions.x[i], d.suggestions.y[i]);
-    mark->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    mark->setText(formatGeneral(d.suggestions.x[i]));
-    mark->setFont(fonts::ui(13, true));
-    mark->setColor(Qt::black);
-    mark->setBrush(markBox);
-    mark->setPen(Qt::NoPen);
-    mark->setPadding(QMargins(4, 1, 4, 1));
-    m_marks << mark;
-  }
-
   Series4->setVisible(d.suggestionsVisible);
   if (d.suggestionsVisible)
     Series4->addToLegend();
   else
     Series4->removeFromLegend();
+  // The legend keeps the width of its entries, centred under the axes.
+  Chart1->legend->setMaximumSize(Chart1->legend->minimumOuterSizeHint());
 
   QVector<double> xs = d.direito.x;
   xs += d.suggestions.x;
@@ -239,9 +247,63 @@ void TForm7::Carregar_CV() {
   const double gap = barWidth(xs) / 0.8;
   const AxisSpan x = keySpan(xs, gap / 2);
   const AxisSpan y = valueSpan(ys, 0.12);
+  Chart1->setLocale(chartLocale());
   Chart1->xAxis->setRange(x.lower, x.upper);
   Chart1->yAxis->setRange(y.lower, y.upper);
+  placeSuggestionMarks(d.suggestions);
   Chart1->replot();
+}
+
+void TForm7::placeSuggestionMarks(const SeriesData &bars) {
+  if (bars.size() == 0) return;
+  // Marks of close widths would cover each other (many collectors): they are
+  // stacked in rows above the bars, with room made for the rows.
+  Chart1->replot();  // lays out the axis rectangle for the pixel positions
+  const QFont font = fonts::ui(13, true);
+  const QFontMetrics metrics(font);
+  const QMargins padding(4, 1, 4, 1);
+  QVector<double> centres, widths;
+  QStringList texts;
+  QVector<int> order(bars.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [&bars](int a, int b) { return bars.x[a] < bars.x[b]; });
+  for (int i : order) {
+    texts << formatGeneral(bars.x[i]);
+    centres << Chart1->xAxis->coordToPixel(bars.x[i]);
+    widths << metrics.horizontalAdvance(texts.last()) + padding.left() + padding.right();
+  }
+  const QVector<int> rows = labelRows(centres, widths, 4);
+  const int rowCount = *std::max_element(rows.begin(), rows.end()) + 1;
+  const double rowPixels = metrics.height() + padding.top() + padding.bottom() + 3;
+  const double pixels = std::max(1, Chart1->axisRect()->height());
+  QCPRange range = Chart1->yAxis->range();
+  const double top = *std::max_element(bars.y.begin(), bars.y.end());
+  // Headroom for every row of marks above the highest bar.
+  const double needed = rowCount * rowPixels + 4;
+  const double headroomPixels = (range.upper - top) / range.size() * pixels;
+  if (headroomPixels < needed && needed < pixels * 0.8) {
+    const double upper = (top - range.lower * needed / pixels) / (1 - needed / pixels);
+    range.upper = std::max(range.upper, upper);
+    Chart1->yAxis->setRange(range);
+  }
+  const double valuePerPixel = range.size() / pixels;
+
+  const QColor markBox = QColor::fromRgba(kMarkBox);
+  for (int j = 0; j < order.size(); ++j) {
+    const int i = order[j];
+    auto *mark = new QCPItemText(Chart1);
+    mark->setClipToAxisRect(false);
+    mark->position->setType(QCPItemPosition::ptPlotCoords);
+    mark->position->setCoords(bars.x[i], bars.y[i] + rows[j] * rowPixels * valuePerPixel);
+    mark->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    mark->setText(texts[j]);
+    mark->setFont(font);
+    mark->setColor(Qt::black);
+    mark->setBrush(markBox);
+    mark->setPen(Qt::NoPen);
+    mark->setPadding(padding);
+    m_marks << mark;
+  }
 }
 
 void TForm7::Circle1Click() {

@@ -17,6 +17,7 @@ class QLineEdit;
 
 namespace kov {
 
+struct SeriesData;
 class RoundedRect;
 class ToggleSwitch;
 
@@ -61,6 +62,7 @@ class TForm7 : public Screen {
  private:
   void switchClicked(ToggleSwitch *clicked);
   void switchChanged();
+  void placeSuggestionMarks(const SeriesData &bars);
 
   QList<QPointer<QCPItemText>> m_marks;
 };

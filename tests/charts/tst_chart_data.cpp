@@ -33,6 +33,7 @@ class TstChartData : public QObject {
   void suggestionsFollowTheFirstSwitchOn();
   void undefinedCvSurvivesTheStore();
   void barWidthNeverOverlaps();
+  void closeMarksAreStacked();
   void schemeToggle();
   void pngNameGetsTheExtensionOnce_data();
   void pngNameGetsTheExtensionOnce();
@@ -94,6 +95,14 @@ void TstChartData::barWidthNeverOverlaps() {
   QCOMPARE(barWidth({0.5, 0.5, 1.0}), 0.4);  // repeated rows share a position
   QCOMPARE(barWidth({3}), 1.0);
   QCOMPARE(barWidth({}), 1.0);
+}
+
+void TstChartData::closeMarksAreStacked() {
+  // Three marks 30 px wide: the second overlaps the first and goes one row
+  // up, the third clears the first and stays on the bottom row.
+  QCOMPARE(labelRows({100, 110, 140}, {30, 30, 30}, 4), (QVector<int>{0, 1, 0}));
+  QCOMPARE(labelRows({100, 105, 110}, {30, 30, 30}, 4), (QVector<int>{0, 1, 2}));
+  QCOMPARE(labelRows({}, {}, 4), QVector<int>{});
 }
 
 void TstChartData::schemeToggle() {
