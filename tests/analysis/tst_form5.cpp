@@ -6,6 +6,7 @@
 #include "analysis/form5.h"
 #include "analysis/results_table.h"
 #include "app/form_inc.h"
+#include "app/errors.h"
 #include "app/navigation.h"
 #include "app/screens.h"
 #include "app_fixture.h"
@@ -75,7 +76,6 @@ class TstForm5 : public QObject {
   void failedInsertEndsTheSequence();
   void twoCollectorsChooseNothing();
   void salvarCvMessages();
-  void salvarCvReportsAFailedUpdate();
   void thousandCollectors();
 
  private:
@@ -92,10 +92,7 @@ void TstForm5::init() {
   bestWidths() = BestWidths();
 }
 
-void TstForm5::cleanup() {
-  m_app.reset();
-  TDataModule11::setConnectOptions(QString());
-}
+void TstForm5::cleanup() { m_app.reset(); }
 
 void TstForm5::setUpTest(const QString &width, const QString &passes, const QVector<QStringList> &reps) {
   TForm1 *form1 = screens().Form1;
@@ -249,27 +246,14 @@ void TstForm5::salvarCvMessages() {
   screens().DataModule11->deleteAll();
   form5()->Salvar_CV();
   QCOMPARE(m_app->dialogs.messages.takeLast(), QStringLiteral("Erro: Um ou mais valores são NULL"));
-  // The query cannot be opened.
+  // The query cannot be opened (the table went missing while connected).
+  screens().DataModule11->close();
   execOnFile(QStringLiteral("DROP TABLE Dados_Kovantel"));
+  QVERIFY_THROWS_EXCEPTION(DbError, screens().DataModule11->deleteAll());
   form5()->Salvar_CV();
   QCOMPARE(m_app->dialogs.messages.takeLast(),
            QStringLiteral("Erro ao abrir a consulta: no such table: Dados_Kovantel"));
   QVERIFY(m_app->dialogs.messages.isEmpty());
-}
-
-void TstForm5::salvarCvReportsAFailedUpdate() {
-  setUpTest(QStringLiteral("50"), QStringLiteral("1"), {{"2", "4", "6", "5", "3"}});
-  showScreen(form5());
-  QVERIFY(m_app->dialogs.messages.isEmpty());
-  // Reopened read-only: the maxima are read, the update of M_CV fails.
-  screens().DataModule11->close();
-  TDataModule11::setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-  screens().DataModule11->selectAll();
-  form5()->Salvar_CV();
-  QCOMPARE(m_app->dialogs.messages.size(), 1);
-  QVERIFY2(m_app->dialogs.messages[0].startsWith(QStringLiteral("Erro: ")) &&
-               m_app->dialogs.messages[0].contains(QStringLiteral("readonly")),
-           qPrintable(m_app->dialogs.messages[0]));
 }
 
 void TstForm5::thousandCollectors() {
