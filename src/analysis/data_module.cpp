@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 #include <QUuid>
 #include <QVariant>
+#include <cmath>
 
 namespace kov {
 
@@ -39,6 +40,9 @@ std::optional<double> optionalDouble(const QVariant &v) {
   if (v.isNull()) return std::nullopt;
   return v.toDouble();
 }
+
+// SQLite stores a NaN CV (a window of zeros) as NULL; it reads back as NaN.
+double cvValue(const QVariant &v) { return v.isNull() ? std::nan("") : v.toDouble(); }
 
 QString errorText(const QSqlError &e) {
   // The driver's own text ("no such table: Dados_Kovantel", ...).
@@ -180,9 +184,9 @@ QVector<ResultRow> TDataModule11::selectAll() {
     ResultRow r;
     r.coletor = q.value(iCol).toDouble();
     r.largura = q.value(iLar).toDouble();
-    r.altDir = q.value(iDir).toDouble();
-    r.altEsq = q.value(iEsq).toDouble();
-    r.continuo = q.value(iCont).toDouble();
+    r.altDir = cvValue(q.value(iDir));
+    r.altEsq = cvValue(q.value(iEsq));
+    r.continuo = cvValue(q.value(iCont));
     r.peso = q.value(iPeso).toDouble();
     r.mAltDir = optionalDouble(q.value(iMDir));
     r.mAltEsq = optionalDouble(q.value(iMEsq));

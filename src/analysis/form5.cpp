@@ -1,18 +1,274 @@
 #include "analysis/form5.h"
 
-#include "app/placeholder.h"
+#include "analysis/analysis_state.h"
+#include "analysis/best_widths.h"
+#include "analysis/data_module.h"
+#include "analysis/overlap.h"
+#include "analysis/results_table.h"
+#include "app/colors.h"
+#include "app/fonts.h"
+#include "app/navigation.h"
+#include "app/numbers.h"
+#include "app/screens.h"
+#include "app/services.h"
+#include "app/tags.h"
+#include "app/widgets.h"
+#include "charts/form7.h"
+#include "setup/form1.h"
+#include "setup/form2.h"
+#include "simulation/form8.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QVBoxLayout>
-#include <tuple>
+#include <cmath>
 
 namespace kov {
 
+namespace {
+
+const QString kColetor = QStringLiteral("Lab_Coletor");
+const QString kLargura = QStringLiteral("Lab_Largura");
+const QString kCvad = QStringLiteral("Lab_CVAD");
+const QString kCvae = QStringLiteral("Lab_CVAE");
+const QString kCvc = QStringLiteral("Lab_CVC");
+const QString kMassa = QStringLiteral("Lab_Massa");
+
+// Cells are 20 high below a top margin of 5; a column is 25.5 per row.
+constexpr int kCellMargin = 5;
+constexpr int kCellHeight = 20;
+constexpr double kRowHeight = 25.5;
+
+// Restores the updates of a widget when the rebuild ends, also on an error.
+class UpdateBracket {
+ public:
+  explicit UpdateBracket(QWidget *w) : m_widget(w) { m_widget->setUpdatesEnabled(false); }
+  ~UpdateBracket() { m_widget->setUpdatesEnabled(true); }
+  UpdateBracket(const UpdateBracket &) = delete;
+  UpdateBracket &operator=(const UpdateBracket &) = delete;
+
+ private:
+  QWidget *m_widget;
+};
+
+RoundedRect *headerCell(QWidget *parent, const QString &text, int index) {
+  auto *rect = new RoundedRect(parent, QStringLiteral("Rec_Cabecalho%1").arg(index));
+  rect->setFill(colors::MidnightBlue);
+  rect->setRadius(10);
+  rect->setFixedHeight(33);
+  auto *label = new QLabel(text, rect);
+  label->setObjectName(QStringLiteral("Lab_Cabecalho%1").arg(index));
+  label->setAlignment(Qt::AlignCenter);
+  label->setFont(fonts::ui(12, true));
+  label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+  label->setWordWrap(true);
+  auto *layout = new QVBoxLayout(rect);
+  layout->setContentsMargins(2, 0, 2, 0);
+  layout->addWidget(label);
+  return rect;
+}
+
+}  // namespace
+
 TForm5::TForm5(QWidget *parent)
     : Screen(QStringLiteral("Form5"), MenuEntry::Resultados, parent, ExtraButton::None) {
-  QVBoxLayout *column = buildPlaceholder(this, QStringLiteral("Coeficiente de Variação"));
-  column->addStretch();
+  m_masses = gridMassSource();
+
+  auto *page = new QVBoxLayout(content());
+  page->setContentsMargins(80, 25, 80, 15);
+  page->setSpacing(15);
+
+  Rectangle1 = new RoundedRect(content(), QStringLiteral("Rectangle1"));
+  Rectangle1->setFill(colors::White);
+  Rectangle1->setStroke(colors::DarkBlue, 3);
+  Rectangle1->setRadius(10);
+  Rectangle1->setFixedHeight(57);
+  Label8 = new QLabel(QStringLiteral("Coeficiente de Variação"), Rectangle1);
+  Label8->setObjectName(QStringLiteral("Label8"));
+  Label8->setFont(fonts::ui(24));
+  Label8->setAlignment(Qt::AlignCenter);
+  Label8->setStyleSheet(QStringLiteral("color: #00008B; background: transparent;"));
+  auto *titleLayout = new QVBoxLayout(Rectangle1);
+  titleLayout->addWidget(Label8);
+  page->addWidget(Rectangle1);
+
+  Rectangle2 = new RoundedRect(content(), QStringLiteral("Rectangle2"));
+  Rectangle2->setFill(colors::White);
+  Rectangle2->setStroke(colors::DarkBlue, 3);
+  Rectangle2->setRadius(15);
+  page->addWidget(Rectangle2, 1);
+
+  VertScrollBox1 = new QScrollArea(Rectangle2);
+  VertScrollBox1->setObjectName(QStringLiteral("VertScrollBox1"));
+  VertScrollBox1->setFrameShape(QFrame::NoFrame);
+  VertScrollBox1->setWidgetResizable(true);
+  VertScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  VertScrollBox1->setStyleSheet(QStringLiteral("QScrollArea { background: white; }"));
+  auto *boxLayout = new QVBoxLayout(Rectangle2);
+  boxLayout->setContentsMargins(5, 10, 5, 15);
+  boxLayout->addWidget(VertScrollBox1);
+
+  GridPanelLayout1 = new QWidget;
+  GridPanelLayout1->setObjectName(QStringLiteral("GridPanelLayout1"));
+  GridPanelLayout1->setAutoFillBackground(true);
+  QPalette white = GridPanelLayout1->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  GridPanelLayout1->setPalette(white);
+  auto *grid = new QGridLayout(GridPanelLayout1);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(0);
+  grid->setVerticalSpacing(0);
+  const QStringList headers = {QStringLiteral("Coletor"),       QStringLiteral("Largura de Aplicação"),
+                               QStringLiteral("Alt. Direito "), QStringLiteral("Alt. Esquerdo"),
+                               QStringLiteral("Contínuo"),      QStringLiteral("Peso")};
+  const QStringList names = {QStringLiteral("Rec_Coletor"),  QStringLiteral("Rec_Larg"),
+                             QStringLiteral("Rec_Direito"),  QStringLiteral("Rec_Esquerdo"),
+                             QStringLiteral("Rec_Continuo"), QStringLiteral("Rec_Peso")};
+  CellColumn **members[] = {&Rec_Coletor, &Rec_Larg, &Rec_Direito, &Rec_Esquerdo, &Rec_Continuo, &Rec_Peso};
+  for (int i = 0; i < 6; ++i) {
+    auto *holder = new QWidget(GridPanelLayout1);
+    auto *holderLayout = new QVBoxLayout(holder);
+    holderLayout->setContentsMargins(5, 5, 5, 0);
+    holderLayout->addWidget(headerCell(holder, headers[i], i + 1));
+    grid->addWidget(holder, 0, i);
+    *members[i] = new CellColumn(names[i], GridPanelLayout1);
+    (*members[i])->setFont(fonts::ui(14));
+    (*members[i])->setFixedHeight(0);
+    grid->addWidget(*members[i], 1, i, Qt::AlignTop);
+    grid->setColumnStretch(i, 1);
+  }
+  grid->setRowStretch(2, 1);
+  VertScrollBox1->setWidget(GridPanelLayout1);
+}
+
+MassSource TForm5::gridMassSource() {
+  MassSource source;
+  source.rows = [] { return screens().Form2 ? screens().Form2->gridRows() : 0; };
+  source.repetitions = [] { return screens().Form2 ? screens().Form2->gridRepetitions() : 0; };
+  source.text = [](int r, int c) -> std::optional<QString> {
+    QLineEdit *field = screens().Form2 ? screens().Form2->massField(r, c) : nullptr;
+    if (!field) return std::nullopt;
+    return field->text();
+  };
+  return source;
+}
+
+QList<CellColumn *> TForm5::columns() const {
+  return {Rec_Coletor, Rec_Larg, Rec_Direito, Rec_Esquerdo, Rec_Continuo, Rec_Peso};
+}
+
+void TForm5::FormShow() {
+  if (gateFlag(Gate::Resultados) != 1) return;
+  runGuarded([this] {
+    Montar_Tabela();
+    Gravar_Resultados();
+    Selec_Result();
+    Salvar_CV();
+  });
+}
+
+void TForm5::Montar_Tabela() {
+  UpdateBracket bracket(VertScrollBox1);
+  for (CellColumn *column : columns()) column->clearCells();
+
+  // The grid's own size: the setup fields may have been edited since it was
+  // generated, and a field that does not exist must not be read.
+  TForm1 *form1 = screens().Form1;
+  const int n = m_masses.rows ? m_masses.rows() : 0;
+  const double width = toNumber(form1->Edit_LarguraCol->text());
+  const int reps = m_masses.repetitions ? m_masses.repetitions() : 0;
+  std::vector<double> &profile = Perfil_Medio();
+  fillMeanProfile(
+      profile, n, reps,
+      [this](int r, int c) { return toNumber(m_masses.text(r, c).value_or(QString())); },
+      [form1] { return toNumber(form1->Edit_NPassadas->text()); });
+
+  const QColor black = colors::argb(colors::Black);
+  const QString prefixes[6] = {kColetor, kLargura, kCvad, kCvae, kCvc, kMassa};
+  CellColumn *targets[6] = {Rec_Coletor, Rec_Larg, Rec_Direito, Rec_Esquerdo, Rec_Continuo, Rec_Peso};
+  for (int k = 1; k <= n; ++k) {
+    const OverlapRow row = overlapRow(n, k, width, profile);
+    const QString index = QString::number(k);  // cell names, not user text
+    for (int i = 0; i < 6; ++i)
+      Criar_Texto(targets[i], prefixes[i] + index, row.texts[i], kCellMargin, kCellHeight, black);
+  }
+
+  const int height = static_cast<int>(std::ceil(n * kRowHeight));
+  for (CellColumn *column : columns()) column->setFixedHeight(height);
+  GridPanelLayout1->setMinimumHeight(m_headerHeight + height);
+}
+
+int TForm5::tableRows() const { return Rec_Coletor->cells().size(); }
+
+TableCell *TForm5::cell(const QString &prefix, int k) const {
+  CellColumn *column = nullptr;
+  if (prefix == kColetor) column = Rec_Coletor;
+  else if (prefix == kLargura) column = Rec_Larg;
+  else if (prefix == kCvad) column = Rec_Direito;
+  else if (prefix == kCvae) column = Rec_Esquerdo;
+  else if (prefix == kCvc) column = Rec_Continuo;
+  else if (prefix == kMassa) column = Rec_Peso;
+  if (!column) return nullptr;
+  const QString name = prefix + QString::number(k);
+  // Cells are created in order of k, so row k is usually the k-th cell.
+  const QVector<TableCell *> &cells = column->cells();
+  if (k >= 1 && k <= cells.size() && cells[k - 1]->objectName() == name) return cells[k - 1];
+  return findDirectChild<TableCell>(column, name);
+}
+
+double TForm5::cellNumber(const QString &prefix, int k) const {
+  const TableCell *c = cell(prefix, k);
+  return toNumber(c ? c->text() : QString());
+}
+
+void TForm5::Gravar_Resultados() {
+  TDataModule11 *db = screens().DataModule11;
+  const int n = tableRows();
+  for (int k = 1; k <= n; ++k) {
+    db->insertRow(cellNumber(kColetor, k), cellNumber(kLargura, k), cellNumber(kCvad, k),
+                  cellNumber(kCvae, k), cellNumber(kCvc, k), cellNumber(kMassa, k));
+  }
+}
+
+void TForm5::Selec_Result() {
+  const int n = tableRows();
+  TForm8 *form8 = screens().Form8;
+  TForm7 *form7 = screens().Form7;
+  QLabel *labels[3] = {form8->Label1, form8->Label2, form8->Label3};
+  QLineEdit *edits[3] = {form8->Edit1, form8->Edit2, form8->Edit3};
+
+  bestWidths() = BestWidths();
+  for (Pattern p : kPatterns) labels[patternIndex(p)]->setText(bestWidthLabelStart(p));
+  screens().DataModule11->resetBestWidths();
+
+  CvCurves curves;
+  for (int w = 1; w <= n; ++w) {
+    curves.largura << cellNumber(kLargura, w);
+    curves.cv[0] << cellNumber(kCvad, w);
+    curves.cv[1] << cellNumber(kCvae, w);
+    curves.cv[2] << cellNumber(kCvc, w);
+  }
+  const bool anySwitchOn =
+      form7->Switch_D->isChecked() || form7->Switch_E->isChecked() || form7->Switch_C->isChecked();
+  const BestWidthSelection selection = selectBestWidths(curves, form7->Edit1->text(), anySwitchOn);
+
+  // Applied in the order found, each width stored as it is applied, so a
+  // failing statement leaves the widths before it in place.
+  for (const BestWidthFind &find : selection.finds) {
+    const int i = patternIndex(find.pattern);
+    labels[i]->setText(labels[i]->text() + (find.rank == 1 ? find.text : QStringLiteral("; ") + find.text));
+    if (find.rank == 1) edits[i]->setText(find.text);
+    bestWidthValue(bestWidths(), find.pattern, find.rank) = roundTo(find.width, 1);
+    screens().DataModule11->setBestWidth(find.pattern, find.rank, find.width);
+  }
+  for (Pattern p : kPatterns) labels[patternIndex(p)]->setText(selection.labels[patternIndex(p)]);
+}
+
+void TForm5::Salvar_CV() {
+  if (const std::optional<QString> message = screens().DataModule11->storeLargestCv())
+    services().message(*message);
 }
 
 }  // namespace kov

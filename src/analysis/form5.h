@@ -1,19 +1,77 @@
 #pragma once
-// Form5: placeholder until the screen's content is built.
+// Form5, the results screen: the table of CVs per application width, stored in
+// the results database each time the screen is shown for a new test, and the
+// choice of the best widths and the largest CV.
 
 #include "app/screen.h"
 
+#include <QString>
+#include <functional>
+#include <optional>
+
 class QLabel;
-class QLineEdit;
+class QScrollArea;
 
 namespace kov {
+
+class CellColumn;
+class RoundedRect;
+class TableCell;
+
+// Where the table takes its masses from: by default the data entry grid of
+// Form2 (its own size, so a field that does not exist is never read).
+struct MassSource {
+  std::function<int()> rows;         // trays N
+  std::function<int()> repetitions;  // repetitions R
+  // Text of the field of repetition r, tray c; nothing when it does not exist.
+  std::function<std::optional<QString>(int r, int c)> text;
+};
 
 class TForm5 : public Screen {
   Q_OBJECT
  public:
   explicit TForm5(QWidget *parent = nullptr);
-  void Selec_Result() {}
-  void Salvar_CV() {}
+
+  // Show sequence: with the results flag set, Montar_Tabela,
+  // Gravar_Resultados, Selec_Result and Salvar_CV; an error ends it and is shown.
+  void FormShow() override;
+
+  // Rebuilds the table from the masses and the setup fields; fills Perfil_Medio.
+  void Montar_Tabela();
+  // Stores one database row per table row.
+  void Gravar_Resultados();
+  // Chooses the best widths (limit and switches of Form7) and writes them to
+  // Form8, the database and the shared best-width values.
+  void Selec_Result();
+  // Stores the largest CV of the table; reports every problem in a message box.
+  void Salvar_CV();
+
+  // Rows of the table as built (the number of Lab_Coletor cells).
+  int tableRows() const;
+  // The cell `prefix` + k ("Lab_CVAD", 12), or nullptr when it does not exist.
+  TableCell *cell(const QString &prefix, int k) const;
+
+  void setMassSource(const MassSource &source) { m_masses = source; }
+  static MassSource gridMassSource();
+
+  RoundedRect *Rectangle1 = nullptr;
+  QLabel *Label8 = nullptr;
+  RoundedRect *Rectangle2 = nullptr;
+  QScrollArea *VertScrollBox1 = nullptr;
+  QWidget *GridPanelLayout1 = nullptr;
+  CellColumn *Rec_Coletor = nullptr;
+  CellColumn *Rec_Larg = nullptr;
+  CellColumn *Rec_Direito = nullptr;
+  CellColumn *Rec_Esquerdo = nullptr;
+  CellColumn *Rec_Continuo = nullptr;
+  CellColumn *Rec_Peso = nullptr;
+
+ private:
+  QList<CellColumn *> columns() const;
+  double cellNumber(const QString &prefix, int k) const;
+
+  MassSource m_masses;
+  int m_headerHeight = 38;
 };
 
 }  // namespace kov

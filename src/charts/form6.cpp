@@ -1,18 +1,100 @@
 #include "charts/form6.h"
 
-#include "app/placeholder.h"
+#include "analysis/data_module.h"
+#include "app/data_folder.h"
+#include "app/screens.h"
+#include "app/services.h"
+#include "app/tags.h"
+#include "app/widgets.h"
+#include "charts/chart_data.h"
+#include "charts/chart_support.h"
 
-#include <QLabel>
-#include <QLineEdit>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <tuple>
+#include <qcustomplot.h>
 
 namespace kov {
 
+namespace {
+constexpr QRgb kBarColour = 0xFF0F05FF;
+constexpr QRgb kInitialGrid = 0x4AC0C0C0;
+
+void fillBackground(QWidget *w, QRgb colour) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, QColor::fromRgba(colour));
+  w->setPalette(pal);
+}
+}  // namespace
+
 TForm6::TForm6(QWidget *parent)
     : Screen(QStringLiteral("Form6"), MenuEntry::Gr_Perfil, parent, ExtraButton::None) {
-  QVBoxLayout *column = buildPlaceholder(this, QStringLiteral("Gráfico de Perfil"));
-  column->addStretch();
+  content()->setAutoFillBackground(true);
+  fillBackground(content(), kDarkWindow);
+
+  auto *page = new QVBoxLayout(content());
+  page->setContentsMargins(5, 20, 5, 0);
+  page->setSpacing(0);
+
+  Chart2 = new QCustomPlot(content());
+  Chart2->setObjectName(QStringLiteral("Chart2"));
+  setTag(Chart2, 0);
+  prepareChart(Chart2, QStringLiteral("Distância (m)"), QStringLiteral("Massa (g)"), kInitialGrid, 21);
+  Series4 = new QCPBars(Chart2->xAxis, Chart2->yAxis);
+  Series4->setObjectName(QStringLiteral("Series4"));
+  Series4->setPen(Qt::NoPen);
+  Series4->setBrush(QColor::fromRgba(kBarColour));
+  // Without smoothing every bar keeps at least one pixel, also with a
+  // thousand collectors.
+  Series4->setAntialiased(false);
+  Series4->setAntialiasedFill(false);
+  Chart2->legend->setVisible(false);
+  page->addWidget(Chart2, 1);
+
+  auto *buttons = new QHBoxLayout;
+  buttons->setContentsMargins(3, 8, 0, 8);
+  buttons->setSpacing(8);
+  Circle1 = roundButton(content(), QStringLiteral("Circle1"), QStringLiteral(":/charts/brush.svg"));
+  Circle2 = roundButton(content(), QStringLiteral("Circle2"), QStringLiteral(":/charts/save.svg"));
+  Circle1->setToolTip(QStringLiteral("Cor do gráfico"));
+  Circle2->setToolTip(QStringLiteral("Salvar imagem"));
+  buttons->addWidget(Circle1);
+  buttons->addWidget(Circle2);
+  buttons->addStretch();
+  page->addLayout(buttons);
+
+  connect(Circle1, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle1Click(); }); });
+  connect(Circle2, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle2Click(); }); });
+  Chart2->replot();
 }
+
+void TForm6::FormActivate() { Carregar_Perfil(); }
+
+void TForm6::FormHide() {
+  runGuarded([this] { writeChartPicture(Chart2, tagOf(Chart2), DataFolder::profileSnapshotPath()); });
+}
+
+void TForm6::Carregar_Perfil() {
+  Series4->data()->clear();
+  const SeriesData bars = profileSeries(screens().DataModule11->selectAll());
+  Series4->setData(bars.x, bars.y);
+  const double width = barWidth(bars.x);
+  Series4->setWidth(width);
+  Chart2->setLocale(chartLocale());
+  const AxisSpan x = keySpan(bars.x, width);
+  const AxisSpan y = valueSpan(bars.y, 0.08);
+  Chart2->xAxis->setRange(x.lower, x.upper);
+  Chart2->yAxis->setRange(y.lower, y.upper);
+  Chart2->replot();
+}
+
+void TForm6::Circle1Click() {
+  const ChartScheme scheme = toggledScheme(tagOf(Chart2));
+  fillBackground(content(), scheme.window);
+  applyChartScheme(Chart2, scheme);
+  setTag(Chart2, scheme.tag);
+  Chart2->replot();
+}
+
+void TForm6::Circle2Click() { saveChartAs(Chart2, tagOf(Chart2)); }
 
 }  // namespace kov

@@ -1,17 +1,35 @@
 #pragma once
-// Form6: placeholder until the screen's content is built.
+// Form6, the profile chart: the mean mass per collector as bars against the
+// distance along the row, read from the results database on every activation,
+// in a dark or a light scheme, saved as PNG on request and as a snapshot for
+// the report each time the screen is left.
 
 #include "app/screen.h"
 
-class QLabel;
-class QLineEdit;
+class QCustomPlot;
+class QCPBars;
 
 namespace kov {
+
+class RoundedRect;
 
 class TForm6 : public Screen {
   Q_OBJECT
  public:
   explicit TForm6(QWidget *parent = nullptr);
+
+  void FormActivate() override;
+  void FormHide() override;
+
+  // Reloads the bars from the results table.
+  void Carregar_Perfil();
+  void Circle1Click();  // colour scheme
+  void Circle2Click();  // save as PNG
+
+  QCustomPlot *Chart2 = nullptr;  // Tag: 0 dark scheme, 1 light
+  QCPBars *Series4 = nullptr;
+  RoundedRect *Circle1 = nullptr;
+  RoundedRect *Circle2 = nullptr;
 };
 
 }  // namespace kov

@@ -1,26 +1,320 @@
 #include "charts/form7.h"
 
-#include "app/placeholder.h"
+#include "analysis/data_module.h"
+#include "analysis/form5.h"
+#include "app/data_folder.h"
+#include "app/edit_styles.h"
+#include "app/fonts.h"
+#include "app/numbers.h"
+#include "app/screens.h"
+#include "app/services.h"
+#include "app/tags.h"
+#include "app/widgets.h"
+#include "charts/chart_data.h"
+#include "charts/chart_support.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <tuple>
+#include <algorithm>
+#include <numeric>
+#include <qcustomplot.h>
 
 namespace kov {
 
+namespace {
+
+constexpr QRgb kInitialGrid = 0x44FFFFFF;
+constexpr QRgb kDireito = 0xFFFAFF1A;
+constexpr QRgb kEsquerdo = 0xFF1D00FC;
+constexpr QRgb kContinuo = 0xFFFE0707;
+constexpr QRgb kSuggestion = 0xFF00A02E;
+constexpr QRgb kMarkBox = 0xE6DFDFDF;  // FFDFDFDF at 10 % transparency
+
+void fillBackground(QWidget *w, QRgb colour) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, QColor::fromRgba(colour));
+  w->setPalette(pal);
+}
+
+void setTextColour(QLabel *label, QRgb colour) {
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, QColor::fromRgba(colour));
+  label->setPalette(pal);
+}
+
+QLabel *panelLabel(QWidget *parent, const QString &name, const QString &text, int pixelSize) {
+  auto *label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setFont(fonts::ui(pixelSize));
+  setTextColour(label, 0xFFFFFFFF);
+  return label;
+}
+
+QCPGraph *lineSeries(QCustomPlot *plot, const QString &name, QRgb colour) {
+  QCPGraph *g = plot->addGraph();
+  g->setObjectName(name);
+  g->setPen(QPen(QColor::fromRgba(colour), 2));
+  g->setLineStyle(QCPGraph::lsLine);
+  return g;
+}
+
+}  // namespace
+
 TForm7::TForm7(QWidget *parent)
     : Screen(QStringLiteral("Form7"), MenuEntry::Gr_CV, parent, ExtraButton::None) {
-  QVBoxLayout *column = buildPlaceholder(this, QStringLiteral("Gráfico de CV"));
-  Edit1 = new QLineEdit(content());
+  content()->setAutoFillBackground(true);
+  fillBackground(content(), kDarkWindow);
+
+  auto *page = new QVBoxLayout(content());
+  page->setContentsMargins(0, 0, 0, 0);
+  page->setSpacing(0);
+
+  // The limit panel: title above, then the limit field and the three
+  // switches with their names in one row (laid out, so no name is clipped
+  // whatever the font).
+  Layout2 = new QWidget(content());
+  Layout2->setObjectName(QStringLiteral("Layout2"));
+  Layout2->setFixedHeight(105);
+  auto *panel = new QVBoxLayout(Layout2);
+  panel->setContentsMargins(40, 22, 10, 14);
+  panel->setSpacing(10);
+  Label1 = panelLabel(Layout2, QStringLiteral("Label1"), QStringLiteral("Limitar Coeficiente de Variação (CV)"), 19);
+  panel->addWidget(Label1);
+  auto *controls = new QHBoxLayout;
+  controls->setSpacing(6);
+  Edit1 = new QLineEdit(Layout2);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setPlaceholderText(QStringLiteral("CV Desejado (%)"));
-  column->addWidget(Edit1);
-  Switch_D = new ToggleSwitch(content(), QStringLiteral("Switch_D"));
-  Switch_E = new ToggleSwitch(content(), QStringLiteral("Switch_E"));
-  Switch_C = new ToggleSwitch(content(), QStringLiteral("Switch_C"));
-  for (ToggleSwitch *s : {Switch_D, Switch_E, Switch_C}) column->addWidget(s);
-  column->addStretch();
+  Edit1->setFixedSize(130, 26);
+  controls->addWidget(Edit1);
+  const struct {
+    ToggleSwitch **toggle;
+    RoundedRect **holder;
+    const char *holderName, *switchName;
+    QLabel **label;
+    const char *labelName, *text;
+  } groups[] = {{&Switch_D, &Rectangle2, "Rectangle2", "Switch_D", &Label2, "Label2", "Alternado Direiro"},
+                {&Switch_E, &Rectangle3, "Rectangle3", "Switch_E", &Label3, "Label3", "Alternado Esquerdo"},
+                {&Switch_C, &Rectangle1, "Rectangle1", "Switch_C", &Label4, "Label4", "Contínuo"}};
+  for (const auto &g : groups) {
+    controls->addSpacing(18);
+    *g.holder = new RoundedRect(Layout2, QLatin1String(g.holderName));
+    (*g.holder)->setFill(QColor(Qt::transparent));
+    (*g.holder)->setFixedSize(49, 25);
+    *g.toggle = new ToggleSwitch(*g.holder, QLatin1String(g.switchName));
+    *g.label = panelLabel(Layout2, QLatin1String(g.labelName), QString::fromUtf8(g.text), 14);
+    controls->addWidget(*g.holder);
+    controls->addWidget(*g.label);
+  }
+  controls->addStretch();
+  panel->addLayout(controls);
+  page->addWidget(Layout2);
+
+  Chart1 = new QCustomPlot(content());
+  Chart1->setObjectName(QStringLiteral("Chart1"));
+  setTag(Chart1, 0);
+  prepareChart(Chart1, QStringLiteral("Distância (m)"), QStringLiteral("Coeficiente de Variação (%)"),
+               kInitialGrid, 21);
+  Chart1->yAxis->setTickLabelFont(fonts::ui(14));
+  Series1 = lineSeries(Chart1, QStringLiteral("Alternado Direito"), kDireito);
+  Series2 = lineSeries(Chart1, QStringLiteral("Alternado Esquerdo"), kEsquerdo);
+  Series3 = lineSeries(Chart1, QStringLiteral("Contínuo"), kContinuo);
+  Series1->setObjectName(QStringLiteral("Series1"));
+  Series2->setObjectName(QStringLiteral("Series2"));
+  Series3->setObjectName(QStringLiteral("Series3"));
+  Series1->setName(QStringLiteral("Alternado Direito"));
+  Series2->setName(QStringLiteral("Alternado Esquerdo"));
+  Series3->setName(QStringLiteral("Contínuo"));
+  Series4 = new QCPBars(Chart1->xAxis, Chart1->yAxis);
+  Series4->setObjectName(QStringLiteral("Series4"));
+  Series4->setName(QStringLiteral("Sugestões de Largura"));
+  Series4->setPen(Qt::NoPen);
+  Series4->setBrush(QColor::fromRgba(kSuggestion));
+  // A thin line at any zoom: a fixed width in pixels.
+  Series4->setWidthType(QCPBars::wtAbsolute);
+  Series4->setWidth(3);
+  Series4->setVisible(false);
+
+  // Legend in its own row under the axis, entries side by side.
+  QCPLegend *legend = Chart1->legend;
+  legend->setVisible(true);
+  Chart1->axisRect()->insetLayout()->take(legend);
+  auto *legendRow = new QCPLayoutGrid;
+  Chart1->plotLayout()->addElement(1, 0, legendRow);
+  Chart1->plotLayout()->setRowStretchFactor(1, 0.001);
+  legendRow->addElement(0, 0, new QCPLayoutElement(Chart1));
+  legendRow->addElement(0, 1, legend);
+  legendRow->addElement(0, 2, new QCPLayoutElement(Chart1));
+  legendRow->setColumnStretchFactors({1, 0.001, 1});
+  legend->setFillOrder(QCPLegend::foColumnsFirst);
+  legend->setColumnSpacing(24);
+  legend->setBrush(Qt::NoBrush);
+  legend->setBorderPen(Qt::NoPen);
+  legend->setFont(fonts::ui(14, true));
+  legend->setTextColor(Qt::white);
+  legend->setMargins(QMargins(10, 4, 10, 8));
+  legend->setSizeConstraintRect(QCPLayoutElement::scrOuterRect);
+  Series4->removeFromLegend();
+  auto *chartArea = new QVBoxLayout;
+  chartArea->setContentsMargins(5, 5, 5, 10);
+  chartArea->addWidget(Chart1);
+  page->addLayout(chartArea, 1);
+
+  auto *buttons = new QHBoxLayout;
+  buttons->setContentsMargins(8, 2, 0, 8);
+  buttons->setSpacing(8);
+  Circle1 = roundButton(content(), QStringLiteral("Circle1"), QStringLiteral(":/charts/brush.svg"));
+  Circle2 = roundButton(content(), QStringLiteral("Circle2"), QStringLiteral(":/charts/save.svg"));
+  Circle1->setToolTip(QStringLiteral("Cor do gráfico"));
+  Circle2->setToolTip(QStringLiteral("Salvar imagem"));
+  buttons->addWidget(Circle1);
+  buttons->addWidget(Circle2);
+  buttons->addStretch();
+  page->addLayout(buttons);
+
+  for (ToggleSwitch *s : {Switch_D, Switch_E, Switch_C}) {
+    // State first (also when changed by code), then the click turns the other
+    // two off, whose own state changes recompute once more.
+    connect(s, &QAbstractButton::toggled, this, [this] { switchChanged(); });
+    connect(s, &QAbstractButton::clicked, this, [this, s] { switchClicked(s); });
+  }
+  connect(Circle1, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle1Click(); }); });
+  connect(Circle2, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle2Click(); }); });
+  Chart1->replot();
 }
+
+void TForm7::FormActivate() {
+  Carregar_CV();
+  applyEditStyle(Edit1, EditStyle::Kov);
+}
+
+void TForm7::FormHide() {
+  runGuarded([this] { writeChartPicture(Chart1, tagOf(Chart1), DataFolder::cvSnapshotPath()); });
+}
+
+void TForm7::switchClicked(ToggleSwitch *clicked) {
+  for (ToggleSwitch *s : {Switch_D, Switch_E, Switch_C})
+    if (s != clicked) s->setChecked(false);
+}
+
+void TForm7::switchChanged() {
+  runGuarded([this] {
+    TForm5 *form5 = screens().Form5;
+    form5->Selec_Result();
+    form5->Salvar_CV();
+    Carregar_CV();
+  });
+}
+
+QList<QCPItemText *> TForm7::suggestionMarks() const {
+  QList<QCPItemText *> marks;
+  for (const QPointer<QCPItemText> &m : m_marks)
+    if (m) marks << m.data();
+  return marks;
+}
+
+void TForm7::Carregar_CV() {
+  for (QCPGraph *g : {Series1, Series2, Series3}) g->data()->clear();
+  Series4->data()->clear();
+  for (const QPointer<QCPItemText> &m : m_marks)
+    if (m) Chart1->removeItem(m.data());
+  m_marks.clear();
+
+  const std::optional<Pattern> pattern =
+      suggestedPattern(Switch_D->isChecked(), Switch_E->isChecked(), Switch_C->isChecked());
+  const CvChartData d = cvChartData(screens().DataModule11->selectAll(), pattern);
+  Series1->setData(d.direito.x, d.direito.y);
+  Series2->setData(d.esquerdo.x, d.esquerdo.y);
+  Series3->setData(d.continuo.x, d.continuo.y);
+  Series4->setData(d.suggestions.x, d.suggestions.y);
+
+  Series4->setVisible(d.suggestionsVisible);
+  if (d.suggestionsVisible)
+    Series4->addToLegend();
+  else
+    Series4->removeFromLegend();
+  // The legend keeps the width of its entries, centred under the axes.
+  Chart1->legend->setMaximumSize(Chart1->legend->minimumOuterSizeHint());
+
+  QVector<double> xs = d.direito.x;
+  xs += d.suggestions.x;
+  QVector<double> ys = d.direito.y;
+  ys += d.esquerdo.y;
+  ys += d.continuo.y;
+  ys += d.suggestions.y;
+  const double gap = barWidth(xs) / 0.8;
+  const AxisSpan x = keySpan(xs, gap / 2);
+  const AxisSpan y = valueSpan(ys, 0.12);
+  Chart1->setLocale(chartLocale());
+  Chart1->xAxis->setRange(x.lower, x.upper);
+  Chart1->yAxis->setRange(y.lower, y.upper);
+  placeSuggestionMarks(d.suggestions);
+  Chart1->replot();
+}
+
+void TForm7::placeSuggestionMarks(const SeriesData &bars) {
+  if (bars.size() == 0) return;
+  // Marks of close widths would cover each other (many collectors): they are
+  // stacked in rows above the bars, with room made for the rows.
+  Chart1->replot();  // lays out the axis rectangle for the pixel positions
+  const QFont font = fonts::ui(13, true);
+  const QFontMetrics metrics(font);
+  const QMargins padding(4, 1, 4, 1);
+  QVector<double> centres, widths;
+  QStringList texts;
+  QVector<int> order(bars.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [&bars](int a, int b) { return bars.x[a] < bars.x[b]; });
+  for (int i : order) {
+    texts << formatGeneral(bars.x[i]);
+    centres << Chart1->xAxis->coordToPixel(bars.x[i]);
+    widths << metrics.horizontalAdvance(texts.last()) + padding.left() + padding.right();
+  }
+  const QVector<int> rows = labelRows(centres, widths, 4);
+  const int rowCount = *std::max_element(rows.begin(), rows.end()) + 1;
+  const double rowPixels = metrics.height() + padding.top() + padding.bottom() + 3;
+  const double pixels = std::max(1, Chart1->axisRect()->height());
+  QCPRange range = Chart1->yAxis->range();
+  const double top = *std::max_element(bars.y.begin(), bars.y.end());
+  // Headroom for every row of marks above the highest bar.
+  const double needed = rowCount * rowPixels + 4;
+  const double headroomPixels = (range.upper - top) / range.size() * pixels;
+  if (headroomPixels < needed && needed < pixels * 0.8) {
+    const double upper = (top - range.lower * needed / pixels) / (1 - needed / pixels);
+    range.upper = std::max(range.upper, upper);
+    Chart1->yAxis->setRange(range);
+  }
+  const double valuePerPixel = range.size() / pixels;
+
+  const QColor markBox = QColor::fromRgba(kMarkBox);
+  for (int j = 0; j < order.size(); ++j) {
+    const int i = order[j];
+    auto *mark = new QCPItemText(Chart1);
+    mark->setClipToAxisRect(false);
+    mark->position->setType(QCPItemPosition::ptPlotCoords);
+    mark->position->setCoords(bars.x[i], bars.y[i] + rows[j] * rowPixels * valuePerPixel);
+    mark->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    mark->setText(texts[j]);
+    mark->setFont(font);
+    mark->setColor(Qt::black);
+    mark->setBrush(markBox);
+    mark->setPen(Qt::NoPen);
+    mark->setPadding(padding);
+    m_marks << mark;
+  }
+}
+
+void TForm7::Circle1Click() {
+  const ChartScheme scheme = toggledScheme(tagOf(Chart1));
+  fillBackground(content(), scheme.window);
+  applyChartScheme(Chart1, scheme);
+  for (QLabel *label : {Label1, Label2, Label3, Label4}) setTextColour(label, scheme.text);
+  setTag(Chart1, scheme.tag);
+  Chart1->replot();
+}
+
+void TForm7::Circle2Click() { saveChartAs(Chart1, tagOf(Chart1)); }
 
 }  // namespace kov

@@ -1,22 +1,70 @@
 #pragma once
-// Form7: placeholder until the screen's content is built.
+// Form7, the CV chart: the CV of the three driving patterns against the
+// application width, with the suggested widths of one pattern as thin bars.
+// Its CV limit and its three switches steer the choice of the best widths.
 
 #include "app/screen.h"
-#include "app/widgets.h"
 
+#include <QList>
+#include <QPointer>
+
+class QCustomPlot;
+class QCPBars;
+class QCPGraph;
+class QCPItemText;
 class QLabel;
 class QLineEdit;
 
 namespace kov {
 
+struct SeriesData;
+class RoundedRect;
+class ToggleSwitch;
+
 class TForm7 : public Screen {
   Q_OBJECT
  public:
   explicit TForm7(QWidget *parent = nullptr);
-  QLineEdit *Edit1 = nullptr;
+
+  void FormActivate() override;
+  void FormHide() override;
+
+  // Reloads the lines and the suggestions from the results table.
+  void Carregar_CV();
+  void Circle1Click();  // colour scheme
+  void Circle2Click();  // save as PNG
+
+  // Limit panel.
+  QWidget *Layout2 = nullptr;
+  QLabel *Label1 = nullptr;
+  QLineEdit *Edit1 = nullptr;  // CV limit, percent
+  RoundedRect *Rectangle1 = nullptr;
+  RoundedRect *Rectangle2 = nullptr;
+  RoundedRect *Rectangle3 = nullptr;
   ToggleSwitch *Switch_D = nullptr;
   ToggleSwitch *Switch_E = nullptr;
   ToggleSwitch *Switch_C = nullptr;
+  QLabel *Label2 = nullptr;
+  QLabel *Label3 = nullptr;
+  QLabel *Label4 = nullptr;
+
+  QCustomPlot *Chart1 = nullptr;  // Tag: 0 dark scheme, 1 light
+  QCPGraph *Series1 = nullptr;    // "Alternado Direito"
+  QCPGraph *Series2 = nullptr;    // "Alternado Esquerdo"
+  QCPGraph *Series3 = nullptr;    // "Contínuo"
+  QCPBars *Series4 = nullptr;     // "Sugestões de Largura"
+  RoundedRect *Circle1 = nullptr;
+  RoundedRect *Circle2 = nullptr;
+
+  // The width marks of the suggestion bars, in the order of the bars.
+  QList<QCPItemText *> suggestionMarks() const;
+
+ private:
+  void switchClicked(ToggleSwitch *clicked);
+  void switchChanged();
+  void placeSuggestionMarks(const SeriesData &bars);
+
+  QList<QPointer<QCPItemText>> m_marks;
 };
 
 }  // namespace kov

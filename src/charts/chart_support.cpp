@@ -1,0 +1,149 @@
+#include "charts/chart_support.h"
+
+#include "app/colors.h"
+#include "app/errors.h"
+#include "app/fonts.h"
+#include "app/services.h"
+#include "app/widgets.h"
+
+#include <QImageWriter>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <qcustomplot.h>
+
+namespace kov {
+
+QLocale chartLocale() {
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale;
+}
+
+namespace {
+
+void colourAxis(QCPAxis *axis, const QColor &colour) {
+  axis->setLabelColor(colour);
+  axis->setTickLabelColor(colour);
+  axis->setBasePen(QPen(colour, 1));
+  axis->setTickPen(QPen(colour, 1));
+  axis->setSubTickPen(QPen(colour, 1));
+}
+
+}  // namespace
+
+RoundedRect *roundButton(QWidget *parent, const QString &name, const QString &iconResource) {
+  auto *button = new RoundedRect(parent, name);
+  button->setFill(colors::Navy);
+  button->setRadius(25);
+  button->setFixedSize(50, 50);
+  button->setClickable(true);
+  auto *icon = new SvgImage(iconResource, button, QStringLiteral("Img_") + name);
+  icon->setHitTestEnabled(false);
+  icon->setGeometry(12, 12, 26, 26);
+  return button;
+}
+
+void prepareChart(QCustomPlot *plot, const QString &bottomTitle, const QString &leftTitle,
+                  QRgb leftGrid, int titlePixelSize) {
+  plot->setInteractions(QCP::Interactions());
+  plot->setBackground(Qt::transparent);
+  plot->axisRect()->setBackground(Qt::transparent);
+  plot->setAttribute(Qt::WA_OpaquePaintEvent, false);
+  plot->setLocale(chartLocale());
+  plot->setAntialiasedElements(QCP::aePlottables | QCP::aeItems);
+
+  QCPAxis *x = plot->xAxis;
+  QCPAxis *y = plot->yAxis;
+  plot->xAxis2->setVisible(false);
+  plot->yAxis2->setVisible(false);
+  for (QCPAxis *axis : {x, y}) {
+    axis->setLabelFont(fonts::ui(titlePixelSize, true));
+    axis->setTickLabelFont(fonts::ui(13));
+    axis->setNumberFormat(QStringLiteral("g"));
+    axis->setNumberPrecision(6);
+    axis->ticker()->setTickCount(8);
+    axis->ticker()->setTickStepStrategy(QCPAxisTicker::tssReadability);
+  }
+  x->setLabel(bottomTitle);
+  y->setLabel(leftTitle);
+  x->grid()->setVisible(false);
+  x->setTicks(true);  // keeps the labels; the tick marks themselves are hidden
+  x->setTickLength(0, 0);
+  x->setSubTicks(false);
+  y->setSubTicks(false);
+  y->grid()->setPen(QPen(QColor::fromRgba(leftGrid), 1, Qt::SolidLine));
+  y->grid()->setZeroLinePen(Qt::NoPen);
+  colourAxis(x, Qt::white);
+  colourAxis(y, Qt::white);
+}
+
+void applyChartScheme(QCustomPlot *plot, const ChartScheme &scheme) {
+  const QColor text = QColor::fromRgba(scheme.text);
+  colourAxis(plot->xAxis, text);
+  colourAxis(plot->yAxis, text);
+  plot->yAxis->grid()->setPen(QPen(QColor::fromRgba(scheme.grid), 1, Qt::SolidLine));
+  plot->legend->setTextColor(text);
+}
+
+AxisSpan keySpan(const QVector<double> &x, double margin) {
+  bool any = false;
+  double lo = 0, hi = 0;
+  for (double v : x) {
+    if (!std::isfinite(v)) continue;
+    lo = any ? std::min(lo, v) : v;
+    hi = any ? std::max(hi, v) : v;
+    any = true;
+  }
+  if (!any) return {};
+  return {lo - margin, hi + margin};
+}
+
+AxisSpan valueSpan(const QVector<double> &y, double headroomFraction) {
+  double lo = 0, hi = 0;
+  for (double v : y) {
+    if (!std::isfinite(v)) continue;
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  if (hi <= lo) return {lo, lo + 1};
+  return {lo, hi + (hi - lo) * headroomFraction};
+}
+
+QImage chartPicture(QCustomPlot *plot, int tag) {
+  const int w = std::max(1, plot->width());
+  const int h = std::max(1, plot->height());
+  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+  // Text is measured for the screen; the picture gets the same resolution so
+  // that it is laid out exactly as shown.
+  image.setDotsPerMeterX(qRound(plot->logicalDpiX() / 0.0254));
+  image.setDotsPerMeterY(qRound(plot->logicalDpiY() / 0.0254));
+  image.fill(QColor::fromRgba(pictureBackground(tag)));
+  QCPPainter painter(&image);
+  plot->toPainter(&painter, w, h);
+  painter.end();
+  return image;
+}
+
+void writeChartPicture(QCustomPlot *plot, int tag, const QString &path) {
+  const QImage image = chartPicture(plot, tag);
+  QImageWriter writer(path, "png");
+  if (!writer.write(image)) throw FileError(writer.errorString());
+}
+
+void saveChartAs(QCustomPlot *plot, int tag) {
+  SaveDialogOptions options;
+  options.filter = QStringLiteral("PNG Files (*.png)|*.png");
+  const QString chosen = services().saveFile(options);
+  if (chosen.isEmpty()) return;
+  const QString fileName = pngFileName(chosen);
+  try {
+    writeChartPicture(plot, tag, fileName);
+  } catch (const FileError &e) {
+    services().message(QStringLiteral("Erro ao salvar o arquivo: ") + e.message());
+    return;
+  }
+  services().message(QStringLiteral("Gráfico salvo em: ") + fileName);
+}
+
+}  // namespace kov

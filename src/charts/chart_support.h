@@ -1,0 +1,53 @@
+#pragma once
+// Plot set-up and picture writing shared by the profile and CV chart screens.
+
+#include "charts/chart_data.h"
+
+#include <QImage>
+#include <QLocale>
+#include <QString>
+
+class QCustomPlot;
+class QCPAxis;
+class QWidget;
+
+namespace kov {
+
+class RoundedRect;
+
+// A round navy button of diameter 50 with a white SVG icon; the icon lets
+// clicks through to the button.
+RoundedRect *roundButton(QWidget *parent, const QString &name, const QString &iconResource);
+
+// Numbers on the axes: the user's locale without thousands separators.
+QLocale chartLocale();
+
+// A static chart: no interaction, transparent background, only the bottom and
+// left axes, bold axis titles, bottom axis without grid and ticks, left grid
+// in the given colour, white text.
+void prepareChart(QCustomPlot *plot, const QString &bottomTitle, const QString &leftTitle,
+                  QRgb leftGrid, int titlePixelSize);
+
+// Colours of the scheme on the axes (titles, labels, lines), the left grid
+// and the legend text.
+void applyChartScheme(QCustomPlot *plot, const ChartScheme &scheme);
+
+// Axis range with a margin around the finite values; [0, 1] when none.
+struct AxisSpan {
+  double lower = 0, upper = 1;
+};
+AxisSpan keySpan(const QVector<double> &x, double margin);
+// From 0 (or the lowest negative value) up to the highest value plus headroom.
+AxisSpan valueSpan(const QVector<double> &y, double headroomFraction);
+
+// The chart drawn on the background of its scheme (white for Tag 1,
+// FF212121 otherwise), at its current size in whole pixels.
+QImage chartPicture(QCustomPlot *plot, int tag);
+// Writes the picture as PNG; throws FileError with the writer's error text.
+void writeChartPicture(QCustomPlot *plot, int tag, const QString &path);
+// Asks for a file name ("PNG Files (*.png)|*.png"), appends ".png" when the
+// name lacks it, writes the picture and reports "Gráfico salvo em: <file>" or
+// "Erro ao salvar o arquivo: <error>". A cancelled dialog does nothing.
+void saveChartAs(QCustomPlot *plot, int tag);
+
+}  // namespace kov
