@@ -10,6 +10,8 @@
 #include "charts/form7.h"
 #include "export/default_files.h"
 #include "export/form9.h"
+#include "analysis/form5.h"
+#include "app/navigation.h"
 #include "setup/form1.h"
 
 #include <QDir>
@@ -59,8 +61,9 @@ class TestForm9 : public QObject {
   void screenLooksFinished();
 
  private:
-  // Stores best widths in the first three rows, as the results screen does.
-  void storeBestWidths();
+  // The five-collector test (mean profile 2, 4, 6, 5, 3, trays of 50 cm)
+  // computed by the results screen: its table, stored rows and best widths.
+  void computeResults();
   std::unique_ptr<AppFixture> m_app;
   QList<Report> m_shown;
 };
@@ -68,19 +71,26 @@ class TestForm9 : public QObject {
 void TestForm9::init() {
   m_app = std::make_unique<AppFixture>();
   m_shown.clear();
+  bestWidths() = BestWidths();
   QVERIFY(installReportTemplate());
   screens().Form9->setPreviewHook([this](const Report &report) { m_shown << report; });
 }
 
-void TestForm9::storeBestWidths() {
-  TDataModule11 *data = screens().DataModule11;
-  for (int k = 1; k <= 4; ++k) data->insertRow(k, k * 0.5, 10, 12, 14, 3);
-  data->setBestWidth(Pattern::AltDireito, 1, 12.5);
-  data->setBestWidth(Pattern::AltDireito, 2, 9);
-  data->setBestWidth(Pattern::AltEsquerdo, 1, 14.25);
-  data->setBestWidth(Pattern::Continuo, 1, 6.5);
-  data->setBestWidth(Pattern::Continuo, 2, 4);
-  data->setBestWidth(Pattern::Continuo, 3, 3.5);
+void TestForm9::computeResults() {
+  TForm1 *form1 = screens().Form1;
+  form1->Edit_NColetor->setText("5");
+  form1->Edit_NRepeti->setText("1");
+  form1->Edit_NPassadas->setText("1");
+  form1->Edit_LarguraCol->setText("50");
+  MassSource masses;
+  masses.rows = [] { return 5; };
+  masses.repetitions = [] { return 1; };
+  masses.text = [](int, int c) -> std::optional<QString> { return QString::number(QList<int>{2, 4, 6, 5, 3}[c - 1]); };
+  screens().Form5->setMassSource(masses);
+  setGateFlag(Gate::Resultados, 1);
+  showScreen(screens().Form5);
+  QVERIFY(m_app->dialogs.messages.isEmpty());
+  QCOMPARE(bestWidths().Larg_AD1, 2.0);
 }
 
 void TestForm9::captionsFollowTheirFields() {
@@ -104,51 +114,56 @@ void TestForm9::captionsFollowTheirFields() {
 void TestForm9::reportFilledFromTheScreens() {
   if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("poppler-utils not installed");
   test::LocaleGuard locale("pt_BR");
-  TForm1 *form1 = screens().Form1;
-  form1->Edit_NColetor->setText("135");
-  form1->Edit_NRepeti->setText("3");
-  form1->Edit_NPassadas->setText("2");
-  form1->Edit_LarguraCol->setText("25");
+  computeResults();
   writeSnapshot(DataFolder::cvSnapshotPath(), Qt::yellow);
   writeSnapshot(DataFolder::profileSnapshotPath(), Qt::cyan);
   writeSnapshot(DataFolder::simulationSnapshotPath(), Qt::green);
-  bestWidths() = BestWidths{12.5, 9, 0, 14.3, 0, 0, 6.5, 4, 3.5};
-  storeBestWidths();
 
+  // A limit and a switch left on the CV chart: the report sets its own limits
+  // and leaves the field empty and Switch_D off; Switch_E keeps its state.
   TForm7 *form7 = screens().Form7;
   form7->Edit1->setText("7");
   form7->Switch_E->setChecked(true);
+  QCOMPARE(bestWidths().Larg_AD1, 0.0);  // 10.5 > 7
+
   TForm9 *f = screens().Form9;
   showScreen(f);
   QTest::keyClicks(f->Edit_Nome, "Ana Souza");
   QTest::keyClicks(f->Edit_OBS, "Teste com ureia");
   QTest::mouseClick(f->Image2, Qt::LeftButton);
 
-  QVERIFY(m_app->dialogs.messages.isEmpty());
+  QVERIFY2(m_app->dialogs.messages.isEmpty(), qPrintable(m_app->dialogs.messages.join(" | ")));
   QCOMPARE(m_shown.size(), 1);
-  // The CV chart's field and Switch_D are left cleared; the other switches keep their state.
   QCOMPARE(form7->Edit1->text(), QString());
   QVERIFY(!form7->Switch_D->isChecked());
   QVERIFY(form7->Switch_E->isChecked());
+  // The best widths are again those without a limit.
+  QCOMPARE(bestWidths().Larg_AD1, 2.0);
+  QCOMPARE(bestWidths().Larg_AE1, 1.5);
+  QCOMPARE(bestWidths().Larg_C1, 1.5);
 
   const QString pdf = m_app->folder.path() + "/relatorio.pdf";
   QVERIFY(m_shown.first().writePdf(pdf));
   const QString page1 = pdfText(pdf, 1);
   for (const QString &expected :
-       {QString("Número de Coletores: 135"), QString("Coletor Central: 68"), QString("Nome: Ana Souza"),
-        QString("Teste com ureia"), "Data: " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)})
+       {QString("Número de Coletores: 5"), QString("Número de Repetições: 1"), QString("Coletor Central: 3"),
+        QString("Tamanho do Coletor: 50"), QString("Nome: Ana Souza"), QString("Teste com ureia"),
+        "Data: " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)})
     QVERIFY2(page1.contains(expected), qPrintable(expected + " | " + page1));
   const QString page3 = pdfText(pdf, 3);
-  QVERIFY2(page3.contains("12,5 14,3 6,5"), qPrintable(page3));
-  // Rows 1 to 3 hold 12.5, 14.25, 6.5 / 9, 0, 4 / 0, 0, 3.5 (NULL reads as 0).
+  QVERIFY2(page3.contains("Contínuo (m) 2 1,5 1,5 0 0 0 0 0 0"), qPrintable(page3));
+  // Limits 20 and 15 keep all three first widths (2; 1,5; 1,5); at 10 the
+  // alternating right CV of 10,5 no longer qualifies. Rows 2 and 3 hold no
+  // widths, read as 0.
   const QString page4 = pdfText(pdf, 4);
-  QVERIFY2(page4.contains("0,00 a 14,25 m, dependendo do tipo"), qPrintable(page4));
-  QVERIFY(page4.contains("0,00 a 14,25 metros. Alternativamente"));
-  QVERIFY(page4.contains("0,00 a 14,25 metros."));
-  QVERIFY(m_shown.first().findObject("Picture_Simu")->picture.size() == QSize(600, 400));
+  QVERIFY2(page4.contains("0,00 a 2,00 m, dependendo do tipo"), qPrintable(page4));
+  QVERIFY(page4.contains("0,00 a 2,00 metros. Alternativamente"));
+  QVERIFY(page4.contains("0,00 a 1,50 metros."));
+  QCOMPARE(m_shown.first().findObject("Picture_Simu")->picture.size(), QSize(600, 400));
 }
 
 void TestForm9::reportReloadsTheTemplateEachTime() {
+  computeResults();
   TForm9 *f = screens().Form9;
   showScreen(f);
   QTest::keyClicks(f->Edit_Nome, "Ana");
@@ -158,9 +173,11 @@ void TestForm9::reportReloadsTheTemplateEachTime() {
   QCOMPARE(m_shown.size(), 2);
   QCOMPARE(m_shown[0].findObject("Memo_Nome")->text, QStringLiteral("Ana"));
   QCOMPARE(m_shown[1].findObject("Memo_Nome")->text, QStringLiteral("Não informado"));
+  QCOMPARE(m_shown[1].findObject("Dado2")->text, m_shown[0].findObject("Dado2")->text);
 }
 
 void TestForm9::missingTemplateShowsAnEmptyReport() {
+  computeResults();
   QVERIFY(QFile::remove(DataFolder::reportTemplatePath()));
   TForm9 *f = screens().Form9;
   showScreen(f);
@@ -171,6 +188,8 @@ void TestForm9::missingTemplateShowsAnEmptyReport() {
 }
 
 void TestForm9::databaseErrorShowsNoReport() {
+  computeResults();
+  screens().DataModule11->close();
   {
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tst_form9_drop");
     db.setDatabaseName(DataFolder::databasePath());
@@ -183,8 +202,8 @@ void TestForm9::databaseErrorShowsNoReport() {
   showScreen(f);
   QTest::mouseClick(f->Image2, Qt::LeftButton);
   QVERIFY(m_shown.isEmpty());
-  QCOMPARE(m_app->dialogs.messages.size(), 1);
-  QVERIFY2(m_app->dialogs.messages.first().contains("Dados_Kovantel"), qPrintable(m_app->dialogs.messages.first()));
+  QVERIFY(!m_app->dialogs.messages.isEmpty());
+  QVERIFY2(m_app->dialogs.messages.last().contains("Dados_Kovantel"), qPrintable(m_app->dialogs.messages.last()));
   // The failed pass leaves the CV chart's field and switch as they were then.
   QCOMPARE(screens().Form7->Edit1->text(), QStringLiteral("20"));
   QVERIFY(screens().Form7->Switch_D->isChecked());
