@@ -235,7 +235,8 @@ void TestForm9::collectedDataFile() {
 }
 
 void TestForm9::resultsFile() {
-  screens().Form1->Edit_NColetor->setText("2");
+  test::LocaleGuard locale("pt_BR");
+  computeResults();
   TForm9 *f = screens().Form9;
   showScreen(f);
   const QString target = m_app->folder.path() + "/Resultados.csv";
@@ -251,8 +252,14 @@ void TestForm9::resultsFile() {
   QCOMPARE(m_app->dialogs.messages, QStringList{"Valores salvos com sucesso!"});
   QFile file(target);
   QVERIFY(file.open(QIODevice::ReadOnly));
+  // The results table's cells as displayed, in the file's code page.
   QCOMPARE(file.readAll(), QByteArray("Coletor;Largura de Aplica\xE7\xE3o;Alternado Direito;Alternado Esquerdo;"
-                                      "Cont\xEDnuo;Peso\r\n;;;;;\r\n;;;;;\r\n"));
+                                      "Cont\xEDnuo;Peso\r\n"
+                                      "1;0,5;0;0;0;2\r\n"
+                                      "2;1;6,73;22,33;14,14;4\r\n"
+                                      "3;1,5;15,75;0;8,66;6\r\n"
+                                      "4;2;10,5;22,22;16,33;5\r\n"
+                                      "5;2,5;30,49;46,48;39,53;3\r\n"));
 }
 
 void TestForm9::unwritableTargetIsNotReportedAsSaved() {
