@@ -2,6 +2,7 @@
 
 #include "app/errors.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -42,6 +43,8 @@ QString GuiServices::saveFile(const SaveDialogOptions &options) {
 bool GuiServices::openDocument(const QString &path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
+
+void GuiServices::quitApplication() { QApplication::quit(); }
 
 GuiServices &services() { return g_services ? *g_services : g_realServices; }
 

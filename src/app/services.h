@@ -27,6 +27,8 @@ class GuiServices {
   virtual QString saveFile(const SaveDialogOptions &options);
   // Asks the desktop to open a document in its default viewer.
   virtual bool openDocument(const QString &path);
+  // Ends the program (closing a full-window screen).
+  virtual void quitApplication();
 };
 
 GuiServices &services();

@@ -31,11 +31,13 @@ class ScriptedServices : public GuiServices {
     openedDocuments << path;
     return true;
   }
+  void quitApplication() override { ++quitRequests; }
 
   QStringList messages;
   QStringList openFilters;
   QList<SaveDialogOptions> saveRequests;
   QStringList openedDocuments;
+  int quitRequests = 0;
   QQueue<QString> openAnswers;  // empty string = cancel
   QQueue<QString> saveAnswers;
 };

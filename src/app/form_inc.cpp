@@ -1,0 +1,153 @@
+#include "app/form_inc.h"
+
+#include "app/colors.h"
+#include "app/fonts.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kov {
+
+namespace {
+
+QLabel *creditLabel(QWidget *parent, const QString &name, const QString &text, int px, bool bold) {
+  auto *label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setFont(fonts::ui(px, bold));
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setWordWrap(true);
+  label->setStyleSheet(QStringLiteral("color: #1A1A2E; background: transparent;"));
+  return label;
+}
+
+}  // namespace
+
+TForm_Inc::TForm_Inc(QWidget *parent)
+    : Screen(QStringLiteral("Form_Inc"), MenuEntry::Home, parent, ExtraButton::None, /*builtCollapsed=*/true) {
+  QWidget *area = content();
+  area->setObjectName(QStringLiteral("Layout2"));
+
+  Rectangle3 = new RoundedRect(area, QStringLiteral("Rectangle3"));
+  Rectangle3->setFill(colors::DarkBlue);
+  Rectangle3->setRadius(25);
+  Rectangle4 = new RoundedRect(Rectangle3, QStringLiteral("Rectangle4"));
+  Rectangle4->setFill(colors::White);
+  Rectangle4->setRadius(23);
+
+  Image1 = new SvgImage(QStringLiteral(":/app/emblem.svg"), Rectangle4, QStringLiteral("Image1"));
+  Image1->setHitTestEnabled(false);
+
+  Layout1 = new QWidget(Rectangle4);
+  Layout1->setObjectName(QStringLiteral("Layout1"));
+  auto *credits = new QVBoxLayout(Layout1);
+  credits->setContentsMargins(350, 0, 0, 0);
+  credits->setSpacing(2);
+  Label5 = creditLabel(Layout1, QStringLiteral("Label5"), QStringLiteral("Elaborador por:"), 14, true);
+  Label3 = creditLabel(Layout1, QStringLiteral("Label3"),
+                       QStringLiteral("Equipe de desenvolvimento Kovantel"), 14, false);
+  Label10 = creditLabel(Layout1, QStringLiteral("Label10"), QStringLiteral("Coordenado por: "), 14, true);
+  Label11 = creditLabel(Layout1, QStringLiteral("Label11"),
+                        QStringLiteral("Laboratório de Mecanização e Aplicação de Insumos"), 14, false);
+  Label4 = creditLabel(Layout1, QStringLiteral("Label4"), QStringLiteral("Base no trabalho de:"), 14, true);
+  Label8 = creditLabel(Layout1, QStringLiteral("Label8"),
+                       QStringLiteral("Ensaios de distribuição transversal com bandejas coletoras e avaliação "
+                                      "do coeficiente de variação em percursos alternado e contínuo"),
+                       13, false);
+  Label8->setFixedHeight(60);
+  for (QLabel *l : {Label5, Label3, Label10, Label11, Label4, Label8}) credits->addWidget(l);
+  credits->addStretch();
+
+  Rectangle5 = new RoundedRect(Rectangle4, QStringLiteral("Rectangle5"));
+  Rectangle5->setFill(colors::SmallButton);
+  Rectangle5->setRadius(18);
+  Rectangle5->setClickable(true);
+  Rectangle5->setGeometry(8, 5, 193, 36);
+  Label1 = new QLabel(QStringLiteral("Iniciar Tutorial"), Rectangle5);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setFont(fonts::ui(17));
+  Label1->setAlignment(Qt::AlignCenter);
+  Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+  Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+  Label1->setGeometry(30, 0, 163, 36);
+  Image2 = new SvgImage(QStringLiteral(":/app/arrow.svg"), Rectangle5, QStringLiteral("Image2"));
+  Image2->setRotation(180);
+  Image2->setHitTestEnabled(false);
+  Image2->setGeometry(5, 8, 40, 20);
+  connect(Rectangle5, &RoundedRect::entered, this, &TForm_Inc::Rectangle5MouseEnter);
+  connect(Rectangle5, &RoundedRect::left, this, &TForm_Inc::Rectangle5MouseLeave);
+  connect(Rectangle5, &RoundedRect::clicked, this, &TForm_Inc::Rectangle5Click);
+
+  // The arrow keeps moving to and fro from start-up, tutorial or not.
+  Anima_Vai_Volta_Tutoria = new FloatAnimation(this, QStringLiteral("Anima_Vai_Volta_Tutoria"),
+                                               [this](double x) { Image2->move(qRound(x), Image2->y()); });
+  Anima_Vai_Volta_Tutoria->StartValue = 5;
+  Anima_Vai_Volta_Tutoria->StopValue = 13;
+  Anima_Vai_Volta_Tutoria->DurationMs = 1000;
+  Anima_Vai_Volta_Tutoria->AutoReverse = true;
+  Anima_Vai_Volta_Tutoria->Loop = true;
+  Anima_Vai_Volta_Tutoria->Start();
+
+  Rectangle1 = new RoundedRect(area, QStringLiteral("Rectangle1"));
+  Rectangle1->setFill(colors::DarkBlue);
+  Rectangle1->setRadius(25);
+  Rectangle2 = new RoundedRect(Rectangle1, QStringLiteral("Rectangle2"));
+  Rectangle2->setFill(colors::White);
+  Rectangle2->setRadius(23);
+  auto *logos = new QGridLayout(Rectangle2);
+  logos->setContentsMargins(20, 10, 20, 10);
+  Image3 = new SvgImage(QStringLiteral(":/app/logo_inst1.svg"), Rectangle2, QStringLiteral("Image3"));
+  Image4 = new SvgImage(QStringLiteral(":/app/logo_inst2.svg"), Rectangle2, QStringLiteral("Image4"));
+  Image7 = new SvgImage(QStringLiteral(":/app/logo_inst3.svg"), Rectangle2, QStringLiteral("Image7"));
+  Image6 = new SvgImage(QStringLiteral(":/app/logo_inst4.svg"), Rectangle2, QStringLiteral("Image6"));
+  Image3->setFixedSize(78, 63);
+  Image6->setFixedSize(98, 73);
+  Image4->setFixedSize(170, 63);
+  Image7->setFixedSize(170, 63);
+  logos->addWidget(Image3, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  logos->addWidget(Image4, 0, 1, Qt::AlignCenter);
+  logos->addWidget(Image7, 0, 2, Qt::AlignCenter);
+  logos->addWidget(Image6, 0, 3, Qt::AlignRight | Qt::AlignVCenter);
+  logos->setColumnStretch(1, 1);
+  logos->setColumnStretch(2, 1);
+
+  Layout_Tutoria = new QWidget(area);
+  Layout_Tutoria->setObjectName(QStringLiteral("Layout_Tutoria"));
+  Layout_Tutoria->hide();
+}
+
+void TForm_Inc::resizeEvent(QResizeEvent *e) {
+  Screen::resizeEvent(e);
+  layoutCards();
+}
+
+void TForm_Inc::layoutCards() {
+  const QWidget *area = content();
+  const int w = area->width();
+  const int h = area->height();
+  // Lower card: 99 high at the bottom, margins 50 left and right, 25 bottom.
+  Rectangle1->setGeometry(50, h - 25 - 99, qMax(0, w - 100), 99);
+  Rectangle2->setGeometry(3, 3, qMax(0, Rectangle1->width() - 6), 93);
+  // Upper card fills the space above, margins 50, 25, 50, 25.
+  const int upperBottom = Rectangle1->y() - 25;
+  Rectangle3->setGeometry(50, 25, qMax(0, w - 100), qMax(0, upperBottom - 25));
+  Rectangle4->setGeometry(3, 3, qMax(0, Rectangle3->width() - 6), qMax(0, Rectangle3->height() - 6));
+  const int pw = Rectangle4->width();
+  const int ph = Rectangle4->height();
+  // Emblem centred at the top; it shrinks with the card so that it stays clear
+  // of the credits at the bottom right.
+  const int emblemH = qMin(332, qMax(0, ph - 70));
+  const int emblemW = emblemH * 215 / 332;
+  Image1->setGeometry((pw - emblemW) / 2 - pw / 6, 35, emblemW, emblemH);
+  Layout1->setGeometry(35, ph - 15 - 198, qMax(0, pw - 70), 198);
+  Layout_Tutoria->setGeometry(area->rect());
+}
+
+void TForm_Inc::Rectangle5MouseEnter() { Rectangle5->setFill(colors::Black); }
+void TForm_Inc::Rectangle5MouseLeave() { Rectangle5->setFill(colors::SmallButton); }
+
+void TForm_Inc::Rectangle5Click() {
+  // The guided tutorial starts here; its overlay comes with the tutorial itself.
+}
+
+}  // namespace kov

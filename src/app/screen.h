@@ -1,0 +1,37 @@
+#pragma once
+// A full-window screen: the side menu on the left and the screen's own
+// content on the right. Exactly one screen is shown at a time in the
+// application window; hidden screens keep their controls and contents.
+
+#include "app/side_menu.h"
+
+#include <QWidget>
+
+namespace kov {
+
+class Screen : public QWidget {
+  Q_OBJECT
+ public:
+  Screen(const QString &name, MenuEntry current, QWidget *parent = nullptr,
+         ExtraButton extra = ExtraButton::None, bool builtCollapsed = false);
+
+  SideMenu *menu() const { return m_menu; }
+  QWidget *content() const { return m_content; }
+
+  // Each time the screen becomes visible, before the screen it replaces is hidden.
+  virtual void FormShow() {}
+  // Each time it is hidden.
+  virtual void FormHide() {}
+  // Each time it becomes the active screen: after being shown, and again when
+  // the window becomes active after a message box or dialog closed.
+  virtual void FormActivate() {}
+
+  // A click on a side-menu entry: the gate, the entry's extra step and the switch.
+  virtual void menuEntryClicked(MenuEntry entry);
+
+ private:
+  SideMenu *m_menu;
+  QWidget *m_content;
+};
+
+}  // namespace kov

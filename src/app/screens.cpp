@@ -1,0 +1,138 @@
+#include "app/screens.h"
+
+#include "analysis/data_module.h"
+#include "analysis/form5.h"
+#include "app/form_inc.h"
+#include "app/notice.h"
+#include "app/screen.h"
+#include "app/services.h"
+#include "charts/form6.h"
+#include "charts/form7.h"
+#include "export/form9.h"
+#include "help/form10.h"
+#include "planner/form4.h"
+#include "setup/form1.h"
+#include "setup/form2.h"
+#include "simulation/form8.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+
+namespace kov {
+
+namespace {
+Screens g_screens;
+}
+
+ScreenWindow::ScreenWindow(QWidget *parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("ScreenWindow"));
+  setWindowTitle(QStringLiteral("Kovantel 4.0"));
+  // Minimise and system menu, no maximise; the border can be dragged.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  resize(1000, 600);
+  setMinimumSize(900, 560);
+}
+
+void ScreenWindow::display(Screen *target) {
+  if (!target) return;
+  Screen *source = m_current;
+  if (target != source) {
+    target->setGeometry(rect());
+    target->show();
+    m_current = target;
+    target->FormShow();
+    if (source) {
+      source->hide();
+      source->FormHide();
+    }
+  }
+  if (!isVisible() && property("shown").toBool()) show();
+  activateCurrent();
+}
+
+void ScreenWindow::activateCurrent() {
+  if (!m_current || m_activating) return;
+  // A message box raised by the hook itself re-activates the window when it
+  // closes; that must not run the hook again.
+  m_activating = true;
+  runGuarded([this] { m_current->FormActivate(); });
+  m_activating = false;
+}
+
+bool ScreenWindow::event(QEvent *e) {
+  if (e->type() == QEvent::WindowActivate) activateCurrent();
+  return QWidget::event(e);
+}
+
+void ScreenWindow::resizeEvent(QResizeEvent *e) {
+  for (Screen *s : findChildren<Screen *>(QString(), Qt::FindDirectChildrenOnly)) s->setGeometry(rect());
+  QWidget::resizeEvent(e);
+}
+
+void ScreenWindow::closeEvent(QCloseEvent *e) {
+  e->accept();
+  services().quitApplication();
+}
+
+Screens &screens() { return g_screens; }
+
+void createScreens(bool show) {
+  destroyScreens();
+  setAviso(QString());
+  Screens &s = g_screens;
+  s.window = new ScreenWindow;
+  setDialogParent(s.window);
+  s.Form_Inc = new TForm_Inc(s.window);
+  s.Form3 = new TForm3;
+  s.Form4 = new TForm4;
+  s.Form1 = new TForm1(s.window);
+  s.Form6 = new TForm6(s.window);
+  s.Form7 = new TForm7(s.window);
+  s.Form8 = new TForm8(s.window);
+  s.Form5 = new TForm5(s.window);
+  s.Form2 = new TForm2(s.window);
+  s.Form10 = new TForm10(s.window);
+  s.DataModule11 = new TDataModule11(s.window);
+  s.Form9 = new TForm9(s.window);
+  for (Screen *screen : fullWindowScreens()) {
+    screen->hide();
+    screen->setGeometry(s.window->rect());
+  }
+  s.window->setProperty("shown", show);
+  s.window->display(s.Form_Inc);
+  if (show) s.window->show();
+}
+
+void destroyScreens() {
+  Screens &s = g_screens;
+  setDialogParent(nullptr);
+  delete s.Form3;
+  delete s.Form4;
+  delete s.window;  // owns the full-window screens and the database module
+  s = Screens();
+}
+
+QList<Screen *> fullWindowScreens() {
+  const Screens &s = g_screens;
+  QList<Screen *> list;
+  for (Screen *screen : std::initializer_list<Screen *>{s.Form_Inc, s.Form1, s.Form6, s.Form7, s.Form8,
+                                                        s.Form5, s.Form2, s.Form10, s.Form9})
+    if (screen) list << screen;
+  return list;
+}
+
+Screen *screenNamed(const QString &name) {
+  for (Screen *screen : fullWindowScreens())
+    if (screen->objectName() == name) return screen;
+  return nullptr;
+}
+
+void showScreen(Screen *target) {
+  if (g_screens.window) g_screens.window->display(target);
+}
+
+Screen *currentScreen() { return g_screens.window ? g_screens.window->current() : nullptr; }
+
+}  // namespace kov

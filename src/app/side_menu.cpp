@@ -1,0 +1,225 @@
+#include "app/side_menu.h"
+
+#include "app/colors.h"
+#include "app/fonts.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace kov {
+
+namespace {
+
+// The white extra button with its dark blue slanted corner.
+class ExtraMenuButton : public RoundedRect {
+ public:
+  ExtraMenuButton(QWidget *parent, const QString &name, const QString &text) : RoundedRect(parent, name) {
+    setFill(colors::White);
+    setClickable(true);
+    auto *label = new QLabel(text, this);
+    label->setObjectName(name == QLatin1String("Rec_Interpola") ? QStringLiteral("Label_Interpola")
+                                                                  : QStringLiteral("Label_Simular"));
+    label->setFont(fonts::ui(18));
+    label->setStyleSheet(QStringLiteral("color: #00008B; background: transparent;"));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->move(80, 0);
+    label->resize(140, 40);
+    m_label = label;
+  }
+
+ protected:
+  void paintEvent(QPaintEvent *e) override {
+    RoundedRect::paintEvent(e);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(rect());
+    // Rec_Trian: 85 x 57 at (-33, 10), turned 35 degrees.
+    p.translate(-33, 10);
+    p.rotate(35);
+    p.fillRect(QRectF(0, 0, 85, 57), colors::argb(colors::DarkBlue));
+  }
+  void resizeEvent(QResizeEvent *) override { m_label->resize(qMax(0, width() - 80), qMax(height(), 1)); }
+
+ private:
+  QLabel *m_label;
+};
+
+}  // namespace
+
+QString entryName(MenuEntry entry) {
+  switch (entry) {
+    case MenuEntry::Home: return QStringLiteral("Rec_Home");
+    case MenuEntry::ADD: return QStringLiteral("Rec_ADD");
+    case MenuEntry::Interpola: return QStringLiteral("Rec_Interpola");
+    case MenuEntry::Resultados: return QStringLiteral("Rec_Resultados");
+    case MenuEntry::Gr_Perfil: return QStringLiteral("Rec_Gr_Perfil");
+    case MenuEntry::Gr_CV: return QStringLiteral("Rec_Gr_CV");
+    case MenuEntry::Simula: return QStringLiteral("Rec_Simula");
+    case MenuEntry::Simular: return QStringLiteral("Rec_Simular");
+    case MenuEntry::EXP: return QStringLiteral("Rec_EXP");
+    case MenuEntry::Ajuda: return QStringLiteral("Rec_Ajuda");
+  }
+  return QString();
+}
+
+SideMenu::SideMenu(QWidget *parent, MenuEntry current, ExtraButton extra, bool builtCollapsed)
+    : QWidget(parent), m_current(current), m_extra(extra) {
+  setObjectName(QStringLiteral("Layout_Menu"));
+  setAttribute(Qt::WA_Hover);
+
+  Rec_Geral = new RoundedRect(this, QStringLiteral("Rec_Geral"));
+  Rec_Geral->setFill(colors::DarkBlue);
+  Rec_Geral->setMouseTracking(true);
+  connect(Rec_Geral, &RoundedRect::mouseMoved, this, [this] {
+    if (auto *cur = entry(m_current)) cur->setFill(colors::VeryDarkBlue);
+  });
+
+  Rec_Fechar = new RoundedRect(this, QStringLiteral("Rec_Fechar"));
+  Rec_Fechar->setFill(colors::DarkBlue);
+  Img_Fechar = new SvgImage(QStringLiteral(":/app/menu_close.svg"), Rec_Fechar, QStringLiteral("Img_Fechar"));
+  Img_Abrir = new SvgImage(QStringLiteral(":/app/menu_open.svg"), Rec_Fechar, QStringLiteral("Img_Abrir"));
+  Img_Fechar->setClickable(true);
+  Img_Abrir->setClickable(true);
+  connect(Img_Fechar, &SvgImage::clicked, this, &SideMenu::Img_FecharClick);
+  connect(Img_Abrir, &SvgImage::clicked, this, &SideMenu::Img_AbrirClick);
+
+  Img_Kov = new SvgImage(QStringLiteral(":/app/logo.svg"), Rec_Geral, QStringLiteral("Img_Kov"));
+  Img_Kov->setHitTestEnabled(false);
+
+  addEntry(MenuEntry::Home, QStringLiteral("Home"), QStringLiteral(":/app/icon_home.svg"));
+  addEntry(MenuEntry::ADD, QStringLiteral("Adicionar Dados"), QStringLiteral(":/app/icon_add.svg"));
+  if (extra == ExtraButton::Interpola) {
+    ExtraButtonRect = new ExtraMenuButton(Rec_Geral, QStringLiteral("Rec_Interpola"), QStringLiteral("Interpolar"));
+    m_order << MenuEntry::Interpola;
+    m_entries.insert(int(MenuEntry::Interpola), ExtraButtonRect);
+  }
+  addEntry(MenuEntry::Resultados, QStringLiteral("Resultados"), QStringLiteral(":/app/icon_results.svg"));
+  addEntry(MenuEntry::Gr_Perfil, QStringLiteral("Gráfico Perfil"), QStringLiteral(":/app/icon_profile.svg"));
+  addEntry(MenuEntry::Gr_CV, QStringLiteral("Gráfico CV"), QStringLiteral(":/app/icon_cv.svg"));
+  addEntry(MenuEntry::Simula, QStringLiteral("Simulação"), QStringLiteral(":/app/icon_simulation.svg"));
+  if (extra == ExtraButton::Simular) {
+    ExtraButtonRect = new ExtraMenuButton(Rec_Geral, QStringLiteral("Rec_Simular"), QStringLiteral("Simular"));
+    m_order << MenuEntry::Simular;
+    m_entries.insert(int(MenuEntry::Simular), ExtraButtonRect);
+  }
+  addEntry(MenuEntry::EXP, QStringLiteral("Gerar Relatório"), QStringLiteral(":/app/icon_report.svg"));
+  addEntry(MenuEntry::Ajuda, QStringLiteral("Ajuda"), QStringLiteral(":/app/icon_help.svg"));
+
+  if (ExtraButtonRect) {
+    const MenuEntry extraEntry = extra == ExtraButton::Interpola ? MenuEntry::Interpola : MenuEntry::Simular;
+    connect(ExtraButtonRect, &RoundedRect::clicked, this, [this, extraEntry] { Q_EMIT entryClicked(extraEntry); });
+    connect(ExtraButtonRect, &RoundedRect::entered, this, [this] { ExtraButtonRect->setFill(colors::LightGrey); });
+    connect(ExtraButtonRect, &RoundedRect::left, this, [this] { ExtraButtonRect->setFill(colors::White); });
+    Anima_Interpola = new FloatAnimation(this, QStringLiteral("Anima_Interpola"), [this](double h) { setExtraHeight(h); });
+    Anima_Interpola->StartValue = 40;
+    Anima_Interpola->StopValue = 0;
+    Anima_Interpola->DurationMs = 300;
+    Anima_Interpola->Curve = QEasingCurve(QEasingCurve::InOutSine);
+  }
+
+  Rec_Sombra = new RoundedRect(this, QStringLiteral("Rec_Sombra"));
+  Rec_Sombra->setFill(colors::Shade);
+  Rec_Sombra->hide();
+
+  Anima_Menu = new FloatAnimation(this, QStringLiteral("Anima_Menu"), [this](double w) { setFixedWidth(qRound(w)); });
+  Anima_Menu->StartValue = OpenWidth;
+  Anima_Menu->StopValue = CollapsedWidth;
+  Anima_Menu->DurationMs = 500;
+  Anima_Menu->Curve = QEasingCurve(QEasingCurve::InOutCirc);
+  Anima_Menu->Tag = 1;
+  connect(Anima_Menu, &FloatAnimation::Finish, this, &SideMenu::Anima_MenuFinish);
+
+  // The home screen is built collapsed; the others open with the close icon,
+  // and receive the current state on every switch.
+  setFixedWidth(builtCollapsed ? CollapsedWidth : OpenWidth);
+  Img_Abrir->setVisible(builtCollapsed);
+  Img_Fechar->setVisible(!builtCollapsed);
+  relayout();
+}
+
+void SideMenu::addEntry(MenuEntry e, const QString &label, const QString &icon) {
+  auto *rect = new RoundedRect(Rec_Geral, entryName(e));
+  const bool current = e == m_current;
+  rect->setFill(current ? colors::VeryDarkBlue : colors::DarkBlue);
+  rect->setClickable(true);
+  auto *img = new SvgImage(icon, rect, entryName(e).replace(QLatin1String("Rec_"), QLatin1String("Img_")));
+  img->setHitTestEnabled(false);
+  img->setGeometry(12, 10, 35, 25);
+  auto *text = new QLabel(label, rect);
+  text->setObjectName(entryName(e).replace(QLatin1String("Rec_"), QLatin1String("Lab_")));
+  text->setFont(fonts::ui(18));
+  text->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+  text->setAttribute(Qt::WA_TransparentForMouseEvents);
+  text->setGeometry(62, 0, OpenWidth - 62, 45);
+  connect(rect, &RoundedRect::clicked, this, [this, e] { Q_EMIT entryClicked(e); });
+  connect(rect, &RoundedRect::entered, rect, [rect] { rect->setFill(colors::VeryDarkBlue); });
+  connect(rect, &RoundedRect::left, this, [this, rect, e] {
+    rect->setFill(e == m_current ? colors::VeryDarkBlue : colors::DarkBlue);
+  });
+  m_order << e;
+  m_entries.insert(int(e), rect);
+}
+
+RoundedRect *SideMenu::entry(MenuEntry e) const { return m_entries.value(int(e), nullptr); }
+
+void SideMenu::setExtraHeight(double h) {
+  m_extraHeight = h;
+  relayout();
+}
+
+void SideMenu::resizeEvent(QResizeEvent *) { relayout(); }
+
+void SideMenu::relayout() {
+  const int w = width();
+  Rec_Fechar->setGeometry(0, 0, w, 57);
+  Img_Fechar->setGeometry(w - 10 - 30, 25, 30, 32 - 10);
+  Img_Abrir->setGeometry(15, 25, 30, 32 - 10);
+  Rec_Geral->setGeometry(0, 56, w, height() - 56);
+  Img_Kov->setGeometry(10, 0, qMax(0, w - 20), 89);
+  int y = 89;
+  for (MenuEntry e : qAsConst(m_order)) {
+    RoundedRect *r = m_entries.value(int(e));
+    y += 5;
+    if (r == ExtraButtonRect) {
+      const int h = qRound(m_extraHeight);
+      r->setGeometry(0, y, w, h);
+      r->setVisible(h > 0);
+      y += h;
+    } else {
+      r->setGeometry(0, y, w, 45);
+      y += 45;
+    }
+  }
+  Rec_Sombra->setGeometry(rect());
+}
+
+void SideMenu::Img_FecharClick() {
+  Anima_Menu->Tag = 1;
+  Anima_Menu->play(false);
+  if (Anima_Interpola) Anima_Interpola->play(false);
+  Q_EMIT collapsed();
+}
+
+void SideMenu::Img_AbrirClick() {
+  Anima_Menu->Tag = 0;
+  Anima_Menu->play(true);
+  if (Anima_Interpola) Anima_Interpola->play(true);
+  Q_EMIT opened();
+}
+
+void SideMenu::Anima_MenuFinish() {
+  const bool isCollapsed = Anima_Menu->Tag == 1;
+  Img_Fechar->setVisible(!isCollapsed);
+  Img_Abrir->setVisible(isCollapsed);
+}
+
+void SideMenu::applyState(int collapsedTag) {
+  const bool isCollapsed = collapsedTag == 1;
+  Img_Fechar->setVisible(!isCollapsed);
+  Img_Abrir->setVisible(isCollapsed);
+  setFixedWidth(isCollapsed ? CollapsedWidth : OpenWidth);
+  Anima_Menu->Tag = isCollapsed ? 1 : 0;
+  if (Anima_Interpola) Anima_Interpola->play(!isCollapsed);
+}
+
+}  // namespace kov
