@@ -16,10 +16,10 @@ QString fileLabel(const QString &fileName) { return QStringLiteral("'%1'").arg(f
 QByteArray readAll(const QString &fileName) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly))
-    throw FileError(QStringLiteral("Não foi possível abrir o arquivo %1.").arg(fileLabel(fileName)));
+    throw FileError(QStringLiteral("não foi possível abrir o arquivo %1.").arg(fileLabel(fileName)));
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError)
-    throw FileError(QStringLiteral("Não foi possível ler o arquivo %1.").arg(fileLabel(fileName)));
+    throw FileError(QStringLiteral("não foi possível ler o arquivo %1.").arg(fileLabel(fileName)));
   return bytes;
 }
 
@@ -128,7 +128,7 @@ QString encodingName(TextEncoding encoding) {
 TextEncoding Detectar_Codificacao(const QString &fileName) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly))
-    throw FileError(QStringLiteral("Não foi possível abrir o arquivo %1.").arg(fileLabel(fileName)));
+    throw FileError(QStringLiteral("não foi possível abrir o arquivo %1.").arg(fileLabel(fileName)));
   QByteArray head = file.read(4);
   head.append(QByteArray(4 - head.size(), '\0'));  // missing bytes count as 0
   const auto b = [&](int i) { return static_cast<unsigned char>(head.at(i)); };

@@ -265,7 +265,7 @@ void TestMassFile::unreadableFileIsAFileError() {
   } catch (const EncodingError &) {
     QFAIL("not an encoding error");
   } catch (const FileError &e) {
-    QCOMPARE(e.message(), QString("Não foi possível abrir o arquivo '%1'.").arg(missing));
+    QCOMPARE(e.message(), QString("não foi possível abrir o arquivo '%1'.").arg(missing));
   }
 }
 
