@@ -153,13 +153,23 @@ GridPanel::GridPanel(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("GridPanelLayout1"));
 }
 
+void GridPanel::setContentHeight(int height) {
+  m_contentHeight = height;
+  setMinimumHeight(height);
+  placeColumns();
+}
+
 void GridPanel::resizeEvent(QResizeEvent *e) {
   QWidget::resizeEvent(e);
+  placeColumns();
+}
+
+void GridPanel::placeColumns() {
   static const double percent[] = {16, 16, 16, 16, 16, 10, 10};
   double x = 0;
   for (int k = 0; k < m_columns.size() && k < 7; ++k) {
     const double cell = width() * percent[k] / 100.0;
-    m_columns[k]->setGeometry(int(x + 5), 0, qMax(0, int(cell) - 10), height());
+    m_columns[k]->setGeometry(int(x + 5), 0, qMax(0, int(cell) - 10), m_contentHeight);
     x += cell;
   }
 }
@@ -229,7 +239,7 @@ TForm2::TForm2(QWidget *parent)
   Label6 = makeHeader(Layout8, QStringLiteral("Label6"), QStringLiteral("Média"));
   Label7 = makeHeader(Layout9, QStringLiteral("Label7"), QStringLiteral("Total"));
   hideRepetitionHeaders();
-  GridPanelLayout1->setMinimumHeight(GridColumn::HeaderHeight);
+  GridPanelLayout1->setContentHeight(GridColumn::HeaderHeight);
 }
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event) {
@@ -332,12 +342,14 @@ void TForm2::generateGrid() {
       if (rep == 1) {
         auto *mean = new QLabel(kNoFigures, Layout8);
         mean->setObjectName(QStringLiteral("Lab_Media") + trayText);
-        mean->setAlignment(Qt::AlignCenter);
+        mean->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        mean->setContentsMargins(0, 0, 0, 4);  // level with the fields' text
         Layout8->addRow(mean);
         m_means.push_back(mean);
         auto *total = new QLabel(kNoFigures, Layout9);
         total->setObjectName(QStringLiteral("Lab_Total") + trayText);
-        total->setAlignment(Qt::AlignCenter);
+        total->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        total->setContentsMargins(0, 0, 0, 4);  // level with the fields' text
         Layout9->addRow(total);
         m_totals.push_back(total);
       }
@@ -346,7 +358,7 @@ void TForm2::generateGrid() {
   m_rows = r > 0 ? n : 0;
 
   const int height = m_rows * GridColumn::RowPitch + GridColumn::HeaderHeight;
-  GridPanelLayout1->setMinimumHeight(height);
+  GridPanelLayout1->setContentHeight(height);
   GridPanelLayout1->show();
   GridPanelLayout1->setUpdatesEnabled(true);
 }

@@ -75,12 +75,17 @@ class GridPanel : public QWidget {
  public:
   explicit GridPanel(QWidget *parent);
   void setColumns(const QList<GridColumn *> &columns) { m_columns = columns; }
+  // Height of every column (N × 50 + 60); the panel is at least this high and
+  // fills the rest of the scroll box when the grid is shorter.
+  void setContentHeight(int height);
 
  protected:
   void resizeEvent(QResizeEvent *e) override;
 
  private:
+  void placeColumns();
   QList<GridColumn *> m_columns;
+  int m_contentHeight = 0;
 };
 
 class TForm2 : public Screen {
