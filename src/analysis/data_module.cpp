@@ -55,6 +55,7 @@ TDataModule11::TDataModule11(QObject *parent) : QObject(parent) {
 
 TDataModule11::~TDataModule11() {
   close();
+  m_db = QSqlDatabase();
   QSqlDatabase::removeDatabase(m_connectionName);
 }
 
@@ -81,6 +82,7 @@ bool TDataModule11::connected() const { return m_db.isValid() && m_db.isOpen(); 
 
 void TDataModule11::close() {
   m_query.reset();
+  m_prepared = false;
   if (m_db.isValid()) m_db.close();
 }
 
@@ -91,8 +93,10 @@ QSqlDatabase &TDataModule11::connection() {
   m_db.setConnectOptions(g_connectOptions);
   if (!m_db.open()) throw DbError(errorText(m_db.lastError()));
   // Every changing statement is its own transaction; WAL with NORMAL sync keeps
-  // the per-row commits of the results table cheap and still crash-safe.
+  // the per-row commits of the results table cheap and still crash-safe. The
+  // program is the file's only user, so it keeps the lock for the whole run.
   QSqlQuery pragma(m_db);
+  pragma.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
   pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
   pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
   return m_db;
@@ -109,9 +113,13 @@ QSqlQuery &TDataModule11::query() {
 void TDataModule11::prepare(const QString &sql) {
   QSqlQuery &q = query();
   q.finish();
+  // The same text again (one insert per row) reuses the prepared statement.
+  if (m_prepared && sql == m_lastStatement) return;
   q.clear();
+  m_prepared = false;
   m_lastStatement = sql;
   if (!q.prepare(sql)) throw DbError(errorText(q.lastError()));
+  m_prepared = true;
 }
 
 void TDataModule11::runChange(const QString &sql, const QVector<QPair<QString, double>> &params) {
@@ -207,10 +215,12 @@ QVector<double> TDataModule11::selectBestWidths() {
 }
 
 std::optional<QString> TDataModule11::storeLargestCv() {
+  // The query is closed and its field list cleared before statement 8.
   if (m_query) {
     m_query->finish();
     m_query->clear();
   }
+  m_prepared = false;
   if (!connected()) return QStringLiteral("Erro: Conexão com o banco de dados não está ativa.");
   QSqlDatabase &db = m_db;
   if (!db.transaction()) return QStringLiteral("Erro: ") + errorText(db.lastError());

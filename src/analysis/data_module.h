@@ -73,6 +73,7 @@ class TDataModule11 : public QObject {
   QSqlDatabase m_db;
   std::unique_ptr<QSqlQuery> m_query;  // FDQuery1
   QString m_lastStatement;
+  bool m_prepared = false;
 };
 
 }  // namespace kov

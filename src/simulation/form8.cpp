@@ -1,32 +1,664 @@
 #include "simulation/form8.h"
 
-#include "app/placeholder.h"
+#include "analysis/analysis_state.h"
+#include "app/colors.h"
+#include "app/data_folder.h"
+#include "app/edit_styles.h"
+#include "app/fonts.h"
+#include "app/navigation.h"
+#include "app/notice.h"
+#include "app/numbers.h"
+#include "app/screens.h"
+#include "app/services.h"
+#include "app/tags.h"
+#include "app/widgets.h"
+#include "setup/form1.h"
+#include "simulation/color_panel.h"
+#include "simulation/layer_file.h"
+#include "simulation/simulation_canvas.h"
 
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QVBoxLayout>
-#include <tuple>
+
+#include <cmath>
 
 namespace kov {
 
+namespace {
+
+constexpr int kPanelHeight = 257;
+constexpr int kPanelCollapsed = 65;
+constexpr int kLayerPanelWidth = 138;
+constexpr int kLegendWidth = 136;
+constexpr int kLegendHeight = 75;
+constexpr int kPickerHeight = 145;
+constexpr int kAnimationMs = 500;
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int px, bool bold,
+                  const QString &colour = QStringLiteral("#00008B")) {
+  auto *label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setFont(fonts::ui(px, bold));
+  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+  return label;
+}
+
+QLineEdit *makeEdit(QWidget *parent, const QString &name, const QString &text, const QString &prompt) {
+  auto *edit = new QLineEdit(text, parent);
+  edit->setObjectName(name);
+  edit->setPlaceholderText(prompt);
+  edit->setFont(fonts::ui(15));
+  edit->setAlignment(Qt::AlignCenter);
+  edit->setMinimumHeight(38);
+  applyEditStyle(edit, EditStyle::Kov);
+  return edit;
+}
+
+// A navy button with a white centred caption.
+RoundedRect *makeButton(QWidget *parent, const QString &name, QLabel **label, const QString &labelName,
+                        const QString &text) {
+  auto *button = new RoundedRect(parent, name);
+  button->setFill(colors::DarkBlue);
+  button->setRadius(10);
+  button->setClickable(true);
+  auto *caption = makeLabel(button, labelName, text, 15, true, QStringLiteral("white"));
+  caption->setAlignment(Qt::AlignCenter);
+  caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+  auto *box = new QHBoxLayout(button);
+  box->setContentsMargins(4, 2, 4, 2);
+  box->addWidget(caption);
+  if (label) *label = caption;
+  QObject::connect(button, &RoundedRect::entered, button, [button] { button->setFill(colors::VeryDarkBlue); });
+  QObject::connect(button, &RoundedRect::left, button, [button] { button->setFill(colors::DarkBlue); });
+  return button;
+}
+
+RoundedRect *makeCircle(QWidget *parent, const QString &name, const QString &icon, quint32 fill,
+                        const QString &hint) {
+  auto *circle = new RoundedRect(parent, name);
+  circle->setFixedSize(34, 34);
+  circle->setRadius(17);
+  circle->setFill(fill);
+  circle->setClickable(true);
+  circle->setToolTip(hint);
+  auto *image = new SvgImage(icon, circle, name + QStringLiteral("_Imagem"));
+  image->setHitTestEnabled(false);
+  image->setGeometry(6, 6, 22, 22);
+  return circle;
+}
+
+}  // namespace
+
 TForm8::TForm8(QWidget *parent)
     : Screen(QStringLiteral("Form8"), MenuEntry::Simula, parent, ExtraButton::Simular) {
-  QVBoxLayout *column = buildPlaceholder(this, QStringLiteral("Ajuste de Simulação"));
-  Label1 = new QLabel(QStringLiteral("Largura A. Direito: "), content());
-  Label2 = new QLabel(QStringLiteral("Largura A. Esquerdo: "), content());
-  Label3 = new QLabel(QStringLiteral("Largura Contínuo: "), content());
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label2->setObjectName(QStringLiteral("Label2"));
-  Label3->setObjectName(QStringLiteral("Label3"));
-  Edit1 = new QLineEdit(QStringLiteral("11"), content());
-  Edit2 = new QLineEdit(QStringLiteral("11"), content());
-  Edit3 = new QLineEdit(QStringLiteral("11"), content());
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit2->setObjectName(QStringLiteral("Edit2"));
-  Edit3->setObjectName(QStringLiteral("Edit3"));
-  for (QWidget *w : std::initializer_list<QWidget *>{Label1, Label2, Label3, Edit1, Edit2, Edit3})
-    column->addWidget(w);
-  column->addStretch();
+  auto *column = new QVBoxLayout(content());
+  column->setContentsMargins(15, 10, 15, 10);
+  column->setSpacing(8);
+  buildTopPanel();
+  buildDrawingArea();
+  column->addWidget(Layout2);
+  column->addWidget(Layout3, 1);
+  layers.resetColours();
+}
+
+void TForm8::buildTopPanel() {
+  Layout2 = new QWidget(content());
+  Layout2->setObjectName(QStringLiteral("Layout2"));
+  Layout2->setFixedHeight(kPanelHeight);
+  auto *outer = new QVBoxLayout(Layout2);
+  outer->setContentsMargins(0, 0, 0, 0);
+  Rectangle1 = new RoundedRect(Layout2, QStringLiteral("Rectangle1"));
+  Rectangle1->setFill(colors::DarkBlue);
+  Rectangle1->setRadius(15);
+  outer->addWidget(Rectangle1);
+  auto *frame = new QVBoxLayout(Rectangle1);
+  frame->setContentsMargins(3, 3, 3, 3);
+  Rectangle10 = new RoundedRect(Rectangle1, QStringLiteral("Rectangle10"));
+  Rectangle10->setFill(colors::White);
+  Rectangle10->setRadius(13);
+  frame->addWidget(Rectangle10);
+
+  auto *inner = new QVBoxLayout(Rectangle10);
+  inner->setContentsMargins(12, 6, 12, 8);
+  inner->setSpacing(6);
+
+  // Title row: the flag, the title and the circular buttons at the right end.
+  Layout6 = new QWidget(Rectangle10);
+  Layout6->setObjectName(QStringLiteral("Layout6"));
+  Layout6->setFixedHeight(40);
+  auto *titleRow = new QHBoxLayout(Layout6);
+  titleRow->setContentsMargins(0, 0, 0, 0);
+  titleRow->setSpacing(8);
+  Img_Bandeira = new SvgImage(QStringLiteral(":/simulation/bandeira.svg"), Layout6, QStringLiteral("Img_Bandeira"));
+  Img_Bandeira->setFixedSize(32, 32);
+  Img_Bandeira->setClickable(true);
+  Img_Bandeira->setCursor(Qt::WhatsThisCursor);
+  Label8 = makeLabel(Layout6, QStringLiteral("Label8"), QStringLiteral("Ajuste de Simulação"), 20, true);
+  Circle3 = makeCircle(Layout6, QStringLiteral("Circle3"), QStringLiteral(":/simulation/linha_media.svg"),
+                       colors::Silver, QStringLiteral("Linha média"));
+  Circle1 = makeCircle(Layout6, QStringLiteral("Circle1"), QStringLiteral(":/simulation/importar1.svg"),
+                       colors::Navy, QStringLiteral("Importar 1° sobreposição"));
+  Circle4 = makeCircle(Layout6, QStringLiteral("Circle4"), QStringLiteral(":/simulation/importar2.svg"),
+                       colors::Navy, QStringLiteral("Importar 2° sobreposição"));
+  Circle5 = makeCircle(Layout6, QStringLiteral("Circle5"), QStringLiteral(":/simulation/camadas.svg"),
+                       colors::Silver, QStringLiteral("Importar 1° sobreposição"));
+  Circle2 = makeCircle(Layout6, QStringLiteral("Circle2"), QStringLiteral(":/simulation/salvar.svg"),
+                       colors::Navy, QStringLiteral("Downloand da simulação"));
+  Circle1->hide();
+  Circle4->hide();
+  titleRow->addWidget(Img_Bandeira);
+  titleRow->addWidget(Label8);
+  titleRow->addStretch(1);
+  for (RoundedRect *c : {Circle3, Circle1, Circle4, Circle5, Circle2}) titleRow->addWidget(c);
+  inner->addWidget(Layout6);
+
+  // Best widths found by the analysis.
+  Layout4 = new QWidget(Rectangle10);
+  Layout4->setObjectName(QStringLiteral("Layout4"));
+  Layout4->setFixedHeight(28);
+  auto *bestRow = new QHBoxLayout(Layout4);
+  bestRow->setContentsMargins(4, 0, 4, 0);
+  Label1 = makeLabel(Layout4, QStringLiteral("Label1"), QStringLiteral("Largura A. Direito: "), 15, false);
+  Label2 = makeLabel(Layout4, QStringLiteral("Label2"), QStringLiteral("Largura A. Esquerdo: "), 15, false);
+  Label3 = makeLabel(Layout4, QStringLiteral("Label3"), QStringLiteral("Largura Contínuo: "), 15, false);
+  for (QLabel *l : {Label1, Label2, Label3}) bestRow->addWidget(l, 1);
+  inner->addWidget(Layout4);
+
+  // Width fields with the simulate button, and the layer panel at the right.
+  Layout5 = new QWidget(Rectangle10);
+  Layout5->setObjectName(QStringLiteral("Layout5"));
+  Layout5->installEventFilter(this);
+  inner->addWidget(Layout5, 1);
+
+  Rectangle8 = new RoundedRect(Layout5, QStringLiteral("Rectangle8"));
+  Rectangle8->setFill(colors::White);
+  Rectangle8->setStroke(colors::DarkBlue, 1.5);
+  Rectangle8->setRadius(12);
+  auto *fields = new QGridLayout(Rectangle8);
+  fields->setContentsMargins(10, 4, 10, 8);
+  fields->setHorizontalSpacing(10);
+  fields->setVerticalSpacing(3);
+  // Spare height goes above and below, so the captions stay next to their fields.
+  fields->setRowStretch(0, 1);
+  fields->setRowStretch(4, 1);
+  const QString captions[] = {QStringLiteral("A. Direito (m)"), QStringLiteral("A. Esquerdo (m)"),
+                              QStringLiteral("Contínuo (m)")};
+  QLineEdit **edits[] = {&Edit1, &Edit2, &Edit3};
+  for (int i = 0; i < 3; ++i) {
+    auto *caption = makeLabel(Rectangle8, QStringLiteral("Legenda_Edit%1").arg(i + 1), captions[i], 12, false,
+                              QStringLiteral("#505070"));
+    caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    QLineEdit *edit = makeEdit(Rectangle8, QStringLiteral("Edit%1").arg(i + 1), QStringLiteral("11"), QString());
+    *edits[i] = edit;
+    fields->addWidget(caption, 1, i);
+    fields->addWidget(edit, 2, i);
+    connect(edit, &QLineEdit::textChanged, this, [edit] {
+      const NormalisedText n = normaliseDecimalSeparator(edit->text(), edit->cursorPosition());
+      if (n.text == edit->text()) return;
+      edit->setText(n.text);
+      edit->setCursorPosition(n.caret);
+    });
+  }
+  Rectangle9 = makeButton(Rectangle8, QStringLiteral("Rectangle9"), &Label4, QStringLiteral("Label4"),
+                          QStringLiteral("Simular Projeto"));
+  Rectangle9->setMinimumHeight(40);
+  fields->addWidget(Rectangle9, 3, 0, 1, 3);
+
+  Rectangle11 = new RoundedRect(Layout5, QStringLiteral("Rectangle11"));
+  Rectangle11->setFill(colors::White);
+  Rectangle11->setStroke(colors::DarkBlue, 1.5);
+  Rectangle11->setRadius(12);
+  auto *layerBox = new QVBoxLayout(Rectangle11);
+  layerBox->setContentsMargins(6, 6, 6, 6);
+  layerBox->setSpacing(5);
+  Rectangle12 = makeButton(Rectangle11, QStringLiteral("Rectangle12"), &Label5, QStringLiteral("Label5"),
+                           QStringLiteral("Sobreposição"));
+  Rectangle12->setMinimumHeight(30);
+  Edit_Pas1 = makeEdit(Rectangle11, QStringLiteral("Edit_Pas1"), QString(), QStringLiteral("1° N° de Passadas"));
+  Edit_Pas2 = makeEdit(Rectangle11, QStringLiteral("Edit_Pas2"), QString(), QStringLiteral("2° N° de Passadas "));
+  for (QLineEdit *e : {Edit_Pas1, Edit_Pas2}) e->setFont(fonts::ui(13));
+  layerBox->addWidget(Rectangle12);
+  layerBox->addWidget(Edit_Pas1);
+  layerBox->addWidget(Edit_Pas2);
+  Rectangle11->hide();
+
+  FloatAnimation1 = new FloatAnimation(this, QStringLiteral("FloatAnimation1"),
+                                       [this](double w) { setRectangle8Width(w); });
+  FloatAnimation1->DurationMs = kAnimationMs;
+  FloatAnimation1->Curve = QEasingCurve::InOutCubic;
+  Float_Esconde_Ajustes = new FloatAnimation(this, QStringLiteral("Float_Esconde_Ajustes"),
+                                             [this](double h) { Layout2->setFixedHeight(int(std::lround(h))); });
+  Float_Esconde_Ajustes->DurationMs = kAnimationMs;
+  Float_Esconde_Ajustes->Curve = QEasingCurve::InOutCirc;
+
+  connect(Rectangle9, &RoundedRect::clicked, this, [this] { runGuarded([this] { simulateClick(); }); });
+  connect(Rectangle12, &RoundedRect::clicked, this, [this] { runGuarded([this] { simulateClick(); }); });
+  connect(Circle1, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle1Click(); }); });
+  connect(Circle2, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle2Click(); }); });
+  connect(Circle3, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle3Click(); }); });
+  connect(Circle4, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle4Click(); }); });
+  connect(Circle5, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle5Click(); }); });
+  connect(FloatAnimation1, &FloatAnimation::Finish, this, &TForm8::FloatAnimation1Finish);
+  connect(Img_Bandeira, &SvgImage::clicked, this, &TForm8::Img_BandeiraClick);
+  connect(Float_Esconde_Ajustes, &FloatAnimation::Finish, this, [this] {
+    if (Float_Esconde_Ajustes->Tag == 0) {
+      Layout4->show();
+      Layout5->show();
+    }
+  });
+}
+
+void TForm8::buildDrawingArea() {
+  Layout3 = new QWidget(content());
+  Layout3->setObjectName(QStringLiteral("Layout3"));
+  auto *box = new QVBoxLayout(Layout3);
+  box->setContentsMargins(0, 0, 0, 0);
+  VertScrollBox1 = new SimulationCanvas(Layout3);
+  VertScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  box->addWidget(VertScrollBox1);
+
+  // Legend at the top right of the drawing area.
+  Rectangle13 = new RoundedRect(VertScrollBox1, QStringLiteral("Rectangle13"));
+  Rectangle13->setFill(colors::White);
+  Rectangle13->setStroke(colors::DarkBlue, 1);
+  Rectangle13->setRadius(8);
+  Rectangle13->resize(kLegendWidth, kLegendHeight);
+  const quint32 fills[] = {SimulationLayers::kInitialProject, SimulationLayers::kInitialLayer1,
+                           SimulationLayers::kInitialLayer2};
+  const QString texts[] = {QStringLiteral("Projeto Atual"), QStringLiteral("Nome 1"), QStringLiteral("Nome 2")};
+  const QString labelNames[] = {QStringLiteral("Label_Projeto"), QStringLiteral("Label7"), QStringLiteral("Label9")};
+  RoundedRect **swatches[] = {&Rectangle14, &Rectangle15, &Rectangle16};
+  QLabel **labels[] = {&Label_Projeto, &Label7, &Label9};
+  for (int i = 0; i < 3; ++i) {
+    auto *sw = new RoundedRect(Rectangle13, QStringLiteral("Rectangle%1").arg(14 + i));
+    sw->setFill(fills[i]);
+    sw->setRadius(3);
+    sw->setClickable(true);
+    sw->setGeometry(8, 8 + i * 22, 16, 16);
+    *swatches[i] = sw;
+    QLabel *label = makeLabel(Rectangle13, labelNames[i], texts[i], 13, false, QStringLiteral("#1A1A2E"));
+    label->setGeometry(30, 6 + i * 22, kLegendWidth - 36, 20);
+    *labels[i] = label;
+    connect(sw, &RoundedRect::clicked, this, [this, i] { swatchClick(i); });
+  }
+  Rectangle13->hide();
+
+  // Colour pickers below the legend.
+  RoundedRect **pickers[] = {&Rectangle17, &Rectangle18, &Rectangle19};
+  ColorPanel **panels[] = {&ColorPanel1, &ColorPanel2, &ColorPanel3};
+  RoundedRect **updates[] = {&Rectangle20, &Rectangle21, &Rectangle22};
+  FloatAnimation **animations[] = {&FloatAnimation2, &FloatAnimation3, &FloatAnimation4};
+  for (int i = 0; i < 3; ++i) {
+    auto *p = new RoundedRect(VertScrollBox1, QStringLiteral("Rectangle%1").arg(17 + i));
+    p->setFill(colors::White);
+    p->setStroke(colors::DarkBlue, 1);
+    p->setRadius(8);
+    p->resize(kLegendWidth, 0);
+    p->hide();
+    *pickers[i] = p;
+    auto *panel = new ColorPanel(p, QStringLiteral("ColorPanel%1").arg(i + 1));
+    panel->setGeometry(6, 6, kLegendWidth - 12, 100);
+    panel->setColor(QColor::fromRgba(fills[i]));
+    *panels[i] = panel;
+    RoundedRect *button = makeButton(p, QStringLiteral("Rectangle%1").arg(20 + i), nullptr,
+                                     QStringLiteral("Label_Atualizar%1").arg(i + 1), QStringLiteral("Atualizar"));
+    button->setGeometry(6, 111, kLegendWidth - 12, 28);
+    *updates[i] = button;
+    auto *anim = new FloatAnimation(this, QStringLiteral("FloatAnimation%1").arg(2 + i),
+                                    [this, i](double h) { setPickerHeight(i, h); });
+    anim->StartValue = 0;
+    anim->StopValue = kPickerHeight;
+    anim->DurationMs = kAnimationMs;
+    anim->Curve = QEasingCurve::InOutCirc;
+    *animations[i] = anim;
+    connect(anim, &FloatAnimation::Finish, this, [anim] { anim->Tag = 1; });
+    RoundedRect *sw = swatch(i);
+    connect(panel, &ColorPanel::colorChanged, this, [sw](const QColor &c) { sw->setFill(c); });
+  }
+  connect(ColorPanel3, &ColorPanel::released, this, [this] { layers.Cor_Camada2 = ColorPanel3->argb(); });
+  connect(Rectangle20, &RoundedRect::clicked, this, [this] { runGuarded([this] { Rectangle20Click(); }); });
+  connect(Rectangle21, &RoundedRect::clicked, this, [this] { runGuarded([this] { Rectangle21Click(); }); });
+  connect(Rectangle22, &RoundedRect::clicked, this, [this] { runGuarded([this] { Rectangle22Click(); }); });
+  connect(VertScrollBox1, &SimulationCanvas::pressed, this, &TForm8::VertScrollBox1Click);
+  connect(VertScrollBox1, &SimulationCanvas::viewChanged, this, &TForm8::onCanvasResized);
+}
+
+QString TForm8::invalidWidthNotice() {
+  return QStringLiteral("As larguras de simulação devem ser números em metros.");
+}
+
+// --- inputs and drawing ------------------------------------------------------
+
+std::optional<SimulationInputs> TForm8::readInputs(bool notify) {
+  SimulationInputs in;
+  if (TForm1 *form1 = screens().Form1) {
+    const auto n = parseInteger(form1->Edit_NColetor->text());
+    const auto c = parseInteger(form1->Edit_LarguraCol->text());
+    in.n = n && *n > 0 && *n <= 1000000 ? int(*n) : 0;
+    in.trayWidth = c && *c > 0 && *c <= 1000000 ? int(*c) : 0;
+  }
+  in.boxWidth = VertScrollBox1->contentWidth();
+  in.meanLines = tagOf(Circle3) == 1;
+  in.sizes = VertScrollBox1->controlSizes();
+  // Without collectors nothing is drawn, whatever the width fields hold.
+  if (in.n == 0) return in;
+  double *widths[] = {&in.widthAD, &in.widthAE, &in.widthC};
+  QLineEdit *edits[] = {Edit1, Edit2, Edit3};
+  for (int i = 0; i < 3; ++i) {
+    const auto w = parseNumber(edits[i]->text());
+    if (!w || !std::isfinite(*w)) {
+      if (notify) raiseNotice(invalidWidthNotice());
+      return std::nullopt;
+    }
+    *widths[i] = *w;
+  }
+  return in;
+}
+
+std::vector<double> TForm8::projectValues(const SimulationInputs &in) const {
+  return profileValues(Perfil_Medio(), in.n);
+}
+
+void TForm8::drawLayers(int layerCount, bool notify) {
+  const std::optional<SimulationInputs> in = readInputs(notify);
+  if (!in) return;
+  const std::vector<double> values = projectValues(*in);
+  VertScrollBox1->showDrawing(layerCount < 0 ? kov::Desenhar_Projeto(*in, values)
+                                             : drawLayered(*in, values, layers, layerCount));
+}
+
+void TForm8::Desenhar_Projeto() { drawLayers(-1); }
+void TForm8::Desenhar_Projeto_Escala() { drawLayers(0); }
+void TForm8::Desenhar_Camada1() { drawLayers(1); }
+void TForm8::Desenhar_Camada2() { drawLayers(2); }
+
+void TForm8::redrawByActivationRule(bool notify) {
+  // Layer 1's field decides; layer 2 joins only with it.
+  if (Edit_Pas1->text().isEmpty())
+    drawLayers(-1, notify);
+  else
+    drawLayers(Edit_Pas2->text().isEmpty() ? 1 : 2, notify);
+}
+
+void TForm8::simulateClick() {
+  if (!Edit_Pas2->text().isEmpty())
+    Desenhar_Camada2();
+  else if (!Edit_Pas1->text().isEmpty())
+    Desenhar_Camada1();
+  else
+    Desenhar_Projeto();
+}
+
+// --- screen events -------------------------------------------------------------
+
+void TForm8::FormActivate() {
+  for (QLineEdit *e : {Edit1, Edit2, Edit3}) applyEditStyle(e, EditStyle::Kov);
+  setTag(this, 1);
+  m_lastCanvasWidth = VertScrollBox1->viewport()->width();
+  placeOverlays();
+  redrawByActivationRule(true);
+}
+
+void TForm8::onCanvasResized() {
+  placeOverlays();
+  const int width = VertScrollBox1->viewport()->width();
+  if (width == m_lastCanvasWidth) return;  // the drawing depends on the width only
+  m_lastCanvasWidth = width;
+  if (tagOf(this) == 1) redrawByActivationRule(false);
+}
+
+void TForm8::menuEntryClicked(MenuEntry entry) {
+  if (entry == MenuEntry::Simular) {
+    runGuarded([this] { simulateClick(); });
+    return;
+  }
+  if (entry == MenuEntry::EXP) {
+    runGuarded([this] { Rec_EXPClick(); });
+    return;
+  }
+  Screen::menuEntryClicked(entry);
+}
+
+bool TForm8::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == Layout5 && event->type() == QEvent::Resize) layoutPanelRow();
+  return Screen::eventFilter(watched, event);
+}
+
+void TForm8::layoutPanelRow() {
+  const int w = Layout5->width();
+  const int h = Layout5->height();
+  Rectangle11->setGeometry(w - kLayerPanelWidth, 0, kLayerPanelWidth, h);
+  double width = m_rect8Width;
+  if (width < 0) width = FloatAnimation1->Tag == 1 ? w - kLayerPanelWidth - 10 : w;
+  Rectangle8->setGeometry(0, 0, std::max(0, int(std::lround(width))), h);
+}
+
+void TForm8::setRectangle8Width(double width) {
+  m_rect8Width = width;
+  layoutPanelRow();
+}
+
+void TForm8::placeOverlays() {
+  const int x = VertScrollBox1->viewport()->width() - kLegendWidth - 12;
+  Rectangle13->move(x, 10);
+  for (int i = 0; i < 3; ++i) picker(i)->move(x, 10 + kLegendHeight + 6);
+}
+
+// --- layers ----------------------------------------------------------------------
+
+void TForm8::Importar_Camada(int layer) {
+  const std::optional<SimulationInputs> in = readInputs(true);
+  if (!in) return;
+  QLineEdit *passField = layer == 1 ? Edit_Pas1 : Edit_Pas2;
+  const LayerImportResult result = importLayer(layer, passField->text(), layers, *in, projectValues(*in));
+  switch (result.status) {
+    case LayerImportResult::Refused:
+      raiseNotice(result.message);
+      return;
+    case LayerImportResult::Cancelled:
+      return;
+    case LayerImportResult::Failed:
+      services().message(result.message);
+      return;
+    case LayerImportResult::Imported:
+      break;
+  }
+  QLabel *legend = layer == 1 ? Label7 : Label9;
+  legend->setText(result.fileName);
+  legend->setToolTip(result.fileName);
+  if (layer == 1)
+    Desenhar_Camada1();
+  else
+    Desenhar_Camada2();
+}
+
+void TForm8::Circle1Click() { Importar_Camada(1); }
+void TForm8::Circle4Click() { Importar_Camada(2); }
+
+void TForm8::Circle3Click() {
+  if (tagOf(Circle3) == 1) {
+    setTag(Circle3, 0);
+    Circle3->setFill(colors::Silver);
+  } else {
+    setTag(Circle3, 1);
+    Circle3->setFill(colors::DarkBlue);
+  }
+  Desenhar_Projeto();
+}
+
+void TForm8::Circle5Click() {
+  if (FloatAnimation1->Running()) return;
+  const double w = Rectangle8->width();
+  const double step = Rectangle11->width() + 10;
+  FloatAnimation1->StartValue = w;
+  if (FloatAnimation1->Tag == 0) {
+    FloatAnimation1->StopValue = w - step;
+    Rectangle13->show();
+    Rectangle13->raise();
+    placeOverlays();
+    Rectangle11->setRadius(15);
+    Rectangle12->setRadius(15);
+  } else {
+    FloatAnimation1->StopValue = w + step;
+    Rectangle13->hide();
+    for (int i = 0; i < 3; ++i) closePicker(i);
+    layers.resetColours();
+    const quint32 fills[] = {layers.Cor_Projeto, layers.Cor_Camada1, layers.Cor_Camada2};
+    for (int i = 0; i < 3; ++i) {
+      swatch(i)->setFill(fills[i]);
+      swatch(i)->setStroke(Qt::transparent, 0);
+    }
+    Edit_Pas1->clear();
+    Edit_Pas2->clear();
+    Label7->setText(QStringLiteral("Nome 1"));
+    Label9->setText(QStringLiteral("Nome 2"));
+    Label7->setToolTip(QString());
+    Label9->setToolTip(QString());
+    layers.clearTables();
+    Desenhar_Projeto();
+    Rectangle8->raise();  // grows back over the layer panel
+  }
+  m_rect8Width = w;
+  FloatAnimation1->play(false);
+}
+
+void TForm8::FloatAnimation1Finish() {
+  const bool opened = FloatAnimation1->Tag == 0;
+  FloatAnimation1->Tag = opened ? 1 : 0;
+  Circle1->setVisible(opened);
+  Circle4->setVisible(opened);
+  Rectangle11->setVisible(opened);
+  Circle5->setFill(opened ? colors::Navy : colors::Silver);
+  m_rect8Width = -1;
+  layoutPanelRow();
+}
+
+// --- colour pickers ----------------------------------------------------------------
+
+RoundedRect *TForm8::picker(int source) const {
+  return source == 0 ? Rectangle17 : source == 1 ? Rectangle18 : Rectangle19;
+}
+ColorPanel *TForm8::panel(int source) const {
+  return source == 0 ? ColorPanel1 : source == 1 ? ColorPanel2 : ColorPanel3;
+}
+RoundedRect *TForm8::swatch(int source) const {
+  return source == 0 ? Rectangle14 : source == 1 ? Rectangle15 : Rectangle16;
+}
+FloatAnimation *TForm8::pickerAnimation(int source) const {
+  return source == 0 ? FloatAnimation2 : source == 1 ? FloatAnimation3 : FloatAnimation4;
+}
+
+void TForm8::setPickerHeight(int source, double height) {
+  picker(source)->resize(kLegendWidth, int(std::lround(height)));
+}
+
+void TForm8::closePicker(int source) {
+  pickerAnimation(source)->Stop();
+  picker(source)->hide();
+  pickerAnimation(source)->Tag = 0;
+  swatch(source)->setStroke(Qt::transparent, 0);
+}
+
+void TForm8::swatchClick(int source) {
+  const quint32 current[] = {layers.Cor_Projeto, layers.Cor_Camada1, layers.Cor_Camada2};
+  panel(source)->setColor(QColor::fromRgba(current[source]));
+  // A layer's colour can be picked only while the layer is on display.
+  if (source == 1 && !VertScrollBox1->hasElement(QStringLiteral("Peso_Coletor_Sobre1"))) return;
+  if (source == 2 && !VertScrollBox1->hasElement(QStringLiteral("Peso_Coletor_Sobre_Dois1"))) return;
+  if (pickerAnimation(source)->Tag == 1) {
+    closePicker(source);
+  } else {
+    picker(source)->show();
+    picker(source)->raise();
+    swatch(source)->setStroke(colors::Black, 1.5);
+    pickerAnimation(source)->play(false);
+  }
+  for (int other = 0; other < 3; ++other)
+    if (other != source) closePicker(other);
+}
+
+void TForm8::Rectangle20Click() {
+  layers.Cor_Projeto = ColorPanel1->argb();
+  if (!Edit_Pas2->text().isEmpty())
+    Desenhar_Camada2();
+  else if (!Edit_Pas1->text().isEmpty())
+    Desenhar_Camada1();
+  else
+    Desenhar_Projeto_Escala();
+}
+
+void TForm8::Rectangle21Click() {
+  layers.Cor_Camada1 = ColorPanel2->argb();
+  if (!Edit_Pas2->text().isEmpty())
+    Desenhar_Camada2();
+  else if (!Edit_Pas1->text().isEmpty())
+    Desenhar_Camada1();
+}
+
+void TForm8::Rectangle22Click() {
+  layers.Cor_Camada2 = ColorPanel3->argb();
+  Desenhar_Camada2();
+}
+
+void TForm8::VertScrollBox1Click() {
+  for (int i = 0; i < 3; ++i) closePicker(i);
+}
+
+// --- top panel ------------------------------------------------------------------------
+
+void TForm8::Img_BandeiraClick() {
+  if (Float_Esconde_Ajustes->Running()) return;
+  if (Float_Esconde_Ajustes->Tag == 1) {
+    Float_Esconde_Ajustes->Tag = 0;
+    Float_Esconde_Ajustes->StartValue = kPanelCollapsed;
+    Float_Esconde_Ajustes->StopValue = kPanelHeight;
+  } else {
+    Float_Esconde_Ajustes->Tag = 1;
+    Layout4->hide();
+    Layout5->hide();
+    Float_Esconde_Ajustes->StartValue = kPanelHeight;
+    Float_Esconde_Ajustes->StopValue = kPanelCollapsed;
+  }
+  Float_Esconde_Ajustes->play(false);
+}
+
+// --- pictures ------------------------------------------------------------------------------
+
+bool TForm8::Salvar_Simulacao(const QString &fileName) {
+  VertScrollBox1->horizontalScrollBar()->setValue(VertScrollBox1->horizontalScrollBar()->minimum());
+  VertScrollBox1->verticalScrollBar()->setValue(0);
+  const QImage picture = VertScrollBox1->renderWhole({Rectangle13});
+  // The format follows the file's extension; PNG when it names none we know.
+  const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
+  const bool known = !suffix.isEmpty() && QImageWriter::supportedImageFormats().contains(suffix);
+  const bool saved = picture.save(fileName, known ? nullptr : "PNG");
+  VertScrollBox1->verticalScrollBar()->setValue(0);
+  if (!saved) {
+    services().message(QStringLiteral("Não foi possível salvar a imagem da simulação em \"%1\".").arg(fileName));
+    return false;
+  }
+  return true;
+}
+
+void TForm8::Circle2Click() {
+  const bool legendShown = !Rectangle13->isHidden();
+  Rectangle13->hide();
+  const QString fileName = services().saveFile({QStringLiteral("PNG Image|*.png"), QStringLiteral("Imagem"),
+                                                QStringLiteral("png"), QStringLiteral("Salvar Imagem Combinada")});
+  if (!fileName.isEmpty()) Salvar_Simulacao(fileName);
+  Rectangle13->setVisible(legendShown);
+}
+
+void TForm8::Rec_EXPClick() {
+  DataFolder::ensureFolders();
+  Salvar_Simulacao(DataFolder::simulationSnapshotPath());
+  Trocar_Tela(this, targetOf(MenuEntry::EXP));
 }
 
 }  // namespace kov

@@ -37,6 +37,16 @@ void click(Screen *screen, MenuEntry entry) {
 
 void goTo(const QString &name) { showScreen(screenNamed(name)); }
 
+// A screen that counts its hooks.
+class CountingScreen : public Screen {
+ public:
+  explicit CountingScreen(QWidget *parent) : Screen(QStringLiteral("FormTeste"), MenuEntry::Home, parent) {}
+  void FormShow() override { ++shows; }
+  void FormHide() override { ++hides; }
+  void FormActivate() override { ++activations; }
+  int shows = 0, hides = 0, activations = 0;
+};
+
 }  // namespace
 
 class TestNavigation : public QObject {
@@ -57,6 +67,7 @@ class TestNavigation : public QObject {
   void hoverColours();
   void closingEndsTheProgramButPlannerReturns();
   void sharedRectangle();
+  void hooksRunOnSwitchAndOnReactivation();
 
  private:
   std::unique_ptr<AppFixture> m_app;
@@ -265,6 +276,24 @@ void TestNavigation::sharedRectangle() {
   QCOMPARE(currentScreen()->size(), QSize(1100, 700));
   raiseNotice(QStringLiteral("x"));
   QCOMPARE(screens().Form3->size(), QSize(544, 76));
+}
+
+void TestNavigation::hooksRunOnSwitchAndOnReactivation() {
+  auto *screen = new CountingScreen(screens().window);
+  screen->hide();
+  showScreen(screen);
+  QCOMPARE(screen->shows, 1);
+  QCOMPARE(screen->activations, 1);
+  // The window becomes active again after a dialog: the shown screen hears it.
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(screens().window, &activate);
+  QCOMPARE(screen->activations, 2);
+  QCOMPARE(screen->shows, 1);
+  showScreen(screenNamed(QStringLiteral("Form1")));
+  QCOMPARE(screen->hides, 1);
+  QVERIFY(!screen->isVisible());
+  QApplication::sendEvent(screens().window, &activate);
+  QCOMPARE(screen->activations, 2);
 }
 
 QTEST_MAIN(TestNavigation)

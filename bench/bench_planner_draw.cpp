@@ -1,0 +1,42 @@
+// "Montar" on the planner at the largest row it draws (2000 positions, 4000
+// elements on the strip), each run replacing the previous drawing.
+// Target: median at most 400 ms, so the largest plan still answers at once.
+
+#include "app_fixture.h"
+#include "planner/form4.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace kov;
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  test::LocaleGuard locale("pt_BR");
+  test::AppFixture fixture;
+  TForm4 *form = screens().Form4;
+  openPlanner();
+  form->Edit1->setText("500");
+  form->Edit2->setText("0,25");
+  form->Edit3->setText("2");
+  form->Edit4->setText("2");
+  form->Edit5->setText("1");
+
+  std::vector<double> ms;
+  for (int i = 0; i < 9; ++i) {
+    QElapsedTimer t;
+    t.start();
+    form->Rectangle2Click();
+    QCoreApplication::processEvents();  // includes laying out and painting the strip
+    ms.push_back(t.nsecsElapsed() / 1e6);
+  }
+  std::sort(ms.begin(), ms.end());
+  const double median = ms[ms.size() / 2];
+  const double target = 400;
+  std::printf("planner draw, 2000 positions: median %.1f ms (target <= %.0f ms)\n", median, target);
+  return median <= target ? 0 : 1;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Reading a comparison layer: a file of collected masses (header line, then one
+// line per collector with up to five repetitions) turned into one mean value
+// per collector and pass.
+
+#include "app/errors.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace kov {
+
+class SimulationLayers;
+struct SimulationInputs;
+
+// The file's bytes do not form valid text in the encoding its first bytes name.
+class EncodingError : public FileError {
+ public:
+  using FileError::FileError;
+};
+
+// Decodes a masses file by its byte-order mark (UTF-16 LE/BE, UTF-8, else the
+// system's 8-bit code page). Throws EncodingError.
+QString decodeMassFileText(const QByteArray &bytes);
+
+// Pass count of a layer from its pass field: empty or "0" mean 1. Nothing is
+// returned for a text that is not a number or not above zero, since the
+// layer's values are divided by it.
+std::optional<double> layerPassCount(const QString &text);
+QString invalidPassCountNotice();
+
+// Reads the file's rows into `table` (row r into entry r - 1, at most
+// table.size() rows) and raises `largest` to the largest stored value.
+// Entries past the file's last row keep their values. Throws FileError or
+// EncodingError; nothing is stored then.
+void readLayerFile(const QString &path, double passCount, std::vector<double> &table, double &largest);
+
+// Importar_Camada without its screen: asks for the file and reads it into
+// layer 1 or 2, then measures and sets the shared scale. The caller shows the
+// legend name and draws when the result says so.
+struct LayerImportResult {
+  enum Status { Refused, Cancelled, Failed, Imported };
+  Status status = Cancelled;
+  QString fileName;  // without its folder, for the legend (Imported)
+  QString message;   // the notice (Refused) or the message box text (Failed)
+};
+LayerImportResult importLayer(int layer, const QString &passText, SimulationLayers &layers,
+                              const SimulationInputs &inputs, const std::vector<double> &profile);
+
+}  // namespace kov
