@@ -1,7 +1,8 @@
 // Generating the data entry grid: N = 200 trays and R = 5 repetitions (1,000
 // fields) must take at most 100 ms (median), counting the events that lay out
-// and paint the new rows; N = 1,000 must finish within a few seconds. The
-// time to free the previous grid is printed apart.
+// and paint the new rows; N = 1,000 must finish within a few seconds. Every
+// field is created; rows away from the view are shown when the view reaches
+// them. The time to free the previous grid is printed apart.
 
 #include "app/navigation.h"
 #include "app/screens.h"

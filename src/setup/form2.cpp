@@ -107,6 +107,11 @@ int setupInteger(const QLineEdit *field) {
 MassEdit::MassEdit(QWidget *parent, int repetition, int tray)
     : QLineEdit(parent), m_repetition(repetition), m_tray(tray) {}
 
+bool MassEdit::focusNextPrevChild(bool next) {
+  Q_EMIT tabbing();
+  return QLineEdit::focusNextPrevChild(next);
+}
+
 void MassEdit::keyPressEvent(QKeyEvent *e) {
   bool consumed = false;
   Q_EMIT keyDown(this, e->key(), consumed);
@@ -137,6 +142,12 @@ void GridColumn::addRow(QWidget *row) {
 void GridColumn::clearRows() {
   for (QWidget *row : m_rows) delete row;
   m_rows.clear();
+}
+
+void GridColumn::revealRows(int first, int last) {
+  last = qMin(last, int(m_rows.size()) - 1);
+  for (int i = qMax(0, first); i <= last; ++i)
+    if (m_rows[i]->isHidden()) m_rows[i]->show();
 }
 
 void GridColumn::place(QWidget *row, int index) const {
@@ -221,6 +232,8 @@ TForm2::TForm2(QWidget *parent)
   GridPanelLayout1->setAutoFillBackground(true);
   GridPanelLayout1->setFont(fonts::ui(13));
   VertScrollBox1->setWidget(GridPanelLayout1);
+  VertScrollBox1->viewport()->installEventFilter(this);
+  connect(VertScrollBox1->verticalScrollBar(), &QScrollBar::valueChanged, this, &TForm2::revealRowsNearView);
   column->addWidget(VertScrollBox1, 1);
 
   Layout3 = new GridColumn(GridPanelLayout1, QStringLiteral("Layout3"), 0);
@@ -244,6 +257,8 @@ TForm2::TForm2(QWidget *parent)
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event) {
   if (watched == Rectangle1 && event->type() == QEvent::Resize) positionHeaderButtons();
+  if (VertScrollBox1 && watched == VertScrollBox1->viewport() && event->type() == QEvent::Resize)
+    revealRowsNearView();
   return Screen::eventFilter(watched, event);
 }
 
@@ -254,6 +269,32 @@ void TForm2::positionHeaderButtons() {
   // Kept at the right end of the header, whatever the width of the menu.
   Rectangle2->move(w - 52, 10);
   Rectangle5->move(w - 102, 10);
+}
+
+QList<GridColumn *> TForm2::columns() const {
+  return {Layout3, Layout4, Layout5, Layout6, Layout7, Layout8, Layout9};
+}
+
+std::pair<int, int> TForm2::rowsNearView() const {
+  // The visible rows and one screenful on either side.
+  const int top = VertScrollBox1->verticalScrollBar()->value();
+  const int height = qMax(VertScrollBox1->viewport()->height(), 600);
+  const int first = (top - height - GridColumn::HeaderHeight) / GridColumn::RowPitch;
+  const int last = (top + 2 * height - GridColumn::HeaderHeight) / GridColumn::RowPitch;
+  return {qMax(0, first), last};
+}
+
+void TForm2::revealRowsNearView() {
+  const auto [first, last] = rowsNearView();
+  for (GridColumn *column : columns()) column->revealRows(first, last);
+}
+
+void TForm2::revealRow(int tray) {
+  for (GridColumn *column : columns()) column->revealRows(tray - 1, tray - 1);
+}
+
+void TForm2::revealAllRows() {
+  for (GridColumn *column : columns()) column->revealRows(0, column->rowCount() - 1);
 }
 
 GridColumn *TForm2::repetitionColumn(int r) const {
@@ -315,6 +356,7 @@ void TForm2::generateGrid() {
   GridPanelLayout1->hide();
   Limpar_Grade();
 
+  const int lastShown = rowsNearView().second;
   m_cells.assign(r, {});
   m_means.reserve(n);
   m_totals.reserve(n);
@@ -336,6 +378,8 @@ void TForm2::generateGrid() {
               [this, edit] { runGuarded([&] { EditTemporarioOnChange(edit); }); });
       connect(edit, &MassEdit::keyDown, this,
               [this](MassEdit *e, int key, bool &consumed) { consumed = OnKeyDown(e, key); });
+      connect(edit, &MassEdit::tabbing, this, &TForm2::revealAllRows);
+      if (c - 1 > lastShown) box->hide();
       column->addRow(box);
       cells.push_back({box, edit});
 
@@ -344,12 +388,14 @@ void TForm2::generateGrid() {
         mean->setObjectName(QStringLiteral("Lab_Media") + trayText);
         mean->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         mean->setContentsMargins(0, 0, 0, 4);  // level with the fields' text
+        if (c - 1 > lastShown) mean->hide();
         Layout8->addRow(mean);
         m_means.push_back(mean);
         auto *total = new QLabel(kNoFigures, Layout9);
         total->setObjectName(QStringLiteral("Lab_Total") + trayText);
         total->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         total->setContentsMargins(0, 0, 0, 4);  // level with the fields' text
+        if (c - 1 > lastShown) total->hide();
         Layout9->addRow(total);
         m_totals.push_back(total);
       }
@@ -443,6 +489,7 @@ bool TForm2::OnKeyDown(MassEdit *edit, int key) {
   }
   if (QLineEdit *target = massField(targetR, targetC)) {
     scrollIntoView(target);
+    revealRow(targetC);
     target->setFocus();
   }
   return true;
@@ -473,6 +520,7 @@ bool TForm2::Verificar_Preenchimento() {
   setAviso(notice);
   QLineEdit *field = massField(empty->repetition, empty->tray);
   scrollIntoView(field);
+  revealRow(empty->tray);
   field->setFocus();
   raiseNotice(notice);
   return false;

@@ -32,9 +32,12 @@ class MassEdit : public QLineEdit {
  Q_SIGNALS:
   // Emitted for every key press; set `consumed` to stop the edit handling it.
   void keyDown(MassEdit *edit, int key, bool &consumed);
+  // Tab or Backtab is about to move the focus along the grid.
+  void tabbing();
 
  protected:
   void keyPressEvent(QKeyEvent *e) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   int m_repetition;
@@ -57,6 +60,8 @@ class GridColumn : public QWidget {
   void addRow(QWidget *row);
   void clearRows();
   int rowCount() const { return int(m_rows.size()); }
+  // Shows the rows first … last (0-based) that are still hidden.
+  void revealRows(int first, int last);
 
  protected:
   void resizeEvent(QResizeEvent *e) override;
@@ -144,6 +149,13 @@ class TForm2 : public Screen {
     MassEdit *edit = nullptr;
   };
   GridColumn *repetitionColumn(int r) const;
+  QList<GridColumn *> columns() const;
+  // Rows are created hidden beyond the first screenfuls and shown when the
+  // view comes near them, so a new grid shows only what can be seen.
+  std::pair<int, int> rowsNearView() const;
+  void revealRowsNearView();
+  void revealRow(int tray);
+  void revealAllRows();
   void updateRow(int tray);
   void scrollIntoView(QWidget *field);
   void positionHeaderButtons();

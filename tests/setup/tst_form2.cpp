@@ -56,6 +56,7 @@ class TestForm2 : public QObject {
   void resultadosOpensTheResults();
   void walksTheGridWithItsOwnSizeAfterSetupChanges();
   void unreadablePassesShowTheConversionError();
+  void farRowsAreThereWhenReached();
   void thousandTraysWork();
 
  private:
@@ -426,6 +427,31 @@ void TestForm2::unreadablePassesShowTheConversionError() {
   QCOMPARE(m_app->dialogs.messages, QStringList{"'x' não é um número válido."});
   QCOMPARE(fieldText(1, 1), QString("5"));
   QCOMPARE(totalText(1), QString("3"));  // the figures wait for a readable count
+}
+
+void TestForm2::farRowsAreThereWhenReached() {
+  LocaleGuard guard("pt_BR");
+  registerGrid("200", "2", "1");
+  QApplication::processEvents();
+  TForm2 *f = form2();
+  // Tab walks down a column without skipping trays.
+  f->massField(1, 1)->setFocus();
+  for (int c = 1; c < 80; ++c) QTest::keyClick(f->massField(1, c), Qt::Key_Tab);
+  QCOMPARE(focused(), f->massField(1, 80));
+  QVERIFY(f->massField(1, 80)->isVisible());
+  // Scrolling to the end shows the last rows with their figures.
+  f->VertScrollBox1->verticalScrollBar()->setValue(f->VertScrollBox1->verticalScrollBar()->maximum());
+  QVERIFY(f->massField(2, 200)->isVisible());
+  QVERIFY(label("Lab_Total200")->isVisible());
+  // The completeness check reaches a far field.
+  f->VertScrollBox1->verticalScrollBar()->setValue(0);
+  for (int r : {1, 2})
+    for (int c = 1; c <= 200; ++c)
+      if (r != 2 || c != 170) f->massField(r, c)->setText("1");
+  f->menuEntryClicked(MenuEntry::Resultados);
+  QCOMPARE(Aviso(), QString("O campo da repetição 2 no recipiente 170 não está preenchido."));
+  QCOMPARE(focused(), f->massField(2, 170));
+  QVERIFY(f->massField(2, 170)->isVisible());
 }
 
 void TestForm2::thousandTraysWork() {
