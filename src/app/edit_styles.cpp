@@ -29,6 +29,10 @@ void applyEditStyle(QLineEdit *edit, EditStyle style) {
     pal.setColor(QPalette::Text, colors::argb(colors::DarkBlue));
   }
   pal.setColor(QPalette::PlaceholderText, QColor(0x80, 0x80, 0x80));
+  // An edit that already shows these colours (inherited from its container)
+  // keeps its palette: setting one costs a palette propagation per edit,
+  // which matters when a thousand fields are generated at once.
+  if (pal == edit->palette()) return;
   edit->setPalette(pal);
 }
 

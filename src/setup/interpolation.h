@@ -1,0 +1,40 @@
+#pragma once
+// Filling of empty trays along straight lines, and the completeness check that
+// comes before the results. Plain logic over the values of the grid; the data
+// entry screen reads its fields into these series and writes the fills back.
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace kov {
+
+// The trays of one repetition: element c - 1 is tray c; empty = no value.
+using TraySeries = std::vector<std::optional<double>>;
+
+struct TrayFill {
+  int tray = 0;       // 1-based tray number
+  double value = 0;   // already rounded to two decimals
+};
+
+// Fills the empty trays of one repetition in place and returns the fills in
+// the order they were made. The anchors are chosen by a look-ahead rule: the
+// right anchor is a filled tray followed by an empty one, so a second run can
+// fill more than the first. A series with fewer than two filled trays is left
+// alone; values before the first filled tray extend the first line backwards
+// and may be negative.
+std::vector<TrayFill> interpolateEmptyTrays(TraySeries &trays);
+
+struct GridPosition {
+  int repetition = 0;  // 1-based
+  int tray = 0;        // 1-based
+};
+
+// The first empty field scanning repetition by repetition, then tray by tray.
+// series[r - 1] holds repetition r.
+std::optional<GridPosition> firstEmptyField(const std::vector<TraySeries> &series);
+
+// "O campo da repetição 2 no recipiente 14 não está preenchido."
+QString emptyFieldNotice(const GridPosition &position);
+
+}  // namespace kov

@@ -1,0 +1,27 @@
+#include "setup/tray_summary.h"
+
+#include "app/numbers.h"
+
+namespace kov {
+
+bool isAcceptableMassText(const QString &text, const QLocale &locale) {
+  return text.isEmpty() || text == QLatin1String("-") || parseNumber(text, locale).has_value();
+}
+
+TraySummary summariseTray(const QStringList &repetitionTexts, const QString &passesText,
+                          const QString &previousTotal, const QLocale &locale) {
+  const int repetitions = int(repetitionTexts.size());
+  double total = 0;
+  double mean = 0;
+  for (const QString &text : repetitionTexts) {
+    if (text.isEmpty() || text == QLatin1String("-")) continue;
+    total = roundTo(total + toNumber(text, locale), 2);
+    mean = roundTo(total / repetitions / toNumber(passesText, locale), 2);
+  }
+  const bool lastEmpty = repetitionTexts.isEmpty() || repetitionTexts.constLast().isEmpty();
+  if (previousTotal.isEmpty() || previousTotal == QLatin1String("0") || lastEmpty)
+    return {kNoFigures, kNoFigures};
+  return {formatGeneral(mean, locale), formatGeneral(total, locale)};
+}
+
+}  // namespace kov
