@@ -1,6 +1,7 @@
 #include "analysis/data_module.h"
 #include "app/data_folder.h"
 #include "app/screens.h"
+#include "export/default_files.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -16,6 +17,7 @@ int main(int argc, char **argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   kov::DataFolder::ensureFolders();
+  kov::installDefaultFiles();
   kov::TDataModule11::prepareStore(kov::DataFolder::databasePath());
 
   kov::createScreens();
