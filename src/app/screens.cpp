@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <utility>
 
 namespace kov {
 
@@ -106,12 +107,13 @@ void createScreens(bool show) {
 }
 
 void destroyScreens() {
-  Screens &s = g_screens;
+  // The registry is emptied first, so nothing reached during teardown finds a
+  // screen that is being deleted.
+  const Screens old = std::exchange(g_screens, Screens());
   setDialogParent(nullptr);
-  delete s.Form3;
-  delete s.Form4;
-  delete s.window;  // owns the full-window screens and the database module
-  s = Screens();
+  delete old.window;  // owns the full-window screens and the database module
+  delete old.Form3;
+  delete old.Form4;
 }
 
 QList<Screen *> fullWindowScreens() {
