@@ -126,21 +126,26 @@ void TDataModule11::prepare(const QString &sql) {
   m_prepared = true;
 }
 
-void TDataModule11::runChange(const QString &sql, const QVector<QPair<QString, double>> &params) {
+void TDataModule11::inTransaction(const std::function<void(QSqlQuery &)> &body) {
   QSqlDatabase &db = connection();
   if (!db.transaction()) throw DbError(errorText(db.lastError()));
   try {
-    prepare(sql);
-    QSqlQuery &q = query();
-    for (const auto &p : params) q.bindValue(p.first, p.second);
-    if (!q.exec()) throw DbError(errorText(q.lastError()));
-    q.finish();
+    body(query());
+    query().finish();
     if (!db.commit()) throw DbError(errorText(db.lastError()));
   } catch (...) {
     if (m_query) m_query->finish();
     db.rollback();
     throw;
   }
+}
+
+void TDataModule11::runChange(const QString &sql, const QVector<QPair<QString, double>> &params) {
+  inTransaction([&](QSqlQuery &q) {
+    prepare(sql);
+    for (const auto &p : params) q.bindValue(p.first, p.second);
+    if (!q.exec()) throw DbError(errorText(q.lastError()));
+  });
 }
 
 void TDataModule11::deleteAll() { runChange(kDelete, {}); }
@@ -199,22 +204,13 @@ QVector<ResultRow> TDataModule11::selectAll() {
 }
 
 QVector<double> TDataModule11::selectBestWidths() {
-  QSqlDatabase &db = connection();
-  if (!db.transaction()) throw DbError(errorText(db.lastError()));
   QVector<double> values;
-  try {
+  inTransaction([&](QSqlQuery &q) {
     prepare(kSelectBest);
-    QSqlQuery &q = query();
     if (!q.exec()) throw DbError(errorText(q.lastError()));
     while (q.next() && values.size() < 9)
       for (int i = 0; i < 3; ++i) values.append(q.value(i).isNull() ? 0.0 : q.value(i).toDouble());
-    q.finish();
-    if (!db.commit()) throw DbError(errorText(db.lastError()));
-  } catch (...) {
-    if (m_query) m_query->finish();
-    db.rollback();
-    throw;
-  }
+  });
   return values;
 }
 

@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -66,6 +67,9 @@ class TDataModule11 : public QObject {
  private:
   QSqlDatabase &connection();  // opens on first use; throws DbError
   QSqlQuery &query();
+  // Runs `body` on the statement object inside one transaction: committed when
+  // it returns, rolled back (and the error passed on) when it throws.
+  void inTransaction(const std::function<void(QSqlQuery &)> &body);
   void runChange(const QString &sql, const QVector<QPair<QString, double>> &params);
   void prepare(const QString &sql);
 
