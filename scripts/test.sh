@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 export QT_QPA_PLATFORM=offscreen
+# Qt keeps some one-time allocations until exit; leak reports would drown real faults.
+export ASAN_OPTIONS=detect_leaks=0
 jobs=$(nproc)
 
 echo "== sanitizer build (ASan + UBSan)"
