@@ -1,31 +1,20 @@
 #pragma once
 // Text files of collected masses: one header line, then one line per tray with
-// the tray number and the masses of its repetitions. The decoding and the
+// the tray number and the masses of its repetitions. The line reader and the
 // field splitting are shared by every reader of such files (the mass import
 // and the comparison layers of the simulation).
 
-#include "app/errors.h"
+#include "app/text_encoding.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace kov {
 
-enum class TextEncoding { Utf16LE, Utf16BE, Utf8, Ansi };
-
-// A file whose bytes do not form text in its encoding.
-class EncodingError : public FileError {
- public:
-  using FileError::FileError;
-};
-
-// Name of an encoding for messages ("UTF-8", "UTF-16 LE", ...).
-QString encodingName(TextEncoding encoding);
-
-// The encoding of a file from its first bytes: FF FE -> UTF-16 LE, FE FF ->
-// UTF-16 BE, EF BB BF -> UTF-8, anything else (also UTF-8 without a mark) ->
-// the 8-bit ANSI code page (windows-1252 outside Windows, where the system's
-// ANSI code page is used). Throws FileError when the file cannot be opened.
+// The encoding of a file from its first four bytes (encodingFromMark): FF FE
+// -> UTF-16 LE, FE FF -> UTF-16 BE, EF BB BF -> UTF-8, anything else (also
+// UTF-8 without a mark) -> the 8-bit ANSI code page. Throws FileError when the
+// file cannot be opened.
 TextEncoding Detectar_Codificacao(const QString &fileName);
 
 // Reads a whole text file in its detected encoding, without the byte-order

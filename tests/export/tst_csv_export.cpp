@@ -3,7 +3,6 @@
 
 #include <QtTest>
 #include <QMap>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 
 using namespace kov;
@@ -43,7 +42,6 @@ class TestCsvExport : public QObject {
   void collectedDataBytes();
   void collectedDataSplitsBackToTheGrid();
   void resultsBytes();
-  void ansiMatchesWindows1252();
   void writesAndReplacesFile();
   void unwritableTargetNamesTheFile_data();
   void unwritableTargetNamesTheFile();
@@ -117,28 +115,6 @@ void TestCsvExport::resultsBytes() {
       "2;1;8;7,5;6,25;?\x80 ?\r\n"
       "3;1,5;;;;\r\n";
   QCOMPARE(resultsCsv(3, resultsFrom(rows)), expected);
-}
-
-// Checks the code page table against the platform converter, where there is one.
-void TestCsvExport::ansiMatchesWindows1252() {
-#ifdef Q_OS_WIN
-  QSKIP("The system's own code page is used on Windows");
-#else
-  if (!QStringEncoder("windows-1252").isValid())
-    QSKIP("No Windows-1252 converter in this Qt build");
-  int mismatches = 0;
-  for (char16_t c = 1; c < 0xFFFF; ++c) {
-    if (QChar(c).isSurrogate()) continue;
-    const QString text(QChar{c});
-    QStringEncoder reference("windows-1252");
-    QByteArray expected = reference.encode(text);
-    if (reference.hasError()) expected = "?";
-    if (encodeAnsi(text) != expected && ++mismatches < 10)
-      qWarning("U+%04X: %s vs %s", unsigned(c), encodeAnsi(text).toHex().constData(),
-               expected.toHex().constData());
-  }
-  QCOMPARE(mismatches, 0);
-#endif
 }
 
 void TestCsvExport::writesAndReplacesFile() {

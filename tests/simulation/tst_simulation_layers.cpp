@@ -40,6 +40,7 @@ class TestSimulationLayers : public QObject {
   void rowMeans();
   void encodingsReadTheSameValues_data();
   void encodingsReadTheSameValues();
+  void windows1252HeaderImports();
   void invalidBytesAreAnEncodingFailure();
   void storesAtMostAThousandRows();
   void shorterFileKeepsLaterEntries();
@@ -108,7 +109,7 @@ void TestSimulationLayers::rowMeans() {
 void TestSimulationLayers::encodingsReadTheSameValues_data() {
   const QString text = QStringLiteral("Coletor;Repetição 1\n1;12,5;13\n2;7\n");
   QTest::addColumn<QByteArray>("bytes");
-  QTest::newRow("8-bit") << text.toLatin1().replace("\xE7\xE3", "ca");
+  QTest::newRow("8-bit") << text.toLatin1();
   QTest::newRow("utf-8 bom") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
   QStringEncoder le(QStringConverter::Utf16LE);
   QStringEncoder be(QStringConverter::Utf16BE);
@@ -125,6 +126,26 @@ void TestSimulationLayers::encodingsReadTheSameValues() {
   QCOMPARE(table[0], (12 + 5 + 13) / 3.0);
   QCOMPARE(table[1], 7.0);
   QCOMPARE(table[2], 0.0);
+}
+
+// A file saved by a spreadsheet on a Portuguese Windows system: 8-bit
+// windows-1252 text without a byte-order mark, accents and a dash (0x96) in
+// its header.
+void TestSimulationLayers::windows1252HeaderImports() {
+  test::ScriptedServices dialogs;
+  test::LocaleGuard locale("pt_BR");
+  SimulationLayers layers;
+  dialogs.openAnswers << write(QByteArray("Coletor;Repeti\xE7\xE3o 1 \x96 g;Repeti\xE7\xE3o 2\r\n"
+                                          "1;12;14\r\n2;7;\r\n"),
+                               "Camada Repeti\u00E7\u00E3o.csv");
+  const LayerImportResult r = importLayer(1, QStringLiteral("2"), layers, inputs(40), std::vector<double>(41, 1));
+  QCOMPARE(r.status, LayerImportResult::Imported);
+  QVERIFY(r.message.isEmpty());
+  QVERIFY(dialogs.messages.isEmpty());
+  QCOMPARE(r.fileName, QStringLiteral("Camada Repeti\u00E7\u00E3o.csv"));
+  QCOMPARE(layers.Camada1[0], 6.5);   // (12 + 14) / 2 repetitions / 2 passes
+  QCOMPARE(layers.Camada1[1], 1.75);  // (7 + empty) / 2 / 2
+  QCOMPARE(layers.Maior_Camada1, 6.5);
 }
 
 void TestSimulationLayers::invalidBytesAreAnEncodingFailure() {
