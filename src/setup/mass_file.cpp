@@ -70,8 +70,10 @@ bool TextFileLines::readLine(QString &line) {
 }
 
 QStringList splitMassFields(const QString &line) {
-  static const QRegularExpression separators(QStringLiteral("[,;\\t]"));
-  return line.split(separators);
+  static const QRegularExpression fieldSeparators(QStringLiteral("[;\\t]"));
+  if (line.contains(QLatin1Char(';')) || line.contains(QLatin1Char('\t')))
+    return line.split(fieldSeparators);
+  return line.split(QLatin1Char(','));
 }
 
 bool readMassLines(TextFileLines &lines, int collectors, int repetitions, MassImportTarget &grid) {

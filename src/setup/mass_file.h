@@ -40,8 +40,10 @@ class TextFileLines {
   int m_badLine = -1;  // 0-based index of the first line that did not decode
 };
 
-// Splits a data line at every ",", ";" and TAB, in any mix. There is no
-// quoting: "3,12,5" gives three fields.
+// Splits a data line into fields. A line that holds a ";" or a TAB is split at
+// every ";" and TAB, in any mix, and a "," inside it is a value's decimal mark:
+// "3;12,5;13" gives 3, 12,5 and 13. A line with neither is split at every ",":
+// "3,12,5,13" gives 3, 12, 5 and 13. There is no quoting.
 QStringList splitMassFields(const QString &line);
 
 // The grid that receives imported masses. Trays are named by the exact text

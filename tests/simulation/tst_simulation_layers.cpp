@@ -77,8 +77,10 @@ void TestSimulationLayers::rowMeans_data() {
       << QByteArray("Coletor;R1;R2;R3\n1;10;12;14\n2;8\n") << 2.0 << QList<double>{6, 4};
   QTest::newRow("unreadable field still counts")
       << QByteArray("h\n3;5;x;7\n") << 1.0 << QList<double>{4};
-  QTest::newRow("decimal comma splits the field")
-      << QByteArray("h\n1;12,5\n") << 1.0 << QList<double>{8.5};
+  QTest::newRow("a semicolon row keeps its decimal comma")
+      << QByteArray("h\n1;12,5\n") << 1.0 << QList<double>{12.5};
+  QTest::newRow("a comma-only row splits at every comma")
+      << QByteArray("h\n1,12,5\n") << 1.0 << QList<double>{8.5};
   QTest::newRow("fields after the sixth ignored")
       << QByteArray("h\n1,1,2,3,4,5,6\n") << 1.0 << QList<double>{3};
   QTest::newRow("tabs and semicolons mixed")
@@ -123,7 +125,7 @@ void TestSimulationLayers::encodingsReadTheSameValues() {
   std::vector<double> table(1000, 0.0);
   double largest = 0;
   readLayerFile(write(bytes), 1, table, largest);
-  QCOMPARE(table[0], (12 + 5 + 13) / 3.0);
+  QCOMPARE(table[0], (12.5 + 13) / 2);
   QCOMPARE(table[1], 7.0);
   QCOMPARE(table[2], 0.0);
 }
