@@ -3,6 +3,8 @@
 // export screen gathers the cell texts from the screens and passes them in as
 // lookups; nothing here touches a widget.
 
+#include "app/text_encoding.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -31,14 +33,10 @@ inline constexpr int kResultColumnCount = 6;
 // does not exist.
 using ResultCellLookup = std::function<std::optional<QString>(int row, ResultColumn column)>;
 
-// "Resultados.csv": the system's 8-bit code page, no byte-order mark, CR LF after
-// every line. The header, then the six cell texts of each row joined with ";".
+// "Resultados.csv": the ANSI code page (encodeAnsi), no byte-order mark, CR LF
+// after every line. The header, then the six cell texts of each row joined with ";".
 // A missing cell is written empty.
 QByteArray resultsCsv(int rows, const ResultCellLookup &cell);
-
-// Encodes text in the system's 8-bit code page (Windows-1252 outside Windows);
-// a character the code page cannot represent becomes "?".
-QByteArray encodeAnsi(const QString &text);
 
 // Creates or replaces the file with exactly these bytes. Raises FileError with a
 // message naming the file when it cannot be created or written.

@@ -1,31 +1,20 @@
 #pragma once
 // Text files of collected masses: one header line, then one line per tray with
-// the tray number and the masses of its repetitions. The decoding and the
+// the tray number and the masses of its repetitions. The line reader and the
 // field splitting are shared by every reader of such files (the mass import
 // and the comparison layers of the simulation).
 
-#include "app/errors.h"
+#include "app/text_encoding.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace kov {
 
-enum class TextEncoding { Utf16LE, Utf16BE, Utf8, Ansi };
-
-// A file whose bytes do not form text in its encoding.
-class EncodingError : public FileError {
- public:
-  using FileError::FileError;
-};
-
-// Name of an encoding for messages ("UTF-8", "UTF-16 LE", ...).
-QString encodingName(TextEncoding encoding);
-
-// The encoding of a file from its first bytes: FF FE -> UTF-16 LE, FE FF ->
-// UTF-16 BE, EF BB BF -> UTF-8, anything else (also UTF-8 without a mark) ->
-// the 8-bit ANSI code page (windows-1252 outside Windows, where the system's
-// ANSI code page is used). Throws FileError when the file cannot be opened.
+// The encoding of a file from its first four bytes (encodingFromMark): FF FE
+// -> UTF-16 LE, FE FF -> UTF-16 BE, EF BB BF -> UTF-8, anything else (also
+// UTF-8 without a mark) -> the 8-bit ANSI code page. Throws FileError when the
+// file cannot be opened.
 TextEncoding Detectar_Codificacao(const QString &fileName);
 
 // Reads a whole text file in its detected encoding, without the byte-order
@@ -51,8 +40,10 @@ class TextFileLines {
   int m_badLine = -1;  // 0-based index of the first line that did not decode
 };
 
-// Splits a data line at every ",", ";" and TAB, in any mix. There is no
-// quoting: "3,12,5" gives three fields.
+// Splits a data line into fields. A line that holds a ";" or a TAB is split at
+// every ";" and TAB, in any mix, and a "," inside it is a value's decimal mark:
+// "3;12,5;13" gives 3, 12,5 and 13. A line with neither is split at every ",":
+// "3,12,5,13" gives 3, 12, 5 and 13. There is no quoting.
 QStringList splitMassFields(const QString &line);
 
 // The grid that receives imported masses. Trays are named by the exact text

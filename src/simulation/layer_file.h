@@ -5,7 +5,6 @@
 
 #include "app/errors.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -16,16 +15,6 @@ namespace kov {
 class SimulationLayers;
 struct SimulationInputs;
 
-// The file's bytes do not form valid text in the encoding its first bytes name.
-class EncodingError : public FileError {
- public:
-  using FileError::FileError;
-};
-
-// Decodes a masses file by its byte-order mark (UTF-16 LE/BE, UTF-8, else the
-// system's 8-bit code page). Throws EncodingError.
-QString decodeMassFileText(const QByteArray &bytes);
-
 // Pass count of a layer from its pass field: empty or "0" mean 1. Nothing is
 // returned for a text that is not a number or not above zero, since the
 // layer's values are divided by it.
@@ -33,9 +22,11 @@ std::optional<double> layerPassCount(const QString &text);
 QString invalidPassCountNotice();
 
 // Reads the file's rows into `table` (row r into entry r - 1, at most
-// table.size() rows) and raises `largest` to the largest stored value.
-// Entries past the file's last row keep their values. Throws FileError or
-// EncodingError; nothing is stored then.
+// table.size() rows) and raises `largest` to the largest stored value. The
+// file is read like a mass import file (same encodings, line ends and field
+// splitting). Entries past the file's last row keep their values. Throws
+// FileError when the file cannot be read and EncodingError at the first line
+// that does not decode; the rows before it stay stored.
 void readLayerFile(const QString &path, double passCount, std::vector<double> &table, double &largest);
 
 // Importar_Camada without its screen: asks for the file and reads it into

@@ -1,9 +1,10 @@
 #include "app/errors.h"
 #include "export/csv_export.h"
+#include "kov_test_support.h"
+#include "setup/mass_file.h"
 
 #include <QtTest>
 #include <QMap>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 
 using namespace kov;
@@ -28,6 +29,18 @@ ResultCellLookup resultsFrom(const QList<QStringList> &rows) {
   };
 }
 
+// Every field the import writes, keyed by (repetition, collector).
+class ImportedGrid : public MassImportTarget {
+ public:
+  bool hasField(int repetition, const QString &trayText) const override {
+    return repetition >= 1 && repetition <= 3 && QStringList{"1", "2", "3"}.contains(trayText);
+  }
+  void setField(int repetition, const QString &trayText, const QString &value) override {
+    values[{repetition, trayText.toInt()}] = value;
+  }
+  QMap<QPair<int, int>, QString> values;
+};
+
 QByteArray readAll(const QString &path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return "<unreadable>";
@@ -41,9 +54,9 @@ class TestCsvExport : public QObject {
  private Q_SLOTS:
   void collectedDataBytes_data();
   void collectedDataBytes();
-  void collectedDataSplitsBackToTheGrid();
+  void collectedDataReadsBackThroughTheImport_data();
+  void collectedDataReadsBackThroughTheImport();
   void resultsBytes();
-  void ansiMatchesWindows1252();
   void writesAndReplacesFile();
   void unwritableTargetNamesTheFile_data();
   void unwritableTargetNamesTheFile();
@@ -83,26 +96,31 @@ void TestCsvExport::collectedDataBytes() {
   QCOMPARE(collectedDataCsv(collectors, repetitions, masses), bytes);
 }
 
-// The import reads the first field as the collector and the next ones as the
-// repetitions, splitting at ",", ";" and TAB: masses without a comma come back
-// to the same grid.
-void TestCsvExport::collectedDataSplitsBackToTheGrid() {
-  const QMap<QPair<int, int>, QString> grid{{{1, 1}, "12.5"}, {{2, 1}, "10"},
-                                            {{1, 2}, "8"},    {{2, 2}, "9.75"},
-                                            {{1, 3}, "11"},   {{2, 3}, "0"}};
-  const QByteArray bytes = collectedDataCsv(3, 2, massesFrom(grid));
-  QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-  QVERIFY(bytes.endsWith("\r\n"));
-  QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n");
-  QCOMPARE(lines.takeLast(), QString());
-  QCOMPARE(lines.takeFirst(), "Coletores;Repeti1;Repeti2");
-  QCOMPARE(lines.size(), 3);
-  for (const QString &line : lines) {
-    const QStringList fields = line.split(QRegularExpression("[,;\t]"));
-    QCOMPARE(fields.size(), 3);
-    const int collector = fields[0].toInt();
-    for (int k = 1; k <= 2; ++k) QCOMPARE(fields[k], grid.value({k, collector}));
-  }
+// The mass import reads the file back: the first field names the collector,
+// the next ones are repetitions 1, 2, ...; ";" lines keep their decimal
+// commas, so masses typed on a Portuguese system come back unchanged.
+void TestCsvExport::collectedDataReadsBackThroughTheImport_data() {
+  QTest::addColumn<QStringList>("masses");  // collector 1's repetitions, then collector 2's ...
+  QTest::newRow("decimal commas") << QStringList{"12,5", "13", "0,75", "10", "", "7,25", "6,125", "1000", ""};
+  QTest::newRow("decimal points") << QStringList{"12.5", "13", "0.75", "10", "", "7.25", "6.125", "1000", ""};
+  QTest::newRow("all empty") << QStringList{"", "", "", "", "", "", "", "", ""};
+}
+
+void TestCsvExport::collectedDataReadsBackThroughTheImport() {
+  QFETCH(QStringList, masses);
+  test::LocaleGuard locale("pt_BR");
+  QMap<QPair<int, int>, QString> typed;
+  for (int j = 1; j <= 3; ++j)
+    for (int k = 1; k <= 3; ++k) typed[{k, j}] = masses[(j - 1) * 3 + k - 1];
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath("DadosColetados.csv");
+  writeFileBytes(path, collectedDataCsv(3, 3, massesFrom(typed)));
+  TextFileLines lines(path);
+  QCOMPARE(lines.encoding(), TextEncoding::Utf8);
+  ImportedGrid grid;
+  QVERIFY(readMassLines(lines, 3, 3, grid));
+  QCOMPARE(grid.values, typed);
 }
 
 void TestCsvExport::resultsBytes() {
@@ -117,28 +135,6 @@ void TestCsvExport::resultsBytes() {
       "2;1;8;7,5;6,25;?\x80 ?\r\n"
       "3;1,5;;;;\r\n";
   QCOMPARE(resultsCsv(3, resultsFrom(rows)), expected);
-}
-
-// Checks the code page table against the platform converter, where there is one.
-void TestCsvExport::ansiMatchesWindows1252() {
-#ifdef Q_OS_WIN
-  QSKIP("The system's own code page is used on Windows");
-#else
-  if (!QStringEncoder("windows-1252").isValid())
-    QSKIP("No Windows-1252 converter in this Qt build");
-  int mismatches = 0;
-  for (char16_t c = 1; c < 0xFFFF; ++c) {
-    if (QChar(c).isSurrogate()) continue;
-    const QString text(QChar{c});
-    QStringEncoder reference("windows-1252");
-    QByteArray expected = reference.encode(text);
-    if (reference.hasError()) expected = "?";
-    if (encodeAnsi(text) != expected && ++mismatches < 10)
-      qWarning("U+%04X: %s vs %s", unsigned(c), encodeAnsi(text).toHex().constData(),
-               expected.toHex().constData());
-  }
-  QCOMPARE(mismatches, 0);
-#endif
 }
 
 void TestCsvExport::writesAndReplacesFile() {

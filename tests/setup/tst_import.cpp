@@ -5,6 +5,7 @@
 #include "app/navigation.h"
 #include "app/notice.h"
 #include "app_fixture.h"
+#include "export/form9.h"
 #include "setup_fixture.h"
 
 #include <QLabel>
@@ -39,6 +40,7 @@ class TestImport : public QObject {
   void importsEveryEncoding_data();
   void importsEveryEncoding();
   void linesAreReadAsWritten();
+  void exportedCollectedDataReadsBackToTheSameGrid();
   void valuesGoThroughTheFieldsHandling();
   void cancellingLeavesAnEmptyGrid();
   void headerOnlyFileStaysOnTheSetupScreen();
@@ -80,8 +82,8 @@ void TestImport::importsEveryEncoding() {
   import(encoded(text, encoding), "3", "2");
   QCOMPARE(m_app->dialogs.openFilters, QStringList{kFilter});
   QCOMPARE(currentScreen(), form2());
-  QCOMPARE(fieldText(1, 1), QString("12"));
-  QCOMPARE(fieldText(2, 1), QString("5"));
+  QCOMPARE(fieldText(1, 1), QString("12,5"));
+  QCOMPARE(fieldText(2, 1), QString("13"));
   QCOMPARE(fieldText(1, 2), QString());
   QCOMPARE(fieldText(2, 2), QString("4"));
   QCOMPARE(fieldText(1, 3), QString("7"));
@@ -109,26 +111,63 @@ void TestImport::linesAreReadAsWritten() {
   QCOMPARE(fieldText(1, 3), QString());
   QCOMPARE(fieldText(1, 4), QString());
 
-  // A comma line splits a decimal value: 3,12,5,13 gives 12, 5 and, with a
-  // third repetition, 13.
+  // A line with ";" keeps its decimal commas: 3;12,5;13 gives 12,5 and 13.
+  import("h\n3;12,5;13\n", "10", "3");
+  QCOMPARE(fieldText(1, 3), QString("12,5"));
+  QCOMPARE(fieldText(2, 3), QString("13"));
+  QCOMPARE(fieldText(3, 3), QString());
+
+  // A line of commas only is split at every comma: 3,12,5,13 gives 12, 5
+  // and, with a third repetition, 13.
   import("h\n3,12,5,13\n", "10", "3");
   QCOMPARE(fieldText(1, 3), QString("12"));
   QCOMPARE(fieldText(2, 3), QString("5"));
   QCOMPARE(fieldText(3, 3), QString("13"));
 }
 
+// The collected data file written on a Portuguese system (";" between fields,
+// masses with a decimal comma) imports every mass into its own tray and
+// repetition.
+void TestImport::exportedCollectedDataReadsBackToTheSameGrid() {
+  LocaleGuard guard("pt_BR");
+  registerGrid("4", "3", "1");
+  const QStringList typed{"12,5", "13", "0,75", "10", "", "7,25", "8", "9,5", "11", "6,125", "1000", ""};
+  for (int c = 1; c <= 4; ++c)
+    for (int r = 1; r <= 3; ++r) QTest::keyClicks(form2()->massField(r, c), typed[(c - 1) * 3 + r - 1]);
+  QStringList before;
+  for (int c = 1; c <= 4; ++c)
+    for (int r = 1; r <= 3; ++r) before << fieldText(r, c);
+  QCOMPARE(before, typed);
+
+  showScreen(screens().Form9);
+  const QString saved = m_dir.filePath("DadosColetados.csv");
+  m_app->dialogs.saveAnswers << saved;
+  QTest::mouseClick(screens().Form9->Image3, Qt::LeftButton);
+  QFile file(saved);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  QVERIFY(bytes.contains("\r\n1;12,5;13;0,75\r\n2;10;;7,25\r\n"));
+
+  import(bytes, "4", "3");
+  QCOMPARE(currentScreen(), form2());
+  QStringList after;
+  for (int c = 1; c <= 4; ++c)
+    for (int r = 1; r <= 3; ++r) after << fieldText(r, c);
+  QCOMPARE(after, typed);
+}
+
 void TestImport::valuesGoThroughTheFieldsHandling() {
   LocaleGuard guard("en_US");
-  import("h\n1;12,5\n2;abc;3\n", "2", "2");
+  import("h\n1;12,5;5\n2;abc;3\n", "2", "2");
   QCOMPARE(currentScreen(), form2());
   QCOMPARE(fieldText(1, 2), QString());  // not a number: emptied with the notice
   QCOMPARE(Aviso(), QString("O valor digitado não é um número válido"));
   QCOMPARE(tagOf(screens().Form3), 0);   // cleared before the grid is shown
   QCOMPARE(fieldText(2, 2), QString("3"));
-  QCOMPARE(fieldText(1, 1), QString("12"));
+  QCOMPARE(fieldText(1, 1), QString("12.5"));  // the decimal comma becomes the locale's point
   QCOMPARE(fieldText(2, 1), QString("5"));
-  QCOMPARE(findChildByName<QLabel>(form2(), "Lab_Total1")->text(), QString("17"));
-  QCOMPARE(findChildByName<QLabel>(form2(), "Lab_Media1")->text(), QString("8.5"));
+  QCOMPARE(findChildByName<QLabel>(form2(), "Lab_Total1")->text(), QString("17.5"));
+  QCOMPARE(findChildByName<QLabel>(form2(), "Lab_Media1")->text(), QString("8.75"));
 
   LocaleGuard pt("pt_BR");
   import("h\n1;2.5\n", "2", "1");

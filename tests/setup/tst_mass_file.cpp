@@ -61,8 +61,8 @@ class TestMassFile : public QObject {
   void importsTheSameValuesInEveryEncoding_data();
   void importsTheSameValuesInEveryEncoding();
   void decodesWindows1252();
-  void splitsAtEverySeparator_data();
-  void splitsAtEverySeparator();
+  void splitsFields_data();
+  void splitsFields();
   void readsDataLines_data();
   void readsDataLines();
   void refusesBadLinesKeepingEarlierValues_data();
@@ -120,7 +120,7 @@ void TestMassFile::importsTheSameValuesInEveryEncoding() {
   QCOMPARE(lines.encoding(), encoding);
   FakeGrid grid(5, 2);
   QVERIFY(readMassLines(lines, 5, 2, grid));
-  QCOMPARE(grid.writes, (QStringList{"1/1=12", "2/1=5", "1/2=7", "2/2=8"}));
+  QCOMPARE(grid.writes, (QStringList{"1/1=12,5", "2/1=13", "1/2=7", "2/2=8,25"}));
 
   // The header comes out decoded and without the byte-order mark.
   TextFileLines again(path);
@@ -141,18 +141,21 @@ void TestMassFile::decodesWindows1252() {
   QVERIFY(!lines.readLine(line));
 }
 
-void TestMassFile::splitsAtEverySeparator_data() {
+void TestMassFile::splitsFields_data() {
   QTest::addColumn<QString>("line");
   QTest::addColumn<QStringList>("fields");
-  QTest::newRow("decimal comma splits between semicolons") << "3;12,5;13" << QStringList{"3", "12", "5", "13"};
-  QTest::newRow("commas") << "3,12,5,13" << QStringList{"3", "12", "5", "13"};
-  QTest::newRow("tabs") << "3\t12,5\t13" << QStringList{"3", "12", "5", "13"};
-  QTest::newRow("semicolon and tab") << "3;12.5\t13" << QStringList{"3", "12.5", "13"};
+  QTest::newRow("semicolons keep the decimal comma") << "3;12,5;13" << QStringList{"3", "12,5", "13"};
+  QTest::newRow("tabs keep the decimal comma") << "3\t12,5\t13" << QStringList{"3", "12,5", "13"};
+  QTest::newRow("semicolon and tab mixed") << "3;12,5\t13;0,75" << QStringList{"3", "12,5", "13", "0,75"};
+  QTest::newRow("one semicolon is enough") << "3,5;7" << QStringList{"3,5", "7"};
+  QTest::newRow("only commas split at every comma") << "3,12,5,13" << QStringList{"3", "12", "5", "13"};
+  QTest::newRow("decimal point with commas") << "3,12.5,13" << QStringList{"3", "12.5", "13"};
   QTest::newRow("empty fields") << "4;;7;" << QStringList{"4", "", "7", ""};
+  QTest::newRow("empty fields with commas") << "4,,7," << QStringList{"4", "", "7", ""};
   QTest::newRow("no separator") << "5" << QStringList{"5"};
 }
 
-void TestMassFile::splitsAtEverySeparator() {
+void TestMassFile::splitsFields() {
   QFETCH(QString, line);
   QFETCH(QStringList, fields);
   QCOMPARE(splitMassFields(line), fields);
@@ -175,8 +178,10 @@ void TestMassFile::readsDataLines_data() {
   QTest::newRow("leading zero names no tray") << "h\n03;5\n2;6\n" << 10 << 1 << true
                                               << QStringList{"1/2=6"};
   QTest::newRow("only unknown names") << "h\n03;5\n0;1\n-1;4\n" << 10 << 1 << false << QStringList{};
-  QTest::newRow("comma splits decimal values") << "h\n3,12,5,13\n" << 10 << 3 << true
-                                               << QStringList{"1/3=12", "2/3=5", "3/3=13"};
+  QTest::newRow("semicolon line keeps decimal commas") << "h\n3;12,5;13\n" << 10 << 3 << true
+                                                       << QStringList{"1/3=12,5", "2/3=13"};
+  QTest::newRow("comma line splits decimal values") << "h\n3,12,5,13\n" << 10 << 3 << true
+                                                    << QStringList{"1/3=12", "2/3=5", "3/3=13"};
   QTest::newRow("missing fields leave fields alone") << "h\n4;1\n" << 10 << 3 << true
                                                      << QStringList{"1/4=1"};
   QTest::newRow("tray alone still counts as found") << "h\n4\n" << 10 << 3 << true << QStringList{};

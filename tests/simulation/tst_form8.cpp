@@ -92,7 +92,7 @@ QString TestForm8::writeLayer(const QString &name, double value, int rows, doubl
   file.write("Coletor;Repeticao 1\n");
   for (int r = 1; r <= rows; ++r) {
     const double v = spread > 0 ? 1 + value * std::exp(-std::pow((r - rows / 2.0) / spread, 2)) : value;
-    // Whole grams: a comma always separates fields, so a layer file holds no decimal commas.
+    // Whole grams, so the file reads the same in every locale.
     file.write(QByteArray::number(r) + ";" + QByteArray::number(std::lround(v)) + "\n");
   }
   return path;

@@ -40,6 +40,7 @@ class TestSimulationLayers : public QObject {
   void rowMeans();
   void encodingsReadTheSameValues_data();
   void encodingsReadTheSameValues();
+  void windows1252HeaderImports();
   void invalidBytesAreAnEncodingFailure();
   void storesAtMostAThousandRows();
   void shorterFileKeepsLaterEntries();
@@ -76,8 +77,10 @@ void TestSimulationLayers::rowMeans_data() {
       << QByteArray("Coletor;R1;R2;R3\n1;10;12;14\n2;8\n") << 2.0 << QList<double>{6, 4};
   QTest::newRow("unreadable field still counts")
       << QByteArray("h\n3;5;x;7\n") << 1.0 << QList<double>{4};
-  QTest::newRow("decimal comma splits the field")
-      << QByteArray("h\n1;12,5\n") << 1.0 << QList<double>{8.5};
+  QTest::newRow("a semicolon row keeps its decimal comma")
+      << QByteArray("h\n1;12,5\n") << 1.0 << QList<double>{12.5};
+  QTest::newRow("a comma-only row splits at every comma")
+      << QByteArray("h\n1,12,5\n") << 1.0 << QList<double>{8.5};
   QTest::newRow("fields after the sixth ignored")
       << QByteArray("h\n1,1,2,3,4,5,6\n") << 1.0 << QList<double>{3};
   QTest::newRow("tabs and semicolons mixed")
@@ -108,7 +111,7 @@ void TestSimulationLayers::rowMeans() {
 void TestSimulationLayers::encodingsReadTheSameValues_data() {
   const QString text = QStringLiteral("Coletor;Repetição 1\n1;12,5;13\n2;7\n");
   QTest::addColumn<QByteArray>("bytes");
-  QTest::newRow("8-bit") << text.toLatin1().replace("\xE7\xE3", "ca");
+  QTest::newRow("8-bit") << text.toLatin1();
   QTest::newRow("utf-8 bom") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
   QStringEncoder le(QStringConverter::Utf16LE);
   QStringEncoder be(QStringConverter::Utf16BE);
@@ -122,9 +125,29 @@ void TestSimulationLayers::encodingsReadTheSameValues() {
   std::vector<double> table(1000, 0.0);
   double largest = 0;
   readLayerFile(write(bytes), 1, table, largest);
-  QCOMPARE(table[0], (12 + 5 + 13) / 3.0);
+  QCOMPARE(table[0], (12.5 + 13) / 2);
   QCOMPARE(table[1], 7.0);
   QCOMPARE(table[2], 0.0);
+}
+
+// A file saved by a spreadsheet on a Portuguese Windows system: 8-bit
+// windows-1252 text without a byte-order mark, accents and a dash (0x96) in
+// its header.
+void TestSimulationLayers::windows1252HeaderImports() {
+  test::ScriptedServices dialogs;
+  test::LocaleGuard locale("pt_BR");
+  SimulationLayers layers;
+  dialogs.openAnswers << write(QByteArray("Coletor;Repeti\xE7\xE3o 1 \x96 g;Repeti\xE7\xE3o 2\r\n"
+                                          "1;12;14\r\n2;7;\r\n"),
+                               "Camada Repeti\u00E7\u00E3o.csv");
+  const LayerImportResult r = importLayer(1, QStringLiteral("2"), layers, inputs(40), std::vector<double>(41, 1));
+  QCOMPARE(r.status, LayerImportResult::Imported);
+  QVERIFY(r.message.isEmpty());
+  QVERIFY(dialogs.messages.isEmpty());
+  QCOMPARE(r.fileName, QStringLiteral("Camada Repeti\u00E7\u00E3o.csv"));
+  QCOMPARE(layers.Camada1[0], 6.5);   // (12 + 14) / 2 repetitions / 2 passes
+  QCOMPARE(layers.Camada1[1], 1.75);  // (7 + empty) / 2 / 2
+  QCOMPARE(layers.Maior_Camada1, 6.5);
 }
 
 void TestSimulationLayers::invalidBytesAreAnEncodingFailure() {
