@@ -241,7 +241,7 @@ void TestMassFile::reportsEncodingErrorsAtTheirLine() {
     QString error;
   };
   const QByteArray utf16Bad = QByteArray("\xFF\xFE", 2) +
-                              QByteArray("h\0\n\0" "1\0;\0" "5\0\n\0" "2\0\x00\xDC;\0", 20);
+                              QByteArray("h\0\n\0" "1\0;\0" "5\0\n\0" "2\0\x00\xDC;\0", 18);
   const QList<Case> cases{
       {QByteArray("\xEF\xBB\xBFh\n1;5\n2;\xC3\x28\n3;1\n"),
        "a linha 3 do arquivo contém bytes que não formam texto UTF-8 válido."},
