@@ -108,8 +108,9 @@ void TestForm8::activationDrawsTheProjectView() {
   QVERIFY(!canvas->hasElement("Peso_Coletor_Sobre1"));
   QCOMPARE(canvas->element("Peso_Coletor20")->brush().color().rgba(), kProjectPassColour);
   QCOMPARE(canvas->element("Peso_ColetorVII3")->brush().color().rgba(), kProjectSumColour);
-  QCOMPARE(canvas->element("Peso_Coletor20")->toolTip(), massHint(Perfil_Medio()[20]));
-  QVERIFY(canvas->element("Peso_Coletor10")->toolTip().contains(QLatin1Char(',')));
+  // Trays 20 and 10 of the bell hold 20 g and 2 + 18/e g.
+  QCOMPARE(canvas->element("Peso_Coletor20")->toolTip(), QStringLiteral("20 g"));
+  QCOMPARE(canvas->element("Peso_Coletor10")->toolTip(), QStringLiteral("8,62 g"));
   // Centred in the drawing area.
   const double xa = std::trunc(canvas->contentWidth() / 2 - 384 / 2.0);
   QCOMPARE(canvas->element("Label_Lin10")->pos().x(), xa);
