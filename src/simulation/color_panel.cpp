@@ -72,7 +72,7 @@ void ColorPanel::paintEvent(QPaintEvent *) {
 }
 
 void ColorPanel::pick(const QPointF &pos) {
-  if (m_dragging == Part::Hue) {
+  if (m_dragging == Region::Hue) {
     const QRectF hue = hueRect();
     m_hue = std::clamp((pos.y() - hue.top()) / hue.height(), 0.0, 0.9999);
     const QColor c = QColor::fromHsvF(m_hue, m_color.hsvSaturationF(), m_color.valueF());
@@ -81,7 +81,7 @@ void ColorPanel::pick(const QPointF &pos) {
       Q_EMIT colorChanged(m_color);
     }
     update();
-  } else if (m_dragging == Part::Square) {
+  } else if (m_dragging == Region::Square) {
     const QRectF sq = squareRect();
     const double s = std::clamp((pos.x() - sq.left()) / sq.width(), 0.0, 1.0);
     const double v = std::clamp(1 - (pos.y() - sq.top()) / sq.height(), 0.0, 1.0);
@@ -97,7 +97,7 @@ void ColorPanel::pick(const QPointF &pos) {
 void ColorPanel::mousePressEvent(QMouseEvent *e) {
   if (e->button() != Qt::LeftButton) return;
   const QPointF pos = e->position();
-  m_dragging = pos.x() >= hueRect().left() - kGap / 2 ? Part::Hue : Part::Square;
+  m_dragging = pos.x() >= hueRect().left() - kGap / 2 ? Region::Hue : Region::Square;
   pick(pos);
 }
 
@@ -107,7 +107,7 @@ void ColorPanel::mouseMoveEvent(QMouseEvent *e) {
 
 void ColorPanel::mouseReleaseEvent(QMouseEvent *e) {
   if (e->button() != Qt::LeftButton) return;
-  m_dragging = Part::None;
+  m_dragging = Region::None;
   Q_EMIT released();
 }
 

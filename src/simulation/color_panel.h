@@ -28,14 +28,14 @@ class ColorPanel : public QWidget {
   void mouseReleaseEvent(QMouseEvent *e) override;
 
  private:
-  enum class Part { None, Square, Hue };
+  enum class Region { None, Square, Hue };
   QRectF squareRect() const;
   QRectF hueRect() const;
   void pick(const QPointF &pos);
 
   QColor m_color = Qt::black;
   double m_hue = 0;  // kept apart so grey colours keep the chosen hue
-  Part m_dragging = Part::None;
+  Region m_dragging = Region::None;
 };
 
 }  // namespace kov

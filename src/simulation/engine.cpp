@@ -2,8 +2,6 @@
 
 #include "app/numbers.h"
 
-#include <QLocale>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -99,7 +97,7 @@ class Builder {
     e.height = h == 0 ? 1.0 : h;
     e.stroke = kNoOutline;
     e.fill = fill;
-    e.hint = hint(value);
+    e.hint = massHint(value);
     m_out->elements.push_back(std::move(e));
   }
 
@@ -165,18 +163,13 @@ class Builder {
     e.height = 3;
     e.stroke = kNoOutline;
     e.fill = kGuideColour;
-    e.hint = QStringLiteral("Dose teórica: ") + hint(mean);
+    e.hint = QStringLiteral("Dose teórica: ") + massHint(mean);
     m_out->elements.push_back(std::move(e));
-  }
-
-  QString hint(double grams) const {
-    return formatGeneral(roundTo(grams, 2), m_locale) + QStringLiteral(" g");
   }
 
  private:
   const SimulationGeometry &m_g;
   SimulationDrawing *m_out;
-  QLocale m_locale;
 };
 
 // Draws (or, without an output, only accumulates) both systems of one source.

@@ -3,8 +3,11 @@
 #include "analysis/analysis_state.h"
 #include "app/colors.h"
 #include "app/data_folder.h"
+#include "app/decimal_field.h"
 #include "app/edit_styles.h"
+#include "app/errors.h"
 #include "app/fonts.h"
+#include "app/image_file.h"
 #include "app/navigation.h"
 #include "app/notice.h"
 #include "app/numbers.h"
@@ -17,10 +20,9 @@
 #include "simulation/layer_file.h"
 #include "simulation/simulation_canvas.h"
 
-#include <QFileInfo>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -39,6 +41,9 @@ constexpr int kLegendWidth = 136;
 constexpr int kLegendHeight = 75;
 constexpr int kPickerHeight = 145;
 constexpr int kAnimationMs = 500;
+// Layer count given to drawLayers for the project view on its own scale; 0 is
+// the project alone on the shared scale of the layers.
+constexpr int kProjectOwnScale = -1;
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int px, bool bold,
                   const QString &colour = QStringLiteral("#00008B")) {
@@ -60,13 +65,28 @@ QLineEdit *makeEdit(QWidget *parent, const QString &name, const QString &text, c
   return edit;
 }
 
+// A white panel framed in dark blue.
+RoundedRect *makeFramedPanel(QWidget *parent, const QString &name, double stroke, double radius) {
+  auto *panel = new RoundedRect(parent, name);
+  panel->setFill(colors::White);
+  panel->setStroke(colors::DarkBlue, stroke);
+  panel->setRadius(radius);
+  return panel;
+}
+
+// A clickable rounded shape, the base of the captioned and the circular buttons.
+RoundedRect *makeClickable(QWidget *parent, const QString &name, quint32 fill, double radius) {
+  auto *button = new RoundedRect(parent, name);
+  button->setFill(fill);
+  button->setRadius(radius);
+  button->setClickable(true);
+  return button;
+}
+
 // A navy button with a white centred caption.
 RoundedRect *makeButton(QWidget *parent, const QString &name, QLabel **label, const QString &labelName,
                         const QString &text) {
-  auto *button = new RoundedRect(parent, name);
-  button->setFill(colors::DarkBlue);
-  button->setRadius(10);
-  button->setClickable(true);
+  RoundedRect *button = makeClickable(parent, name, colors::DarkBlue, 10);
   auto *caption = makeLabel(button, labelName, text, 15, true, QStringLiteral("white"));
   caption->setAlignment(Qt::AlignCenter);
   caption->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -81,11 +101,8 @@ RoundedRect *makeButton(QWidget *parent, const QString &name, QLabel **label, co
 
 RoundedRect *makeCircle(QWidget *parent, const QString &name, const QString &icon, quint32 fill,
                         const QString &hint) {
-  auto *circle = new RoundedRect(parent, name);
+  RoundedRect *circle = makeClickable(parent, name, fill, 17);
   circle->setFixedSize(34, 34);
-  circle->setRadius(17);
-  circle->setFill(fill);
-  circle->setClickable(true);
   circle->setToolTip(hint);
   auto *image = new SvgImage(icon, circle, name + QStringLiteral("_Imagem"));
   image->setHitTestEnabled(false);
@@ -176,10 +193,7 @@ void TForm8::buildTopPanel() {
   Layout5->installEventFilter(this);
   inner->addWidget(Layout5, 1);
 
-  Rectangle8 = new RoundedRect(Layout5, QStringLiteral("Rectangle8"));
-  Rectangle8->setFill(colors::White);
-  Rectangle8->setStroke(colors::DarkBlue, 1.5);
-  Rectangle8->setRadius(12);
+  Rectangle8 = makeFramedPanel(Layout5, QStringLiteral("Rectangle8"), 1.5, 12);
   auto *fields = new QGridLayout(Rectangle8);
   fields->setContentsMargins(10, 4, 10, 8);
   fields->setHorizontalSpacing(10);
@@ -198,22 +212,14 @@ void TForm8::buildTopPanel() {
     *edits[i] = edit;
     fields->addWidget(caption, 1, i);
     fields->addWidget(edit, 2, i);
-    connect(edit, &QLineEdit::textChanged, this, [edit] {
-      const NormalisedText n = normaliseDecimalSeparator(edit->text(), edit->cursorPosition());
-      if (n.text == edit->text()) return;
-      edit->setText(n.text);
-      edit->setCursorPosition(n.caret);
-    });
+    attachDecimalSeparatorRule(edit);
   }
   Rectangle9 = makeButton(Rectangle8, QStringLiteral("Rectangle9"), &Label4, QStringLiteral("Label4"),
                           QStringLiteral("Simular Projeto"));
   Rectangle9->setMinimumHeight(40);
   fields->addWidget(Rectangle9, 3, 0, 1, 3);
 
-  Rectangle11 = new RoundedRect(Layout5, QStringLiteral("Rectangle11"));
-  Rectangle11->setFill(colors::White);
-  Rectangle11->setStroke(colors::DarkBlue, 1.5);
-  Rectangle11->setRadius(12);
+  Rectangle11 = makeFramedPanel(Layout5, QStringLiteral("Rectangle11"), 1.5, 12);
   auto *layerBox = new QVBoxLayout(Rectangle11);
   layerBox->setContentsMargins(6, 6, 6, 6);
   layerBox->setSpacing(5);
@@ -264,10 +270,7 @@ void TForm8::buildDrawingArea() {
   box->addWidget(VertScrollBox1);
 
   // Legend at the top right of the drawing area.
-  Rectangle13 = new RoundedRect(VertScrollBox1, QStringLiteral("Rectangle13"));
-  Rectangle13->setFill(colors::White);
-  Rectangle13->setStroke(colors::DarkBlue, 1);
-  Rectangle13->setRadius(8);
+  Rectangle13 = makeFramedPanel(VertScrollBox1, QStringLiteral("Rectangle13"), 1, 8);
   Rectangle13->resize(kLegendWidth, kLegendHeight);
   const quint32 fills[] = {SimulationLayers::kInitialProject, SimulationLayers::kInitialLayer1,
                            SimulationLayers::kInitialLayer2};
@@ -276,10 +279,7 @@ void TForm8::buildDrawingArea() {
   RoundedRect **swatches[] = {&Rectangle14, &Rectangle15, &Rectangle16};
   QLabel **labels[] = {&Label_Projeto, &Label7, &Label9};
   for (int i = 0; i < 3; ++i) {
-    auto *sw = new RoundedRect(Rectangle13, QStringLiteral("Rectangle%1").arg(14 + i));
-    sw->setFill(fills[i]);
-    sw->setRadius(3);
-    sw->setClickable(true);
+    RoundedRect *sw = makeClickable(Rectangle13, QStringLiteral("Rectangle%1").arg(14 + i), fills[i], 3);
     sw->setGeometry(8, 8 + i * 22, 16, 16);
     *swatches[i] = sw;
     QLabel *label = makeLabel(Rectangle13, labelNames[i], texts[i], 13, false, QStringLiteral("#1A1A2E"));
@@ -295,10 +295,7 @@ void TForm8::buildDrawingArea() {
   RoundedRect **updates[] = {&Rectangle20, &Rectangle21, &Rectangle22};
   FloatAnimation **animations[] = {&FloatAnimation2, &FloatAnimation3, &FloatAnimation4};
   for (int i = 0; i < 3; ++i) {
-    auto *p = new RoundedRect(VertScrollBox1, QStringLiteral("Rectangle%1").arg(17 + i));
-    p->setFill(colors::White);
-    p->setStroke(colors::DarkBlue, 1);
-    p->setRadius(8);
+    RoundedRect *p = makeFramedPanel(VertScrollBox1, QStringLiteral("Rectangle%1").arg(17 + i), 1, 8);
     p->resize(kLegendWidth, 0);
     p->hide();
     *pickers[i] = p;
@@ -369,31 +366,33 @@ void TForm8::drawLayers(int layerCount, bool notify) {
   const std::optional<SimulationInputs> in = readInputs(notify);
   if (!in) return;
   const std::vector<double> values = projectValues(*in);
-  VertScrollBox1->showDrawing(layerCount < 0 ? kov::Desenhar_Projeto(*in, values)
-                                             : drawLayered(*in, values, layers, layerCount));
+  VertScrollBox1->showDrawing(layerCount == kProjectOwnScale ? kov::Desenhar_Projeto(*in, values)
+                                                             : drawLayered(*in, values, layers, layerCount));
 }
 
-void TForm8::Desenhar_Projeto() { drawLayers(-1); }
+void TForm8::Desenhar_Projeto() { drawLayers(kProjectOwnScale); }
 void TForm8::Desenhar_Projeto_Escala() { drawLayers(0); }
 void TForm8::Desenhar_Camada1() { drawLayers(1); }
 void TForm8::Desenhar_Camada2() { drawLayers(2); }
 
-void TForm8::redrawByActivationRule(bool notify) {
-  // Layer 1's field decides; layer 2 joins only with it.
-  if (Edit_Pas1->text().isEmpty())
-    drawLayers(-1, notify);
-  else
-    drawLayers(Edit_Pas2->text().isEmpty() ? 1 : 2, notify);
+// A layer is in use while its pass field holds text.
+int TForm8::simulateLayerCount() const {
+  // Layer 2's field decides first, even without layer 1's.
+  if (!Edit_Pas2->text().isEmpty()) return 2;
+  return Edit_Pas1->text().isEmpty() ? 0 : 1;
 }
 
-void TForm8::simulateClick() {
-  if (!Edit_Pas2->text().isEmpty())
-    Desenhar_Camada2();
-  else if (!Edit_Pas1->text().isEmpty())
-    Desenhar_Camada1();
-  else
-    Desenhar_Projeto();
+int TForm8::activationLayerCount() const {
+  // Layer 1's field decides; layer 2 joins only with it.
+  if (Edit_Pas1->text().isEmpty()) return 0;
+  return Edit_Pas2->text().isEmpty() ? 1 : 2;
 }
+
+void TForm8::drawLayersOrProject(int layerCount, bool notify) {
+  drawLayers(layerCount > 0 ? layerCount : kProjectOwnScale, notify);
+}
+
+void TForm8::simulateClick() { drawLayersOrProject(simulateLayerCount(), true); }
 
 // --- screen events -------------------------------------------------------------
 
@@ -402,7 +401,7 @@ void TForm8::FormActivate() {
   setTag(this, 1);
   m_lastCanvasWidth = VertScrollBox1->viewport()->width();
   placeOverlays();
-  redrawByActivationRule(true);
+  drawLayersOrProject(activationLayerCount(), true);
 }
 
 void TForm8::onCanvasResized() {
@@ -410,7 +409,7 @@ void TForm8::onCanvasResized() {
   const int width = VertScrollBox1->viewport()->width();
   if (width == m_lastCanvasWidth) return;  // the drawing depends on the width only
   m_lastCanvasWidth = width;
-  if (tagOf(this) == 1) redrawByActivationRule(false);
+  if (tagOf(this) == 1) drawLayersOrProject(activationLayerCount(), false);
 }
 
 void TForm8::menuEntryClicked(MenuEntry entry) {
@@ -585,20 +584,12 @@ void TForm8::swatchClick(int source) {
 
 void TForm8::Rectangle20Click() {
   layers.Cor_Projeto = ColorPanel1->argb();
-  if (!Edit_Pas2->text().isEmpty())
-    Desenhar_Camada2();
-  else if (!Edit_Pas1->text().isEmpty())
-    Desenhar_Camada1();
-  else
-    Desenhar_Projeto_Escala();
+  drawLayers(simulateLayerCount());  // without layers: the project on the shared scale
 }
 
 void TForm8::Rectangle21Click() {
   layers.Cor_Camada1 = ColorPanel2->argb();
-  if (!Edit_Pas2->text().isEmpty())
-    Desenhar_Camada2();
-  else if (!Edit_Pas1->text().isEmpty())
-    Desenhar_Camada1();
+  if (const int count = simulateLayerCount(); count > 0) drawLayers(count);  // without layers: nothing
 }
 
 void TForm8::Rectangle22Click() {
@@ -634,16 +625,20 @@ bool TForm8::Salvar_Simulacao(const QString &fileName) {
   VertScrollBox1->horizontalScrollBar()->setValue(VertScrollBox1->horizontalScrollBar()->minimum());
   VertScrollBox1->verticalScrollBar()->setValue(0);
   const QImage picture = VertScrollBox1->renderWhole({Rectangle13});
-  // The format follows the file's extension; PNG when it names none we know.
-  const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
-  const bool known = !suffix.isEmpty() && QImageWriter::supportedImageFormats().contains(suffix);
-  const bool saved = picture.save(fileName, known ? nullptr : "PNG");
-  VertScrollBox1->verticalScrollBar()->setValue(0);
-  if (!saved) {
-    services().message(QStringLiteral("Não foi possível salvar a imagem da simulação em \"%1\".").arg(fileName));
-    return false;
+  bool saved = true;
+  QString reason;
+  try {
+    writeImage(picture, fileName);
+  } catch (const FileError &e) {
+    saved = false;
+    reason = e.message();
   }
-  return true;
+  VertScrollBox1->verticalScrollBar()->setValue(0);
+  if (saved) return true;
+  QString text = QStringLiteral("Não foi possível salvar a imagem da simulação em \"%1\".").arg(fileName);
+  if (!reason.isEmpty()) text += QStringLiteral(" (%1)").arg(reason);
+  services().message(text);
+  return false;
 }
 
 void TForm8::Circle2Click() {

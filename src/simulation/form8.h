@@ -132,8 +132,15 @@ class TForm8 : public Screen {
   // `notify`) when a width field does not hold a number.
   std::optional<SimulationInputs> readInputs(bool notify);
   std::vector<double> projectValues(const SimulationInputs &in) const;
+  // layerCount: -1 the project on its own scale, 0 the project on the shared
+  // scale, 1 or 2 the project with that many layers.
   void drawLayers(int layerCount, bool notify = true);
-  void redrawByActivationRule(bool notify);
+  // The project with `layerCount` layers, or on its own scale when it is 0.
+  void drawLayersOrProject(int layerCount, bool notify);
+  // Layers drawn by the simulate controls and the "Atualizar" buttons.
+  int simulateLayerCount() const;
+  // Layers drawn on activation and resize.
+  int activationLayerCount() const;
 
   RoundedRect *picker(int source) const;
   ColorPanel *panel(int source) const;

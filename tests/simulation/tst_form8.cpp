@@ -50,7 +50,10 @@ class TestForm8 : public QObject {
   void layerToolsImportAndReset();
   void passCountThatReadsAsZeroIsRefused();
   void colourPickersPreviewAndAdopt();
+  void updateButtonsRedrawByThePassFields_data();
+  void updateButtonsRedrawByThePassFields();
   void savingOnRequestHidesTheLegendOnlyMeanwhile();
+  void pictureThatCannotBeWrittenIsReported();
   void reportButtonSavesThePictureAndSwitches();
   void flagCollapsesAndExpandsTheTopPanel();
   void resizingRecentresTheDrawing();
@@ -108,8 +111,9 @@ void TestForm8::activationDrawsTheProjectView() {
   QVERIFY(!canvas->hasElement("Peso_Coletor_Sobre1"));
   QCOMPARE(canvas->element("Peso_Coletor20")->brush().color().rgba(), kProjectPassColour);
   QCOMPARE(canvas->element("Peso_ColetorVII3")->brush().color().rgba(), kProjectSumColour);
-  QCOMPARE(canvas->element("Peso_Coletor20")->toolTip(), massHint(Perfil_Medio()[20]));
-  QVERIFY(canvas->element("Peso_Coletor10")->toolTip().contains(QLatin1Char(',')));
+  // Trays 20 and 10 of the bell hold 20 g and 2 + 18/e g.
+  QCOMPARE(canvas->element("Peso_Coletor20")->toolTip(), QStringLiteral("20 g"));
+  QCOMPARE(canvas->element("Peso_Coletor10")->toolTip(), QStringLiteral("8,62 g"));
   // Centred in the drawing area.
   const double xa = std::trunc(canvas->contentWidth() / 2 - 384 / 2.0);
   QCOMPARE(canvas->element("Label_Lin10")->pos().x(), xa);
@@ -311,6 +315,56 @@ void TestForm8::colourPickersPreviewAndAdopt() {
   QCOMPARE(f->Rectangle14->fill().rgba(), SimulationLayers::kInitialProject);
 }
 
+void TestForm8::updateButtonsRedrawByThePassFields_data() {
+  QTest::addColumn<int>("button");  // 0 project, 1 layer 1, 2 layer 2
+  QTest::addColumn<QString>("pass1");
+  QTest::addColumn<QString>("pass2");
+  QTest::addColumn<QString>("view");
+  QTest::newRow("project, layer 1") << 0 << "1" << "" << "layer 1";
+  QTest::newRow("project, layer 2 alone") << 0 << "" << "2" << "layer 2";
+  QTest::newRow("project, both") << 0 << "1" << "2" << "layer 2";
+  QTest::newRow("project, none") << 0 << "" << "" << "shared scale";
+  QTest::newRow("layer 1, layer 1") << 1 << "1" << "" << "layer 1";
+  QTest::newRow("layer 1, layer 2 alone") << 1 << "" << "2" << "layer 2";
+  QTest::newRow("layer 1, none") << 1 << "" << "" << "nothing";
+  QTest::newRow("layer 2, none") << 2 << "" << "" << "layer 2";
+}
+
+void TestForm8::updateButtonsRedrawByThePassFields() {
+  QFETCH(int, button);
+  QFETCH(QString, pass1);
+  QFETCH(QString, pass2);
+  QFETCH(QString, view);
+  TForm8 *f = show();
+  SimulationCanvas *canvas = f->VertScrollBox1;
+  // The project view: green sums.
+  QCOMPARE(canvas->element("Peso_ColetorIII3")->brush().color().rgba(), kProjectSumColour);
+  f->Edit_Pas1->setText(pass1);
+  f->Edit_Pas2->setText(pass2);
+  // A width that is not a number makes every drawing attempt raise the notice.
+  if (view == "nothing") f->Edit2->setText("onze");
+  const QColor picked(200, 30, 40);
+  f->ColorPanel1->setColor(picked);
+  f->ColorPanel2->setColor(picked);
+  f->ColorPanel3->setColor(picked);
+  setAviso(QString());
+  RoundedRect *buttons[] = {f->Rectangle20, f->Rectangle21, f->Rectangle22};
+  emit buttons[button]->clicked();  // the pickers are closed: the signal stands for the click
+
+  const quint32 adopted[] = {f->layers.Cor_Projeto, f->layers.Cor_Camada1, f->layers.Cor_Camada2};
+  QCOMPARE(adopted[button], picked.rgba());
+  if (view == "nothing") {
+    QVERIFY(Aviso().isEmpty());
+    QCOMPARE(canvas->element("Peso_ColetorIII3")->brush().color().rgba(), kProjectSumColour);
+    return;
+  }
+  QCOMPARE(canvas->hasElement("Peso_Coletor_Sobre1"), view.startsWith("layer"));
+  QCOMPARE(canvas->hasElement("Peso_Coletor_Sobre_Dois1"), view == "layer 2");
+  // The layered view: the project's passes and sums in its one colour.
+  QCOMPARE(canvas->element("Peso_Coletor20")->brush().color().rgba(), f->layers.Cor_Projeto);
+  QCOMPARE(canvas->element("Peso_ColetorIII3")->brush().color().rgba(), f->layers.Cor_Projeto);
+}
+
 void TestForm8::savingOnRequestHidesTheLegendOnlyMeanwhile() {
   TForm8 *f = show();
   click(f->Circle5);
@@ -336,6 +390,18 @@ void TestForm8::savingOnRequestHidesTheLegendOnlyMeanwhile() {
   click(f->Circle2);  // cancelled
   QVERIFY(f->Rectangle13->isVisible());
   QVERIFY(m_app->dialogs.messages.isEmpty());
+}
+
+void TestForm8::pictureThatCannotBeWrittenIsReported() {
+  TForm8 *f = show();
+  const QString target = m_app->folder.dir.filePath("sem_pasta/simulacao.png");
+  QVERIFY(!f->Salvar_Simulacao(target));
+  QCOMPARE(m_app->dialogs.messages.size(), 1);
+  QVERIFY(m_app->dialogs.messages.first().startsWith(
+      QStringLiteral("Não foi possível salvar a imagem da simulação em \"%1\".").arg(target)));
+  QVERIFY(!QFile::exists(target));
+  // The screen stays usable.
+  QVERIFY(f->Salvar_Simulacao(m_app->folder.dir.filePath("simulacao.png")));
 }
 
 void TestForm8::reportButtonSavesThePictureAndSwitches() {

@@ -236,7 +236,7 @@ void TestSimulationEngine::meanLineSitsAtTheDose() {
   QCOMPARE(alt.y, 500 - 150 * 3.25 / 6);
   QCOMPARE(alt.height, 3.0);
   QCOMPARE(alt.width, 48.0);
-  QCOMPARE(alt.x, double(computeGeometry(in).X_A));
+  QCOMPARE(alt.x, 476.0);  // the 48 px of the alternating system centred in 1000 px
   QCOMPARE(alt.fill, 0xFF000000u);
   const auto &cont = d.at("MediaII");
   QCOMPARE(cont.hint, QStringLiteral("Dose teórica: 3,33 g"));
@@ -244,6 +244,12 @@ void TestSimulationEngine::meanLineSitsAtTheDose() {
   QCOMPARE(cont.width, 36.0);
   // The mean lines are the last elements of their systems.
   QCOMPARE(d.drawing.elements.back().name, QStringLiteral("MediaII"));
+
+  {
+    test::LocaleGuard english("en_US");
+    const Indexed d(Desenhar_Projeto(in, kSmall));
+    QCOMPARE(d.at("MediaI").hint, QStringLiteral("Dose teórica: 3.25 g"));
+  }
 
   in.meanLines = false;
   const Indexed off(Desenhar_Projeto(in, kSmall));
@@ -267,8 +273,9 @@ void TestSimulationEngine::zeroContinuousWidthDoublesEverySum() {
   for (int i = 1; i <= 40; ++i) values.push_back(i * 0.5);
   const Indexed d(Desenhar_Projeto(inputs(40, 11, 11, 0), values));
   QCOMPARE(d.countPrefix("Peso_ColetorVII"), 120);
+  // Collector i holds i / 2 g and lands twice on column 3i.
   for (int i = 1; i <= 40; ++i)
-    QCOMPARE(d.at(QStringLiteral("Peso_ColetorVII%1").arg(3 * i)).hint, massHint(2 * values[size_t(i - 1)]));
+    QCOMPARE(d.at(QStringLiteral("Peso_ColetorVII%1").arg(3 * i)).hint, QStringLiteral("%1 g").arg(i));
   QCOMPARE(d.at("Peso_ColetorV7").x, d.at("Peso_ColetorVI7").x);
   // The tallest continuous sum (40 g) is the divisor: 150 px.
   QCOMPARE(d.at("Peso_ColetorVII120").height, 150.0);
@@ -318,7 +325,7 @@ void TestSimulationEngine::collectorsSharingAColumnAreAddedOnce() {
   QCOMPARE(d.countPrefix("Peso_ColetorVII"), 200);
   QCOMPARE(d.at("Peso_ColetorVII1").hint, QStringLiteral("2 g"));
   QCOMPARE(d.at("Peso_ColetorVII200").hint, QStringLiteral("2 g"));
-  QCOMPARE(d.at("Peso_ColetorV1").x, computeGeometry(inputs(400, 11, 11, 0)).X_C + 0.5);
+  QCOMPARE(d.at("Peso_ColetorV1").x, 400.5);  // the 200 px pass centred in 1000 px, plus q
 }
 
 void TestSimulationEngine::wideDrawingsStopAtTheAccumulator() {
