@@ -186,8 +186,9 @@ TForm7::TForm7(QWidget *parent)
 }
 
 void TForm7::FormActivate() {
-  Carregar_CV();
+  // The style first: a failed load must not leave the field's look behind.
   applyEditStyle(Edit1, EditStyle::Kov);
+  Carregar_CV();
 }
 
 void TForm7::FormHide() {
