@@ -167,8 +167,9 @@ TForm7::TForm7(QWidget *parent)
 }
 
 void TForm7::FormActivate() {
-  Carregar_CV();
+  // The field's style comes first, so that it is set even when loading fails.
   applyEditStyle(Edit1, EditStyle::Kov);
+  Carregar_CV();
 }
 
 void TForm7::FormHide() {
