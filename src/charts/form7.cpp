@@ -85,7 +85,8 @@ TForm7::TForm7(QWidget *parent)
     (*g.holder)->setFill(QColor(Qt::transparent));
     (*g.holder)->setFixedSize(49, 25);
     *g.toggle = new ToggleSwitch(*g.holder, QLatin1String(g.switchName));
-    *g.label = makeLabel(Layout2, QLatin1String(g.labelName), QString::fromUtf8(g.text), fonts::ui(14), Qt::white);
+    *g.label =
+        makeLabel(Layout2, QLatin1String(g.labelName), QString::fromUtf8(g.text), fonts::ui(14), Qt::white);
     controls->addWidget(*g.holder);
     controls->addWidget(*g.label);
   }
