@@ -2,6 +2,7 @@
 
 #include "app/colors.h"
 #include "app/fonts.h"
+#include "app/widgets.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -12,12 +13,9 @@ namespace kov {
 namespace {
 
 QLabel *creditLabel(QWidget *parent, const QString &name, const QString &text, int px, bool bold) {
-  auto *label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setFont(fonts::ui(px, bold));
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QLabel *label = makeLabel(parent, name, text, fonts::ui(px, bold), QColor(0x1A, 0x1A, 0x2E),
+                            Qt::AlignRight | Qt::AlignVCenter);
   label->setWordWrap(true);
-  label->setStyleSheet(QStringLiteral("color: #1A1A2E; background: transparent;"));
   return label;
 }
 
@@ -63,11 +61,8 @@ TForm_Inc::TForm_Inc(QWidget *parent)
   Rectangle5->setRadius(18);
   Rectangle5->setClickable(true);
   Rectangle5->setGeometry(8, 5, 193, 36);
-  Label1 = new QLabel(QStringLiteral("Iniciar Tutorial"), Rectangle5);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setFont(fonts::ui(17));
-  Label1->setAlignment(Qt::AlignCenter);
-  Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+  Label1 = makeLabel(Rectangle5, QStringLiteral("Label1"), QStringLiteral("Iniciar Tutorial"), fonts::ui(17),
+                     Qt::white, Qt::AlignCenter);
   Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
   Label1->setGeometry(30, 0, 163, 36);
   Image2 = new SvgImage(QStringLiteral(":/app/arrow.svg"), Rectangle5, QStringLiteral("Image2"));

@@ -1,6 +1,7 @@
 #include "app/widgets.h"
 
 #include <QEnterEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,6 +21,26 @@ qreal easeEachHalf(qreal t) {
   return t < 0.5 ? ease(2 * t) / 2 : 0.5 + ease(2 * t - 1) / 2;
 }
 }  // namespace
+
+// --- Labels -----------------------------------------------------------------
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
+                  const QColor &colour, Qt::Alignment alignment) {
+  auto *label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setFont(font);
+  label->setAlignment(alignment);
+  setLabelColour(label, colour);
+  return label;
+}
+
+void setLabelColour(QLabel *label, const QColor &colour) {
+  // The palette rather than a style sheet: a style sheet costs a style
+  // resolution per label and would hide later palette changes.
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, colour);
+  label->setPalette(pal);
+}
 
 // --- RoundedRect -----------------------------------------------------------
 

@@ -6,14 +6,23 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QEasingCurve>
+#include <QFont>
 #include <QPointer>
 #include <QVariantAnimation>
 #include <QWidget>
 #include <functional>
 
+class QLabel;
 class QSvgRenderer;
 
 namespace kov {
+
+// A text label in the given font, text colour and alignment; it paints no
+// background of its own, so it shows whatever lies behind it.
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
+                  const QColor &colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// Changes the text colour of a label (the colour makeLabel gave it).
+void setLabelColour(QLabel *label, const QColor &colour);
 
 // A rounded rectangle with fill and stroke; children are placed inside it.
 class RoundedRect : public QWidget {

@@ -3,10 +3,11 @@
 #include "app/colors.h"
 #include "app/errors.h"
 #include "app/fonts.h"
+#include "app/image_file.h"
 #include "app/services.h"
+#include "app/tags.h"
 #include "app/widgets.h"
 
-#include <QImageWriter>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -86,6 +87,21 @@ void applyChartScheme(QCustomPlot *plot, const ChartScheme &scheme) {
   plot->legend->setTextColor(text);
 }
 
+void fillBackground(QWidget *widget, QRgb colour) {
+  QPalette pal = widget->palette();
+  pal.setColor(QPalette::Window, QColor::fromRgba(colour));
+  widget->setPalette(pal);
+}
+
+void toggleChartScheme(QCustomPlot *plot, QWidget *window, const QList<QLabel *> &labels) {
+  const ChartScheme scheme = toggledScheme(tagOf(plot));
+  fillBackground(window, scheme.window);
+  applyChartScheme(plot, scheme);
+  for (QLabel *label : labels) setLabelColour(label, QColor::fromRgba(scheme.text));
+  setTag(plot, scheme.tag);
+  plot->replot();
+}
+
 AxisSpan keySpan(const QVector<double> &x, double margin) {
   bool any = false;
   double lo = 0, hi = 0;
@@ -126,9 +142,7 @@ QImage chartPicture(QCustomPlot *plot, int tag) {
 }
 
 void writeChartPicture(QCustomPlot *plot, int tag, const QString &path) {
-  const QImage image = chartPicture(plot, tag);
-  QImageWriter writer(path, "png");
-  if (!writer.write(image)) throw FileError(writer.errorString());
+  writeImage(chartPicture(plot, tag), path);
 }
 
 void saveChartAs(QCustomPlot *plot, int tag) {

@@ -4,11 +4,13 @@
 #include "charts/chart_data.h"
 
 #include <QImage>
+#include <QList>
 #include <QLocale>
 #include <QString>
 
 class QCustomPlot;
 class QCPAxis;
+class QLabel;
 class QWidget;
 
 namespace kov {
@@ -32,6 +34,14 @@ void prepareChart(QCustomPlot *plot, const QString &bottomTitle, const QString &
 // and the legend text.
 void applyChartScheme(QCustomPlot *plot, const ChartScheme &scheme);
 
+// Fills the widget's background (shown when it fills its background) with the colour.
+void fillBackground(QWidget *widget, QRgb colour);
+
+// The colour-scheme button of a chart screen: switches between the dark and
+// the light scheme (by the chart's Tag), recolouring the window behind the
+// chart, the chart itself and the given labels, and stores the new Tag.
+void toggleChartScheme(QCustomPlot *plot, QWidget *window, const QList<QLabel *> &labels = {});
+
 // Axis range with a margin around the finite values; [0, 1] when none.
 struct AxisSpan {
   double lower = 0, upper = 1;
@@ -43,7 +53,8 @@ AxisSpan valueSpan(const QVector<double> &y, double headroomFraction);
 // The chart drawn on the background of its scheme (white for Tag 1,
 // FF212121 otherwise), at its current size in whole pixels.
 QImage chartPicture(QCustomPlot *plot, int tag);
-// Writes the picture as PNG; throws FileError with the writer's error text.
+// Writes the picture in the format of the file's extension (every chart file
+// ends in ".png"); throws FileError with the writer's reason.
 void writeChartPicture(QCustomPlot *plot, int tag, const QString &path);
 // Asks for a file name ("PNG Files (*.png)|*.png"), appends ".png" when the
 // name lacks it, writes the picture and reports "Gráfico salvo em: <file>" or

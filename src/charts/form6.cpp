@@ -18,12 +18,6 @@ namespace kov {
 namespace {
 constexpr QRgb kBarColour = 0xFF0F05FF;
 constexpr QRgb kInitialGrid = 0x4AC0C0C0;
-
-void fillBackground(QWidget *w, QRgb colour) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, QColor::fromRgba(colour));
-  w->setPalette(pal);
-}
 }  // namespace
 
 TForm6::TForm6(QWidget *parent)
@@ -87,13 +81,7 @@ void TForm6::Carregar_Perfil() {
   Chart2->replot();
 }
 
-void TForm6::Circle1Click() {
-  const ChartScheme scheme = toggledScheme(tagOf(Chart2));
-  fillBackground(content(), scheme.window);
-  applyChartScheme(Chart2, scheme);
-  setTag(Chart2, scheme.tag);
-  Chart2->replot();
-}
+void TForm6::Circle1Click() { toggleChartScheme(Chart2, content()); }
 
 void TForm6::Circle2Click() { saveChartAs(Chart2, tagOf(Chart2)); }
 

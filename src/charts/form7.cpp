@@ -32,26 +32,6 @@ constexpr QRgb kContinuo = 0xFFFE0707;
 constexpr QRgb kSuggestion = 0xFF00A02E;
 constexpr QRgb kMarkBox = 0xE6DFDFDF;  // FFDFDFDF at 10 % transparency
 
-void fillBackground(QWidget *w, QRgb colour) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, QColor::fromRgba(colour));
-  w->setPalette(pal);
-}
-
-void setTextColour(QLabel *label, QRgb colour) {
-  QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, QColor::fromRgba(colour));
-  label->setPalette(pal);
-}
-
-QLabel *panelLabel(QWidget *parent, const QString &name, const QString &text, int pixelSize) {
-  auto *label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setFont(fonts::ui(pixelSize));
-  setTextColour(label, 0xFFFFFFFF);
-  return label;
-}
-
 QCPGraph *lineSeries(QCustomPlot *plot, const QString &name, QRgb colour) {
   QCPGraph *g = plot->addGraph();
   g->setObjectName(name);
@@ -80,7 +60,8 @@ TForm7::TForm7(QWidget *parent)
   auto *panel = new QVBoxLayout(Layout2);
   panel->setContentsMargins(40, 22, 10, 14);
   panel->setSpacing(10);
-  Label1 = panelLabel(Layout2, QStringLiteral("Label1"), QStringLiteral("Limitar Coeficiente de Variação (CV)"), 19);
+  Label1 = makeLabel(Layout2, QStringLiteral("Label1"), QStringLiteral("Limitar Coeficiente de Variação (CV)"),
+                     fonts::ui(19), Qt::white);
   panel->addWidget(Label1);
   auto *controls = new QHBoxLayout;
   controls->setSpacing(6);
@@ -104,7 +85,8 @@ TForm7::TForm7(QWidget *parent)
     (*g.holder)->setFill(QColor(Qt::transparent));
     (*g.holder)->setFixedSize(49, 25);
     *g.toggle = new ToggleSwitch(*g.holder, QLatin1String(g.switchName));
-    *g.label = panelLabel(Layout2, QLatin1String(g.labelName), QString::fromUtf8(g.text), 14);
+    *g.label =
+        makeLabel(Layout2, QLatin1String(g.labelName), QString::fromUtf8(g.text), fonts::ui(14), Qt::white);
     controls->addWidget(*g.holder);
     controls->addWidget(*g.label);
   }
@@ -186,7 +168,7 @@ TForm7::TForm7(QWidget *parent)
 }
 
 void TForm7::FormActivate() {
-  // The style first: a failed load must not leave the field's look behind.
+  // The field's style comes first, so that it is set even when loading fails.
   applyEditStyle(Edit1, EditStyle::Kov);
   Carregar_CV();
 }
@@ -307,14 +289,7 @@ void TForm7::placeSuggestionMarks(const SeriesData &bars) {
   }
 }
 
-void TForm7::Circle1Click() {
-  const ChartScheme scheme = toggledScheme(tagOf(Chart1));
-  fillBackground(content(), scheme.window);
-  applyChartScheme(Chart1, scheme);
-  for (QLabel *label : {Label1, Label2, Label3, Label4}) setTextColour(label, scheme.text);
-  setTag(Chart1, scheme.tag);
-  Chart1->replot();
-}
+void TForm7::Circle1Click() { toggleChartScheme(Chart1, content(), {Label1, Label2, Label3, Label4}); }
 
 void TForm7::Circle2Click() { saveChartAs(Chart1, tagOf(Chart1)); }
 

@@ -1,6 +1,7 @@
 #include "planner/form4.h"
 
 #include "app/colors.h"
+#include "app/decimal_field.h"
 #include "app/edit_styles.h"
 #include "app/fonts.h"
 #include "app/notice.h"
@@ -32,6 +33,11 @@ constexpr int kNumberBox = 50;
 constexpr int kNumberLeft = 8;
 constexpr int kNumberDrop = 15;
 
+const QColor kTitleBlue = colors::argb(colors::DarkBlue);
+const QColor kInk(0x1A, 0x1A, 0x2E);         // legend texts and strip numbers
+const QColor kCaptionBlue(0x00, 0x00, 0xC4);  // field captions
+const QColor kRuleGrey(0x8A, 0x93, 0xB8);     // dashed rule in the card
+
 // The strip's pictures all share one pixmap per state, so drawing thousands of
 // positions costs no rendering beyond the three legend pictures.
 QPixmap trayPixmap(const QString &resource) {
@@ -44,15 +50,6 @@ QPixmap trayPixmap(const QString &resource) {
   return pixmap;
 }
 
-QLabel *textLabel(QWidget *parent, const QString &name, const QString &text, int pixelSize,
-                  const QString &color, bool bold = false) {
-  auto *label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setFont(fonts::ui(pixelSize, bold));
-  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color));
-  return label;
-}
-
 QLabel *legendPicture(QWidget *parent, const QString &name, const QString &resource, int x, int y) {
   auto *picture = new QLabel(parent);
   picture->setObjectName(name);
@@ -61,14 +58,14 @@ QLabel *legendPicture(QWidget *parent, const QString &name, const QString &resou
   return picture;
 }
 
-RoundedRect *roundButton(QWidget *parent, const QString &name, const QString &labelName,
-                         const QString &text, QLabel *&label) {
+// A dark blue button with a centred white caption that lets clicks through.
+RoundedRect *captionButton(QWidget *parent, const QString &name, const QString &labelName,
+                           const QString &text, QLabel *&label) {
   auto *button = new RoundedRect(parent, name);
   button->setFill(colors::DarkBlue);
   button->setRadius(15);
   button->setClickable(true);
-  label = textLabel(button, labelName, text, 18, QStringLiteral("white"));
-  label->setAlignment(Qt::AlignCenter);
+  label = makeLabel(button, labelName, text, fonts::ui(18), Qt::white, Qt::AlignCenter);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return button;
 }
@@ -83,15 +80,12 @@ TForm4::TForm4(QWidget *parent) : QWidget(parent) {
   setFixedSize(1000, 420);
   setAutoFillBackground(true);
 
-  const QString darkBlue = QStringLiteral("#00008B");
-
   Img_Bandeira = new SvgImage(QStringLiteral(":/planner/flag.svg"), this, QStringLiteral("Img_Bandeira"));
   Img_Bandeira->setHitTestEnabled(false);
   Img_Bandeira->setGeometry(26, 14, 48, 48);
-  Label8 = textLabel(this, QStringLiteral("Label8"),
-                     QStringLiteral("Simulação da Disposição do Teste de Campo"), 24, darkBlue, true);
+  Label8 = makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Simulação da Disposição do Teste de Campo"),
+                     fonts::ui(24, true), kTitleBlue);
   Label8->setGeometry(82, 14, 540, 48);
-  Label8->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   // The five fields, two to a row, with "Montar" and "Limpar" beside the last.
   Layout4 = fieldLayout(QStringLiteral("Layout4"), QStringLiteral("Edit1"), QStringLiteral("Label2"),
@@ -114,11 +108,11 @@ TForm4::TForm4(QWidget *parent) : QWidget(parent) {
   setTabOrder(Edit3, Edit4);
   setTabOrder(Edit4, Edit5);
 
-  Rectangle2 = roundButton(this, QStringLiteral("Rectangle2"), QStringLiteral("Label10"),
-                           QStringLiteral("Montar"), Label10);
+  Rectangle2 = captionButton(this, QStringLiteral("Rectangle2"), QStringLiteral("Label10"),
+                             QStringLiteral("Montar"), Label10);
   Rectangle2->setGeometry(320, 220, 130, 42);
-  Rectangle3 = roundButton(this, QStringLiteral("Rectangle3"), QStringLiteral("Label11"),
-                           QStringLiteral("Limpar"), Label11);
+  Rectangle3 = captionButton(this, QStringLiteral("Rectangle3"), QStringLiteral("Label11"),
+                             QStringLiteral("Limpar"), Label11);
   Rectangle3->setGeometry(460, 220, 130, 42);
   Label10->setGeometry(Rectangle2->rect());
   Label11->setGeometry(Rectangle3->rect());
@@ -130,26 +124,31 @@ TForm4::TForm4(QWidget *parent) : QWidget(parent) {
   InfoCard->setStroke(0xFFC9D0EA, 1);
   InfoCard->setRadius(15);
   InfoCard->setGeometry(632, 14, 346, 262);
-  const QString ink = QStringLiteral("#1A1A2E");
   Image3 = legendPicture(InfoCard, QStringLiteral("Image3"), QStringLiteral(":/planner/tray_laid.svg"), 20, 16);
   Image4 = legendPicture(InfoCard, QStringLiteral("Image4"),
                          QStringLiteral(":/planner/tray_interpolated.svg"), 20, 58);
   Image5 = legendPicture(InfoCard, QStringLiteral("Image5"),
                          QStringLiteral(":/planner/tray_tyre_track.svg"), 20, 100);
-  Label6 = textLabel(InfoCard, QStringLiteral("Label6"), QStringLiteral("Coletor efetivamente utilizado"), 14, ink);
-  Label7 = textLabel(InfoCard, QStringLiteral("Label7"), QStringLiteral("Coletor a ser interpolado"), 14, ink);
-  Label1 = textLabel(InfoCard, QStringLiteral("Label1"), QStringLiteral("Espaço de rodagem dos pneus"), 14, ink);
+  const QFont legendFont = fonts::ui(14);
+  Label6 = makeLabel(InfoCard, QStringLiteral("Label6"), QStringLiteral("Coletor efetivamente utilizado"),
+                     legendFont, kInk);
+  Label7 = makeLabel(InfoCard, QStringLiteral("Label7"), QStringLiteral("Coletor a ser interpolado"), legendFont,
+                     kInk);
+  Label1 = makeLabel(InfoCard, QStringLiteral("Label1"), QStringLiteral("Espaço de rodagem dos pneus"), legendFont,
+                     kInk);
   Label6->setGeometry(68, 16, 264, kTraySize);
   Label7->setGeometry(68, 58, 264, kTraySize);
   Label1->setGeometry(68, 100, 264, kTraySize);
-  Label15 = textLabel(InfoCard, QStringLiteral("Label15"),
-                      QStringLiteral("---------------------------------------"), 14, QStringLiteral("#8A93B8"));
+  Label15 = makeLabel(InfoCard, QStringLiteral("Label15"),
+                      QStringLiteral("---------------------------------------"), legendFont, kRuleGrey);
   Label15->setGeometry(20, 140, 312, 20);
-  Label12 = textLabel(InfoCard, QStringLiteral("Label12"), QStringLiteral("Média de Coletores Por Metro: "), 15,
-                      darkBlue);
-  Label13 = textLabel(InfoCard, QStringLiteral("Label13"), QStringLiteral("Total de Coletores: "), 15, darkBlue);
-  Label14 = textLabel(InfoCard, QStringLiteral("Label14"), QStringLiteral("Total de Coletores Usados: "), 15,
-                      darkBlue);
+  const QFont totalsFont = fonts::ui(15);
+  Label12 = makeLabel(InfoCard, QStringLiteral("Label12"), QStringLiteral("Média de Coletores Por Metro: "),
+                      totalsFont, kTitleBlue);
+  Label13 = makeLabel(InfoCard, QStringLiteral("Label13"), QStringLiteral("Total de Coletores: "), totalsFont,
+                      kTitleBlue);
+  Label14 = makeLabel(InfoCard, QStringLiteral("Label14"), QStringLiteral("Total de Coletores Usados: "),
+                      totalsFont, kTitleBlue);
   Label12->setGeometry(20, 166, 312, 24);
   Label13->setGeometry(20, 194, 312, 24);
   Label14->setGeometry(20, 222, 312, 24);
@@ -178,7 +177,7 @@ TForm4::TForm4(QWidget *parent) : QWidget(parent) {
   strip->setObjectName(QStringLiteral("HorzScrollBox1_Content"));
   strip->setFont(fonts::ui(12));
   QPalette numbers = strip->palette();
-  numbers.setColor(QPalette::WindowText, QColor(0x1A, 0x1A, 0x2E));
+  numbers.setColor(QPalette::WindowText, kInk);
   strip->setPalette(numbers);
   strip->resize(HorzScrollBox1->size());
   HorzScrollBox1->setWidget(strip);  // the scroll box owns the content
@@ -203,7 +202,7 @@ QWidget *TForm4::fieldLayout(const QString &layoutName, const QString &editName,
   auto *layout = new QWidget(this);
   layout->setObjectName(layoutName);
   layout->resize(270, 50);
-  caption = textLabel(layout, captionName, prompt, 13, QStringLiteral("#0000C4"));
+  caption = makeLabel(layout, captionName, prompt, fonts::ui(13), kCaptionBlue);
   caption->setGeometry(4, 0, 266, 16);
   edit = new QLineEdit(layout);
   edit->setObjectName(editName);
@@ -245,20 +244,13 @@ void TForm4::FormClose() {
   }
 }
 
-void TForm4::normaliseDecimalText(QLineEdit *edit) {
-  const NormalisedText n = normaliseDecimalSeparator(edit->text(), edit->cursorPosition());
-  if (n.text == edit->text()) return;
-  edit->setText(n.text);
-  edit->setCursorPosition(n.caret);
-}
-
 void TForm4::Edit1ChangeTracking() {
-  normaliseDecimalText(Edit1);
+  normaliseDecimalField(Edit1);
   Deixa_Visivel(Layout4, Edit1);
 }
 
 void TForm4::Edit2ChangeTracking() {
-  normaliseDecimalText(Edit2);
+  normaliseDecimalField(Edit2);
   Deixa_Visivel(Layout5, Edit2);
 }
 

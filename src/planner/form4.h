@@ -77,7 +77,6 @@ class TForm4 : public QWidget {
  private:
   QWidget *fieldLayout(const QString &layoutName, const QString &editName, const QString &captionName,
                        const QString &prompt, QLineEdit *&edit, QLabel *&caption);
-  void normaliseDecimalText(QLineEdit *edit);
   const QLabel *legendFor(TrayState state) const;
 };
 

@@ -17,6 +17,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 #include <qcustomplot.h>
 
@@ -82,6 +84,17 @@ void buildResultsTable() {
   screens().Form5->Montar_Tabela();
 }
 
+// Runs a statement on the database file through a second connection.
+void execOnFile(const QString &sql) {
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("side"));
+    db.setDatabaseName(DataFolder::databasePath());
+    QVERIFY(db.open());
+    QVERIFY2(QSqlQuery(db).exec(sql), qPrintable(sql));
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("side"));
+}
+
 QColor windowFill(Screen *s) { return s->content()->palette().color(QPalette::Window); }
 
 }  // namespace
@@ -105,6 +118,7 @@ class TstChartScreens : public QObject {
   void switchesAreExclusiveAndShowSuggestions();
   void limitAppliesThroughTheSwitches();
   void limitThatIsNotANumber();
+  void cvActivationWithoutTable();
   void cvSchemeToggle();
 
  private:
@@ -364,6 +378,15 @@ void TstChartScreens::limitThatIsNotANumber() {
   QCOMPARE(screens().Form8->Label1->text(), QStringLiteral("Largura A. Direito: "));
   QCOMPARE(screens().DataModule11->selectAll()[0].mAltDir, std::nullopt);
   QVERIFY(!f->Series4->visible());
+}
+
+void TstChartScreens::cvActivationWithoutTable() {
+  // The limit field gets its style although the chart cannot be loaded.
+  execOnFile(QStringLiteral("DROP TABLE Dados_Kovantel"));
+  QCOMPARE(editStyleOf(form7()->Edit1), QString());
+  showScreen(form7());
+  QCOMPARE(m_app->dialogs.messages, QStringList{QStringLiteral("no such table: Dados_Kovantel")});
+  QCOMPARE(editStyleOf(form7()->Edit1), QStringLiteral("Editstyle_Kov"));
 }
 
 void TstChartScreens::cvSchemeToggle() {
