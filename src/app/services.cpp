@@ -24,9 +24,20 @@ void GuiServices::message(const QString &text) {
   box.exec();
 }
 
+namespace {
+// The chosen file, or an empty string when the dialog is cancelled.
+QString chosenFile(QFileDialog &dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().constFirst();
+}
+}  // namespace
+
 QString GuiServices::openFile(const QString &filter, const QString &title) {
-  return QFileDialog::getOpenFileName(dialogParent(), title.isEmpty() ? QStringLiteral("Abrir") : title,
-                                      QString(), toQtFilter(filter));
+  QFileDialog dialog(dialogParent(), title.isEmpty() ? QStringLiteral("Abrir") : title, QString(),
+                     toQtFilter(filter));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return chosenFile(dialog);
 }
 
 QString GuiServices::saveFile(const SaveDialogOptions &options) {
@@ -36,8 +47,7 @@ QString GuiServices::saveFile(const SaveDialogOptions &options) {
   dialog.setFileMode(QFileDialog::AnyFile);
   if (!options.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(options.defaultSuffix);
   if (!options.fileName.isEmpty()) dialog.selectFile(options.fileName);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-  return dialog.selectedFiles().constFirst();
+  return chosenFile(dialog);
 }
 
 bool GuiServices::openDocument(const QString &path) {
@@ -52,9 +62,26 @@ void setServices(GuiServices *replacement) { g_services = replacement; }
 
 QString toQtFilter(const QString &filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
-  QStringList names;
-  for (int i = 0; i < parts.size(); i += 2) names << parts.at(i);
-  return names.join(QStringLiteral(";;"));
+  QStringList filters;
+  for (int i = 0; i < parts.size(); i += 2) {
+    const QString name = parts.at(i).trimmed();
+    QStringList patterns;
+    if (i + 1 < parts.size())
+      for (const QString &pattern : parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        patterns << pattern.trimmed();
+    // Qt takes a filter's patterns from the parentheses at the end of its
+    // name and reads a name without them as patterns, so "PNG Image" alone
+    // would show only files called "PNG" or "Image".
+    const QString shown = QStringLiteral("(%1)").arg(patterns.join(QLatin1Char(' ')));
+    if (patterns.isEmpty() || name.endsWith(shown))
+      filters << name;
+    else if (name.isEmpty())
+      filters << patterns.join(QLatin1Char(' '));
+    else
+      filters << name + QLatin1Char(' ') + shown;
+  }
+  filters.removeAll(QString());
+  return filters.join(QStringLiteral(";;"));
 }
 
 void setDialogParent(QWidget *parent) { g_parent = parent; }

@@ -35,7 +35,8 @@ GuiServices &services();
 // Replaces the service (tests); nullptr restores the real dialogs.
 void setServices(GuiServices *replacement);
 
-// Converts a filter written as "Name (*.x)|*.x|Other (*.y)|*.y" to Qt's form.
+// Converts a filter written as pairs "Name|*.x;*.y|Other (*.z)|*.z" to Qt's
+// "Name (*.x *.y);;Other (*.z)": each name ends with its patterns in parentheses.
 QString toQtFilter(const QString &filter);
 
 // The widget over which dialogs are centred (the visible screen window).
