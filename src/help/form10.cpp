@@ -5,7 +5,9 @@
 #include "app/fonts.h"
 #include "app/services.h"
 #include "app/widgets.h"
+#include "help/banner_column.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,28 +20,20 @@ namespace {
 SvgImage *banner(QWidget *column, const QString &name, const QString &resource) {
   auto *image = new SvgImage(resource, column, name);
   image->setClickable(true);
-  image->setFixedSize(320, 100);
-  column->layout()->addWidget(image);
   return image;
 }
 
 QWidget *bannerColumn(QWidget *parent, const QString &name) {
   auto *column = new QWidget(parent);
   column->setObjectName(name);
-  auto *layout = new QVBoxLayout(column);
-  layout->setContentsMargins(20, 0, 20, 0);
-  layout->setSpacing(0);
   return column;
 }
 
-// Each banner sits 50 below the one above it (or the top of the card).
-void finishColumn(QWidget *column) {
-  auto *layout = static_cast<QVBoxLayout *>(column->layout());
-  for (int i = layout->count() - 1; i >= 0; --i) {
-    layout->insertSpacing(i, 50);
-    layout->setAlignment(layout->itemAt(i + 1)->widget(), Qt::AlignHCenter);
-  }
-  layout->addStretch();
+// The banners of a column, placed for its current size.
+void placeBanners(QWidget *column) {
+  const QList<SvgImage *> images = column->findChildren<SvgImage *>(QString(), Qt::FindDirectChildrenOnly);
+  const QList<QRect> rects = bannerColumnRects(column->size(), int(images.size()));
+  for (int i = 0; i < images.size(); ++i) images.at(i)->setGeometry(rects.at(i));
 }
 
 }  // namespace
@@ -96,8 +90,8 @@ TForm10::TForm10(QWidget *parent)
   Image4 = banner(Layout4, QStringLiteral("Image4"), QStringLiteral(":/help/banner_cadastro.svg"));
   Image5 = banner(Layout4, QStringLiteral("Image5"), QStringLiteral(":/help/banner_resultados.svg"));
   Image6 = banner(Layout4, QStringLiteral("Image6"), QStringLiteral(":/help/banner_exportacao.svg"));
-  finishColumn(Layout3);
-  finishColumn(Layout4);
+  Layout3->installEventFilter(this);
+  Layout4->installEventFilter(this);
   halves->addWidget(Layout3, 1);
   halves->addWidget(Layout4, 1);
 
@@ -112,6 +106,12 @@ TForm10::TForm10(QWidget *parent)
   connect(Image4, &SvgImage::clicked, this, &TForm10::Image4Click);
   connect(Image5, &SvgImage::clicked, this, &TForm10::Image5Click);
   connect(Image6, &SvgImage::clicked, this, &TForm10::Image6Click);
+}
+
+bool TForm10::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::Resize && (watched == Layout3 || watched == Layout4))
+    placeBanners(static_cast<QWidget *>(watched));
+  return Screen::eventFilter(watched, event);
 }
 
 void TForm10::Abrir_Guia(const QString &path) {

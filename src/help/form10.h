@@ -40,6 +40,10 @@ class TForm10 : public Screen {
   SvgImage *Image4 = nullptr;
   SvgImage *Image5 = nullptr;
   SvgImage *Image6 = nullptr;
+
+ protected:
+  // Places the banners whenever their column changes size.
+  bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 }  // namespace kov

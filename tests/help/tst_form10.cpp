@@ -23,6 +23,8 @@ class TestForm10 : public QObject {
   void bannersOpenTheirGuidesInReadingOrder();
   void missingGuideTellsTheUser();
   void screenLooksFinished();
+  void bannersStayWholeAtEverySize_data();
+  void bannersStayWholeAtEverySize();
 
  private:
   QList<SvgImage *> banners() const {
@@ -88,6 +90,62 @@ void TestForm10::screenLooksFinished() {
   }
   if (qEnvironmentVariableIsSet("KOV_SCREENSHOTS"))
     screens().window->grab().save(qEnvironmentVariable("KOV_SCREENSHOTS") + "/Form10.png");
+}
+
+void TestForm10::bannersStayWholeAtEverySize_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<int>("menuState");  // 0 open, 1 collapsed
+  QTest::newRow("smallest, menu open") << QSize() << 0;
+  QTest::newRow("smallest, menu collapsed") << QSize() << 1;
+  QTest::newRow("as built, menu open") << QSize(1000, 600) << 0;
+  QTest::newRow("as built, menu collapsed") << QSize(1000, 600) << 1;
+  QTest::newRow("large") << QSize(1920, 1080) << 0;
+}
+
+void TestForm10::bannersStayWholeAtEverySize() {
+  QFETCH(QSize, size);
+  QFETCH(int, menuState);
+  ScreenWindow *window = screens().window;
+  if (!size.isValid()) size = window->minimumSize();
+  TForm10 *f = screens().Form10;
+  f->menu()->applyState(menuState);
+  window->resize(size);
+  showScreen(f);
+  QCoreApplication::sendPostedEvents();
+  QCOMPARE(window->size(), size);
+  if (qEnvironmentVariableIsSet("KOV_SCREENSHOTS"))
+    window->grab().save(QStringLiteral("%1/Form10_%2x%3_%4.png")
+                            .arg(qEnvironmentVariable("KOV_SCREENSHOTS"))
+                            .arg(size.width()).arg(size.height()).arg(menuState));
+
+  // Every banner lies inside the white panel, which lies inside the window,
+  // and no banner covers another.
+  const QRect panel(f->Rectangle2->mapTo(window, QPoint(0, 0)), f->Rectangle2->size());
+  QVERIFY2(window->rect().contains(panel), qPrintable(QStringLiteral("panel %1,%2 %3x%4")
+                                                          .arg(panel.x()).arg(panel.y())
+                                                          .arg(panel.width()).arg(panel.height())));
+  const QList<SvgImage *> all = banners();
+  QList<QRect> rects;
+  for (SvgImage *banner : all) {
+    QVERIFY(banner->isVisible());
+    const QRect r(banner->mapTo(window, QPoint(0, 0)), banner->size());
+    QVERIFY2(panel.contains(r), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside %6,%7 %8x%9")
+                                               .arg(banner->objectName())
+                                               .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                                               .arg(panel.x()).arg(panel.y())
+                                               .arg(panel.width()).arg(panel.height())));
+    // The picture keeps its proportions and stays readable.
+    QVERIFY(r.width() >= 250);
+    QVERIFY(qAbs(r.width() * 100 - r.height() * 320) <= 320);
+    for (const QRect &other : rects) QVERIFY(!r.intersects(other));
+    rects << r;
+  }
+  // Reading order: left column top to bottom, then the right column, rows aligned.
+  for (int i = 0; i < 3; ++i) {
+    QCOMPARE(rects[i].y(), rects[i + 3].y());
+    QVERIFY(rects[i].right() < rects[i + 3].left());
+    if (i > 0) QVERIFY(rects[i].top() > rects[i - 1].bottom());
+  }
 }
 
 QTEST_MAIN(TestForm10)
