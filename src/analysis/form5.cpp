@@ -35,6 +35,8 @@ const QString kCvad = QStringLiteral("Lab_CVAD");
 const QString kCvae = QStringLiteral("Lab_CVAE");
 const QString kCvc = QStringLiteral("Lab_CVC");
 const QString kMassa = QStringLiteral("Lab_Massa");
+// Cell name prefixes in column order.
+const QString prefixes[6] = {kColetor, kLargura, kCvad, kCvae, kCvc, kMassa};
 
 // Cells are 20 high below a top margin of 5; a column is 25.5 per row.
 constexpr int kCellMargin = 5;
@@ -177,16 +179,16 @@ void TForm5::Montar_Tabela() {
   // generated, and a field that does not exist must not be read.
   TForm1 *form1 = screens().Form1;
   const int n = m_masses.rows ? m_masses.rows() : 0;
-  const double width = toNumber(form1->Edit_LarguraCol->text());
+  const SetupParameters setup = form1->parameters();
+  const double width = setup.width.require();
   const int reps = m_masses.repetitions ? m_masses.repetitions() : 0;
   std::vector<double> &profile = Perfil_Medio();
   fillMeanProfile(
       profile, n, reps,
       [this](int r, int c) { return toNumber(m_masses.text(r, c).value_or(QString())); },
-      [form1] { return toNumber(form1->Edit_NPassadas->text()); });
+      [&setup] { return double(setup.passes.require()); });
 
   const QColor black = colors::argb(colors::Black);
-  const QString prefixes[6] = {kColetor, kLargura, kCvad, kCvae, kCvc, kMassa};
   CellColumn *targets[6] = {Rec_Coletor, Rec_Larg, Rec_Direito, Rec_Esquerdo, Rec_Continuo, Rec_Peso};
   for (int k = 1; k <= n; ++k) {
     const OverlapRow row = overlapRow(n, k, width, profile);
@@ -216,6 +218,13 @@ TableCell *TForm5::cell(const QString &prefix, int k) const {
   const QVector<TableCell *> &cells = column->cells();
   if (k >= 1 && k <= cells.size() && cells[k - 1]->objectName() == name) return cells[k - 1];
   return findDirectChild<TableCell>(column, name);
+}
+
+std::optional<QString> TForm5::cellText(int column, int k) const {
+  if (column < 0 || column >= 6) return std::nullopt;
+  const TableCell *c = cell(prefixes[column], k);
+  if (!c) return std::nullopt;
+  return c->text();
 }
 
 double TForm5::cellNumber(const QString &prefix, int k) const {

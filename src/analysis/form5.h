@@ -50,6 +50,10 @@ class TForm5 : public Screen {
   int tableRows() const;
   // The cell `prefix` + k ("Lab_CVAD", 12), or nullptr when it does not exist.
   TableCell *cell(const QString &prefix, int k) const;
+  // Text of row k in column 0..5 (Coletor, Largura, CVAD, CVAE, CVC, Massa:
+  // the table's order, which the results file keeps); nothing when the cell
+  // does not exist.
+  std::optional<QString> cellText(int column, int k) const;
 
   void setMassSource(const MassSource &source) { m_masses = source; }
   static MassSource gridMassSource();

@@ -34,6 +34,7 @@ ScreenWindow::ScreenWindow(QWidget *parent) : QWidget(parent) {
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   resize(1000, 600);
   setMinimumSize(900, 560);
+  m_dialogsAtDeactivation = dialogsClosed();
 }
 
 void ScreenWindow::display(Screen *target) {
@@ -42,6 +43,9 @@ void ScreenWindow::display(Screen *target) {
   if (target != source) {
     target->setGeometry(rect());
     target->show();
+    // On top before its show sequence runs, so a message box of that sequence
+    // stands over the screen it belongs to.
+    target->raise();
     m_current = target;
     target->FormShow();
     if (source) {
@@ -63,7 +67,15 @@ void ScreenWindow::activateCurrent() {
 }
 
 bool ScreenWindow::event(QEvent *e) {
-  if (e->type() == QEvent::WindowActivate) activateCurrent();
+  if (e->type() == QEvent::WindowDeactivate) m_dialogsAtDeactivation = dialogsClosed();
+  if (e->type() == QEvent::WindowActivate) {
+    // Back from a dialog or message box of the screen itself: its activation
+    // already ran, and running it again would undo what the user just did
+    // there (an imported layer) or repeat itself (an error it reported).
+    const bool afterOwnDialog = dialogsClosed() != m_dialogsAtDeactivation;
+    m_dialogsAtDeactivation = dialogsClosed();
+    if (!afterOwnDialog) activateCurrent();
+  }
   return QWidget::event(e);
 }
 

@@ -45,6 +45,7 @@ class ScreenWindow : public QWidget {
  private:
   QPointer<Screen> m_current;
   bool m_activating = false;
+  quint64 m_dialogsAtDeactivation = 0;
 };
 
 struct Screens {

@@ -13,9 +13,38 @@
 namespace kov {
 
 namespace {
+
 GuiServices g_realServices;
 GuiServices *g_services = nullptr;
 QPointer<QWidget> g_parent;
+quint64 g_dialogsClosed = 0;
+
+GuiServices &inUse() { return g_services ? *g_services : g_realServices; }
+
+// What services() hands out: forwards to the service in use (the real
+// dialogs, or a test's) and counts every dialog and message box once closed.
+class CountingServices final : public GuiServices {
+ public:
+  void message(const QString &text) override {
+    inUse().message(text);
+    noteDialogClosed();
+  }
+  QString openFile(const QString &filter, const QString &title) override {
+    const QString path = inUse().openFile(filter, title);
+    noteDialogClosed();
+    return path;
+  }
+  QString saveFile(const SaveDialogOptions &options) override {
+    const QString path = inUse().saveFile(options);
+    noteDialogClosed();
+    return path;
+  }
+  bool openDocument(const QString &path) override { return inUse().openDocument(path); }
+  void quitApplication() override { inUse().quitApplication(); }
+};
+
+CountingServices g_countingServices;
+
 }  // namespace
 
 void GuiServices::message(const QString &text) {
@@ -56,7 +85,10 @@ bool GuiServices::openDocument(const QString &path) {
 
 void GuiServices::quitApplication() { QApplication::quit(); }
 
-GuiServices &services() { return g_services ? *g_services : g_realServices; }
+GuiServices &services() { return g_countingServices; }
+
+void noteDialogClosed() { ++g_dialogsClosed; }
+quint64 dialogsClosed() { return g_dialogsClosed; }
 
 void setServices(GuiServices *replacement) { g_services = replacement; }
 

@@ -35,6 +35,13 @@ GuiServices &services();
 // Replaces the service (tests); nullptr restores the real dialogs.
 void setServices(GuiServices *replacement);
 
+// How many dialogs and message boxes the program has shown and closed. The
+// screen window compares it across a loss of activation, to tell the window
+// coming back from one of them from the user returning to the program.
+quint64 dialogsClosed();
+// Counts a modal dialog that does not go through the service (the report preview).
+void noteDialogClosed();
+
 // Converts a filter written as pairs "Name|*.x;*.y|Other (*.z)|*.z" to Qt's
 // "Name (*.x *.y);;Other (*.z)": each name ends with its patterns in parentheses.
 QString toQtFilter(const QString &filter);

@@ -27,8 +27,6 @@ namespace kov {
 
 namespace {
 
-QString textOf(const QLineEdit *edit) { return edit ? edit->text() : QString(); }
-
 // A caption above its field, shown while the field holds text.
 QWidget *captionedField(QWidget *parent, const QString &layoutName, const QString &editName,
                         const QString &labelName, const QString &prompt, QLineEdit **edit, QLabel **label) {
@@ -168,10 +166,12 @@ void TForm9::Calcular_Larguras_Efetivas() {
 ReportValues TForm9::reportValues() const {
   ReportValues v;
   if (const TForm1 *form1 = screens().Form1) {
-    v.collectors = textOf(form1->Edit_NColetor);
-    v.repetitions = textOf(form1->Edit_NRepeti);
-    v.passes = textOf(form1->Edit_NPassadas);
-    v.collectorWidth = textOf(form1->Edit_LarguraCol);
+    // Printed as typed.
+    const SetupTexts setup = form1->fieldTexts();
+    v.collectors = setup.collectors;
+    v.repetitions = setup.repetitions;
+    v.passes = setup.passes;
+    v.collectorWidth = setup.width;
   }
   v.name = Edit_Nome->text();
   v.observation = Edit_OBS->text();
@@ -200,6 +200,7 @@ void TForm9::showReport() {
   }
   ReportPreview preview(frxReport1, window());
   preview.exec();
+  noteDialogClosed();
 }
 
 void TForm9::Image3Click() {
@@ -211,10 +212,11 @@ void TForm9::Image3Click() {
       services().message(QStringLiteral("Salvamento cancelado pelo usuário."));
       return;
     }
-    const TForm1 *form1 = screens().Form1;
+    // The grid's own size: a setup field edited since the grid was generated
+    // does not change what the file holds.
     const TForm2 *form2 = screens().Form2;
-    const int collectors = toInteger(textOf(form1 ? form1->Edit_NColetor : nullptr));
-    const int repetitions = toInteger(textOf(form1 ? form1->Edit_NRepeti : nullptr));
+    const int collectors = form2 ? form2->gridRows() : 0;
+    const int repetitions = form2 ? form2->gridRepetitions() : 0;
     const QByteArray bytes =
         collectedDataCsv(collectors, repetitions, [form2](int repetition, int collector) -> std::optional<QString> {
           const QLineEdit *field = form2 ? form2->massField(repetition, collector) : nullptr;
@@ -232,20 +234,10 @@ void TForm9::Image4Click() {
                                                                kResultsFileName, QStringLiteral("csv"),
                                                                QStringLiteral("Salvar Resultados")});
     if (path.isEmpty()) return;
-    const TForm1 *form1 = screens().Form1;
-    const QObject *form5 = screens().Form5;
-    const int rows = toInteger(textOf(form1 ? form1->Edit_NColetor : nullptr));
-    // The cells of the results table are found by name in their column, as
-    // the table names them ("Lab_CVAD" + row in "Rec_Direito").
-    const QByteArray bytes = resultsCsv(rows, [form5](int row, ResultColumn column) -> std::optional<QString> {
-      static const QPair<const char *, const char *> names[kResultColumnCount] = {
-          {"Rec_Coletor", "Lab_Coletor"}, {"Rec_Larg", "Lab_Largura"},   {"Rec_Direito", "Lab_CVAD"},
-          {"Rec_Esquerdo", "Lab_CVAE"},  {"Rec_Continuo", "Lab_CVC"},  {"Rec_Peso", "Lab_Massa"}};
-      const auto &[columnName, cellPrefix] = names[static_cast<int>(column)];
-      const QObject *cells = findChildByName<QObject>(form5, QString::fromLatin1(columnName));
-      const QObject *cell = findChildByName<QObject>(cells, QString::fromLatin1(cellPrefix) + QString::number(row));
-      if (!cell) return std::nullopt;
-      return cell->property("text").toString();
+    const TForm5 *form5 = screens().Form5;
+    const int rows = form5 ? form5->tableRows() : 0;
+    const QByteArray bytes = resultsCsv(rows, [form5](int row, ResultColumn column) {
+      return form5->cellText(static_cast<int>(column), row);
     });
     writeFileBytes(path, bytes);
     services().message(QStringLiteral("Valores salvos com sucesso!"));

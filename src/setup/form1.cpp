@@ -241,13 +241,13 @@ TForm1::TForm1(QWidget *parent)
     text->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     Image1 = new SvgImage(QStringLiteral(":/setup/arrow_right.svg"), Rectangle7, QStringLiteral("Image1"));
     Image1->setGeometry(109, 8, 20, 20);
+    // The arrow is part of the tab: pointer and clicks go to the tab, so it
+    // has one hover state and a click on the arrow opens the planner once.
+    Image1->setHitTestEnabled(false);
   }
   connect(Rectangle7, &RoundedRect::clicked, this, &TForm1::Rectangle7Click);
-  connect(Image1, &SvgImage::clicked, this, &TForm1::Rectangle7Click);
   connect(Rectangle7, &RoundedRect::entered, this, &TForm1::Rectangle7MouseEnter);
   connect(Rectangle7, &RoundedRect::left, this, &TForm1::Rectangle7MouseLeave);
-  connect(Image1, &SvgImage::entered, this, &TForm1::Image1MouseEnter);
-  connect(Image1, &SvgImage::left, this, &TForm1::Image1MouseLeave);
 
   Image_Impar = new SvgImage(QStringLiteral(":/setup/collectors_odd.svg"), box, QStringLiteral("Image_Impar"));
   Image_Impar->setHitTestEnabled(false);
@@ -326,14 +326,17 @@ void TForm1::FormActivate() { Edit_NColetor->setFocus(); }
 void TForm1::Rectangle7Click() { openPlanner(); }
 void TForm1::Rectangle7MouseEnter() { Rectangle7->setFill(colors::VeryDarkBlue); }
 void TForm1::Rectangle7MouseLeave() { Rectangle7->setFill(colors::LightGrey); }
-void TForm1::Image1MouseEnter() { Rectangle7->setFill(colors::VeryDarkBlue); }
-void TForm1::Image1MouseLeave() { Rectangle7->setFill(colors::LightGrey); }
 
 // --- Registering a test -----------------------------------------------------
 
+SetupTexts TForm1::fieldTexts() const {
+  return {Edit_NColetor->text(), Edit_NRepeti->text(), Edit_NPassadas->text(), Edit_LarguraCol->text()};
+}
+
+SetupParameters TForm1::parameters() const { return readSetupParameters(fieldTexts()); }
+
 std::optional<SetupValidation> TForm1::validateFields(SetupAction action) {
-  const SetupValidation result = validateSetup(
-      {Edit_NColetor->text(), Edit_NRepeti->text(), Edit_NPassadas->text(), Edit_LarguraCol->text()}, action);
+  const SetupValidation result = validateSetup(fieldTexts(), action);
   if (!result.warning.isEmpty()) raiseNotice(result.warning);
   switch (result.failure) {
     case SetupValidation::Failure::Notice:
@@ -428,8 +431,9 @@ bool TForm1::ImportarArquivo() {
     setTag(Rectangle5, 0);
     return false;
   }
-  const int collectors = readSetupInteger(Edit_NColetor->text()).value_or(0);
-  const int repetitions = readSetupInteger(Edit_NRepeti->text()).value_or(0);
+  const SetupParameters setup = parameters();
+  const int collectors = setup.collectors.valueOr(0);
+  const int repetitions = setup.repetitions.valueOr(0);
   GridTarget grid(screens().Form2);
   try {
     TextFileLines lines(path);
@@ -450,7 +454,7 @@ bool TForm1::ImportarArquivo() {
 void TForm1::Rectangle4Click() {
   if (tagOf(Rectangle6) != 1 && tagOf(Rectangle5) != 1) return;
   TForm2 *form2 = screens().Form2;
-  form2->showRepetitionHeaders(readSetupInteger(Edit_NRepeti->text()).value_or(0));
+  form2->showRepetitionHeaders(parameters().repetitions.valueOr(0));
   copyMenuState(this, form2);
   setArrivalFlag(1);
   setTag(Rectangle4, 1);

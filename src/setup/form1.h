@@ -31,8 +31,6 @@ class TForm1 : public Screen {
   void Rectangle7Click();  // "Simular Agora"
   void Rectangle7MouseEnter();
   void Rectangle7MouseLeave();
-  void Image1MouseEnter();
-  void Image1MouseLeave();
 
   // Keyboard movement between the four fields; true when the key moved the focus.
   bool Edit_NColetorKeyDown(int key);
@@ -46,6 +44,11 @@ class TForm1 : public Screen {
   void Edit_LarguraColChangeTracking();
 
   void FormActivate() override;
+
+  // The four test parameters as the fields hold them now. Every screen reads
+  // N, R, P and the tray width through this, with the one rule of this screen.
+  SetupTexts fieldTexts() const;
+  SetupParameters parameters() const;
 
   QWidget *Layout_Edit1 = nullptr, *Layout_Edit2 = nullptr, *Layout_Edit3 = nullptr,
           *Layout_Edit4 = nullptr;

@@ -96,10 +96,6 @@ RoundedRect *makeHeaderButton(QWidget *parent, const QString &name, const QStrin
   return button;
 }
 
-int setupInteger(const QLineEdit *field) {
-  return field ? readSetupInteger(field->text()).value_or(0) : 0;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -339,6 +335,16 @@ void TForm2::generateGrid() {
     return;
   }
 
+  const SetupParameters setup = form1 ? form1->parameters() : SetupParameters();
+  const int n = qMax(0, setup.collectors.valueOr(0));
+  const int r = qBound(0, setup.repetitions.valueOr(0), kMaxRepetitions);
+  // A count edited past the limit after registering: the grid and the stored
+  // results stay as they are rather than freezing on millions of fields.
+  if (n > kMaxCollectors) {
+    raiseNotice(kTooManyCollectorsNotice);
+    return;
+  }
+
   if (s.DataModule11) {
     try {
       s.DataModule11->deleteAll();
@@ -346,9 +352,6 @@ void TForm2::generateGrid() {
       services().message(QStringLiteral("Erro ao executar a operação: ") + e.message());
     }
   }
-
-  const int n = qMax(0, form1 ? setupInteger(form1->Edit_NColetor) : 0);
-  const int r = qBound(0, form1 ? setupInteger(form1->Edit_NRepeti) : 0, kMaxRepetitions);
 
   // One update bracket for the whole grid: the panel is hidden while the rows
   // are created, so nothing is laid out or painted per field.
@@ -456,7 +459,7 @@ void TForm2::updateRow(int tray) {
   QStringList texts;
   for (const std::vector<Cell> &cells : m_cells) texts << cells[tray - 1].edit->text();
   const TForm1 *form1 = screens().Form1;
-  const QString passes = form1 ? form1->Edit_NPassadas->text() : QString();
+  const SetupParameter passes = form1 ? form1->parameters().passes : SetupParameter();
   QLabel *mean = m_means[tray - 1];
   QLabel *total = m_totals[tray - 1];
   const TraySummary summary = summariseTray(texts, passes, total->text());

@@ -1,5 +1,6 @@
 #include "setup/setup_validation.h"
 
+#include "app/errors.h"
 #include "app/numbers.h"
 
 #include <climits>
@@ -60,6 +61,11 @@ SetupValidation validateSetup(const SetupTexts &texts, SetupAction action, const
       QStringLiteral("Por favor, coloque um número inteiro de coletores"), collectorsRange, locale,
       result);
   if (!collectors) return result;
+  if (*collectors > kMaxCollectors) {
+    result.failure = SetupValidation::Failure::Notice;
+    result.message = kTooManyCollectorsNotice;
+    return result;
+  }
   if (*collectors > 200)
     result.warning = QStringLiteral("Projeto otimazado para 200 recipientes, mas pode continuar");
 
@@ -105,6 +111,19 @@ std::optional<int> readSetupInteger(const QString &text, const QLocale &locale) 
   const std::optional<double> value = parseNumber(text, locale);
   if (!value || !isWhole(*value) || *value < INT_MIN || *value > INT_MAX) return std::nullopt;
   return static_cast<int>(*value);
+}
+
+int SetupParameter::require() const {
+  if (!value)
+    throw ConversionError(QStringLiteral("'%1' não é um número inteiro válido.").arg(text));
+  return *value;
+}
+
+SetupParameters readSetupParameters(const SetupTexts &texts, const QLocale &locale) {
+  const auto read = [&locale](const QString &text) {
+    return SetupParameter{text, readSetupInteger(text, locale)};
+  };
+  return {read(texts.collectors), read(texts.repetitions), read(texts.passes), read(texts.width)};
 }
 
 }  // namespace kov

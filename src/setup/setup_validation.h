@@ -9,6 +9,13 @@
 
 namespace kov {
 
+// The largest collector count a test may have: the mean profile and the layer
+// arrays hold 1000 trays, and a larger grid would freeze the program while
+// its fields are built.
+inline constexpr int kMaxCollectors = 1000;
+inline const QString kTooManyCollectorsNotice = QStringLiteral(
+    "O programa aceita no máximo 1000 coletores. Confira o número de coletores digitado.");
+
 // The action that runs the validation; only the wording of one width message
 // differs between them.
 enum class SetupAction { Register, Import };
@@ -47,5 +54,26 @@ SetupValidation validateSetup(const SetupTexts &texts, SetupAction action,
 // Nothing for an empty text, a text that is not a number, a value that is not
 // whole or one outside the range of int.
 std::optional<int> readSetupInteger(const QString &text, const QLocale &locale = QLocale());
+
+// One test parameter as every screen reads it from its setup field, with the
+// rule of readSetupInteger.
+struct SetupParameter {
+  QString text;
+  std::optional<int> value;
+
+  int valueOr(int fallback) const { return value.value_or(fallback); }
+  // The value; raises ConversionError naming the text when the field does not
+  // hold a whole number ("'2,5' não é um número inteiro válido.").
+  int require() const;
+};
+
+struct SetupParameters {
+  SetupParameter collectors;   // N
+  SetupParameter repetitions;  // R
+  SetupParameter passes;       // P
+  SetupParameter width;        // tray width in cm
+};
+
+SetupParameters readSetupParameters(const SetupTexts &texts, const QLocale &locale = QLocale());
 
 }  // namespace kov

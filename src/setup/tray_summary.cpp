@@ -8,7 +8,7 @@ bool isAcceptableMassText(const QString &text, const QLocale &locale) {
   return text.isEmpty() || text == QLatin1String("-") || parseNumber(text, locale).has_value();
 }
 
-TraySummary summariseTray(const QStringList &repetitionTexts, const QString &passesText,
+TraySummary summariseTray(const QStringList &repetitionTexts, const SetupParameter &passes,
                           const QString &previousTotal, const QLocale &locale) {
   const int repetitions = int(repetitionTexts.size());
   double total = 0;
@@ -16,7 +16,7 @@ TraySummary summariseTray(const QStringList &repetitionTexts, const QString &pas
   for (const QString &text : repetitionTexts) {
     if (text.isEmpty() || text == QLatin1String("-")) continue;
     total = roundTo(total + toNumber(text, locale), 2);
-    mean = roundTo(total / repetitions / toNumber(passesText, locale), 2);
+    mean = roundTo(total / repetitions / passes.require(), 2);
   }
   const bool lastEmpty = repetitionTexts.isEmpty() || repetitionTexts.constLast().isEmpty();
   if (previousTotal.isEmpty() || previousTotal == QLatin1String("0") || lastEmpty)

@@ -2,6 +2,8 @@
 // The "Média" and "Total" figures of one tray row of the data entry grid, and
 // the rule for what a mass field may hold while the user types.
 
+#include "setup/setup_validation.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -30,9 +32,9 @@ struct TraySummary {
 // count in the divisor. No figures while the last repetition is empty, and
 // none either when the total shown before was empty or "0": a row whose total
 // read "0" shows dashes at its next change and figures again at the one after.
-// `passesText` is read only when a value is summed; a text that is not a
-// number then raises ConversionError.
-TraySummary summariseTray(const QStringList &repetitionTexts, const QString &passesText,
+// `passes` is read only when a value is summed; a field that does not hold a
+// whole number then raises ConversionError.
+TraySummary summariseTray(const QStringList &repetitionTexts, const SetupParameter &passes,
                           const QString &previousTotal, const QLocale &locale = QLocale());
 
 }  // namespace kov

@@ -330,15 +330,22 @@ QString TForm8::invalidWidthNotice() {
   return QStringLiteral("As larguras de simulação devem ser números em metros.");
 }
 
+QString TForm8::widthLimitNotice(double limit) {
+  return QStringLiteral("As larguras de simulação devem ser de no máximo %1 m, dez vezes a largura "
+                        "coberta pelos coletores do teste.")
+      .arg(formatGeneral(limit));
+}
+
 // --- inputs and drawing ------------------------------------------------------
 
 std::optional<SimulationInputs> TForm8::readInputs(bool notify) {
   SimulationInputs in;
   if (TForm1 *form1 = screens().Form1) {
-    const auto n = parseInteger(form1->Edit_NColetor->text());
-    const auto c = parseInteger(form1->Edit_LarguraCol->text());
-    in.n = n && *n > 0 && *n <= 1000000 ? int(*n) : 0;
-    in.trayWidth = c && *c > 0 && *c <= 1000000 ? int(*c) : 0;
+    const SetupParameters setup = form1->parameters();
+    const int n = setup.collectors.valueOr(0);
+    const int c = setup.width.valueOr(0);
+    in.n = n > 0 && n <= kMaxCollectors ? n : 0;
+    in.trayWidth = c > 0 ? c : 0;
   }
   in.boxWidth = VertScrollBox1->contentWidth();
   in.meanLines = tagOf(Circle3) == 1;
@@ -354,6 +361,13 @@ std::optional<SimulationInputs> TForm8::readInputs(bool notify) {
       return std::nullopt;
     }
     *widths[i] = *w;
+  }
+  // A slip such as 9999 m would make a drawing, and the picture saved for the
+  // report, hundreds of thousands of pixels wide.
+  const double limit = maxSimulationWidth(in.n, in.trayWidth);
+  if (in.widthAD > limit || in.widthAE > limit || in.widthC > limit) {
+    if (notify) raiseNotice(widthLimitNotice(limit));
+    return std::nullopt;
   }
   return in;
 }

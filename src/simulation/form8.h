@@ -56,6 +56,7 @@ class TForm8 : public Screen {
 
   // The text of the notice shown when a width field does not hold a number.
   static QString invalidWidthNotice();
+  static QString widthLimitNotice(double limitMetres);
 
   // Top panel.
   QWidget *Layout2 = nullptr;

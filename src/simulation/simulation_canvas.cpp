@@ -185,6 +185,7 @@ void SimulationCanvas::updateSceneRect() {
 QImage SimulationCanvas::renderWhole(const QList<QWidget *> &overlays) const {
   const QRectF source = m_scene->sceneRect();
   QImage image(source.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return image;  // too large to allocate: the writer refuses it
   image.fill(Qt::white);
   QPainter painter(&image);
   m_scene->render(&painter, QRectF(QPointF(0, 0), source.size()), source);

@@ -41,10 +41,16 @@ void goTo(const QString &name) { showScreen(screenNamed(name)); }
 class CountingScreen : public Screen {
  public:
   explicit CountingScreen(QWidget *parent) : Screen(QStringLiteral("FormTeste"), MenuEntry::Home, parent) {}
-  void FormShow() override { ++shows; }
+  void FormShow() override {
+    ++shows;
+    const QPoint centre = window()->rect().center();
+    for (QWidget *w = window()->childAt(centre); w && !topWhileShowing; w = w->parentWidget())
+      topWhileShowing = qobject_cast<Screen *>(w);
+  }
   void FormHide() override { ++hides; }
   void FormActivate() override { ++activations; }
   int shows = 0, hides = 0, activations = 0;
+  Screen *topWhileShowing = nullptr;  // the screen the user sees while the show hook runs
 };
 
 }  // namespace
@@ -68,6 +74,7 @@ class TestNavigation : public QObject {
   void closingEndsTheProgramButPlannerReturns();
   void sharedRectangle();
   void hooksRunOnSwitchAndOnReactivation();
+  void targetIsOnTopWhileItsShowHookRuns();
 
  private:
   std::unique_ptr<AppFixture> m_app;
@@ -289,11 +296,31 @@ void TestNavigation::hooksRunOnSwitchAndOnReactivation() {
   QApplication::sendEvent(screens().window, &activate);
   QCOMPARE(screen->activations, 2);
   QCOMPARE(screen->shows, 1);
+  // Back from a message box of the screen: its activation does not run again.
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QApplication::sendEvent(screens().window, &deactivate);
+  services().message(QStringLiteral("Aviso da tela"));
+  QApplication::sendEvent(screens().window, &activate);
+  QCOMPARE(screen->activations, 2);
+  // Back from another program: it runs.
+  QApplication::sendEvent(screens().window, &deactivate);
+  QApplication::sendEvent(screens().window, &activate);
+  QCOMPARE(screen->activations, 3);
   showScreen(screenNamed(QStringLiteral("Form1")));
   QCOMPARE(screen->hides, 1);
   QVERIFY(!screen->isVisible());
   QApplication::sendEvent(screens().window, &activate);
-  QCOMPARE(screen->activations, 2);
+  QCOMPARE(screen->activations, 3);
+}
+
+void TestNavigation::targetIsOnTopWhileItsShowHookRuns() {
+  auto *screen = new CountingScreen(screens().window);
+  screen->hide();
+  // The screen that switches stands above the target in the window's stack.
+  goTo(QStringLiteral("Form1"));
+  screenNamed(QStringLiteral("Form1"))->raise();
+  showScreen(screen);
+  QCOMPARE(screen->topWhileShowing, screen);
 }
 
 QTEST_MAIN(TestNavigation)

@@ -119,6 +119,7 @@ class TstChartScreens : public QObject {
   void limitAppliesThroughTheSwitches();
   void limitThatIsNotANumber();
   void cvActivationWithoutTable();
+  void readErrorShownOncePerArrival();
   void cvSchemeToggle();
 
  private:
@@ -387,6 +388,24 @@ void TstChartScreens::cvActivationWithoutTable() {
   showScreen(form7());
   QCOMPARE(m_app->dialogs.messages, QStringList{QStringLiteral("no such table: Dados_Kovantel")});
   QCOMPARE(editStyleOf(form7()->Edit1), QStringLiteral("Editstyle_Kov"));
+}
+
+void TstChartScreens::readErrorShownOncePerArrival() {
+  execOnFile(QStringLiteral("DROP TABLE Dados_Kovantel"));
+  const QString error = QStringLiteral("no such table: Dados_Kovantel");
+  for (Screen *chart : QList<Screen *>{form6(), form7()}) {
+    m_app->dialogs.messages.clear();
+    showScreen(chart);
+    QCOMPARE(m_app->dialogs.messages, QStringList{error});
+    // The error box closes and the window becomes active again.
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(screens().window, &activate);
+    QCOMPARE(m_app->dialogs.messages, QStringList{error});
+    // A new arrival reads the table again.
+    showScreen(screens().Form_Inc);
+    showScreen(chart);
+    QCOMPARE(m_app->dialogs.messages, (QStringList{error, error}));
+  }
 }
 
 void TstChartScreens::cvSchemeToggle() {

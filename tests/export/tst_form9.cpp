@@ -229,9 +229,8 @@ void TestForm9::collectedDataFile() {
   QCOMPARE(m_app->dialogs.messages.last(), "Dados salvos com sucesso em: " + QDir::toNativeSeparators(target));
   QFile file(target);
   QVERIFY(file.open(QIODevice::ReadOnly));
-  // No grid yet: every mass field is missing and written empty.
-  QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF"
-                                      "Coletores;Repeti1;Repeti2\r\n1;;\r\n2;;\r\n3;;\r\n"));
+  // No grid yet: the file holds the header alone, whatever the setup fields say.
+  QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF" "Coletores\r\n"));
 }
 
 void TestForm9::resultsFile() {

@@ -13,6 +13,8 @@
 #include "setup_fixture.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace kov;
@@ -35,6 +37,7 @@ class TestForm1 : public QObject {
   void editarNeedsARegisteredGrid();
   void simularAgoraOpensThePlanner();
   void tabHoverColours();
+  void clickOnTheArrowOpensThePlannerOnce();
   void activationFocusesTheFirstField();
 
  private:
@@ -232,17 +235,29 @@ void TestForm1::simularAgoraOpensThePlanner() {
 void TestForm1::tabHoverColours() {
   showScreen(form1());
   RoundedRect *tab = form1()->Rectangle7;
+  QWidget *arrow = form1()->Image1;
   QCOMPARE(tab->fill(), colors::argb(colors::DarkBlue));
-  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-  QEvent leave(QEvent::Leave);
-  QApplication::sendEvent(tab, &enter);
+  // The pointer travels onto the tab, onto its arrow, back onto the tab and away.
+  const QPoint onTab(20, tab->height() / 2);
+  const QPoint onArrow = arrow->geometry().center();
+  QTest::mouseMove(form1(), QPoint(5, 5));
+  QTest::mouseMove(tab, onTab);
   QCOMPARE(tab->fill(), colors::argb(colors::VeryDarkBlue));
-  QApplication::sendEvent(tab, &leave);
-  QCOMPARE(tab->fill(), colors::argb(colors::LightGrey));
-  QApplication::sendEvent(form1()->Image1, &enter);
+  QTest::mouseMove(tab, onArrow);
   QCOMPARE(tab->fill(), colors::argb(colors::VeryDarkBlue));
-  QApplication::sendEvent(form1()->Image1, &leave);
+  QTest::mouseMove(tab, onTab);
+  QCOMPARE(tab->fill(), colors::argb(colors::VeryDarkBlue));
+  QTest::mouseMove(form1(), QPoint(5, form1()->height() - 5));
   QCOMPARE(tab->fill(), colors::argb(colors::LightGrey));
+}
+
+void TestForm1::clickOnTheArrowOpensThePlannerOnce() {
+  showScreen(form1());
+  QSignalSpy tabClicks(form1()->Rectangle7, &RoundedRect::clicked);
+  QSignalSpy arrowClicks(form1()->Image1, &SvgImage::clicked);
+  QTest::mouseClick(form1()->Rectangle7, Qt::LeftButton, {}, form1()->Image1->geometry().center());
+  QCOMPARE(tabClicks.count() + arrowClicks.count(), 1);
+  QVERIFY(screens().Form4->isVisible());
 }
 
 void TestForm1::activationFocusesTheFirstField() {

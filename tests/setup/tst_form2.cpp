@@ -424,7 +424,7 @@ void TestForm2::unreadablePassesShowTheConversionError() {
   QCOMPARE(totalText(1), QString("3"));
   form1()->Edit_NPassadas->setText("x");
   form2()->massField(1, 1)->setText("5");
-  QCOMPARE(m_app->dialogs.messages, QStringList{"'x' não é um número válido."});
+  QCOMPARE(m_app->dialogs.messages, QStringList{"'x' não é um número inteiro válido."});
   QCOMPARE(fieldText(1, 1), QString("5"));
   QCOMPARE(totalText(1), QString("3"));  // the figures wait for a readable count
 }

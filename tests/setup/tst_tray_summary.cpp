@@ -6,6 +6,11 @@
 
 using namespace kov;
 
+namespace {
+// The passes field as the grid reads it from the setup screen.
+SetupParameter passesField(const QString &text) { return readSetupParameters({{}, {}, text, {}}).passes; }
+}  // namespace
+
 class TestTraySummary : public QObject {
   Q_OBJECT
  private Q_SLOTS:
@@ -28,6 +33,8 @@ void TestTraySummary::figuresOfOneRow_data() {
   QTest::newRow("R2 P1 both filled") << "pt_BR" << QStringList{"10", "15"} << "1" << d << "12,5" << "25";
   QTest::newRow("R2 P1 en") << "en_US" << QStringList{"10", "15"} << "1" << d << "12.5" << "25";
   QTest::newRow("R2 P2") << "pt_BR" << QStringList{"10", "11"} << "2" << d << "5,25" << "21";
+  QTest::newRow("P written 2,0") << "pt_BR" << QStringList{"10", "11"} << "2,0" << d << "5,25" << "21";
+  QTest::newRow("P written 2.0 en") << "en_US" << QStringList{"10", "11"} << "2.0" << d << "5.25" << "21";
   QTest::newRow("last repetition empty") << "pt_BR" << QStringList{"10", ""} << "1" << d << d << d;
   QTest::newRow("first empty counts in divisor") << "pt_BR" << QStringList{"", "9"} << "1" << d << "4,5" << "9";
   QTest::newRow("lone minus skipped") << "pt_BR" << QStringList{"-", "8"} << "1" << d << "4" << "8";
@@ -49,16 +56,23 @@ void TestTraySummary::figuresOfOneRow() {
   QFETCH(QString, mean);
   QFETCH(QString, total);
   kov::test::LocaleGuard guard(locale);
-  const TraySummary summary = summariseTray(texts, passes, previousTotal);
+  const TraySummary summary = summariseTray(texts, passesField(passes), previousTotal);
   QCOMPARE(summary.mean, mean);
   QCOMPARE(summary.total, total);
 }
 
 void TestTraySummary::unreadablePassesRaiseConversionError() {
   kov::test::LocaleGuard guard("pt_BR");
-  QVERIFY_THROWS_EXCEPTION(ConversionError, summariseTray({"1", "2"}, "abc", "--------"));
+  for (const QString passes : {"abc", "2,5"}) {
+    try {
+      summariseTray({"1", "2"}, passesField(passes), "--------");
+      QFAIL("no error raised");
+    } catch (const ConversionError &e) {
+      QCOMPARE(e.message(), QString("'%1' não é um número inteiro válido.").arg(passes));
+    }
+  }
   // Nothing summed: the passes are not read.
-  QCOMPARE(summariseTray({"", ""}, "abc", "--------").total, QString("--------"));
+  QCOMPARE(summariseTray({"", ""}, passesField("abc"), "--------").total, QString("--------"));
 }
 
 void TestTraySummary::acceptsNumbersEmptyAndLoneMinus_data() {

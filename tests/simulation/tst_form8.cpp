@@ -1,5 +1,6 @@
 #include "analysis/analysis_state.h"
 #include "app/colors.h"
+#include "app/form_inc.h"
 #include "app/edit_styles.h"
 #include "app/navigation.h"
 #include "app/notice.h"
@@ -45,10 +46,12 @@ class TestForm8 : public QObject {
   void activationDrawsTheProjectView();
   void widthFieldsNormaliseTheDecimalMark();
   void widthThatIsNotANumberDrawsNothing();
+  void widthAboveTenTimesTheTestIsRefused();
   void simulateAndActivationRulesPickTheLayers();
   void meanLineSwitchReturnsToTheProjectView();
   void layerToolsImportAndReset();
   void passCountThatReadsAsZeroIsRefused();
+  void importedLayerStaysWhenTheDialogCloses();
   void colourPickersPreviewAndAdopt();
   void updateButtonsRedrawByThePassFields_data();
   void updateButtonsRedrawByThePassFields();
@@ -149,6 +152,31 @@ void TestForm8::widthThatIsNotANumberDrawsNothing() {
   click(f->Rectangle9);
   QVERIFY(f->VertScrollBox1->hasElement("Peso_ColetorIII312"));
   QVERIFY(!f->VertScrollBox1->hasElement("Peso_ColetorIII313"));
+}
+
+void TestForm8::widthAboveTenTimesTheTestIsRefused() {
+  // 40 trays of 25 cm cover 10 m: widths up to 100 m are simulated.
+  const QString notice = QStringLiteral(
+      "As larguras de simulação devem ser de no máximo 100 m, dez vezes a largura coberta pelos coletores do teste.");
+  TForm8 *f = show();
+  const QStringList before = f->VertScrollBox1->elementNames();
+  f->Edit1->setText("9999");
+  click(f->Rectangle9);
+  QCOMPARE(Aviso(), notice);
+  QCOMPARE(f->VertScrollBox1->elementNames(), before);
+  // Importing a layer is refused before the file dialog opens.
+  setAviso(QString());
+  f->Circle1Click();
+  QCOMPARE(Aviso(), notice);
+  QVERIFY(m_app->dialogs.openFilters.isEmpty());
+  f->Edit1->setText("100,5");
+  click(f->Rectangle9);
+  QCOMPARE(f->VertScrollBox1->elementNames(), before);
+  setAviso(QString());
+  f->Edit1->setText("100");
+  click(f->Rectangle9);
+  QCOMPARE(Aviso(), QString());
+  QVERIFY(f->VertScrollBox1->elementNames() != before);
 }
 
 void TestForm8::simulateAndActivationRulesPickTheLayers() {
@@ -252,6 +280,25 @@ void TestForm8::layerToolsImportAndReset() {
   QCOMPARE(f->layers.Camada2[0], 0.0);
   QVERIFY(!canvas->hasElement("Peso_Coletor_Sobre1"));
   QCOMPARE(f->layers.Escala_Passada, 30.0);  // the shared scale stays
+}
+
+void TestForm8::importedLayerStaysWhenTheDialogCloses() {
+  TForm8 *f = show();
+  SimulationCanvas *canvas = f->VertScrollBox1;
+  click(f->Circle5);
+  QVERIFY(f->Edit_Pas1->text().isEmpty());  // one pass
+  m_app->dialogs.openAnswers << writeLayer("ensaio_a.csv", 8);
+  click(f->Circle1);
+  QVERIFY(canvas->hasElement("Peso_Coletor_Sobre1"));
+  // The file dialog closes and the window becomes active again.
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(m_app->s().window, &activate);
+  QVERIFY(canvas->hasElement("Peso_Coletor_Sobre1"));
+  QCOMPARE(canvas->element("Peso_Coletor_Sobre1")->rect().height(), 100 * 8 / Perfil_Medio()[20]);
+  // A switch keeps the activation rule: the empty pass field shows the project view.
+  showScreen(m_app->s().Form_Inc);
+  show();
+  QVERIFY(!canvas->hasElement("Peso_Coletor_Sobre1"));
 }
 
 void TestForm8::passCountThatReadsAsZeroIsRefused() {
