@@ -1,6 +1,7 @@
 #include "app/data_folder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace kov {
@@ -9,6 +10,15 @@ namespace {
 QString g_root;
 
 QString join(const QString &a, const QString &b) { return QDir(a).filePath(b); }
+
+// The highest missing folder on the way to `dir`: the one that could not be made.
+QString firstMissing(const QString &dir) {
+  QString missing = QDir::cleanPath(dir);
+  for (QString parent = QFileInfo(missing).path(); parent != missing && !QFileInfo::exists(parent);
+       parent = QFileInfo(missing).path())
+    missing = parent;
+  return missing;
+}
 }  // namespace
 
 QString DataFolder::root() {
@@ -36,10 +46,14 @@ QString DataFolder::simulationSnapshotPath() { return join(chartsDir(), QStringL
 QString DataFolder::guidesDir() { return join(root(), QStringLiteral("Arquivo/Guias")); }
 QString DataFolder::guidePath(const QString &fileName) { return join(guidesDir(), fileName); }
 
-bool DataFolder::ensureFolders() {
+bool DataFolder::ensureFolders(QStringList *failed) {
   bool ok = true;
-  for (const QString &dir : {join(root(), QStringLiteral("Dados/Base_Dados")), chartsDir(), guidesDir()})
-    ok = QDir().mkpath(dir) && ok;
+  for (const QString &dir : {join(root(), QStringLiteral("Dados/Base_Dados")), chartsDir(), guidesDir()}) {
+    if (QDir().mkpath(dir)) continue;
+    ok = false;
+    const QString missing = firstMissing(dir);
+    if (failed && !failed->contains(missing)) *failed << missing;
+  }
   return ok;
 }
 

@@ -3,6 +3,7 @@
 // the application data location, with the same sub-folders and file names.
 
 #include <QString>
+#include <QStringList>
 
 namespace kov {
 
@@ -21,8 +22,10 @@ class DataFolder {
   static QString guidesDir();           // Arquivo/Guias
   static QString guidePath(const QString &fileName);
 
-  // Creates the folders that are missing; returns false when one cannot be made.
-  static bool ensureFolders();
+  // Creates the folders that are missing; returns false when one cannot be
+  // made, and adds to `failed`, when given, the highest folder on its way
+  // that could not be made (once, however many folders lie below it).
+  static bool ensureFolders(QStringList *failed = nullptr);
 };
 
 }  // namespace kov

@@ -13,7 +13,8 @@ namespace kov {
 QString defaultReportTemplateResource() { return QStringLiteral(":/export/report_template.kvr"); }
 
 bool installFileIfMissing(const QString &resource, const QString &target) {
-  if (QFileInfo::exists(target)) return true;
+  // A folder in the file's place is not the file: writing then fails and is reported.
+  if (QFileInfo(target).isFile()) return true;
   QFile source(resource);
   if (!source.open(QIODevice::ReadOnly)) return false;
   if (!QDir().mkpath(QFileInfo(target).absolutePath())) return false;
@@ -29,9 +30,10 @@ bool installReportTemplate() {
   return installFileIfMissing(defaultReportTemplateResource(), DataFolder::reportTemplatePath());
 }
 
-bool installDefaultFiles() {
+bool installDefaultFiles(QStringList *failed) {
   const bool report = installReportTemplate();
-  const bool guides = installGuides();
+  if (!report && failed) *failed << DataFolder::reportTemplatePath();
+  const bool guides = installGuides(failed);
   return report && guides;
 }
 

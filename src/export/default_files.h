@@ -4,20 +4,22 @@
 // a user's own edits survive later starts.
 
 #include <QString>
+#include <QStringList>
 
 namespace kov {
 
 // The report template shipped inside the program.
 QString defaultReportTemplateResource();
 
-// Writes `resource` to `target` unless `target` exists; creates the folder.
+// Writes `resource` to `target` unless a file is there; creates the folder.
 // Returns false when the file is missing and could not be written.
 bool installFileIfMissing(const QString &resource, const QString &target);
 
 // The report template into DataFolder::reportTemplatePath().
 bool installReportTemplate();
 
-// The template and the six guides; returns false when any could not be written.
-bool installDefaultFiles();
+// The template and the six guides; returns false when any could not be
+// written, and adds each such file to `failed` when given.
+bool installDefaultFiles(QStringList *failed = nullptr);
 
 }  // namespace kov

@@ -13,10 +13,13 @@ QStringList guideFileNames() {
 
 QString guideResource(const QString &fileName) { return QStringLiteral(":/guides/") + fileName; }
 
-bool installGuides() {
+bool installGuides(QStringList *failed) {
   bool ok = true;
-  for (const QString &name : guideFileNames())
-    ok = installFileIfMissing(guideResource(name), DataFolder::guidePath(name)) && ok;
+  for (const QString &name : guideFileNames()) {
+    if (installFileIfMissing(guideResource(name), DataFolder::guidePath(name))) continue;
+    ok = false;
+    if (failed) *failed << DataFolder::guidePath(name);
+  }
   return ok;
 }
 

@@ -15,7 +15,8 @@ QStringList guideFileNames();
 QString guideResource(const QString &fileName);
 
 // Installs every guide that is missing from DataFolder::guidesDir(); returns
-// false when one could not be written.
-bool installGuides();
+// false when one could not be written, and adds each such file to `failed`
+// when given.
+bool installGuides(QStringList *failed = nullptr);
 
 }  // namespace kov

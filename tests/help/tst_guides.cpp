@@ -27,6 +27,8 @@ class TestGuides : public QObject {
   void installedGuidesAreReadablePdfs_data();
   void installedGuidesAreReadablePdfs();
   void installKeepsExistingFiles();
+  void guidesTellTheImportSeparatorRule_data();
+  void guidesTellTheImportSeparatorRule();
 };
 
 void TestGuides::sixGuidesUnderTheirNames() {
@@ -76,6 +78,36 @@ void TestGuides::installKeepsExistingFiles() {
   QVERIFY(own.open(QIODevice::ReadOnly));
   QCOMPARE(own.readAll(), QByteArray("meu guia"));
   QVERIFY(QFile::exists(DataFolder::guidePath("Aspectos teóricos.pdf")));
+}
+
+// A line with ";" or TAB keeps its decimal commas, so the program's own
+// DadosColetados.csv reads back; the guides must not say otherwise.
+void TestGuides::guidesTellTheImportSeparatorRule_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QStringList>("says");
+  QTest::addColumn<QString>("mustNotSay");
+  QTest::newRow("data entry") << "Inserção de dados.pdf"
+                              << QStringList{"só esses dois caracteres separam os campos",
+                                             "3;12,5;13 coloca 12,5 e 13 no coletor 3",
+                                             "cada vírgula separa um campo: 3,12,5,13 é lido como 12, 5 e 13"}
+                              << "";
+  QTest::newRow("export") << "Relatório de Exportação.pdf"
+                          << QStringList{"volta exatamente à mesma grade, também com vírgula decimal"}
+                          << "também separa campos na vírgula";
+  QTest::newRow("simulation") << "Simulação.pdf" << QStringList{"DadosColetados.csv serve como está"}
+                              << "";
+}
+
+void TestGuides::guidesTellTheImportSeparatorRule() {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("poppler-utils not installed");
+  QFETCH(QString, file);
+  QFETCH(QStringList, says);
+  QFETCH(QString, mustNotSay);
+  test::TempDataFolder folder;
+  QVERIFY(installGuides());
+  const QString text = runTool("pdftotext", {DataFolder::guidePath(file), "-"}).simplified();
+  for (const QString &phrase : says) QVERIFY2(text.contains(phrase), qPrintable(phrase));
+  if (!mustNotSay.isEmpty()) QVERIFY2(!text.contains(mustNotSay), qPrintable(mustNotSay));
 }
 
 QTEST_MAIN(TestGuides)

@@ -1,0 +1,65 @@
+#include "app/startup.h"
+
+#include "analysis/data_module.h"
+#include "app/data_folder.h"
+#include "app/screens.h"
+#include "app/services.h"
+#include "export/default_files.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStyleFactory>
+
+namespace kov {
+
+void configureApplication() {
+  QApplication::setOrganizationName(QStringLiteral("Kovantel"));
+  QApplication::setApplicationName(QStringLiteral("Kovantel4_Desktop"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Kovantel 4.0"));
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // The program ends when a full-window screen is closed, not when the last
+  // window happens to be hidden (the planner hides the main window).
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+StartupFailures prepareDataFolder() {
+  StartupFailures failures;
+  DataFolder::ensureFolders(&failures.folders);
+  installDefaultFiles(&failures.files);
+  failures.databasePath = DataFolder::databasePath();
+  QString error;
+  if (!TDataModule11::prepareStore(failures.databasePath, &error))
+    failures.databaseError = error.isEmpty() ? QStringLiteral("erro desconhecido") : error;
+  return failures;
+}
+
+QString startupFailureMessage(const StartupFailures &failures) {
+  if (!failures.any()) return QString();
+  const auto insideFailedFolder = [&failures](const QString &file) {
+    for (const QString &folder : failures.folders)
+      if (file.startsWith(folder + QLatin1Char('/'))) return true;
+    return false;
+  };
+  QStringList lines;
+  for (const QString &folder : failures.folders)
+    lines << QStringLiteral("Pasta: ") + QDir::toNativeSeparators(folder);
+  for (const QString &file : failures.files)
+    if (!insideFailedFolder(file)) lines << QStringLiteral("Arquivo: ") + QDir::toNativeSeparators(file);
+  if (!failures.databaseError.isEmpty())
+    lines << QStringLiteral("Banco de dados: %1 (%2)")
+                 .arg(QDir::toNativeSeparators(failures.databasePath), failures.databaseError);
+  return QStringLiteral("Não foi possível criar os arquivos de dados do Kovantel:\n\n") +
+         lines.join(QLatin1Char('\n')) +
+         QStringLiteral("\n\nO programa será aberto mesmo assim, mas o que depende desses arquivos não "
+                        "vai funcionar. Verifique se há espaço livre no disco e permissão de gravação "
+                        "em %1.")
+             .arg(QDir::toNativeSeparators(DataFolder::root()));
+}
+
+void startProgram() {
+  const QString problems = startupFailureMessage(prepareDataFolder());
+  createScreens();
+  if (!problems.isEmpty()) services().message(problems);
+}
+
+}  // namespace kov

@@ -1,0 +1,36 @@
+#pragma once
+// The start of the program: the data folder, the files the program brings
+// along and the results database are prepared, then every screen is created.
+// What could not be prepared is told to the user once, and the program starts
+// anyway: each screen that needs a missing file reports it when it is used.
+
+#include <QString>
+#include <QStringList>
+
+namespace kov {
+
+// What the start could not create, with full paths.
+struct StartupFailures {
+  QStringList folders;
+  QStringList files;          // files the program brings along (template, guides)
+  QString databaseError;      // empty when the database is ready
+  QString databasePath;
+  bool any() const { return !folders.isEmpty() || !files.isEmpty() || !databaseError.isEmpty(); }
+};
+
+// Names, style and quitting rule of the application object.
+void configureApplication();
+
+// Creates the data folder, installs the default files, prepares the database.
+StartupFailures prepareDataFolder();
+
+// The one message that tells the user what could not be created and where;
+// empty when nothing failed. Files inside a folder that failed are covered by
+// that folder's line.
+QString startupFailureMessage(const StartupFailures &failures);
+
+// prepareDataFolder, then every screen (the home screen shown), then the
+// message, if any, through the dialog service.
+void startProgram();
+
+}  // namespace kov
