@@ -1,0 +1,198 @@
+// Drives the program through a field test offscreen and saves a picture of
+// every screen and window at the sizes given, so screens can be compared
+// before and after a change and the documentation shows the real program.
+//
+//   kov_screenshots OUTPUT_DIR [WIDTHxHEIGHT ...]     (default 1000x600 900x560)
+//
+// The data folder is a temporary one; answers to the file dialogs come from
+// files the tool writes there. Animations run instantly, so the pictures are
+// the same on every run.
+
+#include "analysis/data_module.h"
+#include "analysis/form5.h"
+#include "app/data_folder.h"
+#include "app/navigation.h"
+#include "app/numbers.h"
+#include "app/screen.h"
+#include "app/screens.h"
+#include "app/services.h"
+#include "app/widgets.h"
+#include "charts/form6.h"
+#include "charts/form7.h"
+#include "export/default_files.h"
+#include "export/form9.h"
+#include "planner/form4.h"
+#include "setup/form1.h"
+#include "setup/form2.h"
+#include "simulation/form8.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QQueue>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cmath>
+#include <cstdio>
+
+using namespace kov;
+
+namespace {
+
+// Answers the file dialogs with prepared paths and keeps messages silent.
+class PreparedAnswers : public GuiServices {
+ public:
+  void message(const QString &text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+  QString openFile(const QString &, const QString &) override { return next(); }
+  QString saveFile(const SaveDialogOptions &) override { return next(); }
+  bool openDocument(const QString &) override { return true; }
+  void quitApplication() override {}
+  QQueue<QString> answers;
+
+ private:
+  QString next() { return answers.isEmpty() ? QString() : answers.dequeue(); }
+};
+
+// A spreader's bell-shaped pattern over 30 trays, three repetitions.
+QString massText(int r, int c) {
+  const double x = (c - 15.5) / 8.0;
+  const double mass = 4 + 38 * std::exp(-x * x) + 0.6 * r + (c % 4) * 0.35;
+  return formatGeneral(roundTo(mass, 2));
+}
+
+void writeLayerFile(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  QTextStream out(&file);
+  out << "Coletor;Repetição 1\n";
+  for (int c = 1; c <= 30; ++c) out << c << ";" << std::lround(6 + 30 * std::exp(-std::pow((c - 13.0) / 7.0, 2))) << "\n";
+}
+
+void settle() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+class Shooter {
+ public:
+  Shooter(const QString &dir, const QList<QSize> &sizes) : m_dir(dir), m_sizes(sizes) {}
+
+  // Every size, for the window's current screen.
+  void screen(const QString &name) {
+    ScreenWindow *window = screens().window;
+    for (const QSize &size : m_sizes) {
+      window->resize(size);
+      settle();
+      save(window->grab(), name, size);
+    }
+    window->resize(m_sizes.first());
+    settle();
+  }
+  // A separate window at its own size.
+  void window(QWidget *w, const QString &name) {
+    settle();
+    save(w->grab(), name, w->size());
+  }
+
+ private:
+  void save(const QPixmap &picture, const QString &name, const QSize &size) {
+    const QString path = QStringLiteral("%1/%2_%3x%4.png").arg(m_dir, name).arg(size.width()).arg(size.height());
+    if (!picture.save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+  }
+  QString m_dir;
+  QList<QSize> m_sizes;
+};
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+  const QStringList args = QApplication::arguments();
+  if (args.size() < 2) {
+    std::fprintf(stderr, "usage: kov_screenshots OUTPUT_DIR [WIDTHxHEIGHT ...]\n");
+    return 2;
+  }
+  const QString out = args.at(1);
+  QDir().mkpath(out);
+  QList<QSize> sizes;
+  for (const QString &arg : args.mid(2)) {
+    const QStringList wh = arg.split(QLatin1Char('x'));
+    if (wh.size() == 2) sizes << QSize(wh[0].toInt(), wh[1].toInt());
+  }
+  if (sizes.isEmpty()) sizes = {QSize(1000, 600), QSize(900, 560)};
+
+  QTemporaryDir data;
+  DataFolder::setRoot(data.path());
+  DataFolder::ensureFolders();
+  installDefaultFiles();
+  TDataModule11::prepareStore(DataFolder::databasePath());
+  FloatAnimation::setInstant(true);
+  PreparedAnswers answers;
+  setServices(&answers);
+
+  createScreens(true);
+  Screens &s = screens();
+  Shooter shoot(out, sizes);
+  shoot.screen(QStringLiteral("inicio"));
+
+  showScreen(s.Form1);
+  s.Form1->Edit_NColetor->setText(QStringLiteral("30"));
+  s.Form1->Edit_NRepeti->setText(QStringLiteral("3"));
+  s.Form1->Edit_NPassadas->setText(QStringLiteral("1"));
+  s.Form1->Edit_LarguraCol->setText(QStringLiteral("50"));
+  shoot.screen(QStringLiteral("cadastro"));
+
+  s.Form1->Rectangle6Click();
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 30; ++c)
+      if (QLineEdit *field = s.Form2->massField(r, c)) field->setText(massText(r, c));
+  shoot.screen(QStringLiteral("insercao"));
+
+  s.Form2->Rec_ResultadosClick();
+  shoot.screen(QStringLiteral("resultados"));
+
+  navigateFromMenu(s.Form5, MenuEntry::Gr_Perfil);
+  shoot.screen(QStringLiteral("grafico_perfil"));
+
+  navigateFromMenu(s.Form6, MenuEntry::Gr_CV);
+  s.Form7->Edit1->setText(QStringLiteral("15"));
+  s.Form7->Switch_D->setChecked(true);
+  shoot.screen(QStringLiteral("grafico_cv"));
+
+  navigateFromMenu(s.Form7, MenuEntry::Simula);
+  shoot.screen(QStringLiteral("simulacao"));
+  const QString layer = data.filePath(QStringLiteral("ensaio_anterior.csv"));
+  writeLayerFile(layer);
+  s.Form8->Circle5Click();
+  answers.answers << layer;
+  s.Form8->Circle1Click();
+  shoot.screen(QStringLiteral("simulacao_camada"));
+
+  navigateFromMenu(s.Form8, MenuEntry::EXP);
+  s.Form9->Edit_Nome->setText(QStringLiteral("Ensaio de distribuição transversal"));
+  s.Form9->Edit_OBS->setText(QStringLiteral("Ureia granulada, 30 coletores de 50 cm"));
+  shoot.screen(QStringLiteral("exportacao"));
+
+  navigateFromMenu(s.Form9, MenuEntry::Ajuda);
+  shoot.screen(QStringLiteral("ajuda"));
+
+  showScreen(s.Form1);
+  s.Form1->Rectangle7Click();
+  TForm4 *planner = s.Form4;
+  const QStringList plan = {QStringLiteral("24"), QStringLiteral("0,5"), QStringLiteral("2"), QStringLiteral("2"),
+                            QStringLiteral("1")};
+  QLineEdit *fields[] = {planner->Edit1, planner->Edit2, planner->Edit3, planner->Edit4, planner->Edit5};
+  for (int i = 0; i < 5; ++i) fields[i]->setText(plan[i]);
+  planner->Rectangle2Click();
+  shoot.window(planner, QStringLiteral("planejador"));
+
+  destroyScreens();
+  setServices(nullptr);
+  DataFolder::setRoot(QString());
+  return 0;
+}
