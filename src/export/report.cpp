@@ -3,7 +3,6 @@
 #include "app/fonts.h"
 
 #include <QFile>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -300,15 +299,7 @@ bool Report::loadPicture(const QString &name, const QString &pngPath) {
   return true;
 }
 
-QString Report::defaultFontFamily() {
-  static const QString family = [] {
-    const QStringList families = QFontDatabase::families();
-    for (const QString &candidate : {fonts::family(), QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans")})
-      if (families.contains(candidate)) return candidate;
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-  }();
-  return family;
-}
+QString Report::defaultFontFamily() { return fonts::family(); }
 
 void Report::paintPage(QPainter &painter, int pageIndex, double pixelsPerMm) const {
   if (pageIndex < 0 || pageIndex >= m_pages.size()) return;

@@ -5,49 +5,19 @@
 #include "export/report_filling.h"
 #include "export/report_preview.h"
 #include "kov_test_support.h"
+#include "pdf_reading.h"
 
 #include <QAction>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QToolBar>
 #include <QtTest>
 
 using namespace kov;
+using namespace kov::test;
 
 namespace {
-
-QString runTool(const QString &tool, const QStringList &args) {
-  QProcess p;
-  p.start(tool, args);
-  p.waitForFinished();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Text of one page of a PDF file as poppler reads it back, on one line.
-QString pdfText(const QString &pdf, int page) {
-  return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                               QString::number(page), pdf, QStringLiteral("-")})
-      .simplified();
-}
-
-int pdfPageCount(const QString &pdf) {
-  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                                        .match(runTool(QStringLiteral("pdfinfo"), {pdf}));
-  return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-// Pages on which the PDF holds a picture (pdfimages lists one per line after
-// two header lines).
-QList<int> pdfImagePages(const QString &pdf) {
-  QList<int> pages;
-  const QStringList lines = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
-                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  for (int i = 2; i < lines.size(); ++i) pages << lines.at(i).simplified().section(QLatin1Char(' '), 0, 0).toInt();
-  return pages;
-}
 
 QString makePng(const QString &path, const QColor &color) {
   QImage image(400, 300, QImage::Format_RGB32);
@@ -109,7 +79,7 @@ class TestReport : public QObject {
 };
 
 void TestReport::initTestCase() {
-  m_havePoppler = !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+  m_havePoppler = havePoppler();
 }
 
 #define REQUIRE_POPPLER() \
