@@ -1,7 +1,9 @@
 #include "export/report.h"
 
+#include "app/file_save.h"
 #include "app/fonts.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QJsonArray>
@@ -319,18 +321,21 @@ void Report::paint(QPainter &painter, QPagedPaintDevice &device) const {
 }
 
 bool Report::writePdf(const QString &path, const QString &title) const {
-  QFile probe(path);
-  if (!probe.open(QIODevice::WriteOnly)) return false;
-  probe.close();
-  QPdfWriter writer(path);
-  writer.setResolution(600);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-  writer.setCreator(QStringLiteral("Kovantel 4.0"));
-  if (!title.isEmpty()) writer.setTitle(title);
-  QPainter painter;
-  if (!painter.begin(&writer)) return false;
-  paint(painter, writer);
-  return painter.end();
+  // Painted into memory first: the chosen file is replaced only by a complete PDF.
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    writer.setResolution(600);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    writer.setCreator(QStringLiteral("Kovantel 4.0"));
+    if (!title.isEmpty()) writer.setTitle(title);
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    paint(painter, writer);
+    if (!painter.end()) return false;
+  }
+  return saveFileAtomically(path, pdf.data());
 }
 
 void Report::setUpPrinter(QPrinter &printer) {

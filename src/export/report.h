@@ -98,7 +98,8 @@ class Report {
 
   // Writes the report as a PDF file (A4, one PDF page per report page; an
   // empty report gives one blank page). Returns false when the file cannot be
-  // written.
+  // written; an existing file is replaced only by a complete PDF and otherwise
+  // stays as it was.
   bool writePdf(const QString &path, const QString &title = QString()) const;
   // Prints through a printer (also the print preview's printer).
   void print(QPrinter *printer) const;
