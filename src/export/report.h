@@ -41,6 +41,10 @@ class ReportObject {
   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
   bool wrap = false;
   double lineHeight = 0;  // mm between wrapped lines; 0: the font's own spacing
+  // Above 0 the text stays inside its rect: it wraps (when `wrap` is set, also
+  // inside a word too long for a line), shrinks down to this size in points,
+  // and is then cut with "…".
+  double minFontSize = 0;
 
   // Band, Box
   QColor fill;

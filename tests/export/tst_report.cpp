@@ -73,6 +73,8 @@ class TestReport : public QObject {
   void printsThroughPrinter();
   void previewSavesPdf();
   void previewReportsUnwritableFile();
+  void userTextsStayInsideTheirBoxes_data();
+  void userTextsStayInsideTheirBoxes();
 
  private:
   bool m_havePoppler = false;
@@ -392,6 +394,115 @@ void TestReport::previewReportsUnwritableFile() {
   preview.savePdf();
   QCOMPARE(dialogs.messages, QStringList{"Não foi possível salvar o arquivo: " + QDir::toNativeSeparators(target)});
   QVERIFY(!QFile::exists(target));
+}
+
+namespace {
+
+QString withoutSpaces(QString text) {
+  text.remove(QRegularExpression(QStringLiteral("\\s")));
+  return text;
+}
+
+// The words of page 1 that `filled` has and `blank` lacks at the same place:
+// those of the user's texts.
+QList<PdfWord> addedWords(const QList<PdfWord> &filled, const QList<PdfWord> &blank) {
+  QList<PdfWord> added;
+  for (const PdfWord &w : filled) {
+    const bool fixed = std::any_of(blank.cbegin(), blank.cend(), [&](const PdfWord &b) {
+      return b.text == w.text && qAbs(b.box.x() - w.box.x()) < 0.05 && qAbs(b.box.y() - w.box.y()) < 0.05;
+    });
+    if (!fixed) added << w;
+  }
+  return added;
+}
+
+// Checks that the words inside `box` spell `typed`, whole or cut short with
+// "…", and returns whether it was cut.
+bool spellsTypedText(const QList<PdfWord> &words, const QRectF &box, const QString &typed, bool *cut) {
+  QString printed;
+  for (const PdfWord &w : words)
+    if (box.contains(w.box.center())) printed += w.text;
+  printed = withoutSpaces(printed);
+  const QString expected = withoutSpaces(typed);
+  *cut = printed.endsWith(QChar(0x2026)) && printed != expected;
+  if (!*cut) return printed == expected;
+  printed.chop(1);
+  return !printed.isEmpty() && expected.startsWith(printed);
+}
+
+}  // namespace
+
+void TestReport::userTextsStayInsideTheirBoxes_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("notes");
+  QTest::addColumn<bool>("nameCut");
+  QTest::addColumn<bool>("notesCut");
+  const QString sentence = QStringLiteral("Ureia granulada aplicada com vento fraco de nordeste e solo úmido. ");
+  QTest::newRow("short texts keep their size") << "João da Silva" << "Ureia granulada, vento fraco." << false << false;
+  QTest::newRow("name of 45 characters, notes of four lines")
+      << "Maria Aparecida dos Santos Oliveira Ferreira" << sentence.repeated(4).trimmed() << false << false;
+  QTest::newRow("texts of 2000 characters") << QString("Fazenda Boa Esperança ").repeated(91).left(2000)
+                                            << sentence.repeated(30).left(2000) << true << true;
+  QTest::newRow("markup, quotes, percent signs and tabs")
+      << "\"Zé\" <b>Souza</b> & 100% %1 %s"
+      << "coluna1\tcoluna2\t<i>itálico</i> 50% de \"aspas\" e 'apóstrofos' &amp; %n\r\nnova linha" << false << false;
+  QTest::newRow("one word longer than the box") << QString("x").repeated(300) << QString("y").repeated(300) << true
+                                                << false;
+  QStringList lines;
+  for (int i = 1; i <= 12; ++i) lines << QStringLiteral("Linha %1 da observação, digitada em separado").arg(i);
+  QTest::newRow("twelve lines") << "Ana" << lines.join('\n') << false << true;
+}
+
+void TestReport::userTextsStayInsideTheirBoxes() {
+  REQUIRE_POPPLER();
+  QFETCH(QString, name);
+  QFETCH(QString, notes);
+  QFETCH(bool, nameCut);
+  QFETCH(bool, notesCut);
+  test::LocaleGuard guard("pt_BR");
+  test::TempDataFolder folder;
+  ReportValues values = sampleValues(folder.path());
+  values.name = name;
+  values.observation = notes;
+  Report report;
+  QVERIFY(loadInstalledTemplate(report));
+  fillReport(report, values);
+  const QString pdf = folder.path() + "/relatorio.pdf";
+  QVERIFY(report.writePdf(pdf));
+  report.setText("Memo_Nome", QString());
+  report.setText("Memo_OBS", QString());
+  const QString blankPdf = folder.path() + "/sem_textos.pdf";
+  QVERIFY(report.writePdf(blankPdf));
+
+  const QList<PdfWord> blank = pdfWords(blankPdf, 1);
+  const QList<PdfWord> added = addedWords(pdfWords(pdf, 1), blank);
+  QVERIFY(!added.isEmpty());
+  const QRectF nameBox = report.findObject("Memo_Nome")->rect;
+  const QRectF notesBox = report.findObject("Memo_OBS")->rect;
+  // 7 pt at the least: words at most 7/12 as tall as the 12 pt labels.
+  const auto label = std::find_if(blank.cbegin(), blank.cend(), [](const PdfWord &w) { return w.text == "Data:"; });
+  QVERIFY(label != blank.cend());
+  const double smallest = label->box.height() * 7 / 12 - 0.05;
+  const double slack = 0.1;  // mm
+  for (const PdfWord &w : added) {
+    const QString where = QStringLiteral("%1 at %2, %3 – %4, %5")
+                              .arg(w.text)
+                              .arg(w.box.left())
+                              .arg(w.box.top())
+                              .arg(w.box.right())
+                              .arg(w.box.bottom());
+    // Inside its box, so also above the next row ("Observações:" at 68 mm, "Data:" at 95 mm).
+    QVERIFY2(nameBox.adjusted(-slack, -slack, slack, slack).contains(w.box) ||
+                 notesBox.adjusted(-slack, -slack, slack, slack).contains(w.box),
+             qPrintable(where));
+    QVERIFY2(w.box.height() >= smallest, qPrintable(where));
+  }
+  bool cut = false;
+  QVERIFY2(spellsTypedText(added, nameBox, name, &cut), qPrintable(name));
+  QCOMPARE(cut, nameCut);
+  QVERIFY2(spellsTypedText(added, notesBox, notes, &cut), qPrintable(notes));
+  QCOMPARE(cut, notesCut);
+  QVERIFY(pdfText(pdf, 1).contains("Data: 07/03/2024"));
 }
 
 QTEST_MAIN(TestReport)
