@@ -437,20 +437,27 @@ void TestReport::userTextsStayInsideTheirBoxes_data() {
   QTest::addColumn<QString>("notes");
   QTest::addColumn<bool>("nameCut");
   QTest::addColumn<bool>("notesCut");
+  QTest::addColumn<bool>("fullSize");
+  QTest::addColumn<bool>("olderTemplate");  // one that does not ask for fitting
   const QString sentence = QStringLiteral("Ureia granulada aplicada com vento fraco de nordeste e solo úmido. ");
-  QTest::newRow("short texts keep their size") << "João da Silva" << "Ureia granulada, vento fraco." << false << false;
+  QTest::newRow("short texts keep their size") << "João da Silva" << "Ureia granulada, vento fraco." << false << false
+                                                << true << false;
   QTest::newRow("name of 45 characters, notes of four lines")
-      << "Maria Aparecida dos Santos Oliveira Ferreira" << sentence.repeated(4).trimmed() << false << false;
-  QTest::newRow("texts of 2000 characters") << QString("Fazenda Boa Esperança ").repeated(91).left(2000)
-                                            << sentence.repeated(30).left(2000) << true << true;
+      << "Maria Aparecida dos Santos Oliveira Ferreira" << sentence.repeated(4).trimmed() << false << false << false
+      << false;
+  for (const bool older : {false, true})
+    QTest::newRow(older ? "texts of 2000 characters, older template" : "texts of 2000 characters")
+        << QString("Fazenda Boa Esperança ").repeated(91).left(2000) << sentence.repeated(30).left(2000) << true
+        << true << false << older;
   QTest::newRow("markup, quotes, percent signs and tabs")
       << "\"Zé\" <b>Souza</b> & 100% %1 %s"
-      << "coluna1\tcoluna2\t<i>itálico</i> 50% de \"aspas\" e 'apóstrofos' &amp; %n\r\nnova linha" << false << false;
+      << "coluna1\tcoluna2\t<i>itálico</i> 50% de \"aspas\" e 'apóstrofos' &amp; %n\r\nnova linha" << false << false
+      << false << false;
   QTest::newRow("one word longer than the box") << QString("x").repeated(300) << QString("y").repeated(300) << true
-                                                << false;
+                                                << false << false << false;
   QStringList lines;
   for (int i = 1; i <= 12; ++i) lines << QStringLiteral("Linha %1 da observação, digitada em separado").arg(i);
-  QTest::newRow("twelve lines") << "Ana" << lines.join('\n') << false << true;
+  QTest::newRow("twelve lines") << "Ana" << lines.join('\n') << false << true << false << false;
 }
 
 void TestReport::userTextsStayInsideTheirBoxes() {
@@ -459,6 +466,8 @@ void TestReport::userTextsStayInsideTheirBoxes() {
   QFETCH(QString, notes);
   QFETCH(bool, nameCut);
   QFETCH(bool, notesCut);
+  QFETCH(bool, fullSize);
+  QFETCH(bool, olderTemplate);
   test::LocaleGuard guard("pt_BR");
   test::TempDataFolder folder;
   ReportValues values = sampleValues(folder.path());
@@ -466,6 +475,13 @@ void TestReport::userTextsStayInsideTheirBoxes() {
   values.observation = notes;
   Report report;
   QVERIFY(loadInstalledTemplate(report));
+  if (olderTemplate) {
+    QFile file(DataFolder::reportTemplatePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray json = file.readAll().replace(", \"wrap\": true, \"minSize\": 7}", "}").replace(", \"minSize\": 7", "");
+    QVERIFY(!json.contains("minSize"));
+    QVERIFY(report.loadFromJson(json));
+  }
   fillReport(report, values);
   const QString pdf = folder.path() + "/relatorio.pdf";
   QVERIFY(report.writePdf(pdf));
@@ -479,10 +495,10 @@ void TestReport::userTextsStayInsideTheirBoxes() {
   QVERIFY(!added.isEmpty());
   const QRectF nameBox = report.findObject("Memo_Nome")->rect;
   const QRectF notesBox = report.findObject("Memo_OBS")->rect;
-  // 7 pt at the least: words at most 7/12 as tall as the 12 pt labels.
-  const auto label = std::find_if(blank.cbegin(), blank.cend(), [](const PdfWord &w) { return w.text == "Data:"; });
-  QVERIFY(label != blank.cend());
-  const double smallest = label->box.height() * 7 / 12 - 0.05;
+  // A word of the template's 12 pt size (the number of collectors) measures the others.
+  const auto normal = std::find_if(blank.cbegin(), blank.cend(), [](const PdfWord &w) { return w.text == "135"; });
+  QVERIFY(normal != blank.cend());
+  const double normalHeight = normal->box.height();
   const double slack = 0.1;  // mm
   for (const PdfWord &w : added) {
     const QString where = QStringLiteral("%1 at %2, %3 – %4, %5")
@@ -495,7 +511,8 @@ void TestReport::userTextsStayInsideTheirBoxes() {
     QVERIFY2(nameBox.adjusted(-slack, -slack, slack, slack).contains(w.box) ||
                  notesBox.adjusted(-slack, -slack, slack, slack).contains(w.box),
              qPrintable(where));
-    QVERIFY2(w.box.height() >= smallest, qPrintable(where));
+    QVERIFY2(w.box.height() >= normalHeight * 7 / 12 - 0.05, qPrintable(where));  // 7 pt at the least
+    if (fullSize) QVERIFY2(qAbs(w.box.height() - normalHeight) < 0.05, qPrintable(where));
   }
   bool cut = false;
   QVERIFY2(spellsTypedText(added, nameBox, name, &cut), qPrintable(name));
