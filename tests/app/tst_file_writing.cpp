@@ -120,8 +120,6 @@ class TestFileWriting : public QObject {
  private Q_SLOTS:
   void failedWriteKeepsTheOldFile_data();
   void failedWriteKeepsTheOldFile();
-  void successfulWriteReplacesTheOldFile_data() { failedWriteKeepsTheOldFile_data(); }
-  void successfulWriteReplacesTheOldFile();
   void picturesThatCannotBeWrittenAreRefused_data();
   void picturesThatCannotBeWrittenAreRefused();
 };
@@ -134,6 +132,8 @@ void TestFileWriting::failedWriteKeepsTheOldFile_data() {
   QTest::newRow("PDF") << Writer::Pdf << "Relatório Geral.pdf";
 }
 
+// A disk that fills up while writing leaves the old file as it was; once
+// there is room again, saving replaces it.
 void TestFileWriting::failedWriteKeepsTheOldFile() {
   QFETCH(Writer, writer);
   QFETCH(QString, fileName);
@@ -156,20 +156,14 @@ void TestFileWriting::failedWriteKeepsTheOldFile() {
              qPrintable(reason));
   else if (writer == Writer::Picture)
     QVERIFY(!reason.isEmpty());
-}
 
-void TestFileWriting::successfulWriteReplacesTheOldFile() {
-  QFETCH(Writer, writer);
-  QFETCH(QString, fileName);
-  QTemporaryDir dir;
-  const QString path = dir.filePath(fileName);
-  writeOldFile(path);
-  QString reason;
   QVERIFY2(writeWith(writer, path, &reason), qPrintable(reason));
   QVERIFY(isCompleteFile(writer, path));
   QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{fileName});
-  // A new file gets the usual permissions, not those of a private temporary file.
-  QVERIFY(QFileInfo(path).permission(QFile::ReadOther));
+  // Files get the usual permissions, not those of a private temporary file.
+  const QString fresh = dir.filePath(QStringLiteral("novo_") + fileName);
+  QVERIFY2(writeWith(writer, fresh, &reason), qPrintable(reason));
+  for (const QString &file : {path, fresh}) QVERIFY(QFileInfo(file).permission(QFile::ReadOther));
 }
 
 void TestFileWriting::picturesThatCannotBeWrittenAreRefused_data() {

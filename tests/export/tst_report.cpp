@@ -8,6 +8,7 @@
 #include "pdf_reading.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -47,6 +48,40 @@ ReportValues sampleValues(const QString &folder) {
   return v;
 }
 
+// Writes the filled report to `pdf`: what a child process of this test does,
+// so that it can be given another font configuration.
+int writeSampleReport(const QString &pdf) {
+  QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+  QTemporaryDir pictures;
+  Report report;
+  if (!report.loadFromFile(defaultReportTemplateResource())) return 2;
+  fillReport(report, sampleValues(pictures.path()));
+  return report.writePdf(pdf) ? 0 : 1;
+}
+
+const char *const kWriteReport = "--write-report";
+
+// Runs this test executable as a child that writes the report, with
+// FONTCONFIG_FILE set to `fontConfig` when given.
+bool writeReportInChild(const QString &pdf, const QString &fontConfig) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  if (!fontConfig.isEmpty()) env.insert(QStringLiteral("FONTCONFIG_FILE"), fontConfig);
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kWriteReport), pdf});
+  return child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}
+
+QString describe(const PdfWord &w) {
+  return QStringLiteral("%1 at (%2, %3) - (%4, %5) mm")
+      .arg(w.text)
+      .arg(w.box.left(), 0, 'f', 2)
+      .arg(w.box.top(), 0, 'f', 2)
+      .arg(w.box.right(), 0, 'f', 2)
+      .arg(w.box.bottom(), 0, 'f', 2);
+}
+
 // The shipped template, as the program finds it in a fresh data folder.
 bool loadInstalledTemplate(Report &report) {
   return installReportTemplate() && report.loadFromFile(DataFolder::reportTemplatePath());
@@ -75,6 +110,7 @@ class TestReport : public QObject {
   void previewReportsUnwritableFile();
   void userTextsStayInsideTheirBoxes_data();
   void userTextsStayInsideTheirBoxes();
+  void sameLayoutWithoutSystemFont();
 
  private:
   bool m_havePoppler = false;
@@ -501,12 +537,7 @@ void TestReport::userTextsStayInsideTheirBoxes() {
   const double normalHeight = normal->box.height();
   const double slack = 0.1;  // mm
   for (const PdfWord &w : added) {
-    const QString where = QStringLiteral("%1 at %2, %3 – %4, %5")
-                              .arg(w.text)
-                              .arg(w.box.left())
-                              .arg(w.box.top())
-                              .arg(w.box.right())
-                              .arg(w.box.bottom());
+    const QString where = describe(w);
     // Inside its box, so also above the next row ("Observações:" at 68 mm, "Data:" at 95 mm).
     QVERIFY2(nameBox.adjusted(-slack, -slack, slack, slack).contains(w.box) ||
                  notesBox.adjusted(-slack, -slack, slack, slack).contains(w.box),
@@ -522,5 +553,70 @@ void TestReport::userTextsStayInsideTheirBoxes() {
   QVERIFY(pdfText(pdf, 1).contains("Data: 07/03/2024"));
 }
 
-QTEST_MAIN(TestReport)
+// The report is set in the program's built-in fonts: written on a system that
+// has no Open Sans, every word of it sits where it sits on a system that has.
+void TestReport::sameLayoutWithoutSystemFont() {
+  if (!havePoppler() || QStandardPaths::findExecutable(QStringLiteral("fc-list")).isEmpty())
+    QSKIP("poppler-utils or fontconfig tools not installed");
+  const QString dejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu");
+  if (!QFileInfo(dejaVu).isDir()) QSKIP("DejaVu fonts not installed");
+
+  // A font configuration that knows only the DejaVu fonts, as on a system
+  // without the Open Sans package.
+  QTemporaryDir dir;
+  const QString fontConfig = dir.filePath(QStringLiteral("fonts.conf"));
+  QFile conf(fontConfig);
+  QVERIFY(conf.open(QIODevice::WriteOnly));
+  conf.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                            "<fontconfig>\n  <dir>%1</dir>\n  <cachedir>%2</cachedir>\n</fontconfig>\n")
+                 .arg(dejaVu, dir.filePath(QStringLiteral("cache")))
+                 .toUtf8());
+  conf.close();
+  QProcess fcList;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("FONTCONFIG_FILE"), fontConfig);
+  fcList.setProcessEnvironment(env);
+  fcList.start(QStringLiteral("fc-list"), {QStringLiteral(":"), QStringLiteral("family")});
+  QVERIFY(fcList.waitForFinished());
+  const QString families = QString::fromUtf8(fcList.readAllStandardOutput());
+  QVERIFY2(families.contains(QStringLiteral("DejaVu Sans")) && !families.contains(QStringLiteral("Open Sans")),
+           qPrintable(families));
+
+  const QString usual = dir.filePath(QStringLiteral("usual.pdf"));
+  const QString bare = dir.filePath(QStringLiteral("bare.pdf"));
+  QVERIFY(writeReportInChild(usual, QString()));
+  QVERIFY(writeReportInChild(bare, fontConfig));
+
+  for (const QString &font : pdfFonts(bare)) QVERIFY2(font.startsWith(QStringLiteral("OpenSans")), qPrintable(font));
+  for (int page = 1; page <= 4; ++page) {
+    const QList<PdfWord> expected = pdfWords(usual, page);
+    const QList<PdfWord> actual = pdfWords(bare, page);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(actual.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+      const bool same = actual[i].text == expected[i].text &&
+                        qAbs(actual[i].box.x() - expected[i].box.x()) < 0.01 &&
+                        qAbs(actual[i].box.y() - expected[i].box.y()) < 0.01 &&
+                        qAbs(actual[i].box.right() - expected[i].box.right()) < 0.01;
+      QVERIFY2(same, qPrintable(QStringLiteral("page %1: %2, expected %3")
+                                    .arg(page)
+                                    .arg(describe(actual[i]), describe(expected[i]))));
+    }
+  }
+  // The values of page 4 stand inside their sentences.
+  const QString page4 = pdfText(bare, 4);
+  for (const char *sentence : {"será de 6,50 a 24,50 m, dependendo do tipo", "intervalo de 6,50 a 18,00 metros.",
+                               "será de 0,00 a 12,25 metros."})
+    QVERIFY2(page4.contains(QString::fromUtf8(sentence)), qPrintable(page4));
+}
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);  // as QTEST_MAIN does
+  if (argc == 3 && qstrcmp(argv[1], kWriteReport) == 0) return writeSampleReport(QString::fromLocal8Bit(argv[2]));
+  TestReport test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_report.moc"
