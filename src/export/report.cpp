@@ -134,17 +134,19 @@ QString drawableText(const QString &text) {
 // positioned from the top of the block. With a fixed line height every line
 // sits centred in a slot of that height, so running text can meet objects
 // placed on its lines.
+// Device units a laid-out text may exceed its box by, for rounding in the layout.
+constexpr double kLayoutTolerance = 0.5;
+
 struct TextBlock {
   std::vector<std::unique_ptr<QTextLayout>> layouts;
   std::vector<QTextLine> lines;
-  QVector<int> lineStarts;    // position of each line's first character in the text
+  QVector<int> lineStarts;      // position of each line's first character in the text
   QVector<double> slotBottoms;  // bottom of each line's slot
   double height = 0;
-  double widest = 0;          // natural width of the widest line
+  double widest = 0;  // natural width of the widest line
 
   bool fitsIn(const QSizeF &box) const {
-    const double tolerance = 0.5;  // device units, for rounding in the layout
-    return height <= box.height() + tolerance && widest <= box.width() + tolerance;
+    return height <= box.height() + kLayoutTolerance && widest <= box.width() + kLayoutTolerance;
   }
 };
 
@@ -155,7 +157,8 @@ struct TextStyle {
   QPaintDevice *device = nullptr;
 };
 
-// Adds one line of `layout` at height `top`, returning its slot's height.
+// Places `line` in its slot at height `top` and adds it to the block; returns
+// the slot's height.
 double placeLine(TextBlock &block, QTextLine line, const TextStyle &style, double width, double top, int start) {
   line.setLineWidth(width);
   const double slot = style.pitch > 0 ? style.pitch : line.height();
@@ -188,7 +191,8 @@ TextBlock layOutText(const QString &text, const TextStyle &style, double width) 
 TextBlock elidedText(const QString &text, const TextStyle &style, const QSizeF &box) {
   TextBlock block = layOutText(text, style, box.width());
   int visible = 1;
-  while (visible < int(block.lines.size()) && block.slotBottoms[visible] <= box.height()) ++visible;
+  while (visible < int(block.lines.size()) && block.slotBottoms[visible] <= box.height() + kLayoutTolerance)
+    ++visible;
   const int last = visible - 1;
   QString rest = text.mid(block.lineStarts[last]);
   rest.replace(QLatin1Char('\n'), QLatin1Char(' '));
