@@ -3,12 +3,14 @@
 //
 //   kov_guide_pdf <guide.html> <style.css> <output.pdf>
 //
-// Pictures referenced by the guide (SVG or PNG) are looked up next to it.
+// Pictures referenced by the guide (SVG or PNG) are looked up next to it. The
+// text is set in the program's built-in fonts, whatever the system has.
+
+#include "app/fonts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
@@ -74,14 +76,6 @@ QFont baseFont(const QString &family, double points, bool bold = false) {
   return font;
 }
 
-QString pickFamily() {
-  const QStringList families = QFontDatabase::families();
-  for (const QString &candidate : {QStringLiteral("Open Sans"), QStringLiteral("Segoe UI"),
-                                   QStringLiteral("DejaVu Sans")})
-    if (families.contains(candidate)) return candidate;
-  return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-}
-
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -113,7 +107,7 @@ int main(int argc, char **argv) {
   const QSizeF page(210 * dpmm, 297 * dpmm);
   const QSizeF body((210 - kLeft - kRight) * dpmm, (297 - kTop - kBottom) * dpmm);
 
-  const QString family = pickFamily();
+  const QString family = kov::fonts::family();
   GuideDocument doc(QFileInfo(source).absolutePath());
   doc.documentLayout()->setPaintDevice(&writer);
   doc.setDefaultFont(baseFont(family, 10.5));

@@ -1,10 +1,31 @@
 #include "app/fonts.h"
 
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace kov::fonts {
 
-QString family() { return QStringLiteral("Open Sans"); }
+namespace {
+
+// Registers the font files built into the program (resource folder :/fonts)
+// once per run. The font database exists only with a GUI application, so a
+// call made earlier registers nothing and a later call tries again.
+void registerBuiltInFonts() {
+  static bool registered = false;
+  if (registered || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return;
+  registered = true;
+  QDirIterator files(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")}, QDir::Files);
+  while (files.hasNext()) QFontDatabase::addApplicationFont(files.next());
+}
+
+}  // namespace
+
+QString family() {
+  registerBuiltInFonts();
+  return QStringLiteral("Open Sans");
+}
 
 QFont ui(int pixelSize, bool bold) {
   QFont f;

@@ -1,7 +1,9 @@
 #pragma once
-// The one place that maps the design fonts to fonts a Debian desktop has
-// ("Microsoft PhagsPa", "Arial Rounded MT" and "Open Sans" -> Open Sans, with
-// DejaVu Sans as fallback). Sizes are in pixels, as the screens were designed.
+// The one place for the program's fonts. The design fonts ("Microsoft PhagsPa",
+// "Arial Rounded MT" and "Open Sans") all map to Open Sans, whose files are
+// built into the program and registered on first use, so that text is laid out
+// alike whatever fonts the system has; DejaVu Sans stays as the fallback for
+// characters Open Sans lacks. Sizes are in pixels, as the screens were designed.
 
 #include <QFont>
 
@@ -9,6 +11,8 @@ namespace kov::fonts {
 
 QFont ui(int pixelSize, bool bold = false);     // labels, menu, titles
 QFont rounded(int pixelSize, bool bold = false); // the notice text
+// The family of the built-in fonts, registered before it is returned. Needs
+// the GUI application to exist; before that nothing is registered yet.
 QString family();
 
 }  // namespace kov::fonts

@@ -1,9 +1,9 @@
 #include "export/csv_export.h"
 
 #include "app/errors.h"
+#include "app/file_save.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace kov {
 
@@ -41,17 +41,12 @@ QByteArray resultsCsv(int rows, const ResultCellLookup &cell) {
 }
 
 void writeFileBytes(const QString &path, const QByteArray &bytes) {
-  QFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                       file.write(bytes) == bytes.size() && file.flush();
-  if (written) {
-    file.close();
-    if (file.error() == QFileDevice::NoError) return;
-  }
+  QString reason;
+  if (saveFileAtomically(path, bytes, &reason)) return;
   throw FileError(QStringLiteral("Não foi possível gravar o arquivo \"%1\". Verifique se a pasta "
                                  "existe e permite gravação e se o arquivo não está aberto em "
                                  "outro programa.\n(%2)")
-                      .arg(QDir::toNativeSeparators(path), file.errorString()));
+                      .arg(QDir::toNativeSeparators(path), reason));
 }
 
 }  // namespace kov

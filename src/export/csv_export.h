@@ -38,8 +38,9 @@ using ResultCellLookup = std::function<std::optional<QString>(int row, ResultCol
 // A missing cell is written empty.
 QByteArray resultsCsv(int rows, const ResultCellLookup &cell);
 
-// Creates or replaces the file with exactly these bytes. Raises FileError with a
-// message naming the file when it cannot be created or written.
+// Creates or replaces the file with exactly these bytes; an old file is replaced
+// only once the new one is complete. Raises FileError with a message naming the
+// file when it cannot be created or written, and the old file stays as it was.
 void writeFileBytes(const QString &path, const QByteArray &bytes);
 
 }  // namespace kov

@@ -1,9 +1,10 @@
 #include "export/report.h"
 
+#include "app/file_save.h"
 #include "app/fonts.h"
 
+#include <QBuffer>
 #include <QFile>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -92,6 +93,7 @@ ReportObject objectFrom(const QJsonObject &o, bool *ok) {
   obj.alignment = h | v;
   obj.wrap = o.value(QLatin1String("wrap")).toBool(false);
   obj.lineHeight = o.value(QLatin1String("lineHeight")).toDouble(0);
+  obj.minFontSize = o.value(QLatin1String("minSize")).toDouble(0);
   obj.fill = colorFrom(o.value(QLatin1String("fill")), band ? kBandBlue : QColor());
   obj.frame = colorFrom(o.value(QLatin1String("frame")), QColor());
   obj.frameWidth = o.value(QLatin1String("frameWidth")).toDouble(0);
@@ -107,9 +109,9 @@ QRectF toDevice(const QRectF &mm, double scale) {
   return QRectF(mm.x() * scale, mm.y() * scale, mm.width() * scale, mm.height() * scale);
 }
 
-QFont fontFor(const ReportObject &obj, double scale) {
+QFont fontFor(const ReportObject &obj, double points, double scale) {
   QFont font(obj.fontFamily.isEmpty() ? Report::defaultFontFamily() : obj.fontFamily);
-  font.setPixelSize(qMax(1, qRound(obj.fontSize * kMmPerPoint * scale)));
+  font.setPixelSize(qMax(1, qRound(points * kMmPerPoint * scale)));
   font.setBold(obj.bold);
   font.setItalic(obj.italic);
   font.setHintingPreference(QFont::PreferNoHinting);
@@ -118,40 +120,133 @@ QFont fontFor(const ReportObject &obj, double scale) {
   return font;
 }
 
-// Lays the text out paragraph by paragraph ("\n" starts a new one) and draws
-// it. With a fixed line height every line sits centred in a slot of that
-// height, so running text can meet objects placed on its lines.
-void drawTextBlock(QPainter &painter, const ReportObject &obj, const QRectF &r, double scale) {
-  if (obj.text.isEmpty()) return;
-  const QFont font = fontFor(obj, scale);
-  const double pitch = obj.lineHeight > 0 ? obj.lineHeight * scale : 0;
-  QTextOption option;
-  option.setWrapMode(obj.wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-  option.setAlignment(obj.alignment & Qt::AlignHorizontal_Mask);
+// The text as drawn: line breaks of any system become "\n" and tabs and other
+// control characters a space, so a typed text prints as it reads.
+QString drawableText(const QString &text) {
+  QString out = text;
+  out.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  for (QChar &c : out)
+    if (c != QLatin1Char('\n') && c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+  return out;
+}
 
+// Lines of a text laid out paragraph by paragraph ("\n" starts a new one),
+// positioned from the top of the block. With a fixed line height every line
+// sits centred in a slot of that height, so running text can meet objects
+// placed on its lines.
+// Device units a laid-out text may exceed its box by, for rounding in the layout.
+constexpr double kLayoutTolerance = 0.5;
+
+struct TextBlock {
   std::vector<std::unique_ptr<QTextLayout>> layouts;
-  double y = 0;
-  for (const QString &paragraph : obj.text.split(QLatin1Char('\n'))) {
-    auto layout = std::make_unique<QTextLayout>(paragraph, font, painter.device());
-    layout->setTextOption(option);
-    layout->beginLayout();
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-      line.setLineWidth(r.width());
-      const double slot = pitch > 0 ? pitch : line.height();
-      line.setPosition(QPointF(0, y + (slot - line.height()) / 2));
-      y += slot;
-    }
-    layout->endLayout();
-    layouts.push_back(std::move(layout));
+  std::vector<QTextLine> lines;
+  QVector<int> lineStarts;      // position of each line's first character in the text
+  QVector<double> slotBottoms;  // bottom of each line's slot
+  double height = 0;
+  double widest = 0;  // natural width of the widest line
+
+  bool fitsIn(const QSizeF &box) const {
+    return height <= box.height() + kLayoutTolerance && widest <= box.width() + kLayoutTolerance;
   }
+};
+
+struct TextStyle {
+  QFont font;
+  QTextOption option;
+  double pitch = 0;  // fixed line height in device units; 0: the font's own
+  QPaintDevice *device = nullptr;
+};
+
+// Places `line` in its slot at height `top` and adds it to the block; returns
+// the slot's height.
+double placeLine(TextBlock &block, QTextLine line, const TextStyle &style, double width, double top, int start) {
+  line.setLineWidth(width);
+  const double slot = style.pitch > 0 ? style.pitch : line.height();
+  line.setPosition(QPointF(0, top + (slot - line.height()) / 2));
+  block.lines.push_back(line);
+  block.lineStarts << start;
+  block.slotBottoms << top + slot;
+  block.widest = qMax(block.widest, line.naturalTextWidth());
+  return slot;
+}
+
+TextBlock layOutText(const QString &text, const TextStyle &style, double width) {
+  TextBlock block;
+  int offset = 0;
+  for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+    auto layout = std::make_unique<QTextLayout>(paragraph, style.font, style.device);
+    layout->setTextOption(style.option);
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine())
+      block.height += placeLine(block, line, style, width, block.height, offset + line.textStart());
+    layout->endLayout();
+    offset += paragraph.size() + 1;
+    block.layouts.push_back(std::move(layout));
+  }
+  return block;
+}
+
+// Keeps the lines that fit in the box's height and ends the last of them, which
+// then carries the rest of the text on one line, with "…".
+TextBlock elidedText(const QString &text, const TextStyle &style, const QSizeF &box) {
+  TextBlock block = layOutText(text, style, box.width());
+  int visible = 1;
+  while (visible < int(block.lines.size()) && block.slotBottoms[visible] <= box.height() + kLayoutTolerance)
+    ++visible;
+  const int last = visible - 1;
+  QString rest = text.mid(block.lineStarts[last]);
+  rest.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  const QString shortened = QFontMetricsF(style.font, style.device).elidedText(rest, Qt::ElideRight, box.width());
+
+  const double top = last > 0 ? block.slotBottoms[last - 1] : 0;
+  block.lines.resize(last);
+  block.lineStarts.resize(last);
+  block.slotBottoms.resize(last);
+  block.widest = 0;
+  for (const QTextLine &line : block.lines) block.widest = qMax(block.widest, line.naturalTextWidth());
+  TextStyle oneLine = style;
+  oneLine.option.setWrapMode(QTextOption::NoWrap);
+  auto layout = std::make_unique<QTextLayout>(shortened, style.font, style.device);
+  layout->setTextOption(oneLine.option);
+  layout->beginLayout();
+  block.height = top + placeLine(block, layout->createLine(), oneLine, box.width(), top, 0);
+  layout->endLayout();
+  block.layouts.push_back(std::move(layout));
+  return block;
+}
+
+// Draws a text object. One with a smallest size stays inside its box: it wraps
+// (when allowed), shrinks half a point at a time down to that size, and is cut
+// with "…" when it still does not fit.
+void drawTextBlock(QPainter &painter, const ReportObject &obj, const QRectF &r, double scale) {
+  const QString text = drawableText(obj.text);
+  if (text.isEmpty()) return;
+  const bool fit = obj.minFontSize > 0;
+  TextStyle style;
+  style.device = painter.device();
+  style.pitch = obj.lineHeight > 0 ? obj.lineHeight * scale : 0;
+  style.option.setWrapMode(!obj.wrap ? QTextOption::NoWrap
+                           : fit     ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                     : QTextOption::WordWrap);
+  style.option.setAlignment(obj.alignment & Qt::AlignHorizontal_Mask);
+
+  double points = obj.fontSize;
+  style.font = fontFor(obj, points, scale);
+  TextBlock block = layOutText(text, style, r.width());
+  while (fit && !block.fitsIn(r.size()) && points > obj.minFontSize) {
+    points = qMax(obj.minFontSize, points - 0.5);
+    style.font = fontFor(obj, points, scale);
+    block = layOutText(text, style, r.width());
+  }
+  if (fit && !block.fitsIn(r.size())) block = elidedText(text, style, r.size());
 
   double top = r.top();
-  if (obj.alignment & Qt::AlignVCenter) top += (r.height() - y) / 2;
-  else if (obj.alignment & Qt::AlignBottom) top += r.height() - y;
+  if (obj.alignment & Qt::AlignVCenter) top += (r.height() - block.height) / 2;
+  else if (obj.alignment & Qt::AlignBottom) top += r.height() - block.height;
 
   painter.save();
   painter.setPen(obj.color);
-  for (const auto &layout : layouts) layout->draw(&painter, QPointF(r.left(), top));
+  for (const QTextLine &line : block.lines) line.draw(&painter, QPointF(r.left(), top));
   painter.restore();
 }
 
@@ -222,7 +317,7 @@ void drawObject(QPainter &painter, const ReportObject &obj, double scale) {
       QRectF textRect = r;
       const double gap = 2 * scale;
       const double textWidth =
-          QFontMetricsF(fontFor(obj, scale), painter.device()).horizontalAdvance(obj.text);
+          QFontMetricsF(fontFor(obj, obj.fontSize, scale), painter.device()).horizontalAdvance(obj.text);
       if (!obj.source.isEmpty() && r.center().x() - textWidth / 2 < iconRect.right() + gap)
         textRect.setLeft(iconRect.right() + gap);
       drawTextBlock(painter, obj, textRect, scale);
@@ -300,15 +395,7 @@ bool Report::loadPicture(const QString &name, const QString &pngPath) {
   return true;
 }
 
-QString Report::defaultFontFamily() {
-  static const QString family = [] {
-    const QStringList families = QFontDatabase::families();
-    for (const QString &candidate : {fonts::family(), QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans")})
-      if (families.contains(candidate)) return candidate;
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-  }();
-  return family;
-}
+QString Report::defaultFontFamily() { return fonts::family(); }
 
 void Report::paintPage(QPainter &painter, int pageIndex, double pixelsPerMm) const {
   if (pageIndex < 0 || pageIndex >= m_pages.size()) return;
@@ -328,18 +415,21 @@ void Report::paint(QPainter &painter, QPagedPaintDevice &device) const {
 }
 
 bool Report::writePdf(const QString &path, const QString &title) const {
-  QFile probe(path);
-  if (!probe.open(QIODevice::WriteOnly)) return false;
-  probe.close();
-  QPdfWriter writer(path);
-  writer.setResolution(600);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-  writer.setCreator(QStringLiteral("Kovantel 4.0"));
-  if (!title.isEmpty()) writer.setTitle(title);
-  QPainter painter;
-  if (!painter.begin(&writer)) return false;
-  paint(painter, writer);
-  return painter.end();
+  // Painted into memory first: the chosen file is replaced only by a complete PDF.
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    writer.setResolution(600);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    writer.setCreator(QStringLiteral("Kovantel 4.0"));
+    if (!title.isEmpty()) writer.setTitle(title);
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    paint(painter, writer);
+    if (!painter.end()) return false;
+  }
+  return saveFileAtomically(path, pdf.data());
 }
 
 void Report::setUpPrinter(QPrinter &printer) {

@@ -41,6 +41,10 @@ class ReportObject {
   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
   bool wrap = false;
   double lineHeight = 0;  // mm between wrapped lines; 0: the font's own spacing
+  // Above 0 the text stays inside its rect: it wraps (when `wrap` is set, also
+  // inside a word too long for a line), shrinks down to this size in points,
+  // and is then cut with "…".
+  double minFontSize = 0;
 
   // Band, Box
   QColor fill;
@@ -98,7 +102,8 @@ class Report {
 
   // Writes the report as a PDF file (A4, one PDF page per report page; an
   // empty report gives one blank page). Returns false when the file cannot be
-  // written.
+  // written; an existing file is replaced only by a complete PDF and otherwise
+  // stays as it was.
   bool writePdf(const QString &path, const QString &title = QString()) const;
   // Prints through a printer (also the print preview's printer).
   void print(QPrinter *printer) const;

@@ -10,6 +10,19 @@
 
 namespace kov {
 
+namespace {
+
+// Sets a text the user typed. It stays inside its box (shrinking down to 7 pt,
+// then cut with "…") even when the template does not ask for it, as one that
+// an earlier version installed into the data folder does not.
+void setUserText(Report &report, const QString &object, const QString &text) {
+  if (!report.setText(object, text)) return;
+  ReportObject *obj = report.findObject(object);
+  if (obj->minFontSize <= 0) obj->minFontSize = 7;
+}
+
+}  // namespace
+
 EffectiveWidths &effectiveWidths() {
   static EffectiveWidths widths;
   return widths;
@@ -54,14 +67,14 @@ QString centralCollectorText(const QString &collectors) {
 
 void fillReport(Report &report, const ReportValues &values) {
   const QLocale locale;
-  report.setText(QStringLiteral("Memo_NC"), values.collectors);
-  report.setText(QStringLiteral("Memo_Rep"), values.repetitions);
-  report.setText(QStringLiteral("Memo_Pass"), values.passes);
-  report.setText(QStringLiteral("Memo_Larg"), values.collectorWidth);
+  setUserText(report, QStringLiteral("Memo_NC"), values.collectors);
+  setUserText(report, QStringLiteral("Memo_Rep"), values.repetitions);
+  setUserText(report, QStringLiteral("Memo_Pass"), values.passes);
+  setUserText(report, QStringLiteral("Memo_Larg"), values.collectorWidth);
   const QString central = centralCollectorText(values.collectors);
   if (!central.isEmpty()) report.setText(QStringLiteral("Memo_Central"), central);
-  if (!values.name.isEmpty()) report.setText(QStringLiteral("Memo_Nome"), values.name);
-  if (!values.observation.isEmpty()) report.setText(QStringLiteral("Memo_OBS"), values.observation);
+  if (!values.name.isEmpty()) setUserText(report, QStringLiteral("Memo_Nome"), values.name);
+  if (!values.observation.isEmpty()) setUserText(report, QStringLiteral("Memo_OBS"), values.observation);
   report.setText(QStringLiteral("Memo_Data"), locale.toString(values.date, QLocale::ShortFormat));
 
   const struct {

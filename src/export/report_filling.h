@@ -67,6 +67,8 @@ QString centralCollectorText(const QString &collectors);
 
 // Fills the report's objects; an object the template lacks is skipped, and an
 // object left unfilled (empty name, missing picture) keeps its template content.
+// The texts the user typed are printed as typed (no markup) and kept inside
+// their boxes.
 void fillReport(Report &report, const ReportValues &values);
 
 }  // namespace kov

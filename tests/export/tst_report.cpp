@@ -5,49 +5,20 @@
 #include "export/report_filling.h"
 #include "export/report_preview.h"
 #include "kov_test_support.h"
+#include "pdf_reading.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QToolBar>
 #include <QtTest>
 
 using namespace kov;
+using namespace kov::test;
 
 namespace {
-
-QString runTool(const QString &tool, const QStringList &args) {
-  QProcess p;
-  p.start(tool, args);
-  p.waitForFinished();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Text of one page of a PDF file as poppler reads it back, on one line.
-QString pdfText(const QString &pdf, int page) {
-  return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                               QString::number(page), pdf, QStringLiteral("-")})
-      .simplified();
-}
-
-int pdfPageCount(const QString &pdf) {
-  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                                        .match(runTool(QStringLiteral("pdfinfo"), {pdf}));
-  return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-// Pages on which the PDF holds a picture (pdfimages lists one per line after
-// two header lines).
-QList<int> pdfImagePages(const QString &pdf) {
-  QList<int> pages;
-  const QStringList lines = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
-                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  for (int i = 2; i < lines.size(); ++i) pages << lines.at(i).simplified().section(QLatin1Char(' '), 0, 0).toInt();
-  return pages;
-}
 
 QString makePng(const QString &path, const QColor &color) {
   QImage image(400, 300, QImage::Format_RGB32);
@@ -77,6 +48,40 @@ ReportValues sampleValues(const QString &folder) {
   return v;
 }
 
+// Writes the filled report to `pdf`: what a child process of this test does,
+// so that it can be given another font configuration.
+int writeSampleReport(const QString &pdf) {
+  QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+  QTemporaryDir pictures;
+  Report report;
+  if (!report.loadFromFile(defaultReportTemplateResource())) return 2;
+  fillReport(report, sampleValues(pictures.path()));
+  return report.writePdf(pdf) ? 0 : 1;
+}
+
+const char *const kWriteReport = "--write-report";
+
+// Runs this test executable as a child that writes the report, with
+// FONTCONFIG_FILE set to `fontConfig` when given.
+bool writeReportInChild(const QString &pdf, const QString &fontConfig) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  if (!fontConfig.isEmpty()) env.insert(QStringLiteral("FONTCONFIG_FILE"), fontConfig);
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kWriteReport), pdf});
+  return child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}
+
+QString describe(const PdfWord &w) {
+  return QStringLiteral("%1 at (%2, %3) - (%4, %5) mm")
+      .arg(w.text)
+      .arg(w.box.left(), 0, 'f', 2)
+      .arg(w.box.top(), 0, 'f', 2)
+      .arg(w.box.right(), 0, 'f', 2)
+      .arg(w.box.bottom(), 0, 'f', 2);
+}
+
 // The shipped template, as the program finds it in a fresh data folder.
 bool loadInstalledTemplate(Report &report) {
   return installReportTemplate() && report.loadFromFile(DataFolder::reportTemplatePath());
@@ -103,13 +108,16 @@ class TestReport : public QObject {
   void printsThroughPrinter();
   void previewSavesPdf();
   void previewReportsUnwritableFile();
+  void userTextsStayInsideTheirBoxes_data();
+  void userTextsStayInsideTheirBoxes();
+  void sameLayoutWithoutSystemFont();
 
  private:
   bool m_havePoppler = false;
 };
 
 void TestReport::initTestCase() {
-  m_havePoppler = !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+  m_havePoppler = havePoppler();
 }
 
 #define REQUIRE_POPPLER() \
@@ -424,5 +432,191 @@ void TestReport::previewReportsUnwritableFile() {
   QVERIFY(!QFile::exists(target));
 }
 
-QTEST_MAIN(TestReport)
+namespace {
+
+QString withoutSpaces(QString text) {
+  text.remove(QRegularExpression(QStringLiteral("\\s")));
+  return text;
+}
+
+// The words of page 1 that `filled` has and `blank` lacks at the same place:
+// those of the user's texts.
+QList<PdfWord> addedWords(const QList<PdfWord> &filled, const QList<PdfWord> &blank) {
+  QList<PdfWord> added;
+  for (const PdfWord &w : filled) {
+    const bool fixed = std::any_of(blank.cbegin(), blank.cend(), [&](const PdfWord &b) {
+      return b.text == w.text && qAbs(b.box.x() - w.box.x()) < 0.05 && qAbs(b.box.y() - w.box.y()) < 0.05;
+    });
+    if (!fixed) added << w;
+  }
+  return added;
+}
+
+// Checks that the words inside `box` spell `typed`, whole or cut short with
+// "…", and returns whether it was cut.
+bool spellsTypedText(const QList<PdfWord> &words, const QRectF &box, const QString &typed, bool *cut) {
+  QString printed;
+  for (const PdfWord &w : words)
+    if (box.contains(w.box.center())) printed += w.text;
+  printed = withoutSpaces(printed);
+  const QString expected = withoutSpaces(typed);
+  *cut = printed.endsWith(QChar(0x2026)) && printed != expected;
+  if (!*cut) return printed == expected;
+  printed.chop(1);
+  return !printed.isEmpty() && expected.startsWith(printed);
+}
+
+}  // namespace
+
+void TestReport::userTextsStayInsideTheirBoxes_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("notes");
+  QTest::addColumn<bool>("nameCut");
+  QTest::addColumn<bool>("notesCut");
+  QTest::addColumn<bool>("fullSize");
+  QTest::addColumn<bool>("olderTemplate");  // one that does not ask for fitting
+  const QString sentence = QStringLiteral("Ureia granulada aplicada com vento fraco de nordeste e solo úmido. ");
+  QTest::newRow("short texts keep their size") << "João da Silva" << "Ureia granulada, vento fraco." << false << false
+                                                << true << false;
+  QTest::newRow("name of 45 characters, notes of four lines")
+      << "Maria Aparecida dos Santos Oliveira Ferreira" << sentence.repeated(4).trimmed() << false << false << false
+      << false;
+  for (const bool older : {false, true})
+    QTest::newRow(older ? "texts of 2000 characters, older template" : "texts of 2000 characters")
+        << QString("Fazenda Boa Esperança ").repeated(91).left(2000) << sentence.repeated(30).left(2000) << true
+        << true << false << older;
+  QTest::newRow("markup, quotes, percent signs and tabs")
+      << "\"Zé\" <b>Souza</b> & 100% %1 %s"
+      << "coluna1\tcoluna2\t<i>itálico</i> 50% de \"aspas\" e 'apóstrofos' &amp; %n\r\nnova linha" << false << false
+      << false << false;
+  QTest::newRow("one word longer than the box") << QString("x").repeated(300) << QString("y").repeated(300) << true
+                                                << false << false << false;
+  QStringList lines;
+  for (int i = 1; i <= 12; ++i) lines << QStringLiteral("Linha %1 da observação, digitada em separado").arg(i);
+  QTest::newRow("twelve lines") << "Ana" << lines.join('\n') << false << true << false << false;
+}
+
+void TestReport::userTextsStayInsideTheirBoxes() {
+  REQUIRE_POPPLER();
+  QFETCH(QString, name);
+  QFETCH(QString, notes);
+  QFETCH(bool, nameCut);
+  QFETCH(bool, notesCut);
+  QFETCH(bool, fullSize);
+  QFETCH(bool, olderTemplate);
+  test::LocaleGuard guard("pt_BR");
+  test::TempDataFolder folder;
+  ReportValues values = sampleValues(folder.path());
+  values.name = name;
+  values.observation = notes;
+  Report report;
+  QVERIFY(loadInstalledTemplate(report));
+  if (olderTemplate) {
+    QFile file(DataFolder::reportTemplatePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray json = file.readAll().replace(", \"wrap\": true, \"minSize\": 7}", "}").replace(", \"minSize\": 7", "");
+    QVERIFY(!json.contains("minSize"));
+    QVERIFY(report.loadFromJson(json));
+  }
+  fillReport(report, values);
+  const QString pdf = folder.path() + "/relatorio.pdf";
+  QVERIFY(report.writePdf(pdf));
+  report.setText("Memo_Nome", QString());
+  report.setText("Memo_OBS", QString());
+  const QString blankPdf = folder.path() + "/sem_textos.pdf";
+  QVERIFY(report.writePdf(blankPdf));
+
+  const QList<PdfWord> blank = pdfWords(blankPdf, 1);
+  const QList<PdfWord> added = addedWords(pdfWords(pdf, 1), blank);
+  QVERIFY(!added.isEmpty());
+  const QRectF nameBox = report.findObject("Memo_Nome")->rect;
+  const QRectF notesBox = report.findObject("Memo_OBS")->rect;
+  // A word of the template's 12 pt size (the number of collectors) measures the others.
+  const auto normal = std::find_if(blank.cbegin(), blank.cend(), [](const PdfWord &w) { return w.text == "135"; });
+  QVERIFY(normal != blank.cend());
+  const double normalHeight = normal->box.height();
+  const double slack = 0.1;  // mm
+  for (const PdfWord &w : added) {
+    const QString where = describe(w);
+    // Inside its box, so also above the next row ("Observações:" at 68 mm, "Data:" at 95 mm).
+    QVERIFY2(nameBox.adjusted(-slack, -slack, slack, slack).contains(w.box) ||
+                 notesBox.adjusted(-slack, -slack, slack, slack).contains(w.box),
+             qPrintable(where));
+    QVERIFY2(w.box.height() >= normalHeight * 7 / 12 - 0.05, qPrintable(where));  // 7 pt at the least
+    if (fullSize) QVERIFY2(qAbs(w.box.height() - normalHeight) < 0.05, qPrintable(where));
+  }
+  bool cut = false;
+  QVERIFY2(spellsTypedText(added, nameBox, name, &cut), qPrintable(name));
+  QCOMPARE(cut, nameCut);
+  QVERIFY2(spellsTypedText(added, notesBox, notes, &cut), qPrintable(notes));
+  QCOMPARE(cut, notesCut);
+  QVERIFY(pdfText(pdf, 1).contains("Data: 07/03/2024"));
+}
+
+// The report is set in the program's built-in fonts: written on a system that
+// has no Open Sans, every word of it sits where it sits on a system that has.
+void TestReport::sameLayoutWithoutSystemFont() {
+  if (!havePoppler() || QStandardPaths::findExecutable(QStringLiteral("fc-list")).isEmpty())
+    QSKIP("poppler-utils or fontconfig tools not installed");
+  const QString dejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu");
+  if (!QFileInfo(dejaVu).isDir()) QSKIP("DejaVu fonts not installed");
+
+  // A font configuration that knows only the DejaVu fonts, as on a system
+  // without the Open Sans package.
+  QTemporaryDir dir;
+  const QString fontConfig = dir.filePath(QStringLiteral("fonts.conf"));
+  QFile conf(fontConfig);
+  QVERIFY(conf.open(QIODevice::WriteOnly));
+  conf.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                            "<fontconfig>\n  <dir>%1</dir>\n  <cachedir>%2</cachedir>\n</fontconfig>\n")
+                 .arg(dejaVu, dir.filePath(QStringLiteral("cache")))
+                 .toUtf8());
+  conf.close();
+  QProcess fcList;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("FONTCONFIG_FILE"), fontConfig);
+  fcList.setProcessEnvironment(env);
+  fcList.start(QStringLiteral("fc-list"), {QStringLiteral(":"), QStringLiteral("family")});
+  QVERIFY(fcList.waitForFinished());
+  const QString families = QString::fromUtf8(fcList.readAllStandardOutput());
+  QVERIFY2(families.contains(QStringLiteral("DejaVu Sans")) && !families.contains(QStringLiteral("Open Sans")),
+           qPrintable(families));
+
+  const QString usual = dir.filePath(QStringLiteral("usual.pdf"));
+  const QString bare = dir.filePath(QStringLiteral("bare.pdf"));
+  QVERIFY(writeReportInChild(usual, QString()));
+  QVERIFY(writeReportInChild(bare, fontConfig));
+
+  for (const QString &font : pdfFonts(bare)) QVERIFY2(font.startsWith(QStringLiteral("OpenSans")), qPrintable(font));
+  for (int page = 1; page <= 4; ++page) {
+    const QList<PdfWord> expected = pdfWords(usual, page);
+    const QList<PdfWord> actual = pdfWords(bare, page);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(actual.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+      const bool same = actual[i].text == expected[i].text &&
+                        qAbs(actual[i].box.x() - expected[i].box.x()) < 0.01 &&
+                        qAbs(actual[i].box.y() - expected[i].box.y()) < 0.01 &&
+                        qAbs(actual[i].box.right() - expected[i].box.right()) < 0.01;
+      QVERIFY2(same, qPrintable(QStringLiteral("page %1: %2, expected %3")
+                                    .arg(page)
+                                    .arg(describe(actual[i]), describe(expected[i]))));
+    }
+  }
+  // The values of page 4 stand inside their sentences.
+  const QString page4 = pdfText(bare, 4);
+  for (const char *sentence : {"será de 6,50 a 24,50 m, dependendo do tipo", "intervalo de 6,50 a 18,00 metros.",
+                               "será de 0,00 a 12,25 metros."})
+    QVERIFY2(page4.contains(QString::fromUtf8(sentence)), qPrintable(page4));
+}
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);  // as QTEST_MAIN does
+  if (argc == 3 && qstrcmp(argv[1], kWriteReport) == 0) return writeSampleReport(QString::fromLocal8Bit(argv[2]));
+  TestReport test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_report.moc"
