@@ -469,18 +469,17 @@ void TForm8::Importar_Camada(int layer) {
   const std::optional<SimulationInputs> in = readInputs(true);
   if (!in) return;
   QLineEdit *passField = layer == 1 ? Edit_Pas1 : Edit_Pas2;
-  const LayerImportResult result = importLayer(layer, passField->text(), layers, *in, projectValues(*in));
-  switch (result.status) {
-    case LayerImportResult::Refused:
-      raiseNotice(result.message);
-      return;
-    case LayerImportResult::Cancelled:
-      return;
-    case LayerImportResult::Failed:
-      services().message(result.message);
-      return;
-    case LayerImportResult::Imported:
-      break;
+  const std::optional<double> passes = startLayerImport(layer, passField->text(), layers);
+  if (!passes) {
+    raiseNotice(invalidPassCountNotice());
+    return;
+  }
+  const QString path = services().openFile(QStringLiteral("CSV files (*.csv)|*.csv|Text files (*.txt)|*.txt"));
+  if (path.isEmpty()) return;
+  const LayerImportResult result = importLayer(layer, path, *passes, layers, *in, projectValues(*in));
+  if (!result.imported) {
+    services().message(result.message);
+    return;
   }
   QLabel *legend = layer == 1 ? Label7 : Label9;
   legend->setText(result.fileName);

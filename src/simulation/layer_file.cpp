@@ -1,7 +1,6 @@
 #include "simulation/layer_file.h"
 
 #include "app/numbers.h"
-#include "app/services.h"
 #include "setup/mass_file.h"
 #include "simulation/engine.h"
 
@@ -14,8 +13,6 @@
 namespace kov {
 
 namespace {
-
-const QString kLayerFilter = QStringLiteral("CSV files (*.csv)|*.csv|Text files (*.txt)|*.txt");
 
 // Mean of fields 1..c (c = fields - 1, at most 5); a field that is not a
 // number adds nothing but still counts.
@@ -62,30 +59,24 @@ void readLayerFile(const QString &path, double passCount, std::vector<double> &t
   }
 }
 
-LayerImportResult importLayer(int layer, const QString &passText, SimulationLayers &layers,
+std::optional<double> startLayerImport(int layer, const QString &passText, SimulationLayers &layers) {
+  layers.largest(layer) = std::numeric_limits<double>::lowest();
+  return layerPassCount(passText);
+}
+
+LayerImportResult importLayer(int layer, const QString &path, double passCount, SimulationLayers &layers,
                               const SimulationInputs &inputs, const std::vector<double> &profile) {
   LayerImportResult result;
-  layers.largest(layer) = std::numeric_limits<double>::lowest();
-  const std::optional<double> passes = layerPassCount(passText);
-  if (!passes) {
-    result.status = LayerImportResult::Refused;
-    result.message = invalidPassCountNotice();
-    return result;
-  }
-  const QString path = services().openFile(kLayerFilter);
-  if (path.isEmpty()) return result;
   try {
-    readLayerFile(path, *passes, layers.table(layer), layers.largest(layer));
+    readLayerFile(path, passCount, layers.table(layer), layers.largest(layer));
   } catch (const EncodingError &e) {
-    result.status = LayerImportResult::Failed;
     result.message = QStringLiteral("Erro de codificação de caracteres: ") + e.message();
     return result;
   } catch (const UserError &e) {
-    result.status = LayerImportResult::Failed;
     result.message = QStringLiteral("Erro ao importar arquivo: ") + e.message();
     return result;
   }
-  result.status = LayerImportResult::Imported;
+  result.imported = true;
   result.fileName = QFileInfo(path).fileName();
   layers.measureAfterImport(layer, inputs, profile);
   return result;

@@ -29,16 +29,21 @@ QString invalidPassCountNotice();
 // that does not decode; the rows before it stay stored.
 void readLayerFile(const QString &path, double passCount, std::vector<double> &table, double &largest);
 
-// Importar_Camada without its screen: asks for the file and reads it into
-// layer 1 or 2, then measures and sets the shared scale. The caller shows the
-// legend name and draws when the result says so.
+// Importar_Camada without its screen, in two steps around the file dialog
+// that the screen shows. The first resets the layer's largest value and reads
+// its pass count; nothing when the pass field is refused (the screen raises
+// invalidPassCountNotice() and opens no dialog).
+std::optional<double> startLayerImport(int layer, const QString &passText, SimulationLayers &layers);
+
+// The second reads the file the user chose into layer 1 or 2, then measures
+// and sets the shared scale. The caller shows the legend name and draws when
+// the file was imported, or the message box text when it was not.
 struct LayerImportResult {
-  enum Status { Refused, Cancelled, Failed, Imported };
-  Status status = Cancelled;
-  QString fileName;  // without its folder, for the legend (Imported)
-  QString message;   // the notice (Refused) or the message box text (Failed)
+  bool imported = false;
+  QString fileName;  // without its folder, for the legend
+  QString message;   // why the file could not be imported
 };
-LayerImportResult importLayer(int layer, const QString &passText, SimulationLayers &layers,
+LayerImportResult importLayer(int layer, const QString &path, double passCount, SimulationLayers &layers,
                               const SimulationInputs &inputs, const std::vector<double> &profile);
 
 }  // namespace kov

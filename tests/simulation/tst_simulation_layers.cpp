@@ -46,7 +46,7 @@ class TestSimulationLayers : public QObject {
   void shorterFileKeepsLaterEntries();
   void passCountText_data();
   void passCountText();
-  void refusedPassCountOpensNoDialog();
+  void refusedPassCountStopsBeforeTheFile();
   void cancelledDialogOnlyResetsTheLargest();
   void missingFileIsReported();
   void importMeasuresAndSetsTheSharedScale();
@@ -134,16 +134,14 @@ void TestSimulationLayers::encodingsReadTheSameValues() {
 // windows-1252 text without a byte-order mark, accents and a dash (0x96) in
 // its header.
 void TestSimulationLayers::windows1252HeaderImports() {
-  test::ScriptedServices dialogs;
   test::LocaleGuard locale("pt_BR");
   SimulationLayers layers;
-  dialogs.openAnswers << write(QByteArray("Coletor;Repeti\xE7\xE3o 1 \x96 g;Repeti\xE7\xE3o 2\r\n"
-                                          "1;12;14\r\n2;7;\r\n"),
-                               "Camada Repeti\u00E7\u00E3o.csv");
-  const LayerImportResult r = importLayer(1, QStringLiteral("2"), layers, inputs(40), std::vector<double>(41, 1));
-  QCOMPARE(r.status, LayerImportResult::Imported);
+  const QString path = write(QByteArray("Coletor;Repeti\xE7\xE3o 1 \x96 g;Repeti\xE7\xE3o 2\r\n"
+                                        "1;12;14\r\n2;7;\r\n"),
+                             "Camada Repeti\u00E7\u00E3o.csv");
+  const LayerImportResult r = importLayer(1, path, 2, layers, inputs(40), std::vector<double>(41, 1));
+  QVERIFY(r.imported);
   QVERIFY(r.message.isEmpty());
-  QVERIFY(dialogs.messages.isEmpty());
   QCOMPARE(r.fileName, QStringLiteral("Camada Repeti\u00E7\u00E3o.csv"));
   QCOMPARE(layers.Camada1[0], 6.5);   // (12 + 14) / 2 repetitions / 2 passes
   QCOMPARE(layers.Camada1[1], 1.75);  // (7 + empty) / 2 / 2
@@ -151,12 +149,11 @@ void TestSimulationLayers::windows1252HeaderImports() {
 }
 
 void TestSimulationLayers::invalidBytesAreAnEncodingFailure() {
-  test::ScriptedServices dialogs;
   SimulationLayers layers;
   layers.Camada1[0] = 3;
-  dialogs.openAnswers << write(QByteArray("\xEF\xBB\xBFh\n1;\xFF\xFE\xFD\n2;4\n"));
-  const LayerImportResult r = importLayer(1, QString(), layers, inputs(40), std::vector<double>(41, 1));
-  QCOMPARE(r.status, LayerImportResult::Failed);
+  const QString path = write(QByteArray("\xEF\xBB\xBFh\n1;\xFF\xFE\xFD\n2;4\n"));
+  const LayerImportResult r = importLayer(1, path, 1, layers, inputs(40), std::vector<double>(41, 1));
+  QVERIFY(!r.imported);
   QVERIFY2(r.message.startsWith(QStringLiteral("Erro de codificação de caracteres: ")), qPrintable(r.message));
   QVERIFY(r.message.size() > 40);
   QCOMPARE(layers.Camada1[0], 3.0);
@@ -175,14 +172,13 @@ void TestSimulationLayers::storesAtMostAThousandRows() {
 }
 
 void TestSimulationLayers::shorterFileKeepsLaterEntries() {
-  test::ScriptedServices dialogs;
   test::LocaleGuard locale("pt_BR");
   SimulationLayers layers;
   const std::vector<double> profile(41, 2.0);
-  dialogs.openAnswers << write("h\n1;5\n2;6\n3;7\n", "a.csv") << write("h\n1;1\n", "b.csv");
-  QCOMPARE(importLayer(1, QString(), layers, inputs(40), profile).status, LayerImportResult::Imported);
-  const LayerImportResult second = importLayer(1, QString(), layers, inputs(40), profile);
-  QCOMPARE(second.status, LayerImportResult::Imported);
+  QVERIFY(importLayer(1, write("h\n1;5\n2;6\n3;7\n", "a.csv"), 1, layers, inputs(40), profile).imported);
+  QCOMPARE(startLayerImport(1, QString(), layers), std::optional<double>(1));
+  const LayerImportResult second = importLayer(1, write("h\n1;1\n", "b.csv"), 1, layers, inputs(40), profile);
+  QVERIFY(second.imported);
   QCOMPARE(second.fileName, QStringLiteral("b.csv"));
   QCOMPARE(layers.Camada1[0], 1.0);
   QCOMPARE(layers.Camada1[1], 6.0);
@@ -217,48 +213,38 @@ void TestSimulationLayers::passCountText() {
     QCOMPARE(p.value_or(-1), passes);
 }
 
-void TestSimulationLayers::refusedPassCountOpensNoDialog() {
-  test::ScriptedServices dialogs;
+void TestSimulationLayers::refusedPassCountStopsBeforeTheFile() {
   test::LocaleGuard locale("pt_BR");
   SimulationLayers layers;
   layers.Maior_Camada2 = 9;
-  dialogs.openAnswers << write("h\n1;5\n");
-  const LayerImportResult r = importLayer(2, QStringLiteral("0,0"), layers, inputs(40), {});
-  QCOMPARE(r.status, LayerImportResult::Refused);
-  QCOMPARE(r.message,
+  QCOMPARE(startLayerImport(2, QStringLiteral("0,0"), layers), std::nullopt);
+  QCOMPARE(invalidPassCountNotice(),
            QStringLiteral("O número de passadas da sobreposição deve ser um número maior que zero."));
-  QVERIFY(dialogs.openFilters.isEmpty());
   QCOMPARE(layers.Camada2[0], 0.0);
   QCOMPARE(layers.Maior_Camada2, std::numeric_limits<double>::lowest());
 }
 
 void TestSimulationLayers::cancelledDialogOnlyResetsTheLargest() {
-  test::ScriptedServices dialogs;
   SimulationLayers layers;
   layers.Camada1[4] = 2;
   layers.Maior_Camada1 = 2;
   layers.Escala_Passada = 7;
-  const LayerImportResult r = importLayer(1, QString(), layers, inputs(40), {});
-  QCOMPARE(r.status, LayerImportResult::Cancelled);
-  QCOMPARE(dialogs.openFilters, QStringList{QStringLiteral("CSV files (*.csv)|*.csv|Text files (*.txt)|*.txt")});
-  QVERIFY(dialogs.messages.isEmpty());
+  // The first step runs before the dialog; a cancelled dialog ends there.
+  QCOMPARE(startLayerImport(1, QString(), layers), std::optional<double>(1));
   QCOMPARE(layers.Camada1[4], 2.0);
   QCOMPARE(layers.Maior_Camada1, std::numeric_limits<double>::lowest());
   QCOMPARE(layers.Escala_Passada, 7.0);
 }
 
 void TestSimulationLayers::missingFileIsReported() {
-  test::ScriptedServices dialogs;
   SimulationLayers layers;
-  dialogs.openAnswers << m_dir.filePath("nao_existe.csv");
-  const LayerImportResult r = importLayer(1, QString(), layers, inputs(40), {});
-  QCOMPARE(r.status, LayerImportResult::Failed);
+  const LayerImportResult r = importLayer(1, m_dir.filePath("nao_existe.csv"), 1, layers, inputs(40), {});
+  QVERIFY(!r.imported);
   QVERIFY2(r.message.startsWith(QStringLiteral("Erro ao importar arquivo: ")), qPrintable(r.message));
   QVERIFY(r.message.contains(QStringLiteral("nao_existe.csv")));
 }
 
 void TestSimulationLayers::importMeasuresAndSetsTheSharedScale() {
-  test::ScriptedServices dialogs;
   SimulationLayers layers;
   // Project: 40 collectors of 2 g, except collector 20 with 5 g.
   std::vector<double> profile(40, 2.0);
@@ -269,9 +255,8 @@ void TestSimulationLayers::importMeasuresAndSetsTheSharedScale() {
     six += QByteArray::number(r) + ";6\n";
     three += QByteArray::number(r) + ";3\n";
   }
-  dialogs.openAnswers << write(six);
   layers.layer2Stats = {9, 9, 9};
-  QCOMPARE(importLayer(1, QString(), layers, inputs(40), profile).status, LayerImportResult::Imported);
+  QVERIFY(importLayer(1, write(six), 1, layers, inputs(40), profile).imported);
   QCOMPARE(layers.projectStats.Max_Perfil, 5.0);
   QCOMPARE(layers.projectStats.Max_Alternado, 5.0);
   QCOMPARE(layers.layer1Stats.Max_Perfil, 6.0);
@@ -283,8 +268,7 @@ void TestSimulationLayers::importMeasuresAndSetsTheSharedScale() {
 
   // Narrower widths overlap the passes: the continuous maximum covers both systems.
   SimulationLayers overlap;
-  dialogs.openAnswers << write(three, "tres.csv");
-  QCOMPARE(importLayer(2, QString(), overlap, inputs(40, 5), profile).status, LayerImportResult::Imported);
+  QVERIFY(importLayer(2, write(three, "tres.csv"), 1, overlap, inputs(40, 5), profile).imported);
   QCOMPARE(overlap.layer2Stats.Max_Perfil, 3.0);
   QCOMPARE(overlap.layer2Stats.Max_Alternado, 6.0);
   QCOMPARE(overlap.layer2Stats.Max_Continuo, 6.0);
@@ -340,12 +324,9 @@ void TestSimulationLayers::layersDrawOverTheProjectInTheirColours() {
 }
 
 void TestSimulationLayers::layerTwoBeforeAnyLayerOneShowsMarks() {
-  test::ScriptedServices dialogs;
   SimulationLayers layers;
   const std::vector<double> profile(40, 4.0);
-  dialogs.openAnswers << write("h\n1;3\n2;3\n");
-  QCOMPARE(importLayer(2, QStringLiteral("1"), layers, inputs(40), profile).status,
-           LayerImportResult::Imported);
+  QVERIFY(importLayer(2, write("h\n1;3\n2;3\n"), 1, layers, inputs(40), profile).imported);
   const auto names = byName(drawLayered(inputs(40), profile, layers, 2));
   const auto &mark = names.value("Peso_Coletor_Sobre1");
   QCOMPARE(mark.height, 1.0);
