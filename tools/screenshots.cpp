@@ -16,6 +16,7 @@
 #include "app/screen.h"
 #include "app/screens.h"
 #include "app/services.h"
+#include "app/startup.h"
 #include "app/widgets.h"
 #include "charts/form6.h"
 #include "charts/form7.h"
@@ -31,7 +32,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QQueue>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -110,7 +110,7 @@ class Shooter {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
   QApplication app(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  configureApplication();
   QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
   const QStringList args = QApplication::arguments();
   if (args.size() < 2) {

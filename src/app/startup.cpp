@@ -2,6 +2,7 @@
 
 #include "analysis/data_module.h"
 #include "app/data_folder.h"
+#include "app/fonts.h"
 #include "app/screens.h"
 #include "app/services.h"
 #include "export/default_files.h"
@@ -20,6 +21,11 @@ void configureApplication() {
   // The program ends when a full-window screen is closed, not when the last
   // window happens to be hidden (the planner hides the main window).
   QApplication::setQuitOnLastWindowClosed(false);
+  // Controls without a font of their own use the program's font as well, so
+  // every screen looks the same whatever fonts the system has.
+  QFont font = QApplication::font();
+  font.setFamilies({fonts::family(), QStringLiteral("DejaVu Sans")});
+  QApplication::setFont(font);
 }
 
 StartupFailures prepareDataFolder() {
