@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 export QT_QPA_PLATFORM=offscreen
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DKOV_BENCHMARKS=ON >/dev/null
 cmake --build build/release -j"$(nproc)"
 status=0
 for b in build/release/bench/bench_*; do

@@ -47,6 +47,7 @@ BestWidthSelection selectBestWidths(const CvCurves &curves, const QString &limit
                                     bool anySwitchOn) {
   BestWidthSelection result;
   for (Pattern p : kPatterns) result.labels[patternIndex(p)] = bestWidthLabelStart(p);
+  std::array<int, 3> found{};  // minima per pattern, also past the third
 
   const int rows = curves.rows();
   if (rows >= 3) {
@@ -61,21 +62,19 @@ BestWidthSelection selectBestWidths(const CvCurves &curves, const QString &limit
         const double cur = cv[w - 1], prev = cv[w - 2], next = cv[w];
         const bool withinLimit = !limit || cur <= *limit;
         if (!(prev > cur && next > cur && withinLimit)) continue;
-        const int rank = ++result.counters[i];
+        const int rank = ++found[i];
         if (rank > 3) continue;
         const double x = curves.largura[w - 1];
         const double rounded = roundTo(x, 1);
         const QString t = formatGeneral(rounded, locale);
-        result.finds.append({p, rank, x, t});
         result.labels[i] += rank == 1 ? t : QStringLiteral("; ") + t;
-        if (rank == 1) result.edits[i] = t;
-        bestWidthValue(result.values, p, rank) = rounded;
+        result.finds.append({p, rank, x, rounded, t, result.labels[i]});
       }
     }
   }
   for (Pattern p : kPatterns) {
     const int i = patternIndex(p);
-    result.labels[i] = completeLabel(result.labels[i], result.counters[i]);
+    result.labels[i] = completeLabel(result.labels[i], found[i]);
   }
   return result;
 }

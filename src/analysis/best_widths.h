@@ -5,7 +5,7 @@
 // screen's fields, the database and the shared best-width values.
 
 #include "analysis/analysis_state.h"
-#include "analysis/data_module.h"
+#include "analysis/result_types.h"
 
 #include <QString>
 #include <QVector>
@@ -35,23 +35,23 @@ struct CvCurves {
 };
 
 // One best width, in the order found (w from rows - 1 down to 2, patterns in
-// the order of kPatterns). Only ranks 1..3 are listed.
+// the order of kPatterns). Only ranks 1..3 are listed. The results screen
+// applies the finds one by one: the label, the width field for rank 1, the
+// shared value, the database.
 struct BestWidthFind {
   Pattern pattern = Pattern::AltDireito;
   int rank = 0;       // 1..3
   double width = 0;   // metres, as in the table (stored unrounded)
-  QString text;       // the width rounded to 1 decimal, general form
+  double value = 0;   // the width rounded to 1 decimal: Larg_AD1 .. Larg_C3
+  QString text;       // `value` in the general form, for the width field
+  QString label;      // the pattern's label once this width is added
 };
 
 struct BestWidthSelection {
   QVector<BestWidthFind> finds;
-  std::array<int, 3> counters{};  // minima found per pattern, also past 3
-  // Final label texts, e.g. "Largura A. Direito: 2; 00; 00".
+  // Final label texts, completed with "00" for the missing widths, e.g.
+  // "Largura A. Direito: 2; 00; 00".
   std::array<QString, 3> labels;
-  // The simulation screen's width fields: the first best width's text, or
-  // nothing (field left unchanged) when the pattern has none.
-  std::array<std::optional<QString>, 3> edits;
-  BestWidths values;  // Larg_AD1 .. Larg_C3, rounded to 1 decimal, 0 when absent
 };
 
 // Chooses the best widths of the curves. The limit text is read only when there

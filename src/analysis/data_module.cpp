@@ -118,10 +118,10 @@ void TDataModule11::prepare(const QString &sql) {
   QSqlQuery &q = query();
   q.finish();
   // The same text again (one insert per row) reuses the prepared statement.
-  if (m_prepared && sql == m_lastStatement) return;
+  if (m_prepared && sql == m_preparedSql) return;
   q.clear();
   m_prepared = false;
-  m_lastStatement = sql;
+  m_preparedSql = sql;
   if (!q.prepare(sql)) throw DbError(errorText(q.lastError()));
   m_prepared = true;
 }
@@ -215,7 +215,7 @@ QVector<double> TDataModule11::selectBestWidths() {
 }
 
 std::optional<QString> TDataModule11::storeLargestCv() {
-  // The query is closed and its field list cleared before statement 8.
+  // The query is closed and its field list cleared before the largest-CV query.
   if (m_query) {
     m_query->finish();
     m_query->clear();
@@ -225,7 +225,7 @@ std::optional<QString> TDataModule11::storeLargestCv() {
   QSqlDatabase &db = m_db;
   if (!db.transaction()) return QStringLiteral("Erro: ") + errorText(db.lastError());
   QSqlQuery &q = query();
-  m_lastStatement = kMaxCv;
+  m_preparedSql = kMaxCv;
   if (!q.exec(kMaxCv) || !q.next()) {
     const QString error = errorText(q.lastError());
     q.finish();

@@ -4,6 +4,8 @@
 // statement of the program. Each changing statement runs in its own
 // transaction and is rolled back when it fails.
 
+#include "analysis/result_types.h"
+
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -15,14 +17,6 @@
 class QSqlQuery;
 
 namespace kov {
-
-// One row of Dados_Kovantel as read back; NULL columns are empty optionals.
-struct ResultRow {
-  double coletor = 0, largura = 0, altDir = 0, altEsq = 0, continuo = 0, peso = 0;
-  std::optional<double> mAltDir, mAltEsq, mCont, mCv;
-};
-
-enum class Pattern { AltDireito, AltEsquerdo, Continuo };
 
 class TDataModule11 : public QObject {
   Q_OBJECT
@@ -42,27 +36,25 @@ class TDataModule11 : public QObject {
   // SQLite connection options for later openings (tests open read-only).
   static void setConnectOptions(const QString &options);
 
-  // 1 and 2: "DELETE FROM Dados_Kovantel". Throws DbError.
+  // Empties the table ("DELETE FROM Dados_Kovantel"). Throws DbError.
   void deleteAll();
-  // 3: one row, in its own transaction. Throws DbError.
+  // The row insert: one row, in its own transaction. Throws DbError.
   void insertRow(double coletor, double largura, double altDir, double altEsq, double continuo,
                  double peso);
-  // 4: the best-width columns back to NULL. Throws DbError.
+  // The best-width reset: the best-width columns back to NULL. Throws DbError.
   void resetBestWidths();
-  // 5, 6, 7: best width number `rank` (1..3) of a pattern. Throws DbError.
+  // The best-width update: best width number `rank` (1..3) of a pattern.
+  // Throws DbError.
   void setBestWidth(Pattern pattern, int rank, double width);
-  // 10, 11: every row in table order. Throws DbError.
+  // The chart read: every row in table order. Throws DbError.
   QVector<ResultRow> selectAll();
-  // 12: the first three rows' best widths, M_Alt_Esq, M_Alt_Dir, M_Cont per row,
+  // The report's read: the first three rows' best widths, M_Alt_Esq, M_Alt_Dir, M_Cont per row,
   // in one transaction; NULL reads as 0. Throws DbError.
   QVector<double> selectBestWidths();
 
-  // 8 and 9, as the results screen stores the largest CV. Returns the message
+  // The largest-CV query and update, as the results screen stores the largest CV. Returns the message
   // to show, or nothing on success; never throws.
   std::optional<QString> storeLargestCv();
-
-  // The text of the last statement run (as written, both lines for statement 3).
-  QString lastStatement() const { return m_lastStatement; }
 
  private:
   QSqlDatabase &connection();  // opens on first use; throws DbError
@@ -76,7 +68,7 @@ class TDataModule11 : public QObject {
   QString m_connectionName;
   QSqlDatabase m_db;
   std::unique_ptr<QSqlQuery> m_query;  // FDQuery1
-  QString m_lastStatement;
+  QString m_preparedSql;  // the statement the query holds prepared
   bool m_prepared = false;
 };
 

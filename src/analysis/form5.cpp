@@ -267,9 +267,9 @@ void TForm5::Selec_Result() {
   // failing statement leaves the widths before it in place.
   for (const BestWidthFind &find : selection.finds) {
     const int i = patternIndex(find.pattern);
-    labels[i]->setText(labels[i]->text() + (find.rank == 1 ? find.text : QStringLiteral("; ") + find.text));
+    labels[i]->setText(find.label);
     if (find.rank == 1) edits[i]->setText(find.text);
-    bestWidthValue(bestWidths(), find.pattern, find.rank) = roundTo(find.width, 1);
+    bestWidthValue(bestWidths(), find.pattern, find.rank) = find.value;
     screens().DataModule11->setBestWidth(find.pattern, find.rank, find.width);
   }
   for (Pattern p : kPatterns) labels[patternIndex(p)]->setText(selection.labels[patternIndex(p)]);

@@ -34,7 +34,10 @@ CvChartData cvChartData(const QVector<ResultRow> &rows, std::optional<Pattern> p
   return d;
 }
 
-double barWidth(const QVector<double> &x) {
+namespace {
+
+// Smallest distance between distinct finite positions; 0 for fewer than two.
+double smallestSpacing(const QVector<double> &x) {
   QVector<double> sorted;
   for (double v : x)
     if (std::isfinite(v)) sorted.append(v);
@@ -44,7 +47,49 @@ double barWidth(const QVector<double> &x) {
     const double d = sorted[i] - sorted[i - 1];
     if (d > 0 && (gap == 0 || d < gap)) gap = d;
   }
+  return gap;
+}
+
+}  // namespace
+
+double barWidth(const QVector<double> &x) {
+  const double gap = smallestSpacing(x);
   return gap > 0 ? gap * 0.8 : 1.0;
+}
+
+AxisSpan keySpan(const QVector<double> &x, double margin) {
+  bool any = false;
+  double lo = 0, hi = 0;
+  for (double v : x) {
+    if (!std::isfinite(v)) continue;
+    lo = any ? std::min(lo, v) : v;
+    hi = any ? std::max(hi, v) : v;
+    any = true;
+  }
+  if (!any) return {};
+  return {lo - margin, hi + margin};
+}
+
+AxisSpan valueSpan(const QVector<double> &y, double headroomFraction) {
+  double lo = 0, hi = 0;
+  for (double v : y) {
+    if (!std::isfinite(v)) continue;
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  if (hi <= lo) return {lo, lo + 1};
+  return {lo, hi + (hi - lo) * headroomFraction};
+}
+
+ChartSpans profileChartSpans(const SeriesData &bars) {
+  return {keySpan(bars.x, barWidth(bars.x)), valueSpan(bars.y, 0.08)};
+}
+
+ChartSpans cvChartSpans(const CvChartData &data) {
+  const QVector<double> xs = data.direito.x + data.suggestions.x;
+  const QVector<double> ys = data.direito.y + data.esquerdo.y + data.continuo.y + data.suggestions.y;
+  const double spacing = smallestSpacing(xs);
+  return {keySpan(xs, spacing > 0 ? spacing / 2 : 0.625), valueSpan(ys, 0.12)};
 }
 
 QVector<int> labelRows(const QVector<double> &centres, const QVector<double> &widths, double gap) {

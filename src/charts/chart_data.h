@@ -3,7 +3,7 @@
 // and the rules they share: colour schemes and the name of a saved picture.
 // Plain computation; the screens hand the result to the plotting widget.
 
-#include "analysis/data_module.h"
+#include "analysis/result_types.h"
 
 #include <QRgb>
 #include <QString>
@@ -38,6 +38,23 @@ CvChartData cvChartData(const QVector<ResultRow> &rows, std::optional<Pattern> p
 // Width of the profile bars: 80 % of the smallest distance between distinct
 // positions, so neighbouring bars never overlap; 1 for fewer than two.
 double barWidth(const QVector<double> &x);
+
+// Axis range with a margin around the finite values; [0, 1] when none.
+struct AxisSpan {
+  double lower = 0, upper = 1;
+};
+AxisSpan keySpan(const QVector<double> &x, double margin);
+// From 0 (or the lowest negative value) up to the highest value plus headroom.
+AxisSpan valueSpan(const QVector<double> &y, double headroomFraction);
+
+struct ChartSpans {
+  AxisSpan x, y;
+};
+// Profile chart: a bar's width beyond the outer bars, 8 % above the tallest.
+ChartSpans profileChartSpans(const SeriesData &bars);
+// CV chart: half the spacing of the widths beyond the first and last (a lone
+// width gets 0,625 m), 12 % above the highest CV or suggestion.
+ChartSpans cvChartSpans(const CvChartData &data);
 
 // Rows for labels centred at the given pixel positions (with their widths) so
 // that no two labels in one row overlap: each label takes the lowest row whose

@@ -102,30 +102,6 @@ void toggleChartScheme(QCustomPlot *plot, QWidget *window, const QList<QLabel *>
   plot->replot();
 }
 
-AxisSpan keySpan(const QVector<double> &x, double margin) {
-  bool any = false;
-  double lo = 0, hi = 0;
-  for (double v : x) {
-    if (!std::isfinite(v)) continue;
-    lo = any ? std::min(lo, v) : v;
-    hi = any ? std::max(hi, v) : v;
-    any = true;
-  }
-  if (!any) return {};
-  return {lo - margin, hi + margin};
-}
-
-AxisSpan valueSpan(const QVector<double> &y, double headroomFraction) {
-  double lo = 0, hi = 0;
-  for (double v : y) {
-    if (!std::isfinite(v)) continue;
-    lo = std::min(lo, v);
-    hi = std::max(hi, v);
-  }
-  if (hi <= lo) return {lo, lo + 1};
-  return {lo, hi + (hi - lo) * headroomFraction};
-}
-
 QImage chartPicture(QCustomPlot *plot, int tag) {
   const int w = std::max(1, plot->width());
   const int h = std::max(1, plot->height());

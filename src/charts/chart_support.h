@@ -42,14 +42,6 @@ void fillBackground(QWidget *widget, QRgb colour);
 // chart, the chart itself and the given labels, and stores the new Tag.
 void toggleChartScheme(QCustomPlot *plot, QWidget *window, const QList<QLabel *> &labels = {});
 
-// Axis range with a margin around the finite values; [0, 1] when none.
-struct AxisSpan {
-  double lower = 0, upper = 1;
-};
-AxisSpan keySpan(const QVector<double> &x, double margin);
-// From 0 (or the lowest negative value) up to the highest value plus headroom.
-AxisSpan valueSpan(const QVector<double> &y, double headroomFraction);
-
 // The chart drawn on the background of its scheme (white for Tag 1,
 // FF212121 otherwise), at its current size in whole pixels.
 QImage chartPicture(QCustomPlot *plot, int tag);

@@ -71,13 +71,11 @@ void TForm6::Carregar_Perfil() {
   Series4->data()->clear();
   const SeriesData bars = profileSeries(screens().DataModule11->selectAll());
   Series4->setData(bars.x, bars.y);
-  const double width = barWidth(bars.x);
-  Series4->setWidth(width);
+  Series4->setWidth(barWidth(bars.x));
   Chart2->setLocale(chartLocale());
-  const AxisSpan x = keySpan(bars.x, width);
-  const AxisSpan y = valueSpan(bars.y, 0.08);
-  Chart2->xAxis->setRange(x.lower, x.upper);
-  Chart2->yAxis->setRange(y.lower, y.upper);
+  const ChartSpans spans = profileChartSpans(bars);
+  Chart2->xAxis->setRange(spans.x.lower, spans.x.upper);
+  Chart2->yAxis->setRange(spans.y.lower, spans.y.upper);
   Chart2->replot();
 }
 

@@ -221,18 +221,10 @@ void TForm7::Carregar_CV() {
   // The legend keeps the width of its entries, centred under the axes.
   Chart1->legend->setMaximumSize(Chart1->legend->minimumOuterSizeHint());
 
-  QVector<double> xs = d.direito.x;
-  xs += d.suggestions.x;
-  QVector<double> ys = d.direito.y;
-  ys += d.esquerdo.y;
-  ys += d.continuo.y;
-  ys += d.suggestions.y;
-  const double gap = barWidth(xs) / 0.8;
-  const AxisSpan x = keySpan(xs, gap / 2);
-  const AxisSpan y = valueSpan(ys, 0.12);
+  const ChartSpans spans = cvChartSpans(d);
   Chart1->setLocale(chartLocale());
-  Chart1->xAxis->setRange(x.lower, x.upper);
-  Chart1->yAxis->setRange(y.lower, y.upper);
+  Chart1->xAxis->setRange(spans.x.lower, spans.x.upper);
+  Chart1->yAxis->setRange(spans.y.lower, spans.y.upper);
   placeSuggestionMarks(d.suggestions);
   Chart1->replot();
 }

@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSvgRenderer>
 #include <QTextLayout>
 
@@ -430,18 +429,6 @@ bool Report::writePdf(const QString &path, const QString &title) const {
     if (!painter.end()) return false;
   }
   return saveFileAtomically(path, pdf.data());
-}
-
-void Report::setUpPrinter(QPrinter &printer) {
-  printer.setFullPage(true);
-  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-}
-
-void Report::print(QPrinter *printer) const {
-  QPainter painter;
-  if (!painter.begin(printer)) return;
-  paint(painter, *printer);
-  painter.end();
 }
 
 }  // namespace kov

@@ -13,7 +13,6 @@
 
 class QPainter;
 class QPagedPaintDevice;
-class QPrinter;
 
 namespace kov {
 
@@ -105,10 +104,6 @@ class Report {
   // written; an existing file is replaced only by a complete PDF and otherwise
   // stays as it was.
   bool writePdf(const QString &path, const QString &title = QString()) const;
-  // Prints through a printer (also the print preview's printer).
-  void print(QPrinter *printer) const;
-  // Prepares a printer for the report: A4 portrait, full page, no margins.
-  static void setUpPrinter(QPrinter &printer);
 
  private:
   QVector<ReportPage> m_pages;

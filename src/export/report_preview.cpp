@@ -5,18 +5,31 @@
 
 #include <QAction>
 #include <QDir>
+#include <QPainter>
 #include <QPrinter>
 #include <QToolBar>
 
 namespace kov {
 
+void setUpReportPrinter(QPrinter &printer) {
+  printer.setFullPage(true);
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+}
+
+void printReport(const Report &report, QPrinter *printer) {
+  QPainter painter;
+  if (!painter.begin(printer)) return;
+  report.paint(painter, *printer);
+  painter.end();
+}
+
 ReportPreview::ReportPreview(const Report &report, QWidget *parent)
     : QPrintPreviewDialog(parent), m_report(report) {
   setWindowTitle(QStringLiteral("Relatório Geral"));
   resize(960, 760);
-  Report::setUpPrinter(*printer());
+  setUpReportPrinter(*printer());
   connect(this, &QPrintPreviewDialog::paintRequested, this,
-          [this](QPrinter *target) { m_report.print(target); });
+          [this](QPrinter *target) { printReport(m_report, target); });
 
   m_savePdf = new QAction(QStringLiteral("Salvar PDF"), this);
   m_savePdf->setObjectName(QStringLiteral("Salvar_PDF"));

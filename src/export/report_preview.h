@@ -6,10 +6,16 @@
 #include <QPrintPreviewDialog>
 
 class QAction;
+class QPrinter;
 
 namespace kov {
 
 class Report;
+
+// Prepares a printer for the report: A4 portrait, full page, no margins.
+void setUpReportPrinter(QPrinter &printer);
+// Prints the report through a printer (also the preview's printer).
+void printReport(const Report &report, QPrinter *printer);
 
 class ReportPreview : public QPrintPreviewDialog {
   Q_OBJECT

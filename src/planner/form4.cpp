@@ -304,16 +304,6 @@ const QLabel *TForm4::legendFor(TrayState state) const {
   return nullptr;
 }
 
-TrayState TForm4::stateOf(int position) const {
-  const auto *picture = findDirectChild<QLabel>(HorzScrollBox1->widget(),
-                                                QStringLiteral("Image") + QString::number(position));
-  if (!picture || picture->pixmap().isNull()) return TrayState::None;
-  const qint64 key = picture->pixmap().cacheKey();
-  for (TrayState state : {TrayState::Laid, TrayState::Interpolated, TrayState::TyreTrack})
-    if (legendFor(state)->pixmap().cacheKey() == key) return state;
-  return TrayState::None;
-}
-
 void Limpar_Disposicao(QScrollArea *box) {
   QWidget *strip = box->widget();
   if (!findDirectChild<QLabel>(strip, QStringLiteral("Image1"))) return;

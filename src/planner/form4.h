@@ -32,10 +32,6 @@ class TForm4 : public QWidget {
   void FormActivate();
   void FormClose();
 
-  // State of the drawn tray at a position, read from the legend picture its
-  // bitmap came from; None when the position is not drawn or holds no bitmap.
-  TrayState stateOf(int position) const;
-
   QLabel *Label8 = nullptr;
   SvgImage *Img_Bandeira = nullptr;
   QWidget *Layout4 = nullptr;

@@ -515,7 +515,7 @@ bool TForm2::Verificar_Preenchimento() {
   for (std::size_t r = 0; r < m_cells.size(); ++r)
     for (int c = 0; c < m_rows; ++c) {
       const QString text = m_cells[r][c].edit->text();
-      if (!text.isEmpty() && text != QLatin1String("-")) presence[r][c] = 0.0;
+      if (holdsMass(text)) presence[r][c] = 0.0;
     }
   const std::optional<GridPosition> empty = firstEmptyField(presence);
   if (!empty) return true;
@@ -533,10 +533,7 @@ void TForm2::Interpolar_Vazios() {
   const QLocale locale;
   for (std::size_t r = 0; r < m_cells.size(); ++r) {
     TraySeries trays(m_rows);
-    for (int c = 0; c < m_rows; ++c) {
-      const QString text = m_cells[r][c].edit->text();
-      if (!text.isEmpty() && text != QLatin1String("-")) trays[c] = toNumber(text, locale);
-    }
+    for (int c = 0; c < m_rows; ++c) trays[c] = massValue(m_cells[r][c].edit->text(), locale);
     for (const TrayFill &fill : interpolateEmptyTrays(trays))
       m_cells[r][fill.tray - 1].edit->setText(formatGeneral(fill.value, locale));
   }

@@ -4,6 +4,13 @@
 
 namespace kov {
 
+bool holdsMass(const QString &text) { return !text.isEmpty() && text != QLatin1String("-"); }
+
+std::optional<double> massValue(const QString &text, const QLocale &locale) {
+  if (!holdsMass(text)) return std::nullopt;
+  return toNumber(text, locale);
+}
+
 std::vector<TrayFill> interpolateEmptyTrays(TraySeries &trays) {
   std::vector<TrayFill> fills;
   const int n = static_cast<int>(trays.size());

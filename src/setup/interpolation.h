@@ -3,6 +3,7 @@
 // comes before the results. Plain logic over the values of the grid; the data
 // entry screen reads its fields into these series and writes the fills back.
 
+#include <QLocale>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -11,6 +12,13 @@ namespace kov {
 
 // The trays of one repetition: element c - 1 is tray c; empty = no value.
 using TraySeries = std::vector<std::optional<double>>;
+
+// Whether a mass field holds a value: an empty text and a lone "-" (a negative
+// number still being typed) do not.
+bool holdsMass(const QString &text);
+// The value of a mass field; none when it holds none. A text that is not a
+// number raises ConversionError.
+std::optional<double> massValue(const QString &text, const QLocale &locale = QLocale());
 
 struct TrayFill {
   int tray = 0;       // 1-based tray number

@@ -1,11 +1,12 @@
 #include "setup/tray_summary.h"
 
 #include "app/numbers.h"
+#include "setup/interpolation.h"
 
 namespace kov {
 
 bool isAcceptableMassText(const QString &text, const QLocale &locale) {
-  return text.isEmpty() || text == QLatin1String("-") || parseNumber(text, locale).has_value();
+  return !holdsMass(text) || parseNumber(text, locale).has_value();
 }
 
 TraySummary summariseTray(const QStringList &repetitionTexts, const SetupParameter &passes,
@@ -14,7 +15,7 @@ TraySummary summariseTray(const QStringList &repetitionTexts, const SetupParamet
   double total = 0;
   double mean = 0;
   for (const QString &text : repetitionTexts) {
-    if (text.isEmpty() || text == QLatin1String("-")) continue;
+    if (!holdsMass(text)) continue;
     total = roundTo(total + toNumber(text, locale), 2);
     mean = roundTo(total / repetitions / passes.require(), 2);
   }

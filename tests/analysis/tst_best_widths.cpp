@@ -69,12 +69,14 @@ void TstBestWidths::workedExample() {
   QCOMPARE(s.labels[0], QStringLiteral("Largura A. Direito: 2; 00; 00"));
   QCOMPARE(s.labels[1], QStringLiteral("Largura A. Esquerdo: %1; 00; 00").arg(half));
   QCOMPARE(s.labels[2], QStringLiteral("Largura Contínuo: %1; 00; 00").arg(half));
-  QCOMPARE(s.edits[0], std::optional<QString>(QStringLiteral("2")));
-  QCOMPARE(s.edits[1], std::optional<QString>(half));
-  QCOMPARE(s.values.Larg_AD1, 2.0);
-  QCOMPARE(s.values.Larg_AE1, 1.5);
-  QCOMPARE(s.values.Larg_C1, 1.5);
-  QCOMPARE(s.values.Larg_AD2, 0.0);
+  // Each find carries what the results screen applies as it goes.
+  QCOMPARE(s.finds[0].text, QStringLiteral("2"));
+  QCOMPARE(s.finds[0].label, QStringLiteral("Largura A. Direito: 2"));
+  QCOMPARE(s.finds[1].text, half);
+  QCOMPARE(s.finds[1].label, QStringLiteral("Largura A. Esquerdo: %1").arg(half));
+  QCOMPARE(s.finds[0].value, 2.0);
+  QCOMPARE(s.finds[1].value, 1.5);
+  QCOMPARE(s.finds[2].value, 1.5);
 }
 
 void TstBestWidths::limitAppliesOnlyWithASwitchAndAText() {
@@ -85,15 +87,14 @@ void TstBestWidths::limitAppliesOnlyWithASwitchAndAText() {
   QCOMPARE(limited.labels[0], QStringLiteral("Largura A. Direito: 00; 00; 00"));
   QCOMPARE(limited.labels[1], QStringLiteral("Largura A. Esquerdo: 1,5; 00; 00"));
   QCOMPARE(limited.labels[2], QStringLiteral("Largura Contínuo: 1,5; 00; 00"));
-  QVERIFY(!limited.edits[0]);
-  QCOMPARE(limited.values.Larg_AD1, 0.0);
   QCOMPARE(describe(limited), QStringLiteral("1/1/1.5 2/1/1.5"));
 
   // A limit equal to the minimum still qualifies (cur <= limit).
-  QCOMPARE(selectBestWidths(exampleCurves(), QStringLiteral("10,5"), true).counters[0], 1);
+  const QString unlimited = QStringLiteral("0/1/2 1/1/1.5 2/1/1.5");
+  QCOMPARE(describe(selectBestWidths(exampleCurves(), QStringLiteral("10,5"), true)), unlimited);
   // Without a switch, or with an empty text, there is no limit.
-  QCOMPARE(selectBestWidths(exampleCurves(), QStringLiteral("10"), false).counters[0], 1);
-  QCOMPARE(selectBestWidths(exampleCurves(), QString(), true).counters[0], 1);
+  QCOMPARE(describe(selectBestWidths(exampleCurves(), QStringLiteral("10"), false)), unlimited);
+  QCOMPARE(describe(selectBestWidths(exampleCurves(), QString(), true)), unlimited);
   // Below every minimum: nothing anywhere.
   const BestWidthSelection none = selectBestWidths(exampleCurves(), QStringLiteral("-1"), true);
   QVERIFY(none.finds.isEmpty());
@@ -111,23 +112,21 @@ void TstBestWidths::limitThatIsNotANumber() {
   // "10.5" is not a number in a comma locale.
   QVERIFY_THROWS_EXCEPTION(ConversionError, selectBestWidths(exampleCurves(), QStringLiteral("10.5"), true));
   // Ignored while no switch is on, and never read when no width is tested.
-  QCOMPARE(selectBestWidths(exampleCurves(), QStringLiteral("abc"), false).counters[0], 1);
-  QCOMPARE(selectBestWidths(sameCurve({1, 2}), QStringLiteral("abc"), true).counters[0], 0);
+  QCOMPARE(selectBestWidths(exampleCurves(), QStringLiteral("abc"), false).finds.size(), 3);
+  QVERIFY(selectBestWidths(sameCurve({1, 2}), QStringLiteral("abc"), true).finds.isEmpty());
 }
 
 void TstBestWidths::onlyTheThreeWidestMinima() {
   test::LocaleGuard guard(QStringLiteral("en_US"));
   // Minima at w = 2, 4, 6, 8: the widest three are kept, widest first.
   const BestWidthSelection s = selectBestWidths(sameCurve({5, 1, 5, 2, 5, 3, 5, 4, 5}), QString(), false);
-  QCOMPARE(s.counters, (std::array<int, 3>{4, 4, 4}));
   QCOMPARE(s.labels[0], QStringLiteral("Largura A. Direito: 8; 6; 4"));
   QCOMPARE(s.labels[2], QStringLiteral("Largura Contínuo: 8; 6; 4"));
   QCOMPARE(s.finds.size(), 9);
   // Order of the stored widths: per width, the three patterns.
   QCOMPARE(describe(s).left(23), QStringLiteral("0/1/8 1/1/8 2/1/8 0/2/6"));
-  QCOMPARE(s.values.Larg_AE3, 4.0);
-  QCOMPARE(s.values.Larg_C2, 6.0);
-  QCOMPARE(s.edits[2], std::optional<QString>(QStringLiteral("8")));
+  QCOMPARE(s.finds[7].value, 4.0);  // "Alternado Esquerdo", rank 3
+  QCOMPARE(s.finds[5].label, QStringLiteral("Largura Contínuo: 8; 6"));
 
   // Two minima: the label is completed with one "00".
   QCOMPARE(selectBestWidths(sameCurve({5, 1, 5, 2, 5}), QString(), false).labels[1],
@@ -150,8 +149,6 @@ void TstBestWidths::fewerThanThreeWidths() {
     QCOMPARE(s.labels[0], QStringLiteral("Largura A. Direito: 00; 00; 00"));
     QCOMPARE(s.labels[1], QStringLiteral("Largura A. Esquerdo: 00; 00; 00"));
     QCOMPARE(s.labels[2], QStringLiteral("Largura Contínuo: 00; 00; 00"));
-    QVERIFY(!s.edits[0] && !s.edits[1] && !s.edits[2]);
-    QCOMPARE(s.values.Larg_C3, 0.0);
   }
 }
 
@@ -161,7 +158,8 @@ void TstBestWidths::undefinedCvIsNeverAMinimum() {
   QVERIFY(selectBestWidths(sameCurve({5, nan, 5}), QString(), false).finds.isEmpty());
   QVERIFY(selectBestWidths(sameCurve({nan, 1, 5}), QString(), false).finds.isEmpty());
   // Elsewhere on the curve minima are still found.
-  QCOMPARE(selectBestWidths(sameCurve({nan, 3, 5, 2, 5}), QString(), false).counters[0], 1);
+  QCOMPARE(describe(selectBestWidths(sameCurve({nan, 3, 5, 2, 5}), QString(), false)),
+           QStringLiteral("0/1/4 1/1/4 2/1/4"));
 }
 
 void TstBestWidths::widthIsRoundedForTextButStoredAsIs() {
@@ -173,13 +171,13 @@ void TstBestWidths::widthIsRoundedForTextButStoredAsIs() {
   BestWidthSelection s = selectBestWidths(trays25, QString(), false);
   QCOMPARE(s.finds[0].width, 0.75);
   QCOMPARE(s.finds[0].text, QStringLiteral("0,8"));
-  QCOMPARE(s.values.Larg_AD1, 0.8);
+  QCOMPARE(s.finds[0].value, 0.8);
   QCOMPARE(s.labels[0], QStringLiteral("Largura A. Direito: 0,8; 00; 00"));
 
   CvCurves trays125 = sameCurve({5, 1, 5});
   trays125.largura = {0.125, 0.25, 0.375};
   s = selectBestWidths(trays125, QString(), false);
-  QCOMPARE(s.edits[1], std::optional<QString>(QStringLiteral("0,2")));
+  QCOMPARE(s.finds[1].text, QStringLiteral("0,2"));
   QCOMPARE(s.finds[1].width, 0.25);
 }
 

@@ -73,15 +73,11 @@ void TestDataModule::createsFileAndTableOnAFreshMachine() {
 void TestDataModule::runsTheStatementsOfATest() {
   TDataModule11 db;
   insertTable(db, 5);
-  QCOMPARE(db.lastStatement(),
-           QStringLiteral("INSERT INTO Dados_Kovantel (Coletor, Largura, Alt_Dir, Alt_Esq, Continuo, Peso)\n"
-                          "VALUES (:pcol, :plar, :pdir, :pesq, :pcont, :ppeso)"));
   db.resetBestWidths();
   db.setBestWidth(Pattern::AltDireito, 1, 2.0);
   db.setBestWidth(Pattern::AltEsquerdo, 1, 1.5);
   db.setBestWidth(Pattern::AltEsquerdo, 2, 1.0);
   db.setBestWidth(Pattern::Continuo, 3, 2.5);
-  QCOMPARE(db.lastStatement(), QStringLiteral("UPDATE Dados_Kovantel SET M_Cont = :pMC WHERE Coletor = 3"));
   QVERIFY(!db.storeLargestCv().has_value());
 
   const QVector<ResultRow> rows = db.selectAll();
@@ -102,7 +98,6 @@ void TestDataModule::runsTheStatementsOfATest() {
   db.resetBestWidths();
   QVERIFY(!db.selectAll()[0].mAltDir.has_value());
   db.deleteAll();
-  QCOMPARE(db.lastStatement(), QStringLiteral("DELETE FROM Dados_Kovantel"));
   QCOMPARE(db.selectAll().size(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "app/widgets.h"
 #include "help/guides.h"
+#include "dialog_support.h"
 #include "kov_test_support.h"
 
 #include <QDir>

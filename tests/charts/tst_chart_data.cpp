@@ -33,6 +33,7 @@ class TstChartData : public QObject {
   void suggestionsFollowTheFirstSwitchOn();
   void undefinedCvSurvivesTheStore();
   void barWidthNeverOverlaps();
+  void axisSpansLeaveRoomAroundTheData();
   void closeMarksAreStacked();
   void schemeToggle();
   void pngNameGetsTheExtensionOnce_data();
@@ -88,6 +89,31 @@ void TstChartData::undefinedCvSurvivesTheStore() {
   // The largest CV skips it.
   QCOMPARE(db.storeLargestCv(), std::nullopt);
   QCOMPARE(db.selectAll()[0].mCv, std::optional<double>(22.33));
+}
+
+void TstChartData::axisSpansLeaveRoomAroundTheData() {
+  SeriesData bars;
+  bars.append(0.5, 2);
+  bars.append(1.0, 4);
+  bars.append(1.5, 6);
+  const ChartSpans profile = profileChartSpans(bars);
+  QCOMPARE(profile.x.lower, 0.5 - 0.4);  // one bar width (0,4) beyond the outer bars
+  QCOMPARE(profile.x.upper, 1.5 + 0.4);
+  QCOMPARE(profile.y.lower, 0.0);
+  QCOMPARE(profile.y.upper, 6 * 1.08);
+
+  CvChartData cv;
+  cv.direito = bars;
+  cv.esquerdo.append(0.5, 10);
+  cv.suggestions.append(2.5, 1);
+  const ChartSpans spans = cvChartSpans(cv);
+  QCOMPARE(spans.x.lower, 0.25);  // half the 0,5 m spacing
+  QCOMPARE(spans.x.upper, 2.75);
+  QCOMPARE(spans.y.upper, 10 * 1.12);
+  CvChartData lone;
+  lone.direito.append(2, 5);
+  QCOMPARE(cvChartSpans(lone).x.lower, 2 - 0.625);
+  QCOMPARE(cvChartSpans(CvChartData()).x.upper, 1.0);  // nothing to show: [0, 1]
 }
 
 void TstChartData::barWidthNeverOverlaps() {

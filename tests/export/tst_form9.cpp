@@ -7,6 +7,7 @@
 #include "app/edit_styles.h"
 #include "app/screens.h"
 #include "app_fixture.h"
+#include "pdf_reading.h"
 #include "charts/form7.h"
 #include "export/default_files.h"
 #include "export/form9.h"
@@ -18,7 +19,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -26,15 +26,9 @@
 
 using namespace kov;
 using kov::test::AppFixture;
+using kov::test::pdfText;
 
 namespace {
-
-QString pdfText(const QString &pdf, int page) {
-  QProcess p;
-  p.start("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
-  p.waitForFinished();
-  return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-}
 
 void writeSnapshot(const QString &path, const QColor &color) {
   QImage image(600, 400, QImage::Format_RGB32);

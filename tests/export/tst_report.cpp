@@ -4,6 +4,7 @@
 #include "export/report.h"
 #include "export/report_filling.h"
 #include "export/report_preview.h"
+#include "dialog_support.h"
 #include "kov_test_support.h"
 #include "pdf_reading.h"
 
@@ -382,10 +383,10 @@ void TestReport::printsThroughPrinter() {
   QVERIFY(loadInstalledTemplate(report));
   fillReport(report, sampleValues(folder.path()));
   QPrinter printer(QPrinter::HighResolution);
-  Report::setUpPrinter(printer);
+  setUpReportPrinter(printer);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(folder.path() + "/impresso.pdf");
-  report.print(&printer);
+  printReport(report, &printer);
   QCOMPARE(pdfPageCount(printer.outputFileName()), 4);
   QVERIFY(pdfText(printer.outputFileName(), 1).contains("Coletor Central: 68"));
 }

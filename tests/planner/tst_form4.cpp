@@ -21,11 +21,23 @@ using kov::test::LocaleGuard;
 
 namespace {
 
+// The state a drawn position shows: the legend entry whose picture it shows;
+// None when the position is not drawn.
+TrayState drawnState(const TForm4 *form, int position) {
+  const auto *picture = findChildByName<QLabel>(form->HorzScrollBox1->widget(), "Image" + QString::number(position));
+  if (!picture || picture->pixmap().isNull()) return TrayState::None;
+  const qint64 key = picture->pixmap().cacheKey();
+  if (key == form->Image3->pixmap().cacheKey()) return TrayState::Laid;
+  if (key == form->Image4->pixmap().cacheKey()) return TrayState::Interpolated;
+  if (key == form->Image5->pixmap().cacheKey()) return TrayState::TyreTrack;
+  return TrayState::None;
+}
+
 // One character per drawn position: L laid, T tyre track, . to be interpolated.
 QString drawnRow(const TForm4 *form) {
   QString out;
-  for (int i = 1; form->stateOf(i) != TrayState::None; ++i) {
-    const TrayState s = form->stateOf(i);
+  for (int i = 1; drawnState(form, i) != TrayState::None; ++i) {
+    const TrayState s = drawnState(form, i);
     out += s == TrayState::Laid ? 'L' : s == TrayState::TyreTrack ? 'T' : '.';
   }
   return out;
@@ -201,7 +213,7 @@ void TestForm4::numbersOfThreeDigitsAndTheBound() {
     QCOMPARE(number->y(), 45);
   }
   QCOMPARE(findChildByName<QLabel>(f->HorzScrollBox1, "Label2000")->text(), "2000");
-  QCOMPARE(f->stateOf(2000), TrayState::Laid);
+  QCOMPARE(drawnState(f, 2000), TrayState::Laid);
   QVERIFY(f->HorzScrollBox1->widget()->width() >= 40 * 2000 + 35);
   QCOMPARE(f->Label13->text(), "Total de Coletores: 2000");
 }

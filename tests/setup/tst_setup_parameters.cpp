@@ -9,6 +9,7 @@
 #include "app/notice.h"
 #include "app/numbers.h"
 #include "app_fixture.h"
+#include "pdf_reading.h"
 #include "export/default_files.h"
 #include "export/form9.h"
 #include "export/report.h"
@@ -17,7 +18,6 @@
 #include "simulation/simulation_canvas.h"
 
 #include <QGraphicsRectItem>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -39,15 +39,6 @@ struct Outcome {
 QByteArray readAll(const QString &path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QString pdfPage(const QString &pdf, int page) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"),
-          {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-           QString::number(page), pdf, QStringLiteral("-")});
-  p.waitForFinished();
-  return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 
 // 30 trays, 3 repetitions: a bell-shaped pattern with decimals.
@@ -96,7 +87,7 @@ Outcome runTest(AppFixture &app, const QString &n, const QString &r, const QStri
   if (shown.size() == 1) {
     const QString pdf = app.folder.path() + "/relatorio.pdf";
     if (shown.first().writePdf(pdf))
-      for (int page = 1; page <= 4; ++page) out.reportPages << pdfPage(pdf, page);
+      for (int page = 1; page <= 4; ++page) out.reportPages << pdfText(pdf, page);
   }
   out.messages = app.dialogs.messages.replaceInStrings(app.folder.path(), QStringLiteral("<pasta>"));
   return out;

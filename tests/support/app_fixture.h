@@ -5,6 +5,7 @@
 #include "analysis/data_module.h"
 #include "app/screens.h"
 #include "app/widgets.h"
+#include "dialog_support.h"
 #include "kov_test_support.h"
 
 namespace kov::test {

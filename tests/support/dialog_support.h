@@ -1,0 +1,43 @@
+#pragma once
+// Scripted dialogs for the screen tests: every message box, file dialog and
+// "open document" of the program is answered from queues and recorded.
+
+#include "app/services.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+namespace kov::test {
+
+// Answers dialogs from queues and records every message shown.
+class ScriptedServices : public GuiServices {
+ public:
+  ScriptedServices() { setServices(this); }
+  ~ScriptedServices() override { setServices(nullptr); }
+
+  void message(const QString &text) override { messages << text; }
+  QString openFile(const QString &filter, const QString &) override {
+    openFilters << filter;
+    return openAnswers.isEmpty() ? QString() : openAnswers.dequeue();
+  }
+  QString saveFile(const SaveDialogOptions &options) override {
+    saveRequests << options;
+    return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
+  }
+  bool openDocument(const QString &path) override {
+    openedDocuments << path;
+    return true;
+  }
+  void quitApplication() override { ++quitRequests; }
+
+  QStringList messages;
+  QStringList openFilters;
+  QList<SaveDialogOptions> saveRequests;
+  QStringList openedDocuments;
+  int quitRequests = 0;
+  QQueue<QString> openAnswers;  // empty string = cancel
+  QQueue<QString> saveAnswers;
+};
+
+}  // namespace kov::test
