@@ -73,7 +73,8 @@ endforeach()
 
 # Debian package. Dependencies come from the linked libraries (dpkg-shlibdeps),
 # plus what Qt loads at run time: the SQLite driver, and the platform plugins
-# (xcb and offscreen live in libqt6gui6, Wayland in qt6-wayland).
+# (xcb and offscreen live in libqt6gui6, which the program links anyway;
+# Wayland's in qt6-wayland).
 # cpack installs without building everything first (no tests, no benchmarks):
 # scripts/package.sh and the package test build what the package holds.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
@@ -93,7 +94,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6gui6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-dejavu-core")
 include(CPack)
 
