@@ -1,8 +1,12 @@
 // Drives the program through a field test offscreen and saves a picture of
-// every screen and window at the sizes given, so screens can be compared
-// before and after a change and the documentation shows the real program.
+// every screen and window, so screens can be compared before and after a
+// change and the documentation shows the real program.
 //
 //   kov_screenshots OUTPUT_DIR [WIDTHxHEIGHT ...]     (default 1000x600 900x560)
+//       every picture at every size, named <screen>_<W>x<H>.png
+//   kov_screenshots --figures FIGURES_DIR
+//       the pictures of the help guides and the README, one size each,
+//       named tela_<screen>.png and kept small
 //
 // The data folder is a temporary one; answers to the file dialogs come from
 // files the tool writes there. Animations run instantly, so the pictures are
@@ -22,6 +26,7 @@
 #include "charts/form7.h"
 #include "export/default_files.h"
 #include "export/form9.h"
+#include "export/report_preview.h"
 #include "planner/form4.h"
 #include "setup/form1.h"
 #include "setup/form2.h"
@@ -77,7 +82,8 @@ void settle() {
 
 class Shooter {
  public:
-  Shooter(const QString &dir, const QList<QSize> &sizes) : m_dir(dir), m_sizes(sizes) {}
+  Shooter(const QString &dir, const QList<QSize> &sizes, bool figures)
+      : m_dir(dir), m_sizes(sizes), m_figures(figures) {}
 
   // Every size, for the window's current screen.
   void screen(const QString &name) {
@@ -98,11 +104,23 @@ class Shooter {
 
  private:
   void save(const QPixmap &picture, const QString &name, const QSize &size) {
+    if (m_figures) {
+      const QString path = QStringLiteral("%1/tela_%2.png").arg(m_dir, name);
+      if (!smallPng(picture.toImage()).save(path, "PNG", 0))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+      return;
+    }
     const QString path = QStringLiteral("%1/%2_%3x%4.png").arg(m_dir, name).arg(size.width()).arg(size.height());
     if (!picture.save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
   }
+  // A palette of 256 colours keeps a screen's picture small in the repository
+  // and in the guides; flat screens lose nothing visible.
+  static QImage smallPng(const QImage &image) {
+    return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AutoColor);
+  }
   QString m_dir;
   QList<QSize> m_sizes;
+  bool m_figures;
 };
 
 }  // namespace
@@ -112,9 +130,12 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   configureApplication();
   QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
-  const QStringList args = QApplication::arguments();
-  if (args.size() < 2) {
-    std::fprintf(stderr, "usage: kov_screenshots OUTPUT_DIR [WIDTHxHEIGHT ...]\n");
+  QStringList args = QApplication::arguments();
+  const bool figures = args.size() > 1 && args.at(1) == QLatin1String("--figures");
+  if (figures) args.removeAt(1);
+  if (args.size() < 2 || (figures && args.size() != 2)) {
+    std::fprintf(stderr, "usage: kov_screenshots OUTPUT_DIR [WIDTHxHEIGHT ...]\n"
+                         "       kov_screenshots --figures FIGURES_DIR\n");
     return 2;
   }
   const QString out = args.at(1);
@@ -124,6 +145,7 @@ int main(int argc, char **argv) {
     const QStringList wh = arg.split(QLatin1Char('x'));
     if (wh.size() == 2) sizes << QSize(wh[0].toInt(), wh[1].toInt());
   }
+  if (figures) sizes = {QSize(1000, 600)};
   if (sizes.isEmpty()) sizes = {QSize(1000, 600), QSize(900, 560)};
 
   QTemporaryDir data;
@@ -137,8 +159,9 @@ int main(int argc, char **argv) {
 
   createScreens(true);
   Screens &s = screens();
-  Shooter shoot(out, sizes);
-  shoot.screen(QStringLiteral("inicio"));
+  Shooter shoot(out, sizes, figures);
+  // The home and help screens are in no guide.
+  if (!figures) shoot.screen(QStringLiteral("inicio"));
 
   showScreen(s.Form1);
   s.Form1->Edit_NColetor->setText(QStringLiteral("30"));
@@ -177,9 +200,18 @@ int main(int argc, char **argv) {
   s.Form9->Edit_Nome->setText(QStringLiteral("Ensaio de distribuição transversal"));
   s.Form9->Edit_OBS->setText(QStringLiteral("Ureia granulada, 30 coletores de 50 cm"));
   shoot.screen(QStringLiteral("exportacao"));
+  // The report's preview window, as "Gerar Relatório" opens it.
+  s.Form9->setPreviewHook([&shoot](const Report &report) {
+    ReportPreview preview(report);
+    preview.resize(900, 640);
+    preview.show();
+    shoot.window(&preview, QStringLiteral("relatorio"));
+  });
+  s.Form9->Image2Click();
+  s.Form9->setPreviewHook({});
 
   navigateFromMenu(s.Form9, MenuEntry::Ajuda);
-  shoot.screen(QStringLiteral("ajuda"));
+  if (!figures) shoot.screen(QStringLiteral("ajuda"));
 
   showScreen(s.Form1);
   s.Form1->Rectangle7Click();

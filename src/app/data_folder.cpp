@@ -1,7 +1,10 @@
 #include "app/data_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace kov {
@@ -55,6 +58,33 @@ bool DataFolder::ensureFolders(QStringList *failed) {
     if (failed && !failed->contains(missing)) *failed << missing;
   }
   return ok;
+}
+
+QString DataFolder::applicationDataDir() {
+  const QString dir = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                      QStringLiteral("/../share/kovantel4-desktop"));
+  return QFileInfo(dir).isDir() ? dir : QString();
+}
+
+bool DataFolder::installIfMissing(const QString &target, const QString &resource) {
+  // A folder in the file's place is not the file: writing then fails and is reported.
+  if (QFileInfo(target).isFile()) return true;
+  QString sourcePath = resource;
+  const QString installed = applicationDataDir();
+  if (!installed.isEmpty()) {
+    const QString copy = QDir(installed).filePath(QDir(root()).relativeFilePath(target));
+    if (QFileInfo(copy).isFile()) sourcePath = copy;
+  }
+  QFile source(sourcePath);
+  if (!source.open(QIODevice::ReadOnly)) return false;
+  if (!QDir().mkpath(QFileInfo(target).absolutePath())) return false;
+  // Written afresh rather than copied: a copy would keep the read-only
+  // permissions of the installed file or resource, and the user could not
+  // edit the file.
+  QSaveFile out(target);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  out.write(source.readAll());
+  return out.commit();
 }
 
 }  // namespace kov

@@ -1,6 +1,7 @@
 #pragma once
-// The program's fixed data folder. On Windows it is "C:\Kovantel\"; elsewhere
+// The program's data folder. On Windows it is "C:\Kovantel\"; elsewhere
 // the application data location, with the same sub-folders and file names.
+// The command line may point it elsewhere (--data-dir).
 
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,17 @@ class DataFolder {
   // made, and adds to `failed`, when given, the highest folder on its way
   // that could not be made (once, however many folders lie below it).
   static bool ensureFolders(QStringList *failed = nullptr);
+
+  // The read-only copies of the default files that an installed program
+  // brings along, laid out like the data folder: share/kovantel4-desktop
+  // beside the executable's bin/. Empty when there is none (a build folder).
+  static QString applicationDataDir();
+
+  // Puts the default file `target` (a path inside the data folder) in place
+  // unless a file is already there: the installed copy when the program has
+  // one, else the built-in `resource`. Returns false when the file is missing
+  // and could not be written.
+  static bool installIfMissing(const QString &target, const QString &resource);
 };
 
 }  // namespace kov

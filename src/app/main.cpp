@@ -1,11 +1,66 @@
+#include "app/command_line.h"
+#include "app/data_folder.h"
 #include "app/screens.h"
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[1], &byte, 1);
+}
+
+// SIGTERM (logout, shutdown, kill), SIGINT (Ctrl+C in a terminal) and SIGHUP
+// end the event loop, so the program closes its screens and the database as
+// when its window is closed. The handler only writes to a pipe; the event
+// loop reads it.
+void quitOnTerminationSignals(QApplication &app) {
+  if (::pipe(g_signalPipe) != 0) return;
+  auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
+  QObject::connect(notifier, &QSocketNotifier::activated, &app, [] { QApplication::quit(); });
+  struct sigaction action = {};
+  action.sa_handler = onTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+QStringList argumentList(int argc, char **argv) {
+  QStringList list;
+  for (int i = 0; i < argc; ++i) list << QString::fromLocal8Bit(argv[i]);
+  return list;
+}
+
+}  // namespace
 
 int main(int argc, char **argv) {
+  // --help and --version are answered before the application object exists,
+  // so they work without a display.
+  kov::nameApplication();
+  const kov::CommandLine early = kov::readCommandLine(argumentList(argc, argv));
+  if (early.action == kov::CommandLine::Action::Print) {
+    std::fputs(qPrintable(early.text), stdout);
+    return 0;
+  }
   QApplication app(argc, argv);
+  // Read again once Qt has taken its own options (-platform, -style, ...).
+  const kov::CommandLine line = kov::readCommandLine(QApplication::arguments());
+  if (line.action == kov::CommandLine::Action::Fail) {
+    std::fputs(qPrintable(line.text), stderr);
+    return 2;
+  }
   kov::configureApplication();
+  if (!line.dataDir.isEmpty()) kov::DataFolder::setRoot(line.dataDir);
+  quitOnTerminationSignals(app);
   kov::startProgram();
   const int code = QApplication::exec();
   kov::destroyScreens();

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "analysis/data_module.h"
+#include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/fonts.h"
 #include "app/screens.h"
@@ -13,10 +14,18 @@
 
 namespace kov {
 
+void nameApplication() {
+  QCoreApplication::setOrganizationName(QStringLiteral("Kovantel"));
+  // Also the window class (WM_CLASS) that the desktop entry's StartupWMClass names.
+  QCoreApplication::setApplicationName(QStringLiteral("Kovantel4_Desktop"));
+  QCoreApplication::setApplicationVersion(programVersion());
+}
+
 void configureApplication() {
-  QApplication::setOrganizationName(QStringLiteral("Kovantel"));
-  QApplication::setApplicationName(QStringLiteral("Kovantel4_Desktop"));
+  nameApplication();
   QApplication::setApplicationDisplayName(QStringLiteral("Kovantel 4.0"));
+  // Wayland matches windows to the desktop entry, and so to the icon, by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("br.com.kovantel.Kovantel4Desktop"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // The program ends when a full-window screen is closed, not when the last
   // window happens to be hidden (the planner hides the main window).

@@ -18,7 +18,11 @@ struct StartupFailures {
   bool any() const { return !folders.isEmpty() || !files.isEmpty() || !databaseError.isEmpty(); }
 };
 
-// Names, style and quitting rule of the application object.
+// The program's names and version; usable before the application object
+// exists, so the command line can tell them without a display.
+void nameApplication();
+
+// Names, desktop entry, style and quitting rule of the application object.
 void configureApplication();
 
 // Creates the data folder, installs the default files, prepares the database.

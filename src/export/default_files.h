@@ -1,7 +1,8 @@
 #pragma once
 // Files the program brings along and puts into the data folder on first start:
-// the report template and the help guides. A file already there is kept, so
-// a user's own edits survive later starts.
+// the report template and the help guides, taken from the installed
+// application data or else from the program itself. A file already there is
+// kept, so a user's own edits survive later starts.
 
 #include <QString>
 #include <QStringList>
@@ -10,10 +11,6 @@ namespace kov {
 
 // The report template shipped inside the program.
 QString defaultReportTemplateResource();
-
-// Writes `resource` to `target` unless a file is there; creates the folder.
-// Returns false when the file is missing and could not be written.
-bool installFileIfMissing(const QString &resource, const QString &target);
 
 // The report template into DataFolder::reportTemplatePath().
 bool installReportTemplate();

@@ -1,7 +1,6 @@
 #include "help/guides.h"
 
 #include "app/data_folder.h"
-#include "export/default_files.h"
 
 namespace kov {
 
@@ -16,7 +15,7 @@ QString guideResource(const QString &fileName) { return QStringLiteral(":/guides
 bool installGuides(QStringList *failed) {
   bool ok = true;
   for (const QString &name : guideFileNames()) {
-    if (installFileIfMissing(guideResource(name), DataFolder::guidePath(name))) continue;
+    if (DataFolder::installIfMissing(DataFolder::guidePath(name), guideResource(name))) continue;
     ok = false;
     if (failed) *failed << DataFolder::guidePath(name);
   }

@@ -29,6 +29,8 @@ class TestGuides : public QObject {
   void installKeepsExistingFiles();
   void guidesTellTheImportSeparatorRule_data();
   void guidesTellTheImportSeparatorRule();
+  void guidesShowTheScreensTheyExplain_data();
+  void guidesShowTheScreensTheyExplain();
 };
 
 void TestGuides::sixGuidesUnderTheirNames() {
@@ -108,6 +110,42 @@ void TestGuides::guidesTellTheImportSeparatorRule() {
   const QString text = runTool("pdftotext", {DataFolder::guidePath(file), "-"}).simplified();
   for (const QString &phrase : says) QVERIFY2(text.contains(phrase), qPrintable(phrase));
   if (!mustNotSay.isEmpty()) QVERIFY2(!text.contains(mustNotSay), qPrintable(mustNotSay));
+}
+
+// Each guide that explains a screen shows the program's own picture of it,
+// with its caption; the theory guide has drawings only.
+void TestGuides::guidesShowTheScreensTheyExplain_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<int>("pictures");
+  QTest::addColumn<QStringList>("captions");
+  QTest::newRow("setup") << "Cadastro do Teste de Campo.pdf" << 4
+                         << QStringList{"Figura 2 – A tela de cadastro preenchida", "Figura 4 – O planejador"};
+  QTest::newRow("data entry") << "Inserção de dados.pdf" << 1
+                              << QStringList{"Figura 1 – A tela Entrada de Dados com as massas"};
+  QTest::newRow("results") << "Resultado e Gráficos.pdf" << 4
+                           << QStringList{"Figura 1 – A tabela Coeficiente de Variação", "Figura 2 – O Gráfico Perfil",
+                                          "Figura 4 – O Gráfico CV com o limite de 15 %"};
+  QTest::newRow("simulation") << "Simulação.pdf" << 2
+                              << QStringList{"Figura 1 – A tela de simulação", "Figura 2 – A simulação com uma camada"};
+  QTest::newRow("export") << "Relatório de Exportação.pdf" << 2
+                          << QStringList{"Figura 1 – A tela Exportação", "Figura 2 – A visualização do Relatório Geral"};
+  QTest::newRow("theory") << "Aspectos teóricos.pdf" << 5 << QStringList{};
+}
+
+void TestGuides::guidesShowTheScreensTheyExplain() {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty()) QSKIP("poppler-utils not installed");
+  QFETCH(QString, file);
+  QFETCH(int, pictures);
+  QFETCH(QStringList, captions);
+  test::TempDataFolder folder;
+  QVERIFY(installGuides());
+  const QString path = DataFolder::guidePath(file);
+  // pdfimages -list: two header lines, then one line per picture on a page
+  // (a picture moved to the next page may be listed on both).
+  const QStringList list = runTool("pdfimages", {"-list", path}).split('\n', Qt::SkipEmptyParts);
+  QVERIFY2(list.size() - 2 >= pictures, qPrintable(list.join('\n')));
+  const QString text = runTool("pdftotext", {path, "-"}).simplified();
+  for (const QString &caption : captions) QVERIFY2(text.contains(caption), qPrintable(caption));
 }
 
 QTEST_MAIN(TestGuides)

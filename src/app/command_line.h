@@ -1,0 +1,31 @@
+#pragma once
+// The program's few command-line options. Started without arguments the
+// program opens as always; the options print a text and end, or point the
+// data folder elsewhere (a USB stick in the field, a test).
+
+#include <QString>
+#include <QStringList>
+
+namespace kov {
+
+struct CommandLine {
+  enum class Action {
+    Run,    // open the program
+    Print,  // print `text` on standard output and end successfully
+    Fail,   // print `text` on standard error and end with exit code 2
+  };
+  Action action = Action::Run;
+  QString text;
+  QString dataDir;  // absolute; empty keeps the default data folder
+};
+
+// The program's version, as --version and the application object tell it.
+QString programVersion();
+
+// Reads the arguments (the program's own name first). --help and --version
+// win over anything else on the line; an unknown option, a missing folder
+// name or a stray argument is a mistake, told in one line with a pointer to
+// --help.
+CommandLine readCommandLine(const QStringList &arguments);
+
+}  // namespace kov

@@ -1,0 +1,92 @@
+// The command line: help and version texts, the data folder option, and the
+// one-line mistakes for anything the program does not know.
+
+#include "app/command_line.h"
+#include "app/startup.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace kov;
+using Action = CommandLine::Action;
+Q_DECLARE_METATYPE(CommandLine::Action)
+
+class TestCommandLine : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void initTestCase() {
+    qputenv("HOME", "/home/ana");
+    qputenv("XDG_DATA_HOME", "/home/ana/.local/share");
+    nameApplication();
+  }
+  void helpListsEveryOption();
+  void arguments_data();
+  void arguments();
+};
+
+void TestCommandLine::helpListsEveryOption() {
+  const CommandLine line = readCommandLine({"/usr/bin/kovantel4-desktop", "--help"});
+  QCOMPARE(line.action, Action::Print);
+  QCOMPARE(line.text,
+           QStringLiteral(
+               "Uso: kovantel4-desktop [opções]\n\n"
+               "Kovantel 4.0: testes de distribuição transversal de distribuidores de fertilizantes.\n\n"
+               "Opções:\n"
+               "  -h, --help            Mostra esta ajuda e termina.\n"
+               "  -v, --version         Mostra a versão do programa e termina.\n"
+               "  --data-dir <pasta>    Usa <pasta> como pasta de dados (banco de dados, modelo do relatório, "
+               "gráficos e guias). Sem esta opção: ~/.local/share/Kovantel/Kovantel4_Desktop\n"));
+}
+
+void TestCommandLine::arguments_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<Action>("action");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("dataDir");
+  const QString version = "Kovantel4_Desktop 4.0\n";
+  const auto mistake = [](const QString &what) {
+    return "kovantel4-desktop: " + what + "\nUse \"kovantel4-desktop --help\" para ver as opções.\n";
+  };
+  QTest::newRow("no arguments") << QStringList{} << Action::Run << "" << "";
+  QTest::newRow("--version") << QStringList{"--version"} << Action::Print << version << "";
+  QTest::newRow("-v") << QStringList{"-v"} << Action::Print << version << "";
+  QTest::newRow("version wins over a mistake") << QStringList{"--bogus", "--version"} << Action::Print << version
+                                               << "";
+  QTest::newRow("-h") << QStringList{"-h"} << Action::Print << "Uso: kovantel4-desktop [opções]" << "";
+  QTest::newRow("absolute folder") << QStringList{"--data-dir", "/media/pen/Kovantel/"} << Action::Run << ""
+                                   << "/media/pen/Kovantel";
+  QTest::newRow("with =") << QStringList{"--data-dir=/media/pen/Kovantel"} << Action::Run << ""
+                          << "/media/pen/Kovantel";
+  QTest::newRow("relative folder") << QStringList{"--data-dir", "pen/../dados"} << Action::Run << ""
+                                   << QDir::current().filePath("dados");
+  QTest::newRow("unknown long option") << QStringList{"--bogus"} << Action::Fail
+                                       << mistake("opção desconhecida \"--bogus\"") << "";
+  QTest::newRow("unknown short option") << QStringList{"-x"} << Action::Fail
+                                        << mistake("opção desconhecida \"-x\"") << "";
+  QTest::newRow("folder missing") << QStringList{"--data-dir"} << Action::Fail
+                                  << mistake("falta o nome da pasta depois de --data-dir") << "";
+  QTest::newRow("folder empty") << QStringList{"--data-dir="} << Action::Fail
+                                << mistake("falta o nome da pasta depois de --data-dir") << "";
+  QTest::newRow("a file to open") << QStringList{"DadosColetados.csv"} << Action::Fail
+                                  << mistake("argumento inesperado \"DadosColetados.csv\"; o programa não abre "
+                                             "arquivos pela linha de comando")
+                                  << "";
+}
+
+void TestCommandLine::arguments() {
+  QFETCH(QStringList, args);
+  QFETCH(Action, action);
+  QFETCH(QString, text);
+  QFETCH(QString, dataDir);
+  const CommandLine line = readCommandLine(QStringList{"/usr/bin/kovantel4-desktop"} + args);
+  QCOMPARE(line.action, action);
+  // -h gives the whole help, compared in full above; its first line is enough here.
+  if (QTest::currentDataTag() == QLatin1String("-h"))
+    QCOMPARE(line.text.section('\n', 0, 0), text);
+  else
+    QCOMPARE(line.text, text);
+  QCOMPARE(line.dataDir, dataDir);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"
