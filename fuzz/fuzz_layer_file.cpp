@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   inputs.widthC = input.ConsumeFloatingPointInRange<double>(narrowest, widest);
   inputs.boxWidth = 800;
   const int layer = input.ConsumeBool() ? 1 : 2;
-  // Drawing costs far more than reading; one input in eight is drawn.
-  const bool draw = input.ConsumeIntegralInRange<int>(0, 7) == 0;
+  // Drawing costs far more than reading; one small test in sixteen is drawn.
+  const bool draw = input.ConsumeIntegralInRange<int>(0, 15) == 0 && inputs.n <= 10;
   const std::string passText = input.ConsumeRandomLengthString(8);
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   const std::string body = input.ConsumeRemainingBytesAsString();

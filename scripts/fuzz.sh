@@ -18,7 +18,7 @@ cmake --build build/fuzz -j"$(nproc)" >/dev/null
 export QT_QPA_PLATFORM=offscreen
 # Qt keeps one-time allocations (locale data, fonts) until exit. A smaller
 # quarantine of freed memory keeps the page faults, and so the runs, fast.
-export ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=16
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:quarantine_size_mb=16}
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p build/fuzz/findings
 limits=(-timeout=25 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=build/fuzz/findings/)
