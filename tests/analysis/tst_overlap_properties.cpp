@@ -37,7 +37,7 @@ class TestOverlapProperties : public QObject {
     for (int round = 0; round < 3000; ++round) {
       const int n = random.bounded(1, 60);
       const std::vector<double> profile = randomProfile(random, n, false);
-      const double factor = std::pow(10.0, random.bounded(-3.0, 3.0) * 1.0);
+      const double factor = std::pow(10.0, random.bounded(6.0) - 3.0);
       std::vector<double> scaled = profile;
       for (double &v : scaled) v *= factor;
       const int k = random.bounded(1, n + 1);

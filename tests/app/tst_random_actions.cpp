@@ -12,6 +12,9 @@
 #include "app/screens.h"
 #include "app/widgets.h"
 #include "app_fixture.h"
+#include "planner/form4.h"
+#include "setup/form1.h"
+#include "setup/form2.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -93,6 +96,26 @@ class TestRandomActions : public QObject {
     while (dialogs.saveAnswers.size() < 2) dialogs.saveAnswers.enqueue(answers.at(pick(answers.size())));
   }
 
+  // What a user does to get further: a valid test registered on the setup
+  // screen, or the masses of the grid typed in (now and then one left empty).
+  void fillLikeAUser(AppFixture &app) {
+    Screen *current = currentScreen();
+    if (current == app.s().Form1) {
+      const QStringList values = {QString::number(1 + pick(30)), QString::number(1 + pick(5)),
+                                  QString::number(1 + pick(3)), QString::number(10 + pick(50))};
+      note("register " + values.join(' '));
+      TForm1 *f = app.s().Form1;
+      const QList<QLineEdit *> fields = {f->Edit_NColetor, f->Edit_NRepeti, f->Edit_NPassadas, f->Edit_LarguraCol};
+      for (int i = 0; i < 4; ++i) fields[i]->setText(values[i]);
+      QTest::mouseClick(f->Rectangle6, Qt::LeftButton, {}, f->Rectangle6->rect().center());
+    } else if (current == app.s().Form2) {
+      note("fill grid");
+      for (QLineEdit *edit : current->findChildren<QLineEdit *>())
+        if (edit->objectName().startsWith("Edit") && edit->text().isEmpty() && pick(20) != 0)
+          edit->setText(QLocale().toString(pick(10000) / 100.0));
+    }
+  }
+
   void act(AppFixture &app) {
     const QList<QWidget *> all = targets();
     const int kind = pick(100);
@@ -120,7 +143,9 @@ class TestRandomActions : public QObject {
       QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : app.s().window;
       note("key " + QString::number(int(key), 16) + " on " + pathOf(target));
       QTest::keyClick(target, key);
-    } else if (kind < 92) {
+    } else if (kind < 89) {
+      fillLikeAUser(app);
+    } else if (kind < 94) {
       // Closes a secondary window (the planner, the notice); the main window stays.
       QList<QWidget *> secondary;
       for (QWidget *w : visibleWindows())
@@ -142,20 +167,28 @@ class TestRandomActions : public QObject {
     }
   }
 
+  // One screen is shown in the application window, the current one; the
+  // window itself is hidden only while the planner stands in for it.
   void checkOneScreen(AppFixture &app) {
+    QWidget *window = app.s().window;
     int shown = 0;
-    for (Screen *s : fullWindowScreens()) shown += s->isVisible();
-    if (shown != 1 || !currentScreen() || !currentScreen()->isVisible()) {
-      qWarning().noquote() << "last actions:\n" + log.join('\n');
-      QFAIL(qPrintable(QString::number(shown) + " screens shown"));
+    for (Screen *s : fullWindowScreens()) shown += s->isVisibleTo(window);
+    const bool screenOk = shown == 1 && currentScreen() && currentScreen()->isVisibleTo(window);
+    const bool windowOk = window->isVisible() || app.s().Form4->isVisible();
+    if (!screenOk || !windowOk) {
+      QStringList windows;
+      for (QWidget *w : visibleWindows()) windows << pathOf(w);
+      qWarning().noquote() << "last actions:\n" + log.join('\n') + "\ncurrent screen: " +
+                                  (currentScreen() ? currentScreen()->objectName() : QString("none")) +
+                                  ", visible windows: " + windows.join(", ");
+      QFAIL(qPrintable(QString::number(shown) + " screens shown in the window"));
     }
-    if (!app.s().window->isVisible()) app.s().window->show();
   }
 
  private Q_SLOTS:
   void walk() {
     const quint32 seed = quint32(envNumber("KOV_RANDOM_SEED", 20240513));
-    const int actions = envNumber("KOV_RANDOM_ACTIONS", 1500);
+    const int actions = envNumber("KOV_RANDOM_ACTIONS", 3000);
     random.seed(seed);
     if (const QString path = qEnvironmentVariable("KOV_RANDOM_LOG"); !path.isEmpty()) {
       logFile.setFileName(path);

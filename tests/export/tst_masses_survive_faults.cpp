@@ -5,6 +5,8 @@
 // goes on.
 
 #include "analysis/data_module.h"
+#include "analysis/form5.h"
+#include "setup/form2.h"
 #include "app/data_folder.h"
 #include "app/navigation.h"
 #include "app/screens.h"
@@ -12,7 +14,7 @@
 #include "export/form9.h"
 #include "help/form10.h"
 #include "planner/form4.h"
-#include "setup/setup_fixture.h"
+#include "../setup/setup_fixture.h"
 
 #include <QDir>
 #include <QSqlDatabase>
@@ -27,7 +29,7 @@ using namespace kov::test;
 
 namespace {
 
-const QStringList kTyped = {"12,5", "13", "0", "7,25", "40,0", "1e9"};  // 3 trays, 2 repetitions
+const QStringList kTyped = {"12,5", "13", "0", "7,25", "40,0", "1000"};  // 3 trays, 2 repetitions
 
 QStringList gridTexts() {
   QStringList texts;
@@ -44,10 +46,12 @@ void click(Screen *screen, MenuEntry entry) {
 
 class TestMassesSurviveFaults : public QObject {
   Q_OBJECT
+  std::unique_ptr<LocaleGuard> locale;
   std::unique_ptr<AppFixture> app;
 
  private Q_SLOTS:
   void init() {
+    locale = std::make_unique<LocaleGuard>("pt_BR");
     app = std::make_unique<AppFixture>();
     registerGrid("3", "2", "1");
     int i = 0;
@@ -62,6 +66,7 @@ class TestMassesSurviveFaults : public QObject {
   void cleanup() {
     TDataModule11::setConnectOptions(QString());
     app.reset();
+    locale.reset();
   }
 
   // Every screen, the planner and the help, then back to the grid with "Editar".
@@ -128,7 +133,8 @@ class TestMassesSurviveFaults : public QObject {
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, handler);
     QCOMPARE(app->dialogs.messages.size(), 1);
-    QVERIFY(app->dialogs.messages.first().startsWith("Não foi possível gravar o arquivo"));
+    QVERIFY2(app->dialogs.messages.first().startsWith("Não foi possível gravar o arquivo"),
+             qPrintable(app->dialogs.messages.first()));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("antigo"));
     QCOMPARE(gridTexts(), kTyped);

@@ -65,7 +65,7 @@ class TestInterpolationProperties : public QObject {
     for (int round = 0; round < 5000; ++round) {
       const int n = random.bounded(1, 40);
       const int emptyPercent = random.bounded(0, 90);
-      TraySeries series(size_t(n));
+      TraySeries series(static_cast<size_t>(n), std::nullopt);
       for (auto &tray : series)
         if (random.bounded(100) >= emptyPercent) tray = random.bounded(0, 100000) / 100.0;
       const TraySeries before = series;
