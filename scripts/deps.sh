@@ -10,6 +10,7 @@ packages=(
   fonts-open-sans fonts-dejavu-core
   poppler-utils xvfb xauth x11-apps imagemagick
   dpkg-dev desktop-file-utils appstream
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

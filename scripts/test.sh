@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice:
-# under AddressSanitizer + UndefinedBehaviorSanitizer, then in a plain build.
+# under AddressSanitizer + UndefinedBehaviorSanitizer, then in a plain build;
+# last, a brief run of every fuzz target (20 s each; KOV_FUZZ_SECONDS=0 skips it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -19,3 +20,8 @@ echo "== plain build"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
+
+if [ "${KOV_FUZZ_SECONDS:-20}" != 0 ]; then
+  echo "== fuzz targets, ${KOV_FUZZ_SECONDS:-20} s each"
+  scripts/fuzz.sh "${KOV_FUZZ_SECONDS:-20}"
+fi

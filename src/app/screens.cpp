@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QScopeGuard>
 #include <utility>
 
 namespace kov {
@@ -39,18 +40,30 @@ ScreenWindow::ScreenWindow(QWidget *parent) : QWidget(parent) {
 
 void ScreenWindow::display(Screen *target) {
   if (!target) return;
-  Screen *source = m_current;
-  if (target != source) {
-    target->setGeometry(rect());
-    target->show();
-    // On top before its show sequence runs, so a message box of that sequence
-    // stands over the screen it belongs to.
-    target->raise();
-    m_current = target;
-    target->FormShow();
-    if (source) {
-      source->hide();
-      source->FormHide();
+  if (m_switching) {
+    m_pending = target;
+    return;
+  }
+  {
+    m_switching = true;
+    const auto done = qScopeGuard([this] {
+      m_switching = false;
+      m_pending = nullptr;
+    });
+    for (Screen *next = target; next; next = std::exchange(m_pending, nullptr)) {
+      Screen *source = m_current;
+      if (next == source) continue;
+      next->setGeometry(rect());
+      next->show();
+      // On top before its show sequence runs, so a message box of that sequence
+      // stands over the screen it belongs to.
+      next->raise();
+      m_current = next;
+      next->FormShow();
+      if (source) {
+        source->hide();
+        source->FormHide();
+      }
     }
   }
   if (!isVisible() && property("shown").toBool()) show();
@@ -58,11 +71,15 @@ void ScreenWindow::display(Screen *target) {
 }
 
 void ScreenWindow::activateCurrent() {
-  if (!m_current || m_activating) return;
+  if (!m_current || m_activating || m_switching) return;
   // A message box raised by the hook itself re-activates the window when it
-  // closes; that must not run the hook again.
+  // closes; that must not run the hook again. A switch made by the hook
+  // activates the screen it showed.
   m_activating = true;
-  runGuarded([this] { m_current->FormActivate(); });
+  for (Screen *activated = nullptr; m_current && m_current != activated;) {
+    activated = m_current;
+    runGuarded([activated] { activated->FormActivate(); });
+  }
   m_activating = false;
 }
 

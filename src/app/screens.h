@@ -32,7 +32,10 @@ class ScreenWindow : public QWidget {
   explicit ScreenWindow(QWidget *parent = nullptr);
   Screen *current() const { return m_current; }
   // Shows `target` (its show hook runs first), then hides the screen shown
-  // before (its hide hook runs), then activates `target`.
+  // before (its hide hook runs), then activates `target`. A switch requested
+  // while one is running (from a hook, or from a timer that fires while a hook
+  // has a message box open) waits until that one is done, then runs; of
+  // several, only the last requested does.
   void display(Screen *target);
   // Runs the activation hook of the screen shown.
   void activateCurrent();
@@ -45,6 +48,8 @@ class ScreenWindow : public QWidget {
  private:
   QPointer<Screen> m_current;
   bool m_activating = false;
+  bool m_switching = false;
+  QPointer<Screen> m_pending;  // the switch requested while another was running
   quint64 m_dialogsAtDeactivation = 0;
 };
 

@@ -17,6 +17,7 @@
 #include <QSvgRenderer>
 #include <QTextLayout>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -32,10 +33,22 @@ const QColor kBandBlue = QColor::fromRgba(0xFF00008B);
 
 // --- template reading ------------------------------------------------------
 
+// A template is a file the user may edit: every measure is kept within what a
+// page can hold, so a slip (a size of 1e9) can neither overflow nor stall the
+// layout, which shrinks text half a point at a time.
+double bounded(const QJsonValue &value, double fallback, double lo, double hi) {
+  const double v = value.toDouble(fallback);
+  return std::isfinite(v) ? qBound(lo, v, hi) : fallback;
+}
+
+constexpr double kMaxMm = 10000;
+constexpr double kMaxPoints = 400;
+
 QRectF rectFrom(const QJsonValue &value) {
   const QJsonArray a = value.toArray();
   if (a.size() != 4) return QRectF();
-  return QRectF(a[0].toDouble(), a[1].toDouble(), a[2].toDouble(), a[3].toDouble());
+  return QRectF(bounded(a[0], 0, -kMaxMm, kMaxMm), bounded(a[1], 0, -kMaxMm, kMaxMm),
+                bounded(a[2], 0, -kMaxMm, kMaxMm), bounded(a[3], 0, -kMaxMm, kMaxMm));
 }
 
 
@@ -81,7 +94,7 @@ ReportObject objectFrom(const QJsonObject &o, bool *ok) {
   obj.rect = rectFrom(o.value(QLatin1String("rect")));
   obj.text = o.value(QLatin1String("text")).toString();
   obj.fontFamily = o.value(QLatin1String("font")).toString();
-  obj.fontSize = o.value(QLatin1String("size")).toDouble(band ? 16 : 12);
+  obj.fontSize = bounded(o.value(QLatin1String("size")), band ? 16 : 12, 1, kMaxPoints);
   obj.bold = o.value(QLatin1String("bold")).toBool(band);
   obj.italic = o.value(QLatin1String("italic")).toBool(false);
   obj.color = colorFrom(o.value(QLatin1String("color")), band ? QColor(Qt::white) : QColor(Qt::black));
@@ -91,12 +104,12 @@ ReportObject objectFrom(const QJsonObject &o, bool *ok) {
                                        band ? Qt::AlignVCenter : Qt::AlignTop);
   obj.alignment = h | v;
   obj.wrap = o.value(QLatin1String("wrap")).toBool(false);
-  obj.lineHeight = o.value(QLatin1String("lineHeight")).toDouble(0);
-  obj.minFontSize = o.value(QLatin1String("minSize")).toDouble(0);
+  obj.lineHeight = bounded(o.value(QLatin1String("lineHeight")), 0, 0, kMaxMm);
+  obj.minFontSize = bounded(o.value(QLatin1String("minSize")), 0, 0, kMaxPoints);
   obj.fill = colorFrom(o.value(QLatin1String("fill")), band ? kBandBlue : QColor());
   obj.frame = colorFrom(o.value(QLatin1String("frame")), QColor());
-  obj.frameWidth = o.value(QLatin1String("frameWidth")).toDouble(0);
-  obj.radius = o.value(QLatin1String("radius")).toDouble(band ? 3 : 0);
+  obj.frameWidth = bounded(o.value(QLatin1String("frameWidth")), 0, 0, kMaxMm);
+  obj.radius = bounded(o.value(QLatin1String("radius")), band ? 3 : 0, 0, kMaxMm);
   obj.source = o.value(QLatin1String("source")).toString();
   obj.sourceRect = rectFrom(o.value(QLatin1String("sourceRect")));
   return obj;

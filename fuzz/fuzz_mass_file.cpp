@@ -1,0 +1,30 @@
+// The collected-masses import: any bytes, read in the encoding their mark
+// names, into a grid of N trays and R repetitions.
+
+#include "fuzz_support.h"
+
+#include "app/errors.h"
+#include "setup/mass_file.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  FuzzedDataProvider input(data, size);
+  const int collectors = input.ConsumeIntegralInRange<int>(0, 300);
+  const int repetitions = input.ConsumeIntegralInRange<int>(0, 6);
+  QLocale::setDefault(QLocale(input.ConsumeBool() ? QLocale::Portuguese : QLocale::C,
+                              input.ConsumeBool() ? QLocale::Brazil : QLocale::AnyTerritory));
+  const std::string body = input.ConsumeRemainingBytesAsString();
+  const QString path = kovfuzz::scratchFile(QByteArray(body.data(), qsizetype(body.size())));
+
+  kovfuzz::GridModel grid(collectors, repetitions);
+  const int fields = grid.size();
+  try {
+    kov::TextFileLines lines(path);
+    kov::readMassLines(lines, collectors, repetitions, grid);
+  } catch (const kov::UserError &e) {
+    FUZZ_CHECK(!e.message().isEmpty());
+  }
+  FUZZ_CHECK(grid.size() == fields);
+  return 0;
+}
