@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, ASan + UBSan) in build/fuzz and runs each
-# one for the given number of seconds (20 by default), starting from the seed
+# one for the given number of seconds (20 by default), starting from the starter
 # corpus in fuzz/corpus. New inputs go to build/fuzz/work, never into the
 # repository; a finding is written to build/fuzz/findings and fails the run.
 #   scripts/fuzz.sh [seconds] [target...]      e.g. scripts/fuzz.sh 20 numbers

@@ -1,10 +1,10 @@
-// A seeded random walk through the whole program: clicks on the visible
+// A reproducible random walk through the whole program: clicks on the visible
 // controls of every screen and window, awkward texts typed into fields, keys,
 // closing secondary windows, file dialogs answered from a fixture folder. It
 // runs under the sanitizers in CI; a crash or sanitizer report is the finding,
 // and after every action exactly one screen must be shown.
 //
-//   KOV_RANDOM_SEED=7 KOV_RANDOM_ACTIONS=20000 tst_random_actions
+//   KOV_RANDOM_START=7 KOV_RANDOM_ACTIONS=20000 tst_random_actions
 // repeats a walk; every action is logged (to KOV_RANDOM_LOG when set, else the
 // last actions are printed on a failure) so a walk can be replayed.
 
@@ -187,9 +187,9 @@ class TestRandomActions : public QObject {
 
  private Q_SLOTS:
   void walk() {
-    const quint32 seed = quint32(envNumber("KOV_RANDOM_SEED", 20240513));
+    const quint32 start = quint32(envNumber("KOV_RANDOM_START", 20240513));
     const int actions = envNumber("KOV_RANDOM_ACTIONS", 3000);
-    random.seed(seed);
+    random.seed(start);
     if (const QString path = qEnvironmentVariable("KOV_RANDOM_LOG"); !path.isEmpty()) {
       logFile.setFileName(path);
       QVERIFY(logFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -213,7 +213,7 @@ class TestRandomActions : public QObject {
     });
     closer.start(0);
 
-    qInfo("seed %u, %d actions", seed, actions);
+    qInfo("start value %u, %d actions", start, actions);
     for (int i = 0; i < actions; ++i) {
       queueDialogAnswers(app.dialogs);
       note(QString::number(i) + ":");
