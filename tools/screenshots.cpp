@@ -14,6 +14,8 @@
 
 #include "analysis/data_module.h"
 #include "analysis/form5.h"
+#include "app/animation.h"
+#include "app/clock.h"
 #include "app/data_folder.h"
 #include "app/navigation.h"
 #include "app/numbers.h"
@@ -153,7 +155,10 @@ int main(int argc, char **argv) {
   DataFolder::ensureFolders();
   installDefaultFiles();
   TDataModule11::prepareStore(DataFolder::databasePath());
+  // Still time: looping animations stay at their first frame, so two runs
+  // give the same pictures.
   FloatAnimation::setInstant(true);
+  programClock::setStepped(true);
   PreparedAnswers answers;
   setServices(&answers);
 

@@ -1,5 +1,6 @@
 #include "app/form_inc.h"
 
+#include "app/animation.h"
 #include "app/colors.h"
 #include "app/fonts.h"
 #include "app/widgets.h"

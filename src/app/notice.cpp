@@ -76,10 +76,9 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent) {
   FloatAnimation1->Curve = QEasingCurve(QEasingCurve::Linear);
 
   // Runs from creation and is never restarted: a notice stays until the next tick.
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1 = new ClockTimer(this, QStringLiteral("Timer1"));
   Timer1->setInterval(8000);
-  connect(Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
+  connect(Timer1, &ClockTimer::timeout, this, &TForm3::Timer1Timer);
   Timer1->start();
   resizeEvent(nullptr);
 }

@@ -3,9 +3,10 @@
 // top of the application window with the shared text `Aviso`, and slides out
 // and closes on the next tick of its free-running 8-second timer.
 
+#include "app/animation.h"
+#include "app/clock.h"
 #include "app/widgets.h"
 
-#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -40,7 +41,7 @@ class TForm3 : public QWidget {
   QLabel *Label1 = nullptr;
   FloatAnimation *Anima_Form = nullptr;
   FloatAnimation *FloatAnimation1 = nullptr;
-  QTimer *Timer1 = nullptr;
+  ClockTimer *Timer1 = nullptr;
   double paddingLeft() const { return m_padding; }
 
  protected:

@@ -2,6 +2,7 @@
 // The side menu that every full-window screen carries on its left edge:
 // 220 wide when open, 60 when collapsed (icons only).
 
+#include "app/animation.h"
 #include "app/widgets.h"
 
 #include <QHash>

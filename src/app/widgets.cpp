@@ -6,21 +6,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
-#include <QTimer>
 
 #include <cmath>
 
 namespace kov {
 
-namespace {
-bool g_instant = false;
-
-// Eases each half of a there-and-back run on its own (auto-reverse).
-qreal easeEachHalf(qreal t) {
-  const auto ease = [](qreal x) { return -(std::cos(M_PI * x) - 1) / 2; };
-  return t < 0.5 ? ease(2 * t) / 2 : 0.5 + ease(2 * t - 1) / 2;
-}
-}  // namespace
 
 // --- Labels -----------------------------------------------------------------
 
@@ -240,89 +230,6 @@ void ToggleSwitch::paintEvent(QPaintEvent *) {
   p.setBrush(Qt::white);
   p.setPen(QPen(QColor::fromRgba(0xFF9A9A9A), 1));
   p.drawEllipse(QRectF(x, 1, d, d));
-}
-
-// --- FloatAnimation --------------------------------------------------------
-
-FloatAnimation::FloatAnimation(QObject *parent, const QString &name, Setter setter)
-    : QObject(parent), m_setter(std::move(setter)) {
-  setObjectName(name);
-  connect(&m_anim, &QVariantAnimation::valueChanged, this,
-          [this](const QVariant &v) { m_setter(v.toDouble()); });
-  connect(&m_anim, &QVariantAnimation::finished, this, [this] {
-    if (!Loop) Q_EMIT Finish();
-  });
-}
-
-void FloatAnimation::setInstant(bool on) { g_instant = on; }
-bool FloatAnimation::instant() { return g_instant; }
-
-void FloatAnimation::play(bool inverse) {
-  Inverse = inverse;
-  Start();
-}
-
-bool FloatAnimation::Running() const { return m_waiting || m_anim.state() == QAbstractAnimation::Running; }
-
-void FloatAnimation::Start() {
-  m_anim.stop();
-  m_playedInverse = Inverse;
-  const int generation = ++m_generation;
-  if (DelayMs > 0 && !(g_instant && !Loop)) {
-    m_waiting = true;
-    QTimer::singleShot(DelayMs, this, [this, generation] {
-      if (generation != m_generation || !m_waiting) return;
-      m_waiting = false;
-      begin();
-    });
-    return;
-  }
-  begin();
-}
-
-void FloatAnimation::begin() {
-  const double from = Inverse ? StopValue : StartValue;
-  const double to = Inverse ? StartValue : StopValue;
-  if (g_instant && !Loop) {
-    m_setter(to);
-    Q_EMIT Finish();
-    return;
-  }
-  m_anim.setStartValue(from);
-  m_anim.setEndValue(to);
-  m_anim.setDuration(qMax(1, DurationMs));
-  m_anim.setEasingCurve(Curve);
-  if (AutoReverse) {
-    // One forward and one backward run per loop.
-    m_anim.setKeyValueAt(0.5, to);
-    m_anim.setEndValue(from);
-    m_anim.setDuration(qMax(1, DurationMs) * 2);
-    QEasingCurve curve;
-    curve.setCustomType(easeEachHalf);
-    m_anim.setEasingCurve(curve);
-  }
-  m_anim.setLoopCount(Loop ? -1 : 1);
-  m_setter(from);
-  m_anim.start();
-}
-
-void FloatAnimation::Stop() {
-  ++m_generation;
-  m_waiting = false;
-  m_anim.stop();
-}
-
-void FloatAnimation::finishNow() {
-  if (m_waiting) {
-    m_waiting = false;
-    ++m_generation;
-    const double to = Inverse ? StartValue : StopValue;
-    m_setter(to);
-    Q_EMIT Finish();
-    return;
-  }
-  if (m_anim.state() == QAbstractAnimation::Running && !Loop)
-    m_anim.setCurrentTime(m_anim.totalDuration());
 }
 
 }  // namespace kov

@@ -1,16 +1,12 @@
 #pragma once
 // Small building blocks the screens are made of: rounded rectangles that take
-// clicks and hover, SVG pictures, spinning arcs, on/off switches, and the
-// property animation used for every sliding and growing element.
+// clicks and hover, SVG pictures, spinning arcs and on/off switches.
 
 #include <QAbstractButton>
 #include <QColor>
-#include <QEasingCurve>
 #include <QFont>
 #include <QPointer>
-#include <QVariantAnimation>
 #include <QWidget>
-#include <functional>
 
 class QLabel;
 class QSvgRenderer;
@@ -127,51 +123,6 @@ class ToggleSwitch : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent *) override;
-};
-
-// Animates one numeric value from StartValue to StopValue (or back when played
-// inverse), calling a setter on every step; Finish is emitted at the end.
-// Tests switch on instant mode, in which animations that do not loop reach
-// their end at once, so no test waits for real time.
-class FloatAnimation : public QObject {
-  Q_OBJECT
- public:
-  using Setter = std::function<void(double)>;
-  FloatAnimation(QObject *parent, const QString &name, Setter setter);
-
-  double StartValue = 0;
-  double StopValue = 0;
-  int DurationMs = 200;
-  int DelayMs = 0;
-  bool Inverse = false;
-  bool Loop = false;
-  bool AutoReverse = false;
-  QEasingCurve Curve{QEasingCurve::InOutSine};
-  int Tag = 0;
-
-  void Start();
-  void Stop();  // stops where it is, without Finish
-  // Plays forwards (StartValue -> StopValue) or inverse (StopValue -> StartValue).
-  void play(bool inverse);
-  bool Running() const;
-  // Inverse flag of the last start (read by finish handlers).
-  bool playedInverse() const { return m_playedInverse; }
-  // Jumps a running (or delayed) animation to its end and emits Finish.
-  void finishNow();
-
-  static void setInstant(bool on);
-  static bool instant();
-
- Q_SIGNALS:
-  void Finish();
-
- private:
-  void begin();
-  Setter m_setter;
-  QVariantAnimation m_anim;
-  bool m_playedInverse = false;
-  bool m_waiting = false;
-  int m_generation = 0;
 };
 
 }  // namespace kov

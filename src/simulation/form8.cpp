@@ -1,6 +1,7 @@
 #include "simulation/form8.h"
 
 #include "analysis/analysis_state.h"
+#include "app/animation.h"
 #include "app/colors.h"
 #include "app/data_folder.h"
 #include "app/decimal_field.h"

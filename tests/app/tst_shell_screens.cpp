@@ -1,5 +1,6 @@
 // The notice pop-up and the home screen.
 
+#include "app/clock.h"
 #include "app/colors.h"
 #include "app/edit_styles.h"
 #include "app/form_inc.h"
@@ -49,22 +50,24 @@ void TestShellScreens::noticeShowsTheSharedTextNearTheTop() {
 
 void TestShellScreens::noticeClosesOnTheFreeRunningTick() {
   TForm3 *form3 = screens().Form3;
-  QCOMPARE(form3->Timer1->interval(), 8000);
-  QVERIFY(form3->Timer1->isActive());
+  programClock::advance(form3->Timer1->remainingTime() - 100);
   raiseNotice(QStringLiteral("x"));
-  const int remaining = form3->Timer1->remainingTime();
-  form3->Timer1Timer();  // the tick, without waiting eight seconds
+  // The timer runs freely from start-up: a notice raised just before a tick
+  // leaves with that tick, it does not get eight seconds of its own.
+  programClock::advance(99);
+  QVERIFY(form3->isVisible());
+  programClock::advance(1);
   QVERIFY(!form3->Arc1->isVisible());
   QCOMPARE(form3->paddingLeft(), 700.0);
   QVERIFY(!form3->isVisible());
-  // Raising a notice does not restart the timer.
-  QVERIFY(form3->Timer1->remainingTime() <= remaining);
   // A tick while hidden has no visible effect; the pop-up can be shown again.
-  form3->Timer1Timer();
+  programClock::advance(8000);
   QVERIFY(!form3->isVisible());
   raiseNotice(QStringLiteral("de novo"));
   QVERIFY(form3->isVisible());
   QCOMPARE(form3->Label1->text(), QStringLiteral("de novo"));
+  programClock::advance(8000);
+  QVERIFY(!form3->isVisible());
 }
 
 void TestShellScreens::noticeResetsItsSizeOnEachActivation() {

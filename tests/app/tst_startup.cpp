@@ -1,12 +1,13 @@
 // Start-up: the data folder, the default files and the results database are
 // prepared; what cannot be created is told once, and the program starts anyway.
 
+#include "app/animation.h"
 #include "app/form_inc.h"
 #include "app/screens.h"
 #include "app/startup.h"
 #include "app/widgets.h"
-#include "help/guides.h"
 #include "dialog_support.h"
+#include "help/guides.h"
 #include "kov_test_support.h"
 
 #include <QDir>

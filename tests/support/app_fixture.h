@@ -1,8 +1,11 @@
 #pragma once
 // The whole application, created offscreen for one test: every screen in its
-// order, scripted dialogs, a temporary data folder and instant animations.
+// order, scripted dialogs, a temporary data folder, instant animations and a
+// clock that moves only when the test steps it.
 
 #include "analysis/data_module.h"
+#include "app/animation.h"
+#include "app/clock.h"
 #include "app/screens.h"
 #include "app/widgets.h"
 #include "dialog_support.h"
@@ -14,12 +17,14 @@ class AppFixture {
  public:
   explicit AppFixture(bool showWindow = true) {
     FloatAnimation::setInstant(true);
+    programClock::setStepped(true);
     TDataModule11::prepareStore(DataFolder::databasePath());
     createScreens(showWindow);
   }
   ~AppFixture() {
     destroyScreens();
     FloatAnimation::setInstant(false);
+    programClock::setStepped(false);
   }
   Screens &s() { return screens(); }
 
