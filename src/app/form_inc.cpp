@@ -4,6 +4,7 @@
 #include "app/colors.h"
 #include "app/fonts.h"
 #include "app/widgets.h"
+#include "help/tutorial_home.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -107,9 +108,8 @@ TForm_Inc::TForm_Inc(QWidget *parent)
   logos->setColumnStretch(1, 1);
   logos->setColumnStretch(2, 1);
 
-  Layout_Tutoria = new QWidget(area);
-  Layout_Tutoria->setObjectName(QStringLiteral("Layout_Tutoria"));
-  Layout_Tutoria->hide();
+  tutorial = new HomeTutorial(this);
+  Layout_Tutoria = tutorial->Layout_Tutoria;
 }
 
 void TForm_Inc::resizeEvent(QResizeEvent *e) {
@@ -136,14 +136,11 @@ void TForm_Inc::layoutCards() {
   const int emblemW = emblemH * 215 / 332;
   Image1->setGeometry((pw - emblemW) / 2 - pw / 6, 35, emblemW, emblemH);
   Layout1->setGeometry(35, ph - 15 - 198, qMax(0, pw - 70), 198);
-  Layout_Tutoria->setGeometry(area->rect());
 }
 
 void TForm_Inc::Rectangle5MouseEnter() { Rectangle5->setFill(colors::Black); }
 void TForm_Inc::Rectangle5MouseLeave() { Rectangle5->setFill(colors::SmallButton); }
 
-void TForm_Inc::Rectangle5Click() {
-  // The guided tutorial starts here; its overlay comes with the tutorial itself.
-}
+void TForm_Inc::Rectangle5Click() { tutorial->Rectangle5Click(); }
 
 }  // namespace kov

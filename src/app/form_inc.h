@@ -8,6 +8,8 @@ class QLabel;
 
 namespace kov {
 
+class HomeTutorial;
+
 class TForm_Inc : public Screen {
   Q_OBJECT
  public:
@@ -30,7 +32,8 @@ class TForm_Inc : public Screen {
   RoundedRect *Rectangle1 = nullptr;  // lower card frame
   RoundedRect *Rectangle2 = nullptr;  // lower card panel
   SvgImage *Image3 = nullptr, *Image4 = nullptr, *Image6 = nullptr, *Image7 = nullptr;
-  QWidget *Layout_Tutoria = nullptr;  // tutorial overlay, hidden
+  HomeTutorial *tutorial = nullptr;   // the guided tutorial's overlay and steps
+  QWidget *Layout_Tutoria = nullptr;  // its overlay: shown while the tutorial runs
 
  protected:
   void resizeEvent(QResizeEvent *e) override;

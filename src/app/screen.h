@@ -29,6 +29,10 @@ class Screen : public QWidget {
   // A click on a side-menu entry: the gate, the entry's extra step and the switch.
   virtual void menuEntryClicked(MenuEntry entry);
 
+ Q_SIGNALS:
+  // After the activation hook ran (the guided tutorial opens its overlay here).
+  void activated();
+
  private:
   SideMenu *m_menu;
   QWidget *m_content;

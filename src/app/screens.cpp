@@ -10,6 +10,7 @@
 #include "charts/form7.h"
 #include "export/form9.h"
 #include "help/form10.h"
+#include "help/tutorials.h"
 #include "planner/form4.h"
 #include "setup/form1.h"
 #include "setup/form2.h"
@@ -78,7 +79,10 @@ void ScreenWindow::activateCurrent() {
   m_activating = true;
   for (Screen *activated = nullptr; m_current && m_current != activated;) {
     activated = m_current;
-    runGuarded([activated] { activated->FormActivate(); });
+    runGuarded([activated] {
+      activated->FormActivate();
+      Q_EMIT activated->activated();
+    });
   }
   m_activating = false;
 }
@@ -126,6 +130,7 @@ void createScreens(bool show) {
   s.Form10 = new TForm10(s.window);
   s.DataModule11 = new TDataModule11(s.window);
   s.Form9 = new TForm9(s.window);
+  attachTutorials(s);
   for (Screen *screen : fullWindowScreens()) {
     screen->hide();
     screen->setGeometry(s.window->rect());

@@ -1,0 +1,535 @@
+#include "help/tutorial_home.h"
+
+#include "app/colors.h"
+#include "app/fonts.h"
+#include "app/form_inc.h"
+#include "app/screen.h"
+#include "app/screens.h"
+
+#include <QEvent>
+#include <QLabel>
+
+namespace kov {
+
+int tutorial::Tempo_Giro = 0;
+
+namespace {
+
+constexpr int kWelcome = 0;
+constexpr int kLastStep = 11;
+constexpr int kPauseMs = 5000;
+constexpr int kTickMs = 20;
+constexpr int kCardTop = 62;
+constexpr int kPointerX = 8;
+constexpr quint32 kRule = 0xFF0000CD;
+constexpr quint32 kPill = 0xFF505050;
+constexpr quint32 kText = 0xFF1A1A2E;
+
+const QString kLogo = QStringLiteral(":/app/emblem.svg");
+
+struct HomeStep {
+  const char *title;
+  const char *text;
+  const char *icon;
+  // The pointer: caption, width, arrow side and whether it swings.
+  const char *caption;
+  int pointerWidth;
+  bool arrowRight;
+  bool swings;
+  bool nextOpen;
+};
+
+// Steps 1 to 11; the menu entry each one points at is in targetOf().
+const HomeStep kSteps[] = {
+    {"Abertura do menu lateral",
+     "Aqui você pode ter acesso às funcionalidades do sistema, seguindo uma sequência de processos.",
+     ":/app/menu_open.svg", "Click aqui", 190, false, true, false},
+    {"Fechamento do menu lateral",
+     "Após a abertura do menu é possível fechá-lo ao clicar no mesmo botão. Tente para continuar.",
+     ":/app/menu_close.svg", "Click aqui", 190, false, true, false},
+    {"Janela inicial",
+     "Ao clicar no botão você será direcionado para a janela de abertura do aplicativo, com informações dos "
+     "desenvolvedores.",
+     ":/app/icon_home.svg", "Observar", 190, true, false, true},
+    {"Janela de cadastro de dados",
+     "Nesta janela é realizado o cadastro do teste de campo e a inserção dos dados coletados.",
+     ":/app/icon_add.svg", "", 57, false, false, true},
+    {"Aba de resultados calculados",
+     "Aqui você poderá visualizar os resultados em uma tabela, mas estará disponível após a interpolação.",
+     ":/app/icon_results.svg", "", 57, false, false, true},
+    {"Janela com o gráfico de perfil",
+     "Com os dados interpolados, através de um gráfico de perfil, você poderá visualizar o comportamento do "
+     "perfil de distribuição.",
+     ":/app/icon_profile.svg", "", 57, false, false, true},
+    {"Janela do gráfico de CV",
+     "Nesta janela, você poderá visualizar, de forma gráfica, o coeficiente de variação e definir as melhores "
+     "larguras de trabalho.",
+     ":/app/icon_cv.svg", "", 57, false, false, true},
+    {"Janela de simulação",
+     "Após a visualização gráfica, aqui é possível testar diferentes larguras de trabalho e visualizar suas "
+     "respectivas sobreposições.",
+     ":/app/icon_simulation.svg", "", 57, false, false, true},
+    {"Aba de exportação de projeto", "Aqui você poderá exportar os dados e o projeto em formato CSV ou PDF.",
+     ":/app/icon_report.svg", "", 57, false, false, true},
+    {"Página com guias de ajuda",
+     "Para mais informações, você poderá encontrar 6 guias de ajuda, segmentados por temas.",
+     ":/app/icon_help.svg", "", 57, false, false, true},
+    {"Próxima página",
+     "Para continuar o tutorial, abra a página de “cadastro de dados”, caso contrário, click em “sair”.",
+     nullptr, "Click aqui", 190, false, true, false},
+};
+
+const HomeStep &stepAt(int index) { return kSteps[index - 1]; }
+
+QWidget *addRule(QWidget *parent) {
+  auto *line = new RoundedRect(parent);
+  line->setFill(kRule);
+  return line;
+}
+
+QLabel *wrappedLabel(QWidget *parent, const QString &name, const QString &text, int px, bool bold,
+                     Qt::Alignment alignment = Qt::AlignCenter) {
+  QLabel *label = makeLabel(parent, name, text, fonts::ui(px, bold), colors::argb(kText), alignment);
+  label->setWordWrap(true);
+  return label;
+}
+
+}  // namespace
+
+HomeTutorial::HomeTutorial(TForm_Inc *home) : QObject(home), m_home(home) {
+  setObjectName(QStringLiteral("HomeTutorial"));
+  Layout_Tutoria = new QWidget(home);
+  Layout_Tutoria->setObjectName(QStringLiteral("Layout_Tutoria"));
+  Layout_Tutoria->hide();
+  Rec_Fundo = new RoundedRect(Layout_Tutoria, QStringLiteral("Rec_Fundo"));
+  Rec_Fundo->setFill(colors::Shade);
+
+  Rectangle_MSN = new MessageCard(Rec_Fundo, QStringLiteral("Rectangle_MSN"), QStringLiteral("GradientAnimation2"),
+                                  250, m_animations);
+  Layout6 = new QWidget(Rectangle_MSN);
+  Layout6->setObjectName(QStringLiteral("Layout6"));
+  Rectangle6 = new RoundedRect(Layout6, QStringLiteral("Rectangle6"));
+  Rectangle6->setFill(kPill);
+  Rectangle6->setRadius(15);
+  Rectangle6->hide();
+  Image5 = new SvgImage(kLogo, Layout6, QStringLiteral("Image5"));
+  Image5->setHitTestEnabled(false);
+
+  Layout_Inic = new QWidget(Rectangle_MSN);
+  Layout_Inic->setObjectName(QStringLiteral("Layout_Inic"));
+  Label2 = wrappedLabel(Layout_Inic, QStringLiteral("Label2"),
+                        QStringLiteral("Bem-vindo à tutoria do software Kovantel 4.0"), 25, true);
+  Label6 = wrappedLabel(Layout_Inic, QStringLiteral("Label6"),
+                        QStringLiteral("Para iniciar, siga as instruções e complete as atividades sugeridas"), 25,
+                        false);
+  Label7 = wrappedLabel(Layout_Inic, QStringLiteral("Label7"),
+                        QStringLiteral("É possivel finalizar o treinamento a qualquer momento, basta clicar no botão "
+                                       "de \"sair\" localizado no canto inferior direito"),
+                        15, false, Qt::AlignRight | Qt::AlignBottom);
+  addRule(Layout_Inic)->setObjectName(QStringLiteral("Line_Inic1"));
+  addRule(Layout_Inic)->setObjectName(QStringLiteral("Line_Inic2"));
+  Rectangle11 = new StepButton(Layout_Inic, QStringLiteral("Rectangle11"), QStringLiteral("Label9"), QString(),
+                               QStringLiteral("Iniciar"), StepButton::Arrow::None);
+  GradientAnimation1 = m_animations.add(this, QStringLiteral("GradientAnimation1"),
+                                        [this](double t) { Rectangle11->setGradientPhase(t); }, 1000);
+  GradientAnimation1->StopValue = 1;
+  GradientAnimation1->AutoReverse = true;
+  GradientAnimation1->Loop = true;
+
+  Layout_Abr_Menu = new QWidget(Rectangle_MSN);
+  Layout_Abr_Menu->setObjectName(QStringLiteral("Layout_Abr_Menu"));
+  Layout_Abr_Menu->hide();
+  Label14 = wrappedLabel(Layout_Abr_Menu, QStringLiteral("Label14"), QString(), 25, true);
+  Label15 = wrappedLabel(Layout_Abr_Menu, QStringLiteral("Label15"), QString(), 20, false,
+                         Qt::AlignHCenter | Qt::AlignTop);
+  addRule(Layout_Abr_Menu)->setObjectName(QStringLiteral("Line_Menu1"));
+  addRule(Layout_Abr_Menu)->setObjectName(QStringLiteral("Line_Menu2"));
+
+  Rec_Next = new StepButton(Rectangle_MSN, QStringLiteral("Rec_Next"), QStringLiteral("Label16"),
+                            QStringLiteral("Image10"), QStringLiteral("Próximo"), StepButton::Arrow::Right);
+  Rec_Back = new StepButton(Rectangle_MSN, QStringLiteral("Rec_Back"), QStringLiteral("Label17"),
+                            QStringLiteral("Image11"), QStringLiteral("Voltar"), StepButton::Arrow::Left);
+  Rec_Next->resize(0, 35);
+  Rec_Back->resize(0, 35);
+  Rec_Sair = new StepButton(Rec_Fundo, QStringLiteral("Rec_Sair"), QStringLiteral("Label12"), QString(),
+                            QStringLiteral("Sair"), StepButton::Arrow::None, 17);
+  Rectangle_Click = new TutorialPointer(Rec_Fundo, QStringLiteral("Rectangle_Click"), QStringLiteral("Image9"),
+                                        QStringLiteral("Label13"));
+  Rectangle_Click->hide();
+
+  Arc1 = new ArcSpinner(Layout_Tutoria, QStringLiteral("Arc1"));
+  Arc2 = new ArcSpinner(Layout_Tutoria, QStringLiteral("Arc2"));
+  Arc1->setColor(colors::argb(colors::DarkBlue));
+  Arc2->setColor(colors::argb(0xFF1E90FF));
+  for (ArcSpinner *arc : {Arc1, Arc2}) {
+    arc->setGeometry(8, 155, 30, 30);
+    arc->hide();
+  }
+  Arc2->setRotationAngle(180);
+
+  // Opens on the width (Tag 0), closes on the height (Tag 2).
+  Anima_Tuto = m_animations.add(this, QStringLiteral("Anima_Tuto"), [this](double v) {
+    if (Anima_Tuto->Tag == 2) Layout_Tutoria->resize(Layout_Tutoria->width(), qRound(v));
+    else Layout_Tutoria->resize(qRound(v), Layout_Tutoria->height());
+  }, 500, QEasingCurve::InOutCirc);
+  connect(Anima_Tuto, &FloatAnimation::Finish, this, [this] {
+    if (Anima_Tuto->Tag == 2) {
+      Layout_Tutoria->hide();  // the tutorial stops running
+      Anima_Tuto->Tag = 0;
+    }
+    layoutOverlay();
+  });
+  Anima_Lay_Inic = m_animations.add(this, QStringLiteral("Anima_Lay_Inic"), [this](double h) {
+    m_inicHeight = qRound(h);
+    layoutCard();
+  }, 500);
+  Anima_Lay_Inic->StartValue = 374;
+  Anima_Lay_Inic->StopValue = 50;
+  connect(Anima_Lay_Inic, &FloatAnimation::Finish, this, [this] {
+    Layout_Inic->hide();
+    layoutCard();
+  });
+  Anima_Lay_Menu = m_animations.add(this, QStringLiteral("Anima_Lay_Menu"), [this](double h) {
+    m_stepBlockHeight = qRound(h);
+    layoutCard();
+  }, 500);
+  Anima_Lay_Menu->DelayMs = 750;
+  Anima_Lay_Menu->StopValue = 245;
+  connect(Anima_Lay_Menu, &FloatAnimation::Finish, this, &HomeTutorial::layoutCard);
+  Anima_Rec_msn = m_animations.add(this, QStringLiteral("Anima_Rec_msn"), [this](double h) {
+    const int height = qRound(h);
+    Rectangle_MSN->setGeometry(Rectangle_MSN->x(), (Rec_Fundo->height() - height) / 2, 441, height);
+  }, 500);
+  Anima_Rec_Next = m_animations.add(this, QStringLiteral("Anima_Rec_Next"), [this](double w) {
+    Rec_Next->resize(qRound(w), 35);
+  }, 500);
+  Anima_Rec_Back = m_animations.add(this, QStringLiteral("Anima_Rec_Back"), [this](double w) {
+    Rec_Back->resize(qRound(w), 35);
+  }, 500);
+  for (FloatAnimation *a : {Anima_Rec_Next, Anima_Rec_Back})
+    connect(a, &FloatAnimation::Finish, this, [this] { Rec_Next->setRadius(15); });
+  Anima_Rec_Vai_Volta_Next = m_animations.add(this, QStringLiteral("Anima_Rec_Vai_Volta_Next"), [this](double dx) {
+    Rec_Next->move(Rectangle_MSN->width() - 20 - 130 + qRound(dx), Rec_Next->y());
+  }, 1000);
+  Anima_Rec_Vai_Volta_Next->StopValue = 7;
+  Anima_Rec_Vai_Volta_Next->AutoReverse = true;
+  Anima_Rec_Vai_Volta_Next->Loop = true;
+  Anima_Rec_A_Click = m_animations.add(this, QStringLiteral("Anima_Rec_A_Click"), [this](double w) {
+    Rectangle_Click->resize(qRound(w), TutorialPointer::Height);
+  }, 500);
+  Anima_Rec_Move_Click = m_animations.add(this, QStringLiteral("Anima_Rec_Move_Click"), [this](double y) {
+    Rectangle_Click->move(Rectangle_Click->x(), qRound(y));
+  }, 500);
+  Anima_Rec_Vai_Volta_Click = m_animations.add(this, QStringLiteral("Anima_Rec_Vai_Volta_Click"), [this](double x) {
+    Rectangle_Click->move(qRound(x), Rectangle_Click->y());
+  }, 1000);
+  Anima_Rec_Vai_Volta_Click->StartValue = kPointerX;
+  Anima_Rec_Vai_Volta_Click->StopValue = 15;
+  Anima_Rec_Vai_Volta_Click->AutoReverse = true;
+  Anima_Rec_Vai_Volta_Click->Loop = true;
+  Timer1 = m_animations.addTimer(this, QStringLiteral("Timer1"), kTickMs);
+  connect(Timer1, &ClockTimer::timeout, this, &HomeTutorial::Timer1Timer);
+
+  connect(Rectangle11, &RoundedRect::clicked, this, &HomeTutorial::Rectangle11Click);
+  connect(Rec_Next, &RoundedRect::clicked, this, &HomeTutorial::Rec_NextClick);
+  connect(Rec_Back, &RoundedRect::clicked, this, &HomeTutorial::Rec_BackClick);
+  connect(Rec_Sair, &RoundedRect::clicked, this, &HomeTutorial::Rec_SairClick);
+  connect(Rectangle_Click, &RoundedRect::clicked, this, &HomeTutorial::Rectangle_ClickClick);
+  // The menu's own icons drive the first two steps; the collapse that "Voltar"
+  // or the start performs goes through the menu directly and advances nothing.
+  SideMenu *menu = home->menu();
+  connect(menu->Img_Abrir, &SvgImage::clicked, this, &HomeTutorial::menuOpenedByUser);
+  connect(menu->Img_Fechar, &SvgImage::clicked, this, &HomeTutorial::menuCollapsedByUser);
+  home->content()->installEventFilter(this);
+  home->installEventFilter(this);
+  Rectangle_MSN->installEventFilter(this);
+}
+
+bool HomeTutorial::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+    if (watched == Rectangle_MSN) {
+      if (event->type() == QEvent::Resize) layoutCard();
+    } else {
+      layoutOverlay();
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void HomeTutorial::layoutOverlay() {
+  if (Anima_Tuto->Running()) return;
+  // On the welcome panel and while leaving, the overlay covers the whole
+  // window; during the steps it leaves the side menu uncovered.
+  const QRect area = m_started && Anima_Tuto->Tag != 2 ? m_home->content()->geometry() : m_home->rect();
+  Layout_Tutoria->setGeometry(area);
+  Rec_Fundo->setGeometry(Layout_Tutoria->rect());
+  Rec_Sair->setGeometry(Rec_Fundo->width() - 8 - 100, Rec_Fundo->height() - 8 - 32, 100, 32);
+  Rectangle_MSN->move((Rec_Fundo->width() - 441) / 2, (Rec_Fundo->height() - Rectangle_MSN->height()) / 2);
+  const int index = stepIndex();
+  if (m_started && index >= 1 && Rectangle_Click->width() > 0 && !Anima_Rec_Move_Click->Running()) {
+    const QPoint place = Rectangle_Click->placeFor(targetOf(index), Rectangle_Click->width());
+    Rectangle_Click->move(Rectangle_Click->x(), place.y());
+  }
+}
+
+void HomeTutorial::layoutCard() {
+  const int w = Rectangle_MSN->width();
+  const int h = Rectangle_MSN->height();
+  Layout6->setGeometry(0, 0, w, kCardTop);
+  const bool logo = Image5->resource() == kLogo;
+  if (logo) Image5->setGeometry((w - 120) / 2, 6, 120, 50);
+  else Image5->setGeometry((w - 40) / 2, 11, 40, 40);
+  Rectangle6->setGeometry((w - 80) / 2, 8, 80, 46);
+  const int inner = w - 40;
+  Layout_Inic->setGeometry(20, kCardTop, inner, qMax(0, qMin(m_inicHeight, h - kCardTop)));
+  const auto inicLines = Layout_Inic->findChildren<RoundedRect *>(QString(), Qt::FindDirectChildrenOnly);
+  Label2->setGeometry(0, 6, inner, 70);
+  inicLines[0]->setGeometry(0, 84, inner, 2);
+  Label6->setGeometry(0, 92, inner, 100);
+  inicLines[1]->setGeometry(0, 198, inner, 2);
+  Rectangle11->setGeometry((inner - 201) / 2, 216, 201, 40);
+  Label7->setGeometry(0, 266, inner, 100);
+
+  const int blockH = qMax(0, qMin(m_stepBlockHeight, h - kCardTop - 58));
+  Layout_Abr_Menu->setGeometry(20, kCardTop, inner, blockH);
+  const auto menuLines = Layout_Abr_Menu->findChildren<RoundedRect *>(QString(), Qt::FindDirectChildrenOnly);
+  menuLines[0]->setGeometry(0, 0, inner, 2);
+  Label14->setGeometry(0, 4, inner, 40);
+  menuLines[1]->setGeometry(0, 46, inner, 2);
+  Label15->setGeometry(0, 56, inner, 150);
+  Rec_Back->move(20, h - 50);
+  if (!Anima_Rec_Vai_Volta_Next->Running()) Rec_Next->move(w - 20 - 130, h - 50);
+  else Rec_Next->move(Rec_Next->x(), h - 50);
+}
+
+int HomeTutorial::stepIndex() const {
+  if (!Layout_Inic->isHidden()) return kWelcome;
+  const QString title = Label14->text();
+  for (int i = 1; i <= kLastStep; ++i)
+    if (title == QString::fromUtf8(stepAt(i).title)) return i;
+  return kWelcome;
+}
+
+QWidget *HomeTutorial::targetOf(int index) const {
+  SideMenu *menu = m_home->menu();
+  switch (index) {
+    case 1: return menu->Img_Abrir;
+    case 2: return menu->Img_Fechar;
+    case 3: return menu->entry(MenuEntry::Home);
+    case 4: case 11: return menu->entry(MenuEntry::ADD);
+    case 5: return menu->entry(MenuEntry::Resultados);
+    case 6: return menu->entry(MenuEntry::Gr_Perfil);
+    case 7: return menu->entry(MenuEntry::Gr_CV);
+    case 8: return menu->entry(MenuEntry::Simula);
+    case 9: return menu->entry(MenuEntry::EXP);
+    case 10: return menu->entry(MenuEntry::Ajuda);
+    default: return nullptr;
+  }
+}
+
+void HomeTutorial::movePointerTo(int index) {
+  const QPoint place = Rectangle_Click->placeFor(targetOf(index), Rectangle_Click->width());
+  Anima_Rec_Move_Click->StartValue = Rectangle_Click->y();
+  Anima_Rec_Move_Click->StopValue = place.y();
+  Anima_Rec_Move_Click->play(false);
+}
+
+void HomeTutorial::openButton(StepButton *button, FloatAnimation *animation, bool open) {
+  const int target = open ? 130 : 0;
+  if (button->width() == target && !animation->Running()) return;
+  animation->StartValue = button->width();
+  animation->StopValue = target;
+  animation->play(false);
+}
+
+void HomeTutorial::showStep(int index, bool animate) {
+  const HomeStep &step = stepAt(index);
+  Label14->setText(QString::fromUtf8(step.title));
+  Label15->setText(QString::fromUtf8(step.text));
+  Image5->setResource(step.icon ? QString::fromLatin1(step.icon) : kLogo);
+  Image5->setRotation(index == 2 ? 180 : 0);
+  Rectangle6->setVisible(index <= 10);
+  layoutCard();
+
+  // The pointer: caption, arrow and width of the step, then to its target.
+  Rectangle_Click->setCaption(QString::fromUtf8(step.caption));
+  Rectangle_Click->setArrowRight(step.arrowRight);
+  Rectangle_Click->setCursor(index == 3 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  Rectangle_Click->show();
+  if (Rectangle_Click->width() != step.pointerWidth) {
+    Anima_Rec_A_Click->StartValue = Rectangle_Click->width();
+    Anima_Rec_A_Click->StopValue = step.pointerWidth;
+    Anima_Rec_A_Click->play(false);
+  }
+  if (animate) {
+    movePointerTo(index);
+  } else {
+    Rectangle_Click->move(kPointerX, Rectangle_Click->placeFor(targetOf(index), step.pointerWidth).y());
+  }
+  if (step.swings) {
+    if (!Anima_Rec_Vai_Volta_Click->Running()) Anima_Rec_Vai_Volta_Click->Start();
+  } else {
+    Anima_Rec_Vai_Volta_Click->Stop();
+    Rectangle_Click->move(kPointerX, Rectangle_Click->y());
+  }
+
+  openButton(Rec_Next, Anima_Rec_Next, step.nextOpen);
+  if (step.nextOpen) {
+    if (!Anima_Rec_Vai_Volta_Next->Running()) Anima_Rec_Vai_Volta_Next->Start();
+  } else {
+    Anima_Rec_Vai_Volta_Next->Stop();
+  }
+  openButton(Rec_Back, Anima_Rec_Back, true);
+  if (animate) Rectangle_MSN->flash()->Start();
+}
+
+void HomeTutorial::Rectangle5Click() {
+  SideMenu *menu = m_home->menu();
+  if (menu->Img_Abrir->isHidden()) menu->Img_FecharClick();
+  // Every run starts from the same look, whatever an earlier run left.
+  m_animations.stopAll();
+  m_started = false;
+  tutorial::Tempo_Giro = 0;
+  Rec_Fundo->show();
+  for (ArcSpinner *arc : {Arc1, Arc2}) arc->hide();
+  Layout_Inic->show();
+  m_inicHeight = 374;
+  Layout_Abr_Menu->hide();
+  m_stepBlockHeight = 0;
+  Label14->setText(QString::fromUtf8(stepAt(1).title));
+  Label15->setText(QString::fromUtf8(stepAt(1).text));
+  Rectangle_MSN->setFill(colors::White);
+  Rectangle_Click->hide();
+  Rectangle_Click->setCaption(QStringLiteral("Click aqui"));
+  Rectangle_Click->setArrowRight(false);
+  Rectangle_Click->setCursor(Qt::ArrowCursor);
+  Rectangle_Click->resize(0, TutorialPointer::Height);
+  Image5->setResource(kLogo);
+  Image5->setRotation(0);
+  Rectangle6->hide();
+  Rec_Back->resize(0, 35);
+  Rec_Next->resize(0, 35);
+  Anima_Tuto->Tag = 0;
+
+  // The overlay slides open from the left over the whole window; what it
+  // holds is laid out at full size from the start and uncovered as it opens.
+  Layout_Tutoria->setGeometry(0, 0, 0, m_home->height());
+  Layout_Tutoria->show();
+  Layout_Tutoria->raise();
+  Rec_Fundo->setGeometry(m_home->rect());
+  Rectangle_MSN->setGeometry((m_home->width() - 441) / 2, (m_home->height() - 454) / 2, 441, 454);
+  Rec_Sair->setGeometry(m_home->width() - 8 - 100, m_home->height() - 8 - 32, 100, 32);
+  layoutCard();
+  Anima_Tuto->StartValue = 0;
+  Anima_Tuto->StopValue = m_home->width();
+  Anima_Tuto->play(false);
+  GradientAnimation1->Start();
+  tutorial::setScreensLeft(0);
+}
+
+void HomeTutorial::Rectangle11Click() {
+  if (Layout_Inic->isHidden() || Anima_Lay_Inic->Running()) return;
+  m_started = true;
+  layoutOverlay();
+  GradientAnimation1->Stop();
+  Anima_Lay_Inic->play(false);
+  Anima_Rec_msn->StartValue = 454;
+  Anima_Rec_msn->StopValue = 333;
+  Anima_Rec_msn->DelayMs = 500;
+  Anima_Rec_msn->play(false);
+  Layout_Abr_Menu->show();
+  Anima_Lay_Menu->play(false);
+  Rectangle_Click->resize(0, TutorialPointer::Height);
+  showStep(1, false);
+}
+
+void HomeTutorial::Rec_NextClick() {
+  const int index = stepIndex();
+  if (!Rec_Next->isOpen() || index < 3 || index > 10) return;
+  if (index == 10) {
+    // On to "Adicionar Dados": the pointer swings and grows its caption back.
+    Anima_Rec_A_Click->StartValue = 40;
+    Rectangle_Click->resize(40, TutorialPointer::Height);
+  }
+  showStep(index + 1, true);
+}
+
+void HomeTutorial::Rec_BackClick() {
+  const int index = stepIndex();
+  if (!Rec_Back->isOpen() || index < 1) return;
+  if (index == 1) {
+    Rectangle_Click->hide();
+    Anima_Rec_Vai_Volta_Click->Stop();
+    Image5->setResource(kLogo);
+    Image5->setRotation(0);
+    Rectangle6->hide();
+    openButton(Rec_Back, Anima_Rec_Back, false);
+    Anima_Lay_Menu->Stop();
+    Layout_Abr_Menu->hide();
+    m_stepBlockHeight = 0;
+    m_inicHeight = 374;
+    Layout_Inic->show();
+    Anima_Rec_msn->StartValue = Rectangle_MSN->height();
+    Anima_Rec_msn->StopValue = 454;
+    Anima_Rec_msn->DelayMs = 0;
+    Anima_Rec_msn->play(false);
+    GradientAnimation1->Start();
+    layoutCard();
+    Rectangle_MSN->flash()->Start();
+    return;
+  }
+  // Steps 2 and 3 move the menu back the way the user moved it.
+  if (index == 2) m_home->menu()->Img_FecharClick();
+  if (index == 3) m_home->menu()->Img_AbrirClick();
+  showStep(index - 1, true);
+}
+
+void HomeTutorial::menuOpenedByUser() {
+  if (!tutorial::running() || !m_started) return;
+  if (stepIndex() == 1) showStep(2, true);
+}
+
+void HomeTutorial::menuCollapsedByUser() {
+  if (!tutorial::running() || !m_started) return;
+  if (stepIndex() == 2) showStep(3, true);
+}
+
+void HomeTutorial::Rectangle_ClickClick() {
+  if (Rectangle_Click->caption()->text() != QLatin1String("Observar") || Timer1->isActive()) return;
+  Rec_Fundo->hide();
+  for (ArcSpinner *arc : {Arc1, Arc2}) {
+    arc->show();
+    arc->raise();
+  }
+  Timer1->start();
+}
+
+void HomeTutorial::Timer1Timer() {
+  const double turn = 720.0 / (kPauseMs / kTickMs);
+  Arc1->setRotationAngle(Arc1->rotationAngle() + turn);
+  Arc2->setRotationAngle(Arc2->rotationAngle() + turn);
+  tutorial::Tempo_Giro += kTickMs;
+  if (tutorial::Tempo_Giro >= kPauseMs) {
+    Timer1->stop();
+    for (ArcSpinner *arc : {Arc1, Arc2}) arc->hide();
+    Rec_Fundo->show();
+    tutorial::Tempo_Giro = 0;
+  }
+}
+
+void HomeTutorial::Rec_SairClick() {
+  // Leaving from home ends the tutorial on every screen too, and nothing of
+  // it keeps running.
+  m_animations.stopAll();
+  tutorial::setScreensLeft(1);
+  tutorial::Tempo_Giro = 0;
+  for (ArcSpinner *arc : {Arc1, Arc2}) arc->hide();
+  layoutOverlay();
+  Anima_Tuto->Tag = 2;
+  Layout_Tutoria->setGeometry(m_home->rect());
+  Anima_Tuto->StartValue = Layout_Tutoria->height();
+  Anima_Tuto->StopValue = 0;
+  Anima_Tuto->play(false);
+}
+
+}  // namespace kov
