@@ -2,12 +2,15 @@
 // elements on the strip), each run replacing the previous drawing.
 // Target: median at most 400 ms, so the largest plan still answers at once.
 
+#include "app/notice.h"
 #include "app_fixture.h"
 #include "planner/form4.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -33,6 +36,15 @@ int main(int argc, char **argv) {
     form->Rectangle2Click();
     QCoreApplication::processEvents();  // includes laying out and painting the strip
     ms.push_back(t.nsecsElapsed() / 1e6);
+  }
+  // A refused input or a short drawing would time nothing worth knowing.
+  const int elements = int(form->HorzScrollBox1->widget()
+                               ->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)
+                               .size());
+  if (!Aviso().isEmpty() || elements != 4000) {
+    std::printf("planner draw: %d elements on the strip, notice \"%s\"\n", elements,
+                qPrintable(Aviso()));
+    return 1;
   }
   std::sort(ms.begin(), ms.end());
   const double median = ms[ms.size() / 2];

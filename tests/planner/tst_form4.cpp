@@ -199,10 +199,7 @@ void TestForm4::narrowRowDrawsNothing() {
 
 void TestForm4::numbersOfThreeDigitsAndTheBound() {
   fill({"500", "0,25", "2", "2", "1"});
-  QElapsedTimer clock;
-  clock.start();
-  montar();
-  QVERIFY2(clock.elapsed() < 5000, "drawing 2000 positions took too long");
+  montar();  // its speed is measured by bench/bench_planner_draw
   QCOMPARE(stripElements(f).size(), 4000);
   // Every number is centred under its tray, three digits as well as one.
   for (int i : {9, 100, 1999}) {
