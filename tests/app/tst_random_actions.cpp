@@ -1,13 +1,15 @@
 // A reproducible random walk through the whole program: clicks on the visible
 // controls of every screen and window, awkward texts typed into fields, keys,
-// closing secondary windows, file dialogs answered from a fixture folder. It
-// runs under the sanitizers in CI; a crash or sanitizer report is the finding,
-// and after every action exactly one screen must be shown.
+// closing secondary windows, time passing on the program's clock, file
+// dialogs answered from a fixture folder. It runs under the sanitizers in CI;
+// a crash or sanitizer report is the finding, and after every action exactly
+// one screen must be shown.
 //
 //   KOV_RANDOM_START=7 KOV_RANDOM_ACTIONS=20000 tst_random_actions
 // repeats a walk; every action is logged (to KOV_RANDOM_LOG when set, else the
 // last actions are printed on a failure) so a walk can be replayed.
 
+#include "app/clock.h"
 #include "app/screen.h"
 #include "app/screens.h"
 #include "app/widgets.h"
@@ -154,6 +156,11 @@ class TestRandomActions : public QObject {
       QWidget *w = secondary.at(pick(secondary.size()));
       note("close " + pathOf(w));
       w->close();
+    } else if (kind < 97) {
+      // Time passes: animations end, the tutorial's waits and the notice's timer fire.
+      const int ms = 20 + pick(9000);
+      note("wait " + QString::number(ms) + " ms");
+      programClock::advance(ms);
     } else {
       // A menu switch to any screen, as the side menu of the current one would do.
       const QList<Screen *> screens = fullWindowScreens();
