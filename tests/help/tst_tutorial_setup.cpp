@@ -192,6 +192,15 @@ void TestTutorialSetup::emptyExampleFieldWarnsAndRetriesEveryEightSeconds() {
   setup()->Edit2->setText(QStringLiteral("3"));  // stops the timer, as typing does
   QCOMPARE(form1()->Edit_NRepeti->text(), QStringLiteral("3"));
   QVERIFY(!setup()->Timer2->isActive());
+
+  // Enter, Down and Up move through the example fields as through the real ones.
+  setup()->Edit1->setFocus();
+  QTest::keyClick(setup()->Edit1, Qt::Key_Return);
+  QVERIFY(setup()->Edit2->hasFocus());
+  QTest::keyClick(setup()->Edit2, Qt::Key_Down);
+  QVERIFY(setup()->Edit3->hasFocus());
+  QTest::keyClick(setup()->Edit3, Qt::Key_Up);
+  QVERIFY(setup()->Edit2->hasFocus());
 }
 
 void TestTutorialSetup::stepsPointAtTheirControl_data() {
