@@ -2,7 +2,6 @@
 
 #include "app/colors.h"
 #include "app/navigation.h"
-#include "help/tutorial_setup.h"
 #include "setup/form2.h"
 
 #include <QEvent>

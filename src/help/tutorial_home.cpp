@@ -521,7 +521,7 @@ void HomeTutorial::Rec_SairClick() {
   // Leaving from home ends the tutorial on every screen too, and nothing of
   // it keeps running.
   m_animations.stopAll();
-  tutorial::setScreensLeft(1);
+  tutorial::leaveEveryScreen();
   tutorial::Tempo_Giro = 0;
   for (ArcSpinner *arc : {Arc1, Arc2}) arc->hide();
   layoutOverlay();

@@ -6,6 +6,7 @@
 #include "app/screen.h"
 #include "app/screens.h"
 #include "app/tags.h"
+#include "help/tutorial_home.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -47,12 +48,50 @@ int tutorial::screenLeft(const Screen *screen) {
   return overlay ? tagOf(overlay->Rec_Sair) : 0;
 }
 
-void tutorial::setScreensLeft(int value) {
+namespace {
+QList<TutorialOverlay *> overlays() {
+  QList<TutorialOverlay *> list;
   for (const char *name : kOverlayScreens) {
     Screen *screen = screenNamed(QLatin1String(name));
-    auto *overlay = screen ? screen->findChild<TutorialOverlay *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-    if (overlay) setTag(overlay->Rec_Sair, value);
+    if (auto *overlay = screen ? screen->findChild<TutorialOverlay *>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
+      list << overlay;
   }
+  return list;
+}
+}  // namespace
+
+void tutorial::setScreensLeft(int value) {
+  for (TutorialOverlay *overlay : overlays()) setTag(overlay->Rec_Sair, value);
+}
+
+void tutorial::leaveEveryScreen() {
+  setScreensLeft(1);
+  for (TutorialOverlay *overlay : overlays()) {
+    overlay->stopAll();
+    if (overlay->Rec_Voltar_Tuto) overlay->closeReturnButton();
+  }
+}
+
+void tutorial::endEverywhere() {
+  leaveEveryScreen();
+  TForm_Inc *home = screens().Form_Inc;
+  if (!home || !running()) return;
+  // The home overlay's own leave stops its animations; it is hidden at once,
+  // so the tutorial no longer runs from this moment.
+  home->tutorial->Rec_SairClick();
+  home->Layout_Tutoria->hide();
+}
+
+void tutorial::playFrom(FloatAnimation *animation, double from, double to, int delayMs) {
+  animation->StartValue = from;
+  animation->StopValue = to;
+  animation->DelayMs = delayMs;
+  animation->play(false);
+}
+
+void tutorial::openExample(TutorialOverlay *overlay, int height, int delayMs, int durationMs) {
+  overlay->Anima_Exem->DurationMs = durationMs;
+  playFrom(overlay->Anima_Exem, overlay->Lay_Exemplo1->height(), height, delayMs);
 }
 
 FloatAnimation *tutorial::Animations::add(QObject *parent, const QString &name, FloatAnimation::Setter setter,
@@ -333,7 +372,8 @@ TutorialOverlay::TutorialOverlay(Screen *screen, const Options &options)
   }, 500);
   Anima_Rec_Next->StopValue = options.nextWidth;
   Anima_Rec_Vai_Volta_Next = m_animations.add(this, QStringLiteral("Anima_Rec_Vai_Volta_Next"), [this](double dx) {
-    Rec_Next->move(Rec_MSN->width() - 20 - Rec_Next->width() + qRound(dx), Rec_Next->y());
+    m_nextOffset = qRound(dx);
+    Rec_Next->move(Rec_MSN->width() - 20 - Rec_Next->width() + m_nextOffset, Rec_Next->y());
   }, 1000);
   Anima_Rec_Vai_Volta_Next->StopValue = 5;
   Anima_Rec_Vai_Volta_Next->AutoReverse = true;
@@ -442,8 +482,9 @@ void TutorialOverlay::layoutCard() {
     Img_Tutorial->setGeometry(0, 0, 360, 170);
   }
   Rec_Back->move(20, buttonsY);
-  if (!Anima_Rec_Vai_Volta_Next->Running()) Rec_Next->move(w - 20 - Rec_Next->width(), buttonsY);
-  else Rec_Next->move(Rec_Next->x(), buttonsY);
+  // Where the to-and-fro has it now, at the card's right edge.
+  const int offset = Anima_Rec_Vai_Volta_Next->Running() ? m_nextOffset : 0;
+  Rec_Next->move(w - 20 - Rec_Next->width() + offset, buttonsY);
 }
 
 void TutorialOverlay::openAt(const QString &title, const QString &text) {

@@ -25,6 +25,12 @@ bool running();
 int screenLeft(const Screen *screen);
 // Sets the flag on the seven screens that carry an overlay.
 void setScreensLeft(int value);
+// Marks the seven screens as left and stops every animation and timer of
+// their overlays ("Voltar à tutoria" closes); an overlay left open closes when
+// its screen is next activated.
+void leaveEveryScreen();
+// The same, and the home overlay closes: the tutorial stops running.
+void endEverywhere();
 
 // The animations of one overlay, so that leaving can stop them all at once.
 class Animations {
@@ -39,6 +45,15 @@ class Animations {
   QList<QPointer<ClockTimer>> m_timers;
 };
 
+}  // namespace tutorial
+
+class TutorialOverlay;
+
+namespace tutorial {
+// Plays `animation` from `from` to `to` after `delayMs`.
+void playFrom(FloatAnimation *animation, double from, double to, int delayMs = 0);
+// Opens or closes an overlay's example area (Lay_Exemplo1) to `height`.
+void openExample(TutorialOverlay *overlay, int height, int delayMs, int durationMs);
 }  // namespace tutorial
 
 // A dark-blue button of the tutorial ("Próximo", "Voltar", "Sair", "Iniciar"):
@@ -210,6 +225,7 @@ class TutorialOverlay : public QWidget {
   Options m_options;
   tutorial::Animations m_animations;
   int m_pointerX = 0;
+  int m_nextOffset = 0;  // the to-and-fro's current offset of "Próximo"
 };
 
 }  // namespace kov

@@ -3,10 +3,8 @@
 #include "app/colors.h"
 #include "app/edit_styles.h"
 #include "app/fonts.h"
-#include "app/form_inc.h"
 #include "app/navigation.h"
 #include "app/screens.h"
-#include "help/tutorial_home.h"
 #include "setup/form1.h"
 
 #include <QHBoxLayout>
@@ -117,23 +115,6 @@ RoundedRect *exampleButton(QWidget *panel, const QString &name, const QString &c
 }
 
 }  // namespace
-
-void tutorial::endEverywhere() {
-  tutorial::setScreensLeft(1);
-  TForm_Inc *home = screens().Form_Inc;
-  if (!home || !tutorial::running()) return;
-  // The home overlay's own leave stops its animations; it is hidden at once,
-  // so the tutorial no longer runs from this moment.
-  home->tutorial->Rec_SairClick();
-  home->Layout_Tutoria->hide();
-}
-
-void tutorial::playFrom(FloatAnimation *animation, double from, double to, int delayMs) {
-  animation->StartValue = from;
-  animation->StopValue = to;
-  animation->DelayMs = delayMs;
-  animation->play(false);
-}
 
 SetupTutorial::SetupTutorial(TForm1 *form1) : QObject(form1), m_form1(form1) {
   setObjectName(QStringLiteral("SetupTutorial"));
@@ -272,11 +253,6 @@ void SetupTutorial::openPicture(int delayMs) {
 
 void SetupTutorial::closePicture() {
   tutorial::playFrom(m_overlay->Anima_Rec_Img, m_overlay->Rec_Img->height(), 0, 200);
-}
-
-void tutorial::openExample(TutorialOverlay *overlay, int height, int delayMs, int durationMs) {
-  overlay->Anima_Exem->DurationMs = durationMs;
-  playFrom(overlay->Anima_Exem, overlay->Lay_Exemplo1->height(), height, delayMs);
 }
 
 void SetupTutorial::FormActivate() {

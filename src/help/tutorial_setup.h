@@ -14,16 +14,6 @@ namespace kov {
 
 class TForm1;
 
-namespace tutorial {
-// Ends the tutorial on every screen: the home overlay closes and no screen
-// opens its overlay again until "Iniciar Tutorial".
-void endEverywhere();
-// Plays `animation` from `from` to `to` after `delayMs`.
-void playFrom(FloatAnimation *animation, double from, double to, int delayMs = 0);
-// Opens or closes an overlay's example area (Lay_Exemplo1) to `height`.
-void openExample(TutorialOverlay *overlay, int height, int delayMs, int durationMs);
-}  // namespace tutorial
-
 class SetupTutorial : public QObject {
   Q_OBJECT
  public:
