@@ -1,21 +1,20 @@
 #include "help/tutorials.h"
 
 #include "app/screens.h"
+#include "help/tutorial_export.h"
 #include "help/tutorial_grid.h"
-#include "help/tutorial_overlay.h"
+#include "help/tutorial_results.h"
 #include "help/tutorial_setup.h"
-#include "setup/form1.h"
-#include "setup/form2.h"
+#include "help/tutorial_simulation.h"
 
 namespace kov {
 
 void attachTutorials(Screens &s) {
   new SetupTutorial(s.Form1);
   new GridTutorial(s.Form2);
-  // Screens whose steps are still to come carry the overlay for the shared
-  // "screen left" flag; it never opens on them.
-  for (const char *name : {"Form5", "Form6", "Form7", "Form8", "Form9"})
-    new TutorialOverlay(screenNamed(QLatin1String(name)), TutorialOverlay::Options());
+  attachResultsTutorials(s.Form5, s.Form6, s.Form7);
+  attachSimulationTutorial(s.Form8);
+  attachExportTutorial(s.Form9);
 }
 
 }  // namespace kov
