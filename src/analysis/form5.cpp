@@ -60,11 +60,8 @@ RoundedRect *headerCell(QWidget *parent, const QString &text, int index) {
   rect->setFill(colors::MidnightBlue);
   rect->setRadius(10);
   rect->setFixedHeight(33);
-  auto *label = new QLabel(text, rect);
-  label->setObjectName(QStringLiteral("Lab_Cabecalho%1").arg(index));
-  label->setAlignment(Qt::AlignCenter);
-  label->setFont(fonts::ui(12, true));
-  label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+  QLabel *label = makeLabel(rect, QStringLiteral("Lab_Cabecalho%1").arg(index), text, fonts::ui(12, true), Qt::white,
+                            Qt::AlignCenter);
   label->setWordWrap(true);
   auto *layout = new QVBoxLayout(rect);
   layout->setContentsMargins(2, 0, 2, 0);
@@ -82,24 +79,11 @@ TForm5::TForm5(QWidget *parent)
   page->setContentsMargins(80, 25, 80, 15);
   page->setSpacing(15);
 
-  Rectangle1 = new RoundedRect(content(), QStringLiteral("Rectangle1"));
-  Rectangle1->setFill(colors::White);
-  Rectangle1->setStroke(colors::DarkBlue, 3);
-  Rectangle1->setRadius(10);
-  Rectangle1->setFixedHeight(57);
-  Label8 = new QLabel(QStringLiteral("Coeficiente de Variação"), Rectangle1);
-  Label8->setObjectName(QStringLiteral("Label8"));
-  Label8->setFont(fonts::ui(24));
-  Label8->setAlignment(Qt::AlignCenter);
-  Label8->setStyleSheet(QStringLiteral("color: #00008B; background: transparent;"));
-  auto *titleLayout = new QVBoxLayout(Rectangle1);
-  titleLayout->addWidget(Label8);
+  Rectangle1 = makeTitleCard(content(), QStringLiteral("Rectangle1"), 57);
+  Label8 = addCentredTitle(Rectangle1, QStringLiteral("Label8"), QStringLiteral("Coeficiente de Variação"));
   page->addWidget(Rectangle1);
 
-  Rectangle2 = new RoundedRect(content(), QStringLiteral("Rectangle2"));
-  Rectangle2->setFill(colors::White);
-  Rectangle2->setStroke(colors::DarkBlue, 3);
-  Rectangle2->setRadius(15);
+  Rectangle2 = makeFramedPanel(content(), QStringLiteral("Rectangle2"), 3, 15);
   page->addWidget(Rectangle2, 1);
 
   VertScrollBox1 = new QScrollArea(Rectangle2);
