@@ -13,7 +13,6 @@
 #include "app/services.h"
 #include "app/tags.h"
 #include "app/widgets.h"
-#include "charts/form7.h"
 #include "setup/form1.h"
 #include "setup/form2.h"
 #include "simulation/form8.h"
@@ -228,7 +227,6 @@ void TForm5::Gravar_Resultados() {
 void TForm5::Selec_Result() {
   const int n = tableRows();
   TForm8 *form8 = screens().Form8;
-  TForm7 *form7 = screens().Form7;
   QLabel *labels[3] = {form8->Label1, form8->Label2, form8->Label3};
   QLineEdit *edits[3] = {form8->Edit1, form8->Edit2, form8->Edit3};
 
@@ -243,9 +241,8 @@ void TForm5::Selec_Result() {
     curves.cv[1] << cellNumber(kCvae, w);
     curves.cv[2] << cellNumber(kCvc, w);
   }
-  const bool anySwitchOn =
-      form7->Switch_D->isChecked() || form7->Switch_E->isChecked() || form7->Switch_C->isChecked();
-  const BestWidthSelection selection = selectBestWidths(curves, form7->Edit1->text(), anySwitchOn);
+  const CvLimitSetting limit = m_limit ? m_limit() : CvLimitSetting();
+  const BestWidthSelection selection = selectBestWidths(curves, limit.limitText, limit.anySwitchOn);
 
   // Applied in the order found, each width stored as it is applied, so a
   // failing statement leaves the widths before it in place.

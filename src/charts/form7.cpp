@@ -161,6 +161,10 @@ void TForm7::FormHide() {
   runGuarded([this] { writeChartPicture(Chart1, tagOf(Chart1), DataFolder::cvSnapshotPath()); });
 }
 
+CvLimitSetting TForm7::limitSetting() const {
+  return {Edit1->text(), Switch_D->isChecked() || Switch_E->isChecked() || Switch_C->isChecked()};
+}
+
 void TForm7::switchClicked(ToggleSwitch *clicked) {
   for (ToggleSwitch *s : {Switch_D, Switch_E, Switch_C})
     if (s != clicked) s->setChecked(false);
