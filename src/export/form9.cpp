@@ -172,10 +172,6 @@ void TForm9::Image2Click() {
 }
 
 void TForm9::showReport() {
-  if (m_previewHook) {
-    m_previewHook(frxReport1);
-    return;
-  }
   ReportPreview preview(frxReport1, window());
   preview.exec();
   noteDialogClosed();
