@@ -261,7 +261,6 @@ SvgImage::SvgImage(const QString &resource, QWidget *parent, const QString &name
 }
 
 void SvgImage::setResource(const QString &resource) {
-  m_resource = resource;
   m_renderer->load(resource);
   update();
 }

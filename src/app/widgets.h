@@ -85,10 +85,8 @@ class RoundedRect : public QWidget {
   QColor fill() const { return m_fill; }
   void setStroke(QColor color, double thickness);
   void setStroke(quint32 argb, double thickness) { setStroke(QColor::fromRgba(argb), thickness); }
-  QColor stroke() const { return m_stroke; }
   double strokeThickness() const { return m_strokeWidth; }
   void setRadius(double radius);
-  double radius() const { return m_radius; }
   // Only the left corners rounded (tab buttons).
   void setLeftCornersOnly(bool on);
   void setClickable(bool on);  // hand cursor and click signal
@@ -123,7 +121,6 @@ class SvgImage : public QWidget {
  public:
   explicit SvgImage(const QString &resource, QWidget *parent = nullptr, const QString &name = QString());
   void setResource(const QString &resource);
-  QString resource() const { return m_resource; }
   void setRotation(double degrees);
   void setClickable(bool on);
   // Clicks pass through to the widget below (decorative pictures).
@@ -142,7 +139,6 @@ class SvgImage : public QWidget {
   void leaveEvent(QEvent *e) override;
 
  private:
-  QString m_resource;
   QSvgRenderer *m_renderer = nullptr;
   double m_rotation = 0;
   bool m_clickable = false;
@@ -173,7 +169,6 @@ class ToggleSwitch : public QAbstractButton {
  public:
   explicit ToggleSwitch(QWidget *parent = nullptr, const QString &name = QString());
   QSize sizeHint() const override { return QSize(49, 25); }
-  bool IsChecked() const { return isChecked(); }
 
  protected:
   void paintEvent(QPaintEvent *) override;

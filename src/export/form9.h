@@ -7,8 +7,6 @@
 #include "export/report.h"
 #include "export/report_filling.h"
 
-#include <functional>
-
 class QLabel;
 class QLineEdit;
 

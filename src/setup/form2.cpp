@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace kov {
 
@@ -246,20 +247,17 @@ void TForm2::generateGrid() {
       cells.push_back({box, edit});
 
       if (rep == 1) {
-        auto *mean = new QLabel(kNoFigures, Layout8);
-        mean->setObjectName(QStringLiteral("Lab_Media") + trayText);
-        mean->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        mean->setContentsMargins(0, 0, 0, 4);  // level with the fields' text
-        if (c - 1 > lastShown) mean->hide();
-        Layout8->addRow(mean);
-        m_means.push_back(mean);
-        auto *total = new QLabel(kNoFigures, Layout9);
-        total->setObjectName(QStringLiteral("Lab_Total") + trayText);
-        total->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        total->setContentsMargins(0, 0, 0, 4);  // level with the fields' text
-        if (c - 1 > lastShown) total->hide();
-        Layout9->addRow(total);
-        m_totals.push_back(total);
+        // The tray's "Média" and "Total" cells, level with the fields' text.
+        for (auto [summary, prefix, labels] : {std::tuple{Layout8, QStringLiteral("Lab_Media"), &m_means},
+                                               std::tuple{Layout9, QStringLiteral("Lab_Total"), &m_totals}}) {
+          auto *label = new QLabel(kNoFigures, summary);
+          label->setObjectName(prefix + trayText);
+          label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+          label->setContentsMargins(0, 0, 0, 4);
+          if (c - 1 > lastShown) label->hide();
+          summary->addRow(label);
+          labels->push_back(label);
+        }
       }
     }
   }
