@@ -39,10 +39,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QQueue>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTextStream>
 
 #include <cmath>
+#include <functional>
 #include <cstdio>
 
 using namespace kov;
@@ -81,6 +84,30 @@ void writeLayerFile(const QString &path) {
 void settle() {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
+
+// Runs `act` on each window of type W once its event loop runs after it is
+// shown (the modal windows the program opens).
+template <class W>
+class WhenShown : public QObject {
+ public:
+  explicit WhenShown(std::function<void(W *)> act) : m_act(std::move(act)) { qApp->installEventFilter(this); }
+  ~WhenShown() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Show)
+      if (auto *window = qobject_cast<W *>(watched)) {
+        QPointer<W> guard(window);
+        QTimer::singleShot(0, window, [this, guard] {
+          if (guard) m_act(guard);
+        });
+      }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void(W *)> m_act;
+};
 
 class Shooter {
  public:
@@ -205,15 +232,16 @@ int main(int argc, char **argv) {
   s.Form9->Edit_Nome->setText(QStringLiteral("Ensaio de distribuição transversal"));
   s.Form9->Edit_OBS->setText(QStringLiteral("Ureia granulada, 30 coletores de 50 cm"));
   shoot.screen(QStringLiteral("exportacao"));
-  // The report's preview window, as "Gerar Relatório" opens it.
-  s.Form9->setPreviewHook([&shoot](const Report &report) {
-    ReportPreview preview(report);
-    preview.resize(900, 640);
-    preview.show();
-    shoot.window(&preview, QStringLiteral("relatorio"));
-  });
-  s.Form9->Image2Click();
-  s.Form9->setPreviewHook({});
+  // The report's preview window, as "Gerar Relatório" opens it, closed once
+  // its picture is taken.
+  {
+    WhenShown<ReportPreview> preview([&shoot](ReportPreview *window) {
+      window->resize(900, 640);
+      shoot.window(window, QStringLiteral("relatorio"));
+      window->reject();
+    });
+    s.Form9->Image2Click();
+  }
 
   navigateFromMenu(s.Form9, MenuEntry::Ajuda);
   if (!figures) shoot.screen(QStringLiteral("ajuda"));

@@ -34,8 +34,6 @@ const QString kSetMaxCv =
 const QString kSelectAll = QStringLiteral("SELECT * FROM Dados_Kovantel");
 const QString kSelectBest = QStringLiteral("SELECT M_Alt_Esq, M_Alt_Dir, M_Cont FROM Dados_Kovantel LIMIT 3");
 
-QString g_connectOptions;
-
 std::optional<double> optionalDouble(const QVariant &v) {
   if (v.isNull()) return std::nullopt;
   return v.toDouble();
@@ -94,7 +92,10 @@ QSqlDatabase &TDataModule11::connection() {
   if (connected()) return m_db;
   if (!m_db.isValid()) m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
   m_db.setDatabaseName(DataFolder::databasePath());
-  m_db.setConnectOptions(g_connectOptions);
+  // No wait for a lock: the program keeps the file locked for its whole run,
+  // so a lock held by another program does not go away while the window
+  // freezes; the statement fails at once with the engine's "database is locked".
+  m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
   if (!m_db.open()) throw DbError(errorText(m_db.lastError()));
   // Every changing statement is its own transaction; WAL with NORMAL sync keeps
   // the per-row commits of the results table cheap and still crash-safe. The
@@ -105,8 +106,6 @@ QSqlDatabase &TDataModule11::connection() {
   pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
   return m_db;
 }
-
-void TDataModule11::setConnectOptions(const QString &options) { g_connectOptions = options; }
 
 QSqlQuery &TDataModule11::query() {
   QSqlDatabase &db = connection();

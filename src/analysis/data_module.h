@@ -33,8 +33,6 @@ class TDataModule11 : public QObject {
   bool connected() const;
   // Closes the connection (tests, or before the file is replaced).
   void close();
-  // SQLite connection options for later openings (tests open read-only).
-  static void setConnectOptions(const QString &options);
 
   // Empties the table ("DELETE FROM Dados_Kovantel"). Throws DbError.
   void deleteAll();

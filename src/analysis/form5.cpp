@@ -13,7 +13,6 @@
 #include "app/services.h"
 #include "app/tags.h"
 #include "app/widgets.h"
-#include "charts/form7.h"
 #include "setup/form1.h"
 #include "setup/form2.h"
 #include "simulation/form8.h"
@@ -60,11 +59,8 @@ RoundedRect *headerCell(QWidget *parent, const QString &text, int index) {
   rect->setFill(colors::MidnightBlue);
   rect->setRadius(10);
   rect->setFixedHeight(33);
-  auto *label = new QLabel(text, rect);
-  label->setObjectName(QStringLiteral("Lab_Cabecalho%1").arg(index));
-  label->setAlignment(Qt::AlignCenter);
-  label->setFont(fonts::ui(12, true));
-  label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+  QLabel *label = makeLabel(rect, QStringLiteral("Lab_Cabecalho%1").arg(index), text, fonts::ui(12, true), Qt::white,
+                            Qt::AlignCenter);
   label->setWordWrap(true);
   auto *layout = new QVBoxLayout(rect);
   layout->setContentsMargins(2, 0, 2, 0);
@@ -82,24 +78,11 @@ TForm5::TForm5(QWidget *parent)
   page->setContentsMargins(80, 25, 80, 15);
   page->setSpacing(15);
 
-  Rectangle1 = new RoundedRect(content(), QStringLiteral("Rectangle1"));
-  Rectangle1->setFill(colors::White);
-  Rectangle1->setStroke(colors::DarkBlue, 3);
-  Rectangle1->setRadius(10);
-  Rectangle1->setFixedHeight(57);
-  Label8 = new QLabel(QStringLiteral("Coeficiente de Variação"), Rectangle1);
-  Label8->setObjectName(QStringLiteral("Label8"));
-  Label8->setFont(fonts::ui(24));
-  Label8->setAlignment(Qt::AlignCenter);
-  Label8->setStyleSheet(QStringLiteral("color: #00008B; background: transparent;"));
-  auto *titleLayout = new QVBoxLayout(Rectangle1);
-  titleLayout->addWidget(Label8);
+  Rectangle1 = makeTitleCard(content(), QStringLiteral("Rectangle1"), 57);
+  Label8 = addCentredTitle(Rectangle1, QStringLiteral("Label8"), QStringLiteral("Coeficiente de Variação"));
   page->addWidget(Rectangle1);
 
-  Rectangle2 = new RoundedRect(content(), QStringLiteral("Rectangle2"));
-  Rectangle2->setFill(colors::White);
-  Rectangle2->setStroke(colors::DarkBlue, 3);
-  Rectangle2->setRadius(15);
+  Rectangle2 = makeFramedPanel(content(), QStringLiteral("Rectangle2"), 3, 15);
   page->addWidget(Rectangle2, 1);
 
   VertScrollBox1 = new QScrollArea(Rectangle2);
@@ -244,7 +227,6 @@ void TForm5::Gravar_Resultados() {
 void TForm5::Selec_Result() {
   const int n = tableRows();
   TForm8 *form8 = screens().Form8;
-  TForm7 *form7 = screens().Form7;
   QLabel *labels[3] = {form8->Label1, form8->Label2, form8->Label3};
   QLineEdit *edits[3] = {form8->Edit1, form8->Edit2, form8->Edit3};
 
@@ -259,9 +241,8 @@ void TForm5::Selec_Result() {
     curves.cv[1] << cellNumber(kCvae, w);
     curves.cv[2] << cellNumber(kCvc, w);
   }
-  const bool anySwitchOn =
-      form7->Switch_D->isChecked() || form7->Switch_E->isChecked() || form7->Switch_C->isChecked();
-  const BestWidthSelection selection = selectBestWidths(curves, form7->Edit1->text(), anySwitchOn);
+  const CvLimitSetting limit = m_limit ? m_limit() : CvLimitSetting();
+  const BestWidthSelection selection = selectBestWidths(curves, limit.limitText, limit.anySwitchOn);
 
   // Applied in the order found, each width stored as it is applied, so a
   // failing statement leaves the widths before it in place.

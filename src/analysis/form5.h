@@ -27,6 +27,13 @@ struct MassSource {
   std::function<std::optional<QString>(int r, int c)> text;
 };
 
+// The CV limit as the CV chart holds it: its text and whether any of its
+// three switches is on (the limit applies only then).
+struct CvLimitSetting {
+  QString limitText;
+  bool anySwitchOn = false;
+};
+
 class TForm5 : public Screen {
   Q_OBJECT
  public:
@@ -40,8 +47,8 @@ class TForm5 : public Screen {
   void Montar_Tabela();
   // Stores one database row per table row.
   void Gravar_Resultados();
-  // Chooses the best widths (limit and switches of Form7) and writes them to
-  // Form8, the database and the shared best-width values.
+  // Chooses the best widths (with the CV limit of the limit source) and
+  // writes them to Form8, the database and the shared best-width values.
   void Selec_Result();
   // Stores the largest CV of the table; reports every problem in a message box.
   void Salvar_CV();
@@ -57,6 +64,9 @@ class TForm5 : public Screen {
 
   void setMassSource(const MassSource &source) { m_masses = source; }
   static MassSource gridMassSource();
+  // Where Selec_Result reads the CV limit: the CV chart's field and switches,
+  // connected when the screens are created. Without a source there is no limit.
+  void setLimitSource(std::function<CvLimitSetting()> source) { m_limit = std::move(source); }
 
   RoundedRect *Rectangle1 = nullptr;
   QLabel *Label8 = nullptr;
@@ -75,6 +85,7 @@ class TForm5 : public Screen {
   double cellNumber(const QString &prefix, int k) const;
 
   MassSource m_masses;
+  std::function<CvLimitSetting()> m_limit;
   int m_headerHeight = 38;
 };
 

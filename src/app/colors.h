@@ -2,6 +2,7 @@
 // The palette of the program, as 32-bit ARGB values.
 
 #include <QColor>
+#include <QString>
 
 namespace kov::colors {
 
@@ -17,5 +18,17 @@ constexpr quint32 Black = 0xFF000000;
 constexpr quint32 MidnightBlue = 0xFF191970;
 constexpr quint32 Navy = 0xFF000080;
 constexpr quint32 Silver = 0xFFC0C0C0;
+constexpr quint32 MediumBlue = 0xFF0000CD;  // captions of the setup fields
+constexpr quint32 StrongBlue = 0xFF0000C4;  // notice frame, planner captions
+constexpr quint32 CaptionBlue = 0xFF1E3CC8; // captions of the export fields
+constexpr quint32 Ink = 0xFF1A1A2E;         // body text on white
+constexpr quint32 Slate = 0xFF505070;       // captions of the simulation widths
+constexpr quint32 PaleBlue = 0xFF9AA3C8;    // field borders, scroll handles
+constexpr quint32 RuleGrey = 0xFF8A93B8;    // dashed rule of the planner card
+constexpr quint32 PaleCard = 0xFFF4F6FC;    // planner cards
+constexpr quint32 PaleCardBorder = 0xFFC9D0EA;
+
+// The colour as a style sheet writes it ("#rrggbb", opaque colours only).
+inline QString styleColour(quint32 value) { return argb(value).name(); }
 
 }  // namespace kov::colors

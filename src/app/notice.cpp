@@ -33,7 +33,7 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent) {
   resize(544, 76);
 
   Rectangle1 = new RoundedRect(this, QStringLiteral("Rectangle1"));
-  Rectangle1->setFill(0xFF0000C4);
+  Rectangle1->setFill(colors::StrongBlue);
   Rectangle1->setRadius(10);
   Rectangle2 = new RoundedRect(Rectangle1, QStringLiteral("Rectangle2"));
   Rectangle2->setFill(colors::White);
@@ -47,17 +47,15 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent) {
   Image1 = new SvgImage(QStringLiteral(":/app/notice.svg"), Layout1, QStringLiteral("Image1"));
   Image1->setFixedWidth(61);
   Image1->setContentsMargins(0, 5, 0, 5);
-  Label1 = new QLabel(QStringLiteral("Texte de Aviso Oriundo da Variável Aviso"), Layout1);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setFont(fonts::rounded(15));
+  Label1 = makeLabel(Layout1, QStringLiteral("Label1"), QStringLiteral("Texte de Aviso Oriundo da Variável Aviso"),
+                     fonts::rounded(15), colors::argb(colors::Ink));
   Label1->setWordWrap(true);
-  Label1->setStyleSheet(QStringLiteral("color: #1A1A2E; background: transparent;"));
   row->addWidget(Image1);
   row->addWidget(Label1, 1);
 
   Arc1 = new ArcSpinner(Rectangle2, QStringLiteral("Arc1"));
   Arc1->setThickness(3);
-  Arc1->setColor(colors::argb(0xFF0000C4));
+  Arc1->setColor(colors::argb(colors::StrongBlue));
   Arc1->hide();
 
   Anima_Form = new FloatAnimation(this, QStringLiteral("Anima_Form"), [this](double v) { setPaddingLeft(v); });

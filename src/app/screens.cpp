@@ -126,6 +126,7 @@ void createScreens(bool show) {
   s.Form7 = new TForm7(s.window);
   s.Form8 = new TForm8(s.window);
   s.Form5 = new TForm5(s.window);
+  s.Form5->setLimitSource([form7 = s.Form7] { return form7->limitSetting(); });
   s.Form2 = new TForm2(s.window);
   s.Form10 = new TForm10(s.window);
   s.DataModule11 = new TDataModule11(s.window);

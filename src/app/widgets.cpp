@@ -1,16 +1,20 @@
 #include "app/widgets.h"
 
+#include "app/colors.h"
+#include "app/fonts.h"
+
 #include <QEnterEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <QVBoxLayout>
 
 #include <cmath>
 
 namespace kov {
-
 
 // --- Labels -----------------------------------------------------------------
 
@@ -27,9 +31,139 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
 void setLabelColour(QLabel *label, const QColor &colour) {
   // The palette rather than a style sheet: a style sheet costs a style
   // resolution per label and would hide later palette changes.
+  // Text as well as WindowText: a label on a scroll area's viewport takes
+  // its text colour from the Text role.
   QPalette pal = label->palette();
   pal.setColor(QPalette::WindowText, colour);
+  pal.setColor(QPalette::Text, colour);
   label->setPalette(pal);
+}
+
+void setLabelBackground(QLabel *label, const QColor &colour, int padding) {
+  // A style sheet, since its padding sizes the label as the caption's
+  // design expects; the text keeps its palette colour.
+  label->setStyleSheet(QStringLiteral("background: %1; padding: 0 %2px;").arg(colour.name()).arg(padding));
+}
+
+// --- Cards and panels ------------------------------------------------------
+
+RoundedRect *makeTitleCard(QWidget *parent, const QString &name, int height) {
+  auto *card = new RoundedRect(parent, name);
+  card->setStroke(colors::DarkBlue, 3);
+  card->setRadius(10);
+  card->setFixedHeight(height);
+  return card;
+}
+
+QLabel *makeTitleText(QWidget *parent, const QString &name, const QString &text, int pixelSize,
+                      Qt::Alignment alignment) {
+  return makeLabel(parent, name, text, fonts::ui(pixelSize), colors::argb(colors::DarkBlue), alignment);
+}
+
+QLabel *addCentredTitle(RoundedRect *card, const QString &name, const QString &text) {
+  QLabel *title = makeTitleText(card, name, text, 24);
+  auto *row = new QHBoxLayout(card);
+  row->addWidget(title);
+  return title;
+}
+
+SvgImage *makeDecoration(QWidget *parent, const QString &name, const QString &resource, QSize size) {
+  auto *image = new SvgImage(resource, parent, name);
+  image->setHitTestEnabled(false);
+  image->setFixedSize(size);
+  return image;
+}
+
+RoundedRect *makeFramedPanel(QWidget *parent, const QString &name, double stroke, double radius) {
+  auto *panel = new RoundedRect(parent, name);
+  panel->setFill(colors::White);
+  panel->setStroke(colors::DarkBlue, stroke);
+  panel->setRadius(radius);
+  return panel;
+}
+
+FramedCard makeFramedCard(QWidget *parent, const QString &frameName, const QString &cardName) {
+  FramedCard framed;
+  framed.frame = new RoundedRect(parent, frameName);
+  framed.frame->setFill(colors::DarkBlue);
+  framed.frame->setRadius(15);
+  auto *layout = new QVBoxLayout(framed.frame);
+  layout->setContentsMargins(3, 3, 3, 3);
+  framed.card = new RoundedRect(framed.frame, cardName);
+  framed.card->setFill(colors::White);
+  framed.card->setRadius(13);
+  layout->addWidget(framed.card);
+  return framed;
+}
+
+// --- Buttons ---------------------------------------------------------------
+
+RoundedRect *makeClickable(QWidget *parent, const QString &name, quint32 fill, double radius) {
+  auto *button = new RoundedRect(parent, name);
+  button->setFill(fill);
+  button->setRadius(radius);
+  button->setClickable(true);
+  return button;
+}
+
+RoundedRect *makeIconButton(QWidget *parent, const QString &name, const QString &icon, quint32 fill,
+                            double radius, QSize size, QRect iconRect, const QString &iconName) {
+  RoundedRect *button = makeClickable(parent, name, fill, radius);
+  button->setFixedSize(size);
+  auto *image = new SvgImage(icon, button, iconName);
+  image->setHitTestEnabled(false);
+  image->setGeometry(iconRect);
+  return button;
+}
+
+void setHoverFill(RoundedRect *button, quint32 hover) {
+  const QColor normal = button->fill();
+  QObject::connect(button, &RoundedRect::entered, button, [button, hover] { button->setFill(hover); });
+  QObject::connect(button, &RoundedRect::left, button, [button, normal] { button->setFill(normal); });
+}
+
+RoundedRect *makeCaptionButton(QWidget *parent, const QString &name, const QString &labelName,
+                               const QString &text, const QFont &font, double radius, QMargins margins,
+                               QLabel **caption) {
+  RoundedRect *button = makeClickable(parent, name, colors::DarkBlue, radius);
+  QLabel *label = makeLabel(button, labelName, text, font, Qt::white, Qt::AlignCenter);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  auto *box = new QHBoxLayout(button);
+  box->setContentsMargins(margins);
+  box->addWidget(label);
+  if (caption) *caption = label;
+  return button;
+}
+
+RoundedRect *makeIconCaptionButton(QWidget *parent, const QString &name, const QString &text, QSize size,
+                                   const QString &icon) {
+  RoundedRect *button = makeClickable(parent, name, colors::DarkBlue, 15);
+  button->setFixedSize(size);
+  auto *row = new QHBoxLayout(button);
+  row->setContentsMargins(12, 0, 12, 0);
+  row->setSpacing(10);
+  row->addStretch();
+  if (!icon.isEmpty()) row->addWidget(makeDecoration(button, name + QStringLiteral("_Icone"), icon, QSize(26, 26)));
+  QLabel *label = makeLabel(button, name + QStringLiteral("_Texto"), text, fonts::ui(18), Qt::white);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  row->addWidget(label);
+  row->addStretch();
+  return button;
+}
+
+QString roundedFieldStyleSheet() {
+  return QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 8px; padding: 0 8px; }"
+                        "QLineEdit:focus { border: 2px solid %2; }")
+      .arg(colors::styleColour(colors::PaleBlue), colors::styleColour(colors::DarkBlue));
+}
+
+QString thinScrollBarStyleSheet() {
+  return QStringLiteral(
+             "QScrollBar:horizontal { height: 10px; background: transparent; margin: 0 0 2px 0; }"
+             "QScrollBar::handle:horizontal { background: %1; border-radius: 4px; min-width: 40px; }"
+             "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; }"
+             "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }")
+      .arg(colors::styleColour(colors::PaleBlue));
 }
 
 // --- RoundedRect -----------------------------------------------------------
@@ -127,7 +261,6 @@ SvgImage::SvgImage(const QString &resource, QWidget *parent, const QString &name
 }
 
 void SvgImage::setResource(const QString &resource) {
-  m_resource = resource;
   m_renderer->load(resource);
   update();
 }

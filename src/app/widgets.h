@@ -20,6 +20,60 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
 // Changes the text colour of a label (the colour makeLabel gave it).
 void setLabelColour(QLabel *label, const QColor &colour);
 
+class RoundedRect;
+class SvgImage;
+
+// A label's background filled with the colour, its text kept `padding` units
+// from the left and right edges (captions that sit on a field's border).
+void setLabelBackground(QLabel *label, const QColor &colour, int padding);
+
+// The heading card at the top of a screen: a rounded frame in dark blue
+// (stroke 3, radius 10) of the given height.
+RoundedRect *makeTitleCard(QWidget *parent, const QString &name, int height);
+// A heading text in dark blue in the interface font of `pixelSize`.
+QLabel *makeTitleText(QWidget *parent, const QString &name, const QString &text, int pixelSize,
+                      Qt::Alignment alignment = Qt::AlignCenter);
+// A title card holding nothing but its heading, centred.
+QLabel *addCentredTitle(RoundedRect *card, const QString &name, const QString &text);
+
+// A picture of fixed size that lets clicks through (flags, icons on buttons).
+SvgImage *makeDecoration(QWidget *parent, const QString &name, const QString &resource, QSize size);
+
+// A white panel framed in dark blue.
+RoundedRect *makeFramedPanel(QWidget *parent, const QString &name, double stroke, double radius);
+// The large framed card of a screen: a dark blue rectangle (radius 15) showing
+// 3 units around a white card (radius 13) that fills it.
+struct FramedCard {
+  RoundedRect *frame = nullptr;
+  RoundedRect *card = nullptr;
+};
+FramedCard makeFramedCard(QWidget *parent, const QString &frameName, const QString &cardName);
+
+// A clickable rounded shape, the base of every button.
+RoundedRect *makeClickable(QWidget *parent, const QString &name, quint32 fill, double radius);
+// A button of fixed size showing an icon at `iconRect` (circles when the
+// radius is half the side); the icon lets clicks through.
+RoundedRect *makeIconButton(QWidget *parent, const QString &name, const QString &icon, quint32 fill,
+                            double radius, QSize size, QRect iconRect, const QString &iconName);
+// The button takes the `hover` fill while the pointer is over it and its
+// present fill again when the pointer leaves.
+void setHoverFill(RoundedRect *button, quint32 hover);
+// A dark blue button whose white caption fills it inside `margins`, centred;
+// the caption lets clicks through.
+RoundedRect *makeCaptionButton(QWidget *parent, const QString &name, const QString &labelName,
+                               const QString &text, const QFont &font, double radius, QMargins margins,
+                               QLabel **caption = nullptr);
+// A dark blue button of fixed size with its white caption, and optionally an
+// icon left of it, centred together.
+RoundedRect *makeIconCaptionButton(QWidget *parent, const QString &name, const QString &text, QSize size,
+                                   const QString &icon = QString());
+
+// Style sheets for the controls a palette cannot style: a field with a rounded
+// pale border that turns dark blue with the focus, and a thin horizontal
+// scroll bar with a pale handle.
+QString roundedFieldStyleSheet();
+QString thinScrollBarStyleSheet();
+
 // A rounded rectangle with fill and stroke; children are placed inside it.
 class RoundedRect : public QWidget {
   Q_OBJECT
@@ -31,10 +85,8 @@ class RoundedRect : public QWidget {
   QColor fill() const { return m_fill; }
   void setStroke(QColor color, double thickness);
   void setStroke(quint32 argb, double thickness) { setStroke(QColor::fromRgba(argb), thickness); }
-  QColor stroke() const { return m_stroke; }
   double strokeThickness() const { return m_strokeWidth; }
   void setRadius(double radius);
-  double radius() const { return m_radius; }
   // Only the left corners rounded (tab buttons).
   void setLeftCornersOnly(bool on);
   void setClickable(bool on);  // hand cursor and click signal
@@ -69,7 +121,6 @@ class SvgImage : public QWidget {
  public:
   explicit SvgImage(const QString &resource, QWidget *parent = nullptr, const QString &name = QString());
   void setResource(const QString &resource);
-  QString resource() const { return m_resource; }
   void setRotation(double degrees);
   void setClickable(bool on);
   // Clicks pass through to the widget below (decorative pictures).
@@ -88,7 +139,6 @@ class SvgImage : public QWidget {
   void leaveEvent(QEvent *e) override;
 
  private:
-  QString m_resource;
   QSvgRenderer *m_renderer = nullptr;
   double m_rotation = 0;
   bool m_clickable = false;
@@ -119,7 +169,6 @@ class ToggleSwitch : public QAbstractButton {
  public:
   explicit ToggleSwitch(QWidget *parent = nullptr, const QString &name = QString());
   QSize sizeHint() const override { return QSize(49, 25); }
-  bool IsChecked() const { return isChecked(); }
 
  protected:
   void paintEvent(QPaintEvent *) override;

@@ -8,7 +8,9 @@
 #include "app/tags.h"
 #include "app/widgets.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <qcustomplot.h>
@@ -33,16 +35,50 @@ void colourAxis(QCPAxis *axis, const QColor &colour) {
 
 }  // namespace
 
-RoundedRect *roundButton(QWidget *parent, const QString &name, const QString &iconResource) {
-  auto *button = new RoundedRect(parent, name);
-  button->setFill(colors::Navy);
-  button->setRadius(25);
-  button->setFixedSize(50, 50);
-  button->setClickable(true);
-  auto *icon = new SvgImage(iconResource, button, QStringLiteral("Img_") + name);
-  icon->setHitTestEnabled(false);
-  icon->setGeometry(12, 12, 26, 26);
+namespace {
+
+// A round navy button of diameter 50 with a white SVG icon.
+RoundedRect *roundButton(QWidget *parent, const QString &name, const QString &iconResource, const QString &hint) {
+  RoundedRect *button = makeIconButton(parent, name, iconResource, colors::Navy, 25, QSize(50, 50),
+                                       QRect(12, 12, 26, 26), QStringLiteral("Img_") + name);
+  button->setToolTip(hint);
   return button;
+}
+
+}  // namespace
+
+QVBoxLayout *chartPage(QWidget *content, QMargins margins) {
+  content->setAutoFillBackground(true);
+  fillBackground(content, kDarkWindow);
+  auto *page = new QVBoxLayout(content);
+  page->setContentsMargins(margins);
+  page->setSpacing(0);
+  return page;
+}
+
+QCustomPlot *makeChart(QWidget *parent, const QString &name, const QString &bottomTitle, const QString &leftTitle,
+                       QRgb leftGrid, int titlePixelSize) {
+  auto *plot = new QCustomPlot(parent);
+  plot->setObjectName(name);
+  setTag(plot, 0);
+  prepareChart(plot, bottomTitle, leftTitle, leftGrid, titlePixelSize);
+  return plot;
+}
+
+ChartButtons addChartButtons(QWidget *parent, QVBoxLayout *page, QMargins margins) {
+  ChartButtons buttons;
+  buttons.scheme = roundButton(parent, QStringLiteral("Circle1"), QStringLiteral(":/charts/brush.svg"),
+                               QStringLiteral("Cor do gráfico"));
+  buttons.save = roundButton(parent, QStringLiteral("Circle2"), QStringLiteral(":/charts/save.svg"),
+                             QStringLiteral("Salvar imagem"));
+  auto *row = new QHBoxLayout;
+  row->setContentsMargins(margins);
+  row->setSpacing(8);
+  row->addWidget(buttons.scheme);
+  row->addWidget(buttons.save);
+  row->addStretch();
+  page->addLayout(row);
+  return buttons;
 }
 
 void prepareChart(QCustomPlot *plot, const QString &bottomTitle, const QString &leftTitle,

@@ -6,20 +6,34 @@
 #include <QImage>
 #include <QList>
 #include <QLocale>
+#include <QMargins>
 #include <QString>
 
 class QCustomPlot;
 class QCPAxis;
 class QLabel;
+class QVBoxLayout;
 class QWidget;
 
 namespace kov {
 
 class RoundedRect;
 
-// A round navy button of diameter 50 with a white SVG icon; the icon lets
-// clicks through to the button.
-RoundedRect *roundButton(QWidget *parent, const QString &name, const QString &iconResource);
+// The page of a chart screen: the screen's content filled with the dark
+// window colour, laid out as one column with the given margins.
+QVBoxLayout *chartPage(QWidget *content, QMargins margins);
+
+// A chart named `name` with Tag 0 (dark scheme), set up by prepareChart.
+QCustomPlot *makeChart(QWidget *parent, const QString &name, const QString &bottomTitle, const QString &leftTitle,
+                       QRgb leftGrid, int titlePixelSize);
+
+// The row under a chart: the round colour-scheme button Circle1 ("Cor do
+// gráfico") and the save button Circle2 ("Salvar imagem"), left-aligned.
+struct ChartButtons {
+  RoundedRect *scheme = nullptr;
+  RoundedRect *save = nullptr;
+};
+ChartButtons addChartButtons(QWidget *parent, QVBoxLayout *page, QMargins margins);
 
 // Numbers on the axes: the user's locale without thousands separators.
 QLocale chartLocale();

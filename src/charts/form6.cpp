@@ -9,7 +9,6 @@
 #include "charts/chart_data.h"
 #include "charts/chart_support.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
@@ -22,17 +21,9 @@ constexpr QRgb kInitialGrid = 0x4AC0C0C0;
 
 TForm6::TForm6(QWidget *parent)
     : Screen(QStringLiteral("Form6"), MenuEntry::Gr_Perfil, parent, ExtraButton::None) {
-  content()->setAutoFillBackground(true);
-  fillBackground(content(), kDarkWindow);
-
-  auto *page = new QVBoxLayout(content());
-  page->setContentsMargins(5, 20, 5, 0);
-  page->setSpacing(0);
-
-  Chart2 = new QCustomPlot(content());
-  Chart2->setObjectName(QStringLiteral("Chart2"));
-  setTag(Chart2, 0);
-  prepareChart(Chart2, QStringLiteral("Distância (m)"), QStringLiteral("Massa (g)"), kInitialGrid, 21);
+  QVBoxLayout *page = chartPage(content(), QMargins(5, 20, 5, 0));
+  Chart2 = makeChart(content(), QStringLiteral("Chart2"), QStringLiteral("Distância (m)"), QStringLiteral("Massa (g)"),
+                     kInitialGrid, 21);
   Series4 = new QCPBars(Chart2->xAxis, Chart2->yAxis);
   Series4->setObjectName(QStringLiteral("Series4"));
   Series4->setPen(Qt::NoPen);
@@ -44,17 +35,9 @@ TForm6::TForm6(QWidget *parent)
   Chart2->legend->setVisible(false);
   page->addWidget(Chart2, 1);
 
-  auto *buttons = new QHBoxLayout;
-  buttons->setContentsMargins(3, 8, 0, 8);
-  buttons->setSpacing(8);
-  Circle1 = roundButton(content(), QStringLiteral("Circle1"), QStringLiteral(":/charts/brush.svg"));
-  Circle2 = roundButton(content(), QStringLiteral("Circle2"), QStringLiteral(":/charts/save.svg"));
-  Circle1->setToolTip(QStringLiteral("Cor do gráfico"));
-  Circle2->setToolTip(QStringLiteral("Salvar imagem"));
-  buttons->addWidget(Circle1);
-  buttons->addWidget(Circle2);
-  buttons->addStretch();
-  page->addLayout(buttons);
+  const ChartButtons buttons = addChartButtons(content(), page, QMargins(3, 8, 0, 8));
+  Circle1 = buttons.scheme;
+  Circle2 = buttons.save;
 
   connect(Circle1, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle1Click(); }); });
   connect(Circle2, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle2Click(); }); });

@@ -44,12 +44,7 @@ QCPGraph *lineSeries(QCustomPlot *plot, const QString &name, QRgb colour) {
 
 TForm7::TForm7(QWidget *parent)
     : Screen(QStringLiteral("Form7"), MenuEntry::Gr_CV, parent, ExtraButton::None) {
-  content()->setAutoFillBackground(true);
-  fillBackground(content(), kDarkWindow);
-
-  auto *page = new QVBoxLayout(content());
-  page->setContentsMargins(0, 0, 0, 0);
-  page->setSpacing(0);
+  QVBoxLayout *page = chartPage(content(), QMargins(0, 0, 0, 0));
 
   // The limit panel: title above, then the limit field and the three
   // switches with their names in one row (laid out, so no name is clipped
@@ -94,11 +89,8 @@ TForm7::TForm7(QWidget *parent)
   panel->addLayout(controls);
   page->addWidget(Layout2);
 
-  Chart1 = new QCustomPlot(content());
-  Chart1->setObjectName(QStringLiteral("Chart1"));
-  setTag(Chart1, 0);
-  prepareChart(Chart1, QStringLiteral("Distância (m)"), QStringLiteral("Coeficiente de Variação (%)"),
-               kInitialGrid, 21);
+  Chart1 = makeChart(content(), QStringLiteral("Chart1"), QStringLiteral("Distância (m)"),
+                     QStringLiteral("Coeficiente de Variação (%)"), kInitialGrid, 21);
   Chart1->yAxis->setTickLabelFont(fonts::ui(14));
   Series1 = lineSeries(Chart1, QStringLiteral("Alternado Direito"), kDireito);
   Series2 = lineSeries(Chart1, QStringLiteral("Alternado Esquerdo"), kEsquerdo);
@@ -144,17 +136,9 @@ TForm7::TForm7(QWidget *parent)
   chartArea->addWidget(Chart1);
   page->addLayout(chartArea, 1);
 
-  auto *buttons = new QHBoxLayout;
-  buttons->setContentsMargins(8, 2, 0, 8);
-  buttons->setSpacing(8);
-  Circle1 = roundButton(content(), QStringLiteral("Circle1"), QStringLiteral(":/charts/brush.svg"));
-  Circle2 = roundButton(content(), QStringLiteral("Circle2"), QStringLiteral(":/charts/save.svg"));
-  Circle1->setToolTip(QStringLiteral("Cor do gráfico"));
-  Circle2->setToolTip(QStringLiteral("Salvar imagem"));
-  buttons->addWidget(Circle1);
-  buttons->addWidget(Circle2);
-  buttons->addStretch();
-  page->addLayout(buttons);
+  const ChartButtons buttons = addChartButtons(content(), page, QMargins(8, 2, 0, 8));
+  Circle1 = buttons.scheme;
+  Circle2 = buttons.save;
 
   for (ToggleSwitch *s : {Switch_D, Switch_E, Switch_C}) {
     // State first (also when changed by code), then the click turns the other
@@ -175,6 +159,10 @@ void TForm7::FormActivate() {
 
 void TForm7::FormHide() {
   runGuarded([this] { writeChartPicture(Chart1, tagOf(Chart1), DataFolder::cvSnapshotPath()); });
+}
+
+CvLimitSetting TForm7::limitSetting() const {
+  return {Edit1->text(), Switch_D->isChecked() || Switch_E->isChecked() || Switch_C->isChecked()};
 }
 
 void TForm7::switchClicked(ToggleSwitch *clicked) {

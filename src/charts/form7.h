@@ -17,6 +17,7 @@ class QLineEdit;
 
 namespace kov {
 
+struct CvLimitSetting;
 struct SeriesData;
 class RoundedRect;
 class ToggleSwitch;
@@ -28,6 +29,10 @@ class TForm7 : public Screen {
 
   void FormActivate() override;
   void FormHide() override;
+
+  // The limit field's text and whether any switch is on, as the choice of the
+  // best widths reads them.
+  CvLimitSetting limitSetting() const;
 
   // Reloads the lines and the suggestions from the results table.
   void Carregar_CV();

@@ -36,10 +36,7 @@ QWidget *captionedField(QWidget *parent, const QString &layoutName, const QStrin
   auto *column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(2);
-  *label = new QLabel(prompt, box);
-  (*label)->setObjectName(labelName);
-  (*label)->setFont(fonts::ui(13));
-  (*label)->setStyleSheet(QStringLiteral("color: #1E3CC8; background: transparent;"));
+  *label = makeLabel(box, labelName, prompt, fonts::ui(13), colors::argb(colors::CaptionBlue));
   (*label)->setFixedHeight(18);
   (*label)->setVisible(false);
   setTag(*label, 4);
@@ -73,30 +70,13 @@ TForm9::TForm9(QWidget *parent)
   page->setContentsMargins(30, 20, 30, 30);
   page->setSpacing(20);
 
-  Rectangle1 = new RoundedRect(area, QStringLiteral("Rectangle1"));
-  Rectangle1->setFill(Qt::transparent);
-  Rectangle1->setStroke(colors::DarkBlue, 3);
-  Rectangle1->setRadius(10);
-  Rectangle1->setFixedHeight(57);
-  auto *titleRow = new QHBoxLayout(Rectangle1);
-  Label8 = new QLabel(QStringLiteral("Exportação"), Rectangle1);
-  Label8->setObjectName(QStringLiteral("Label8"));
-  Label8->setFont(fonts::ui(24));
-  Label8->setAlignment(Qt::AlignCenter);
-  Label8->setStyleSheet(QStringLiteral("color: #00008B; background: transparent;"));
-  titleRow->addWidget(Label8);
+  Rectangle1 = makeTitleCard(area, QStringLiteral("Rectangle1"), 57);
+  Label8 = addCentredTitle(Rectangle1, QStringLiteral("Label8"), QStringLiteral("Exportação"));
   page->addWidget(Rectangle1);
 
-  auto *frame = new RoundedRect(area, QStringLiteral("Rectangle3"));
-  frame->setFill(colors::DarkBlue);
-  frame->setRadius(15);
-  auto *frameLayout = new QVBoxLayout(frame);
-  frameLayout->setContentsMargins(3, 3, 3, 3);
-  auto *card = new RoundedRect(frame, QStringLiteral("Rectangle2"));
-  card->setFill(colors::White);
-  card->setRadius(13);
-  frameLayout->addWidget(card);
-  page->addWidget(frame, 1);
+  const FramedCard framed = makeFramedCard(area, QStringLiteral("Rectangle3"), QStringLiteral("Rectangle2"));
+  page->addWidget(framed.frame, 1);
+  RoundedRect *card = framed.card;
 
   auto *columns = new QHBoxLayout(card);
   columns->setContentsMargins(28, 24, 28, 24);
@@ -104,10 +84,8 @@ TForm9::TForm9(QWidget *parent)
 
   auto *left = new QVBoxLayout;
   left->setSpacing(10);
-  auto *heading = new QLabel(QStringLiteral("Dados do relatório"), card);
-  heading->setObjectName(QStringLiteral("Label_Dados"));
-  heading->setFont(fonts::ui(17, true));
-  heading->setStyleSheet(QStringLiteral("color: #00008B; background: transparent;"));
+  QLabel *heading = makeLabel(card, QStringLiteral("Label_Dados"), QStringLiteral("Dados do relatório"),
+                              fonts::ui(17, true), colors::argb(colors::DarkBlue));
   left->addWidget(heading);
   Layout9 = captionedField(card, QStringLiteral("Layout9"), QStringLiteral("Edit_Nome"), QStringLiteral("Label_Nome"),
                            QStringLiteral("Nome"), &Edit_Nome, &Label_Nome);
@@ -194,10 +172,6 @@ void TForm9::Image2Click() {
 }
 
 void TForm9::showReport() {
-  if (m_previewHook) {
-    m_previewHook(frxReport1);
-    return;
-  }
   ReportPreview preview(frxReport1, window());
   preview.exec();
   noteDialogClosed();

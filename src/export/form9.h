@@ -7,8 +7,6 @@
 #include "export/report.h"
 #include "export/report_filling.h"
 
-#include <functional>
-
 class QLabel;
 class QLineEdit;
 
@@ -35,10 +33,6 @@ class TForm9 : public Screen {
   // What the report shows, read from the screens now.
   ReportValues reportValues() const;
 
-  // Replaces the modal preview (tests); an empty hook restores it.
-  using PreviewHook = std::function<void(const Report &)>;
-  void setPreviewHook(PreviewHook hook) { m_previewHook = std::move(hook); }
-
   RoundedRect *Rectangle1 = nullptr;
   QLabel *Label8 = nullptr;
   QWidget *Layout9 = nullptr;
@@ -55,7 +49,6 @@ class TForm9 : public Screen {
 
  private:
   void showReport();
-  PreviewHook m_previewHook;
 };
 
 }  // namespace kov

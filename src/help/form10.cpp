@@ -1,8 +1,6 @@
 #include "help/form10.h"
 
-#include "app/colors.h"
 #include "app/data_folder.h"
-#include "app/fonts.h"
 #include "app/services.h"
 #include "app/widgets.h"
 #include "help/banner_column.h"
@@ -45,21 +43,12 @@ TForm10::TForm10(QWidget *parent)
   page->setContentsMargins(0, 0, 0, 0);
   page->setSpacing(0);
 
-  Rectangle1 = new RoundedRect(area, QStringLiteral("Rectangle1"));
-  Rectangle1->setFill(Qt::transparent);
-  Rectangle1->setStroke(colors::DarkBlue, 3);
-  Rectangle1->setRadius(10);
-  Rectangle1->setFixedHeight(53);
+  Rectangle1 = makeTitleCard(area, QStringLiteral("Rectangle1"), 53);
   auto *titleRow = new QHBoxLayout(Rectangle1);
   titleRow->setContentsMargins(14, 0, 14, 0);
-  Img_Bandeira = new SvgImage(QStringLiteral(":/help/flag.svg"), Rectangle1, QStringLiteral("Img_Bandeira"));
-  Img_Bandeira->setFixedSize(30, 30);
-  Img_Bandeira->setHitTestEnabled(false);
-  Label8 = new QLabel(QStringLiteral("Documentação de Ajuda"), Rectangle1);
-  Label8->setObjectName(QStringLiteral("Label8"));
-  Label8->setFont(fonts::ui(24));
-  Label8->setAlignment(Qt::AlignCenter);
-  Label8->setStyleSheet(QStringLiteral("color: #00008B; background: transparent;"));
+  Img_Bandeira = makeDecoration(Rectangle1, QStringLiteral("Img_Bandeira"), QStringLiteral(":/help/flag.svg"),
+                                QSize(30, 30));
+  Label8 = makeTitleText(Rectangle1, QStringLiteral("Label8"), QStringLiteral("Documentação de Ajuda"), 24);
   titleRow->addWidget(Img_Bandeira);
   titleRow->addWidget(Label8, 1);
   titleRow->addSpacing(30);  // balances the flag so the title stays centred
@@ -69,15 +58,9 @@ TForm10::TForm10(QWidget *parent)
   titleMargins->addWidget(Rectangle1);
   page->addLayout(titleMargins);
 
-  Rectangle3 = new RoundedRect(area, QStringLiteral("Rectangle3"));
-  Rectangle3->setFill(colors::DarkBlue);
-  Rectangle3->setRadius(15);
-  auto *frame = new QVBoxLayout(Rectangle3);
-  frame->setContentsMargins(3, 3, 3, 3);
-  Rectangle2 = new RoundedRect(Rectangle3, QStringLiteral("Rectangle2"));
-  Rectangle2->setFill(colors::White);
-  Rectangle2->setRadius(13);
-  frame->addWidget(Rectangle2);
+  const FramedCard framed = makeFramedCard(area, QStringLiteral("Rectangle3"), QStringLiteral("Rectangle2"));
+  Rectangle3 = framed.frame;
+  Rectangle2 = framed.card;
 
   auto *halves = new QHBoxLayout(Rectangle2);
   halves->setContentsMargins(0, 0, 0, 0);

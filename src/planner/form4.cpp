@@ -34,9 +34,7 @@ constexpr int kNumberLeft = 8;
 constexpr int kNumberDrop = 15;
 
 const QColor kTitleBlue = colors::argb(colors::DarkBlue);
-const QColor kInk(0x1A, 0x1A, 0x2E);         // legend texts and strip numbers
-const QColor kCaptionBlue(0x00, 0x00, 0xC4);  // field captions
-const QColor kRuleGrey(0x8A, 0x93, 0xB8);     // dashed rule in the card
+const QColor kInk = colors::argb(colors::Ink);  // legend texts and strip numbers
 
 // The strip's pictures all share one pixmap per state, so drawing thousands of
 // positions costs no rendering beyond the three legend pictures.
@@ -58,18 +56,6 @@ QLabel *legendPicture(QWidget *parent, const QString &name, const QString &resou
   return picture;
 }
 
-// A dark blue button with a centred white caption that lets clicks through.
-RoundedRect *captionButton(QWidget *parent, const QString &name, const QString &labelName,
-                           const QString &text, QLabel *&label) {
-  auto *button = new RoundedRect(parent, name);
-  button->setFill(colors::DarkBlue);
-  button->setRadius(15);
-  button->setClickable(true);
-  label = makeLabel(button, labelName, text, fonts::ui(18), Qt::white, Qt::AlignCenter);
-  label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  return button;
-}
-
 }  // namespace
 
 TForm4::TForm4(QWidget *parent) : QWidget(parent) {
@@ -80,9 +66,8 @@ TForm4::TForm4(QWidget *parent) : QWidget(parent) {
   setFixedSize(1000, 420);
   setAutoFillBackground(true);
 
-  Img_Bandeira = new SvgImage(QStringLiteral(":/planner/flag.svg"), this, QStringLiteral("Img_Bandeira"));
-  Img_Bandeira->setHitTestEnabled(false);
-  Img_Bandeira->setGeometry(26, 14, 48, 48);
+  Img_Bandeira = makeDecoration(this, QStringLiteral("Img_Bandeira"), QStringLiteral(":/planner/flag.svg"), QSize(48, 48));
+  Img_Bandeira->move(26, 14);
   Label8 = makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Simulação da Disposição do Teste de Campo"),
                      fonts::ui(24, true), kTitleBlue);
   Label8->setGeometry(82, 14, 540, 48);
@@ -108,20 +93,18 @@ TForm4::TForm4(QWidget *parent) : QWidget(parent) {
   setTabOrder(Edit3, Edit4);
   setTabOrder(Edit4, Edit5);
 
-  Rectangle2 = captionButton(this, QStringLiteral("Rectangle2"), QStringLiteral("Label10"),
-                             QStringLiteral("Montar"), Label10);
+  Rectangle2 = makeCaptionButton(this, QStringLiteral("Rectangle2"), QStringLiteral("Label10"), QStringLiteral("Montar"),
+                                 fonts::ui(18), 15, QMargins(), &Label10);
   Rectangle2->setGeometry(320, 220, 130, 42);
-  Rectangle3 = captionButton(this, QStringLiteral("Rectangle3"), QStringLiteral("Label11"),
-                             QStringLiteral("Limpar"), Label11);
+  Rectangle3 = makeCaptionButton(this, QStringLiteral("Rectangle3"), QStringLiteral("Label11"), QStringLiteral("Limpar"),
+                                 fonts::ui(18), 15, QMargins(), &Label11);
   Rectangle3->setGeometry(460, 220, 130, 42);
-  Label10->setGeometry(Rectangle2->rect());
-  Label11->setGeometry(Rectangle3->rect());
 
   // Information card on the right: the legend, whose pictures are also the
   // bitmaps the strip uses, and the totals.
   InfoCard = new RoundedRect(this, QStringLiteral("InfoCard"));
-  InfoCard->setFill(0xFFF4F6FC);
-  InfoCard->setStroke(0xFFC9D0EA, 1);
+  InfoCard->setFill(colors::PaleCard);
+  InfoCard->setStroke(colors::PaleCardBorder, 1);
   InfoCard->setRadius(15);
   InfoCard->setGeometry(632, 14, 346, 262);
   Image3 = legendPicture(InfoCard, QStringLiteral("Image3"), QStringLiteral(":/planner/tray_laid.svg"), 20, 16);
@@ -140,7 +123,7 @@ TForm4::TForm4(QWidget *parent) : QWidget(parent) {
   Label7->setGeometry(68, 58, 264, kTraySize);
   Label1->setGeometry(68, 100, 264, kTraySize);
   Label15 = makeLabel(InfoCard, QStringLiteral("Label15"),
-                      QStringLiteral("---------------------------------------"), legendFont, kRuleGrey);
+                      QStringLiteral("---------------------------------------"), legendFont, colors::argb(colors::RuleGrey));
   Label15->setGeometry(20, 140, 312, 20);
   const QFont totalsFont = fonts::ui(15);
   Label12 = makeLabel(InfoCard, QStringLiteral("Label12"), QStringLiteral("Média de Coletores Por Metro: "),
@@ -158,8 +141,8 @@ TForm4::TForm4(QWidget *parent) : QWidget(parent) {
   // Only the scroll bar is styled: a style sheet on the box would reach each of
   // the thousands of elements drawn inside it and slow their creation.
   auto *stripFrame = new RoundedRect(this, QStringLiteral("StripFrame"));
-  stripFrame->setFill(0xFFF4F6FC);
-  stripFrame->setStroke(0xFFC9D0EA, 1);
+  stripFrame->setFill(colors::PaleCard);
+  stripFrame->setStroke(colors::PaleCardBorder, 1);
   stripFrame->setRadius(12);
   stripFrame->setGeometry(37, 292, 926, 112);
   HorzScrollBox1 = new QScrollArea(this);
@@ -168,11 +151,7 @@ TForm4::TForm4(QWidget *parent) : QWidget(parent) {
   HorzScrollBox1->setFrameShape(QFrame::NoFrame);
   HorzScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   HorzScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  HorzScrollBox1->horizontalScrollBar()->setStyleSheet(QStringLiteral(
-      "QScrollBar:horizontal { height: 10px; background: transparent; margin: 0 0 2px 0; }"
-      "QScrollBar::handle:horizontal { background: #9AA3C8; border-radius: 4px; min-width: 40px; }"
-      "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; }"
-      "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }"));
+  HorzScrollBox1->horizontalScrollBar()->setStyleSheet(thinScrollBarStyleSheet());
   auto *strip = new QWidget;
   strip->setObjectName(QStringLiteral("HorzScrollBox1_Content"));
   strip->setFont(fonts::ui(12));
@@ -202,7 +181,7 @@ QWidget *TForm4::fieldLayout(const QString &layoutName, const QString &editName,
   auto *layout = new QWidget(this);
   layout->setObjectName(layoutName);
   layout->resize(270, 50);
-  caption = makeLabel(layout, captionName, prompt, fonts::ui(13), kCaptionBlue);
+  caption = makeLabel(layout, captionName, prompt, fonts::ui(13), colors::argb(colors::StrongBlue));
   caption->setGeometry(4, 0, 266, 16);
   edit = new QLineEdit(layout);
   edit->setObjectName(editName);
@@ -210,9 +189,7 @@ QWidget *TForm4::fieldLayout(const QString &layoutName, const QString &editName,
   edit->setFont(fonts::ui(13));
   edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   edit->setGeometry(0, 18, 270, 32);
-  edit->setStyleSheet(QStringLiteral(
-      "QLineEdit { border: 1px solid #9AA3C8; border-radius: 8px; padding: 0 8px; }"
-      "QLineEdit:focus { border: 2px solid #00008B; }"));
+  edit->setStyleSheet(roundedFieldStyleSheet());
   setTag(edit, 1);
   Deixa_Visivel(layout, edit);
   return layout;

@@ -51,47 +51,6 @@ class FieldLayout : public QWidget {
   }
 };
 
-QLabel *whiteText(QWidget *parent, const QString &name, const QString &text, int px) {
-  auto *label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setFont(fonts::ui(px));
-  label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-  label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  return label;
-}
-
-// A dark blue button with white text and, optionally, an icon left of it.
-RoundedRect *makeButton(QWidget *parent, const QString &name, const QString &text, int w, int h,
-                        const QString &icon = QString()) {
-  auto *button = new RoundedRect(parent, name);
-  button->setFill(colors::DarkBlue);
-  button->setRadius(15);
-  button->setClickable(true);
-  button->setFixedSize(w, h);
-  auto *row = new QHBoxLayout(button);
-  row->setContentsMargins(12, 0, 12, 0);
-  row->setSpacing(10);
-  row->addStretch();
-  if (!icon.isEmpty()) {
-    auto *image = new SvgImage(icon, button, name + QStringLiteral("_Icone"));
-    image->setHitTestEnabled(false);
-    image->setFixedSize(26, 26);
-    row->addWidget(image);
-  }
-  row->addWidget(whiteText(button, name + QStringLiteral("_Texto"), text, 18));
-  row->addStretch();
-  return button;
-}
-
-QLabel *guidanceLine(QWidget *parent, const QString &name, const QString &text) {
-  auto *label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setFont(fonts::ui(13));
-  label->setStyleSheet(QStringLiteral("color: #000080; background: transparent;"));
-  label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  return label;
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -108,29 +67,20 @@ TForm1::TForm1(QWidget *parent)
   leftColumn->setContentsMargins(20, 50, 20, 50);
   leftColumn->setSpacing(15);
 
-  Rectangle_Titulo = new RoundedRect(left, QStringLiteral("Rectangle_Titulo"));
-  Rectangle_Titulo->setStroke(colors::DarkBlue, 3);
-  Rectangle_Titulo->setRadius(10);
-  Rectangle_Titulo->setFixedHeight(57);
+  Rectangle_Titulo = makeTitleCard(left, QStringLiteral("Rectangle_Titulo"), 57);
   {
     auto *row = new QHBoxLayout(Rectangle_Titulo);
     row->setContentsMargins(15, 0, 15, 0);
-    auto *flag = new SvgImage(QStringLiteral(":/setup/flag.svg"), Rectangle_Titulo, QStringLiteral("Image_Bandeira"));
-    flag->setHitTestEnabled(false);
-    flag->setFixedSize(30, 30);
-    auto *title = new QLabel(QStringLiteral("Montar Teste de Campo"), Rectangle_Titulo);
-    title->setObjectName(QStringLiteral("Label_Titulo"));
-    title->setFont(fonts::ui(20));
-    title->setStyleSheet(QStringLiteral("color: #00008B; background: transparent;"));
-    row->addWidget(flag);
+    row->addWidget(makeDecoration(Rectangle_Titulo, QStringLiteral("Image_Bandeira"), QStringLiteral(":/setup/flag.svg"),
+                                  QSize(30, 30)));
     row->addSpacing(10);
-    row->addWidget(title, 1);
+    row->addWidget(makeTitleText(Rectangle_Titulo, QStringLiteral("Label_Titulo"),
+                                 QStringLiteral("Montar Teste de Campo"), 20, Qt::AlignLeft | Qt::AlignVCenter),
+                   1);
   }
   leftColumn->addWidget(Rectangle_Titulo);
 
-  Rectangle_Campos = new RoundedRect(left, QStringLiteral("Rectangle_Campos"));
-  Rectangle_Campos->setStroke(colors::DarkBlue, 3);
-  Rectangle_Campos->setRadius(15);
+  Rectangle_Campos = makeFramedPanel(left, QStringLiteral("Rectangle_Campos"), 3, 15);
   auto *form = new QVBoxLayout(Rectangle_Campos);
   form->setContentsMargins(3, 5, 3, 15);
   form->setSpacing(0);
@@ -161,10 +111,9 @@ TForm1::TForm1(QWidget *parent)
     edit->setTextMargins(8, 0, 8, 0);
     edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     edit->installEventFilter(this);
-    auto *caption = new QLabel(QString::fromUtf8(f.text), layout);
-    caption->setObjectName(QLatin1String(f.captionName));
-    caption->setFont(fonts::ui(11));
-    caption->setStyleSheet(QStringLiteral("color: #0000CD; background: white; padding: 0 3px;"));
+    QLabel *caption = makeLabel(layout, QLatin1String(f.captionName), QString::fromUtf8(f.text), fonts::ui(11),
+                                colors::argb(colors::MediumBlue));
+    setLabelBackground(caption, Qt::white, 3);
     layout->edit = edit;
     layout->caption = caption;
     *f.layout = layout;
@@ -179,12 +128,14 @@ TForm1::TForm1(QWidget *parent)
   connect(Edit_NPassadas, &QLineEdit::textChanged, this, &TForm1::Edit_NPassadasChangeTracking);
   connect(Edit_LarguraCol, &QLineEdit::textChanged, this, &TForm1::Edit_LarguraColChangeTracking);
 
-  Rectangle6 = makeButton(Rectangle_Campos, QStringLiteral("Rectangle6"), QStringLiteral("Cadastrar Dados"), 285,
-                          50, QStringLiteral(":/setup/register.svg"));
+  Rectangle6 = makeIconCaptionButton(Rectangle_Campos, QStringLiteral("Rectangle6"), QStringLiteral("Cadastrar Dados"),
+                                     QSize(285, 50), QStringLiteral(":/setup/register.svg"));
   form->addSpacing(15);
   form->addWidget(Rectangle6, 0, Qt::AlignHCenter);
-  Rectangle4 = makeButton(Rectangle_Campos, QStringLiteral("Rectangle4"), QStringLiteral("Editar"), 137, 50);
-  Rectangle5 = makeButton(Rectangle_Campos, QStringLiteral("Rectangle5"), QStringLiteral("Importar"), 133, 50);
+  Rectangle4 = makeIconCaptionButton(Rectangle_Campos, QStringLiteral("Rectangle4"), QStringLiteral("Editar"),
+                                     QSize(137, 50));
+  Rectangle5 = makeIconCaptionButton(Rectangle_Campos, QStringLiteral("Rectangle5"), QStringLiteral("Importar"),
+                                     QSize(133, 50));
   {
     auto *row = new QHBoxLayout;
     row->setSpacing(0);
@@ -210,9 +161,7 @@ TForm1::TForm1(QWidget *parent)
   right->setMaximumWidth(376);
   auto *rightColumn = new QVBoxLayout(right);
   rightColumn->setContentsMargins(0, 50, 0, 0);
-  Rectangle_Orientacoes = new RoundedRect(right, QStringLiteral("Rectangle_Orientacoes"));
-  Rectangle_Orientacoes->setStroke(colors::DarkBlue, 3);
-  Rectangle_Orientacoes->setRadius(15);
+  Rectangle_Orientacoes = makeFramedPanel(right, QStringLiteral("Rectangle_Orientacoes"), 3, 15);
   Rectangle_Orientacoes->setFixedSize(334, 498);
   rightColumn->addWidget(Rectangle_Orientacoes, 0, Qt::AlignHCenter);
   rightColumn->addStretch();
@@ -220,25 +169,19 @@ TForm1::TForm1(QWidget *parent)
   columns->addStretch();
 
   QWidget *box = Rectangle_Orientacoes;
-  auto *guideFlag = new SvgImage(QStringLiteral(":/setup/flag.svg"), box, QStringLiteral("Image_Bandeira2"));
-  guideFlag->setHitTestEnabled(false);
-  guideFlag->setGeometry(15, 14, 28, 28);
-  auto *guideTitle = new QLabel(QStringLiteral("Orientações"), box);
-  guideTitle->setObjectName(QStringLiteral("Label_Orientacoes"));
-  guideTitle->setFont(fonts::ui(20));
-  guideTitle->setStyleSheet(QStringLiteral("color: #00008B; background: transparent;"));
-  guideTitle->setGeometry(50, 10, 150, 36);
+  makeDecoration(box, QStringLiteral("Image_Bandeira2"), QStringLiteral(":/setup/flag.svg"), QSize(28, 28))->move(15, 14);
+  makeTitleText(box, QStringLiteral("Label_Orientacoes"), QStringLiteral("Orientações"), 20,
+                Qt::AlignLeft | Qt::AlignVCenter)
+      ->setGeometry(50, 10, 150, 36);
 
-  Rectangle7 = new RoundedRect(box, QStringLiteral("Rectangle7"));
-  Rectangle7->setFill(colors::DarkBlue);
-  Rectangle7->setRadius(17.5);
+  Rectangle7 = makeClickable(box, QStringLiteral("Rectangle7"), colors::DarkBlue, 17.5);
   Rectangle7->setLeftCornersOnly(true);
-  Rectangle7->setClickable(true);
   Rectangle7->setGeometry(334 - 139, 12, 139, 35);
   {
-    QLabel *text = whiteText(Rectangle7, QStringLiteral("Label_Simular"), QStringLiteral("Simular Agora"), 14);
+    QLabel *text = makeLabel(Rectangle7, QStringLiteral("Label_Simular"), QStringLiteral("Simular Agora"), fonts::ui(14),
+                             Qt::white);
+    text->setAttribute(Qt::WA_TransparentForMouseEvents);
     text->setGeometry(14, 0, 95, 35);
-    text->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     Image1 = new SvgImage(QStringLiteral(":/setup/arrow_right.svg"), Rectangle7, QStringLiteral("Image1"));
     Image1->setGeometry(109, 8, 20, 20);
     // The arrow is part of the tab: pointer and clicks go to the tab, so it
@@ -249,23 +192,28 @@ TForm1::TForm1(QWidget *parent)
   connect(Rectangle7, &RoundedRect::entered, this, &TForm1::Rectangle7MouseEnter);
   connect(Rectangle7, &RoundedRect::left, this, &TForm1::Rectangle7MouseLeave);
 
-  Image_Impar = new SvgImage(QStringLiteral(":/setup/collectors_odd.svg"), box, QStringLiteral("Image_Impar"));
-  Image_Impar->setHitTestEnabled(false);
-  Image_Impar->setGeometry(17, 58, 300, 160);
-  Label_Impar1 = guidanceLine(box, QStringLiteral("Label_Impar1"), QStringLiteral("Coletores embaixo do rodado: 3 = Ímpar"));
-  Label_Impar1->setGeometry(10, 220, 314, 18);
-  Label_Impar2 = guidanceLine(box, QStringLiteral("Label_Impar2"), QStringLiteral("Coletor central: 8 "));
-  Label_Impar2->setGeometry(10, 238, 314, 18);
+  Image_Impar =
+      makeDecoration(box, QStringLiteral("Image_Impar"), QStringLiteral(":/setup/collectors_odd.svg"), QSize(300, 160));
+  Image_Impar->move(17, 58);
   auto *divider = new RoundedRect(box, QStringLiteral("Rectangle_Divisor"));
   divider->setFill(colors::DarkBlue);
   divider->setGeometry(15, 264, 304, 3);
-  Image_Par = new SvgImage(QStringLiteral(":/setup/collectors_even.svg"), box, QStringLiteral("Image_Par"));
-  Image_Par->setHitTestEnabled(false);
-  Image_Par->setGeometry(17, 275, 300, 160);
-  Label_Par1 = guidanceLine(box, QStringLiteral("Label_Par1"), QStringLiteral("Coletores embaixo do rodado: 2 = Par"));
-  Label_Par1->setGeometry(10, 438, 314, 18);
-  Label_Par2 = guidanceLine(box, QStringLiteral("Label_Par2"), QStringLiteral("Coletor central: 7 (esquerda) "));
-  Label_Par2->setGeometry(10, 456, 314, 18);
+  Image_Par =
+      makeDecoration(box, QStringLiteral("Image_Par"), QStringLiteral(":/setup/collectors_even.svg"), QSize(300, 160));
+  Image_Par->move(17, 275);
+  const struct {
+    QLabel **label;
+    const char *name, *text;
+    int y;
+  } guidance[] = {{&Label_Impar1, "Label_Impar1", "Coletores embaixo do rodado: 3 = Ímpar", 220},
+                  {&Label_Impar2, "Label_Impar2", "Coletor central: 8 ", 238},
+                  {&Label_Par1, "Label_Par1", "Coletores embaixo do rodado: 2 = Par", 438},
+                  {&Label_Par2, "Label_Par2", "Coletor central: 7 (esquerda) ", 456}};
+  for (const auto &line : guidance) {
+    *line.label = makeLabel(box, QLatin1String(line.name), QString::fromUtf8(line.text), fonts::ui(13),
+                            colors::argb(colors::Navy), Qt::AlignCenter);
+    (*line.label)->setGeometry(10, line.y, 314, 18);
+  }
   Rectangle7->raise();
 }
 

@@ -23,55 +23,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace kov {
 
 namespace {
 
 constexpr int kMaxRepetitions = 5;
-
-// Retan<r>_I_<c>: the row box holding the field and its floating caption.
-// Its white fill without a stroke is the panel's own background, so it paints
-// nothing. The caption Lab<r>_Titulo<c> is only shown while the field holds
-// text, so it is made the first time the field gets some: a grid of a
-// thousand empty fields then costs a thousand fewer labels.
-class TrayBox : public QWidget {
- public:
-  TrayBox(QWidget *parent, const QString &name, int repetition, int tray)
-      : QWidget(parent), m_repetition(repetition), m_tray(tray) {
-    setObjectName(name);
-  }
-  QLineEdit *edit = nullptr;
-
-  QLabel *caption() const { return m_caption; }
-  QLabel *ensureCaption() {
-    if (!m_caption) {
-      m_caption = new QLabel(QStringLiteral("Recipiente %1").arg(m_tray), this);
-      m_caption->setObjectName(QStringLiteral("Lab%1_Titulo%2").arg(m_repetition).arg(m_tray));
-      m_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-      m_caption->setFont(fonts::ui(10));
-      m_caption->hide();
-      placeChildren();
-    }
-    return m_caption;
-  }
-
- protected:
-  void resizeEvent(QResizeEvent *e) override {
-    QWidget::resizeEvent(e);
-    placeChildren();
-  }
-
- private:
-  void placeChildren() {
-    const int w = qMax(0, width() - 20);
-    if (m_caption) m_caption->setGeometry(10, 0, w, 15);
-    if (edit) edit->setGeometry(10, 15, w, 25);
-  }
-  int m_repetition;
-  int m_tray;
-  QLabel *m_caption = nullptr;
-};
 
 QLabel *makeHeader(GridColumn *column, const QString &name, const QString &text) {
   auto *label = new QLabel(text, column);
@@ -84,104 +42,13 @@ QLabel *makeHeader(GridColumn *column, const QString &name, const QString &text)
 
 RoundedRect *makeHeaderButton(QWidget *parent, const QString &name, const QString &hint,
                               const QString &icon) {
-  auto *button = new RoundedRect(parent, name);
-  button->setFill(colors::SmallButton);
-  button->setRadius(10);
-  button->setClickable(true);
+  RoundedRect *button = makeIconButton(parent, name, icon, colors::SmallButton, 10, QSize(42, 36),
+                                       QRect(9, 6, 24, 24), name + QStringLiteral("_Icone"));
   button->setToolTip(hint);
-  button->resize(42, 36);
-  auto *image = new SvgImage(icon, button, name + QStringLiteral("_Icone"));
-  image->setHitTestEnabled(false);
-  image->setGeometry(9, 6, 24, 24);
   return button;
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------
-
-MassEdit::MassEdit(QWidget *parent, int repetition, int tray)
-    : QLineEdit(parent), m_repetition(repetition), m_tray(tray) {}
-
-bool MassEdit::focusNextPrevChild(bool next) {
-  Q_EMIT tabbing();
-  return QLineEdit::focusNextPrevChild(next);
-}
-
-void MassEdit::keyPressEvent(QKeyEvent *e) {
-  bool consumed = false;
-  Q_EMIT keyDown(this, e->key(), consumed);
-  if (consumed) {
-    e->accept();
-    return;
-  }
-  QLineEdit::keyPressEvent(e);
-}
-
-// ---------------------------------------------------------------------------
-
-GridColumn::GridColumn(QWidget *parent, const QString &name, int rowInset)
-    : QWidget(parent), m_inset(rowInset) {
-  setObjectName(name);
-}
-
-void GridColumn::setHeader(QLabel *header) {
-  m_header = header;
-  m_header->setGeometry(0, 5, width(), HeaderHeight - 15);
-}
-
-void GridColumn::addRow(QWidget *row) {
-  place(row, int(m_rows.size()));
-  m_rows.push_back(row);
-}
-
-void GridColumn::clearRows() {
-  for (QWidget *row : m_rows) delete row;
-  m_rows.clear();
-}
-
-void GridColumn::revealRows(int first, int last) {
-  last = qMin(last, int(m_rows.size()) - 1);
-  for (int i = qMax(0, first); i <= last; ++i)
-    if (m_rows[i]->isHidden()) m_rows[i]->show();
-}
-
-void GridColumn::place(QWidget *row, int index) const {
-  row->setGeometry(m_inset, HeaderHeight + index * RowPitch, qMax(0, width() - 2 * m_inset), RowHeight);
-}
-
-void GridColumn::resizeEvent(QResizeEvent *e) {
-  QWidget::resizeEvent(e);
-  if (m_header) m_header->setGeometry(0, 5, width(), HeaderHeight - 15);
-  for (int i = 0; i < int(m_rows.size()); ++i) place(m_rows[i], i);
-}
-
-GridPanel::GridPanel(QWidget *parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("GridPanelLayout1"));
-}
-
-void GridPanel::setContentHeight(int height) {
-  m_contentHeight = height;
-  setMinimumHeight(height);
-  placeColumns();
-}
-
-void GridPanel::resizeEvent(QResizeEvent *e) {
-  QWidget::resizeEvent(e);
-  placeColumns();
-}
-
-void GridPanel::placeColumns() {
-  static const double percent[] = {16, 16, 16, 16, 16, 10, 10};
-  double x = 0;
-  for (int k = 0; k < m_columns.size() && k < 7; ++k) {
-    const double cell = width() * percent[k] / 100.0;
-    m_columns[k]->setGeometry(int(x + 5), 0, qMax(0, int(cell) - 10), m_contentHeight);
-    x += cell;
-  }
-}
-
-// ---------------------------------------------------------------------------
 
 TForm2::TForm2(QWidget *parent)
     : Screen(QStringLiteral("Form2"), MenuEntry::ADD, parent, ExtraButton::Interpola) {
@@ -190,19 +57,12 @@ TForm2::TForm2(QWidget *parent)
   column->setContentsMargins(20, 25, 20, 5);
   column->setSpacing(20);
 
-  Rectangle1 = new RoundedRect(area, QStringLiteral("Rectangle1"));
-  Rectangle1->setStroke(colors::DarkBlue, 3);
-  Rectangle1->setRadius(10);
-  Rectangle1->setFixedHeight(57);
+  Rectangle1 = makeTitleCard(area, QStringLiteral("Rectangle1"), 57);
   Rectangle1->installEventFilter(this);
-  Label_Titulo = new QLabel(QStringLiteral("Entrada de Dados"), Rectangle1);
-  Label_Titulo->setObjectName(QStringLiteral("Label_Titulo"));
-  Label_Titulo->setFont(fonts::ui(24));
-  Label_Titulo->setAlignment(Qt::AlignCenter);
-  Label_Titulo->setStyleSheet(QStringLiteral("color: #00008B; background: transparent;"));
+  Label_Titulo = makeTitleText(Rectangle1, QStringLiteral("Label_Titulo"), QStringLiteral("Entrada de Dados"), 24);
   Label_Titulo->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Image_Bandeira = new SvgImage(QStringLiteral(":/setup/flag.svg"), Rectangle1, QStringLiteral("Image_Bandeira"));
-  Image_Bandeira->setHitTestEnabled(false);
+  Image_Bandeira = makeDecoration(Rectangle1, QStringLiteral("Image_Bandeira"), QStringLiteral(":/setup/flag.svg"),
+                                  QSize(32, 32));
   Rectangle2 = makeHeaderButton(Rectangle1, QStringLiteral("Rectangle2"), QStringLiteral("Interpolar"),
                                 QStringLiteral(":/setup/interpolate.svg"));
   Rectangle5 = makeHeaderButton(Rectangle1, QStringLiteral("Rectangle5"), QStringLiteral("Voltar"),
@@ -387,20 +247,17 @@ void TForm2::generateGrid() {
       cells.push_back({box, edit});
 
       if (rep == 1) {
-        auto *mean = new QLabel(kNoFigures, Layout8);
-        mean->setObjectName(QStringLiteral("Lab_Media") + trayText);
-        mean->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        mean->setContentsMargins(0, 0, 0, 4);  // level with the fields' text
-        if (c - 1 > lastShown) mean->hide();
-        Layout8->addRow(mean);
-        m_means.push_back(mean);
-        auto *total = new QLabel(kNoFigures, Layout9);
-        total->setObjectName(QStringLiteral("Lab_Total") + trayText);
-        total->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        total->setContentsMargins(0, 0, 0, 4);  // level with the fields' text
-        if (c - 1 > lastShown) total->hide();
-        Layout9->addRow(total);
-        m_totals.push_back(total);
+        // The tray's "Média" and "Total" cells, level with the fields' text.
+        for (auto [summary, prefix, labels] : {std::tuple{Layout8, QStringLiteral("Lab_Media"), &m_means},
+                                               std::tuple{Layout9, QStringLiteral("Lab_Total"), &m_totals}}) {
+          auto *label = new QLabel(kNoFigures, summary);
+          label->setObjectName(prefix + trayText);
+          label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+          label->setContentsMargins(0, 0, 0, 4);
+          if (c - 1 > lastShown) label->hide();
+          summary->addRow(label);
+          labels->push_back(label);
+        }
       }
     }
   }

@@ -46,15 +46,6 @@ constexpr int kAnimationMs = 500;
 // the project alone on the shared scale of the layers.
 constexpr int kProjectOwnScale = -1;
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int px, bool bold,
-                  const QString &colour = QStringLiteral("#00008B")) {
-  auto *label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setFont(fonts::ui(px, bold));
-  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
-  return label;
-}
-
 QLineEdit *makeEdit(QWidget *parent, const QString &name, const QString &text, const QString &prompt) {
   auto *edit = new QLineEdit(text, parent);
   edit->setObjectName(name);
@@ -66,48 +57,20 @@ QLineEdit *makeEdit(QWidget *parent, const QString &name, const QString &text, c
   return edit;
 }
 
-// A white panel framed in dark blue.
-RoundedRect *makeFramedPanel(QWidget *parent, const QString &name, double stroke, double radius) {
-  auto *panel = new RoundedRect(parent, name);
-  panel->setFill(colors::White);
-  panel->setStroke(colors::DarkBlue, stroke);
-  panel->setRadius(radius);
-  return panel;
-}
-
-// A clickable rounded shape, the base of the captioned and the circular buttons.
-RoundedRect *makeClickable(QWidget *parent, const QString &name, quint32 fill, double radius) {
-  auto *button = new RoundedRect(parent, name);
-  button->setFill(fill);
-  button->setRadius(radius);
-  button->setClickable(true);
-  return button;
-}
-
-// A navy button with a white centred caption.
+// A navy button with a white centred caption that darkens under the pointer.
 RoundedRect *makeButton(QWidget *parent, const QString &name, QLabel **label, const QString &labelName,
                         const QString &text) {
-  RoundedRect *button = makeClickable(parent, name, colors::DarkBlue, 10);
-  auto *caption = makeLabel(button, labelName, text, 15, true, QStringLiteral("white"));
-  caption->setAlignment(Qt::AlignCenter);
-  caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-  auto *box = new QHBoxLayout(button);
-  box->setContentsMargins(4, 2, 4, 2);
-  box->addWidget(caption);
-  if (label) *label = caption;
-  QObject::connect(button, &RoundedRect::entered, button, [button] { button->setFill(colors::VeryDarkBlue); });
-  QObject::connect(button, &RoundedRect::left, button, [button] { button->setFill(colors::DarkBlue); });
+  RoundedRect *button =
+      makeCaptionButton(parent, name, labelName, text, fonts::ui(15, true), 10, QMargins(4, 2, 4, 2), label);
+  setHoverFill(button, colors::VeryDarkBlue);
   return button;
 }
 
 RoundedRect *makeCircle(QWidget *parent, const QString &name, const QString &icon, quint32 fill,
                         const QString &hint) {
-  RoundedRect *circle = makeClickable(parent, name, fill, 17);
-  circle->setFixedSize(34, 34);
+  RoundedRect *circle = makeIconButton(parent, name, icon, fill, 17, QSize(34, 34), QRect(6, 6, 22, 22),
+                                       name + QStringLiteral("_Imagem"));
   circle->setToolTip(hint);
-  auto *image = new SvgImage(icon, circle, name + QStringLiteral("_Imagem"));
-  image->setHitTestEnabled(false);
-  image->setGeometry(6, 6, 22, 22);
   return circle;
 }
 
@@ -131,16 +94,10 @@ void TForm8::buildTopPanel() {
   Layout2->setFixedHeight(kPanelHeight);
   auto *outer = new QVBoxLayout(Layout2);
   outer->setContentsMargins(0, 0, 0, 0);
-  Rectangle1 = new RoundedRect(Layout2, QStringLiteral("Rectangle1"));
-  Rectangle1->setFill(colors::DarkBlue);
-  Rectangle1->setRadius(15);
+  const FramedCard framed = makeFramedCard(Layout2, QStringLiteral("Rectangle1"), QStringLiteral("Rectangle10"));
+  Rectangle1 = framed.frame;
+  Rectangle10 = framed.card;
   outer->addWidget(Rectangle1);
-  auto *frame = new QVBoxLayout(Rectangle1);
-  frame->setContentsMargins(3, 3, 3, 3);
-  Rectangle10 = new RoundedRect(Rectangle1, QStringLiteral("Rectangle10"));
-  Rectangle10->setFill(colors::White);
-  Rectangle10->setRadius(13);
-  frame->addWidget(Rectangle10);
 
   auto *inner = new QVBoxLayout(Rectangle10);
   inner->setContentsMargins(12, 6, 12, 8);
@@ -157,7 +114,8 @@ void TForm8::buildTopPanel() {
   Img_Bandeira->setFixedSize(32, 32);
   Img_Bandeira->setClickable(true);
   Img_Bandeira->setCursor(Qt::WhatsThisCursor);
-  Label8 = makeLabel(Layout6, QStringLiteral("Label8"), QStringLiteral("Ajuste de Simulação"), 20, true);
+  Label8 = makeLabel(Layout6, QStringLiteral("Label8"), QStringLiteral("Ajuste de Simulação"), fonts::ui(20, true),
+                     colors::argb(colors::DarkBlue));
   Circle3 = makeCircle(Layout6, QStringLiteral("Circle3"), QStringLiteral(":/simulation/linha_media.svg"),
                        colors::Silver, QStringLiteral("Linha média"));
   Circle1 = makeCircle(Layout6, QStringLiteral("Circle1"), QStringLiteral(":/simulation/importar1.svg"),
@@ -182,10 +140,14 @@ void TForm8::buildTopPanel() {
   Layout4->setFixedHeight(28);
   auto *bestRow = new QHBoxLayout(Layout4);
   bestRow->setContentsMargins(4, 0, 4, 0);
-  Label1 = makeLabel(Layout4, QStringLiteral("Label1"), QStringLiteral("Largura A. Direito: "), 15, false);
-  Label2 = makeLabel(Layout4, QStringLiteral("Label2"), QStringLiteral("Largura A. Esquerdo: "), 15, false);
-  Label3 = makeLabel(Layout4, QStringLiteral("Label3"), QStringLiteral("Largura Contínuo: "), 15, false);
-  for (QLabel *l : {Label1, Label2, Label3}) bestRow->addWidget(l, 1);
+  const QString bestTexts[] = {QStringLiteral("Largura A. Direito: "), QStringLiteral("Largura A. Esquerdo: "),
+                               QStringLiteral("Largura Contínuo: ")};
+  QLabel **bestLabels[] = {&Label1, &Label2, &Label3};
+  for (int i = 0; i < 3; ++i) {
+    *bestLabels[i] = makeLabel(Layout4, QStringLiteral("Label%1").arg(i + 1), bestTexts[i], fonts::ui(15),
+                               colors::argb(colors::DarkBlue));
+    bestRow->addWidget(*bestLabels[i], 1);
+  }
   inner->addWidget(Layout4);
 
   // Width fields with the simulate button, and the layer panel at the right.
@@ -206,9 +168,8 @@ void TForm8::buildTopPanel() {
                               QStringLiteral("Contínuo (m)")};
   QLineEdit **edits[] = {&Edit1, &Edit2, &Edit3};
   for (int i = 0; i < 3; ++i) {
-    auto *caption = makeLabel(Rectangle8, QStringLiteral("Legenda_Edit%1").arg(i + 1), captions[i], 12, false,
-                              QStringLiteral("#505070"));
-    caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    QLabel *caption = makeLabel(Rectangle8, QStringLiteral("Legenda_Edit%1").arg(i + 1), captions[i], fonts::ui(12),
+                                colors::argb(colors::Slate), Qt::AlignHCenter | Qt::AlignBottom);
     QLineEdit *edit = makeEdit(Rectangle8, QStringLiteral("Edit%1").arg(i + 1), QStringLiteral("11"), QString());
     *edits[i] = edit;
     fields->addWidget(caption, 1, i);
@@ -283,7 +244,7 @@ void TForm8::buildDrawingArea() {
     RoundedRect *sw = makeClickable(Rectangle13, QStringLiteral("Rectangle%1").arg(14 + i), fills[i], 3);
     sw->setGeometry(8, 8 + i * 22, 16, 16);
     *swatches[i] = sw;
-    QLabel *label = makeLabel(Rectangle13, labelNames[i], texts[i], 13, false, QStringLiteral("#1A1A2E"));
+    QLabel *label = makeLabel(Rectangle13, labelNames[i], texts[i], fonts::ui(13), colors::argb(colors::Ink));
     label->setGeometry(30, 6 + i * 22, kLegendWidth - 36, 20);
     *labels[i] = label;
     connect(sw, &RoundedRect::clicked, this, [this, i] { swatchClick(i); });

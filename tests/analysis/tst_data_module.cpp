@@ -5,6 +5,7 @@
 #include "app/errors.h"
 #include "kov_test_support.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -42,17 +43,14 @@ class TestDataModule : public QObject {
     m_folder = std::make_unique<test::TempDataFolder>();
     QVERIFY(TDataModule11::prepareStore(DataFolder::databasePath()));
   }
-  void cleanup() {
-    TDataModule11::setConnectOptions(QString());
-    m_folder.reset();
-  }
+  void cleanup() { m_folder.reset(); }
 
   void createsFileAndTableOnAFreshMachine();
   void runsTheStatementsOfATest();
   void opensOnFirstUse();
   void largestCvMessages();
   void missingTableReportsTheEngineError();
-  void readOnlyFileFailsAndKeepsTheRows();
+  void lockedFileFailsAndKeepsTheRows();
 
  private:
   std::unique_ptr<test::TempDataFolder> m_folder;
@@ -141,26 +139,37 @@ void TestDataModule::missingTableReportsTheEngineError() {
   QVERIFY(db.storeLargestCv()->startsWith(QStringLiteral("Erro ao abrir a consulta: no such table")));
 }
 
-void TestDataModule::readOnlyFileFailsAndKeepsTheRows() {
+void TestDataModule::lockedFileFailsAndKeepsTheRows() {
   {
     TDataModule11 db;
     insertTable(db, 3);
   }
-  // The tests run as root, which writes any file: open it read-only instead.
-  TDataModule11::setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-  TDataModule11 db;
-  try {
-    db.insertRow(4, 2, 0, 0, 0, 0);
-    QFAIL("no error");
-  } catch (const DbError &e) {
-    // The engine's own text ("attempt to write a readonly database" or, in WAL
-    // mode, "disk I/O error").
-    QVERIFY(!e.message().isEmpty());
+  {
+    // Another program holds the file's lock (the tests run as root, which
+    // writes any file, so a lock stands in for a file that cannot be written).
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other_program"));
+    other.setDatabaseName(DataFolder::databasePath());
+    QVERIFY(other.open());
+    QSqlQuery lock(other);
+    QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    TDataModule11 db;
+    QElapsedTimer waited;
+    waited.start();
+    try {
+      db.insertRow(4, 2, 0, 0, 0, 0);
+      QFAIL("no error");
+    } catch (const DbError &e) {
+      QVERIFY2(e.message().contains(QStringLiteral("database is locked")), qPrintable(e.message()));
+    }
+    // Reported at once: waiting for the lock would only freeze the window.
+    QVERIFY2(waited.elapsed() < 2000, qPrintable(QString::number(waited.elapsed())));
+    QVERIFY_THROWS_EXCEPTION(DbError, db.deleteAll());
+    QVERIFY(db.storeLargestCv()->startsWith(QStringLiteral("Erro")));
+    db.close();
+    lock.finish();
+    other.close();
   }
-  QVERIFY_THROWS_EXCEPTION(DbError, db.deleteAll());
-  QVERIFY(db.storeLargestCv()->startsWith(QStringLiteral("Erro")));
-  db.close();
-  TDataModule11::setConnectOptions(QString());
+  QSqlDatabase::removeDatabase(QStringLiteral("other_program"));
   TDataModule11 writable;
   QCOMPARE(writable.selectAll().size(), 3);
 }

@@ -8,6 +8,7 @@
 #include "export/form9.h"
 #include "export/report.h"
 #include "pdf_reading.h"
+#include "preview_watch.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -21,9 +22,9 @@ class TestAwkwardUserText : public QObject {
   void reportKeepsTheTexts() {
     AppFixture app;
     QVERIFY(installReportTemplate());
-    QList<Report> shown;
+    test::PreviewWatch preview;
+    const QList<Report> &shown = preview.shown;
     TForm9 *f = screens().Form9;
-    f->setPreviewHook([&](const Report &report) { shown << report; });
     showScreen(f);
     const QString name = QStringLiteral("Ana \"Zé\"; <b>50%</b> %1\tfim");
     const QString notes = QStringLiteral("Obs; \"a\" <i>x</i> 100% %2 ") + QString(2000 - 25, QLatin1Char('w'));

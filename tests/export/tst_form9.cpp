@@ -8,6 +8,7 @@
 #include "app/screens.h"
 #include "app_fixture.h"
 #include "pdf_reading.h"
+#include "preview_watch.h"
 #include "charts/form7.h"
 #include "export/default_files.h"
 #include "export/form9.h"
@@ -42,7 +43,10 @@ class TestForm9 : public QObject {
   Q_OBJECT
  private Q_SLOTS:
   void init();
-  void cleanup() { m_app.reset(); }
+  void cleanup() {
+    m_preview.reset();
+    m_app.reset();
+  }
 
   void captionsFollowTheirFields();
   void reportFilledFromTheScreens();
@@ -59,15 +63,14 @@ class TestForm9 : public QObject {
   // computed by the results screen: its table, stored rows and best widths.
   void computeResults();
   std::unique_ptr<AppFixture> m_app;
-  QList<Report> m_shown;
+  std::unique_ptr<test::PreviewWatch> m_preview;
 };
 
 void TestForm9::init() {
   m_app = std::make_unique<AppFixture>();
-  m_shown.clear();
   bestWidths() = BestWidths();
   QVERIFY(installReportTemplate());
-  screens().Form9->setPreviewHook([this](const Report &report) { m_shown << report; });
+  m_preview = std::make_unique<test::PreviewWatch>();
 }
 
 void TestForm9::computeResults() {
@@ -127,7 +130,8 @@ void TestForm9::reportFilledFromTheScreens() {
   QTest::mouseClick(f->Image2, Qt::LeftButton);
 
   QVERIFY2(m_app->dialogs.messages.isEmpty(), qPrintable(m_app->dialogs.messages.join(" | ")));
-  QCOMPARE(m_shown.size(), 1);
+  QCOMPARE(m_preview->shown.size(), 1);
+  QCOMPARE(m_preview->windowTitles, QStringList{QStringLiteral("Relatório Geral")});
   QCOMPARE(form7->Edit1->text(), QString());
   QVERIFY(!form7->Switch_D->isChecked());
   QVERIFY(form7->Switch_E->isChecked());
@@ -137,7 +141,7 @@ void TestForm9::reportFilledFromTheScreens() {
   QCOMPARE(bestWidths().Larg_C1, 1.5);
 
   const QString pdf = m_app->folder.path() + "/relatorio.pdf";
-  QVERIFY(m_shown.first().writePdf(pdf));
+  QVERIFY(m_preview->shown.first().writePdf(pdf));
   const QString page1 = pdfText(pdf, 1);
   for (const QString &expected :
        {QString("Número de Coletores: 5"), QString("Número de Repetições: 1"), QString("Coletor Central: 3"),
@@ -153,7 +157,7 @@ void TestForm9::reportFilledFromTheScreens() {
   QVERIFY2(page4.contains("0,00 a 2,00 m, dependendo do tipo"), qPrintable(page4));
   QVERIFY(page4.contains("0,00 a 2,00 metros. Alternativamente"));
   QVERIFY(page4.contains("0,00 a 1,50 metros."));
-  QCOMPARE(m_shown.first().findObject("Picture_Simu")->picture.size(), QSize(600, 400));
+  QCOMPARE(m_preview->shown.first().findObject("Picture_Simu")->picture.size(), QSize(600, 400));
 }
 
 void TestForm9::reportReloadsTheTemplateEachTime() {
@@ -164,10 +168,10 @@ void TestForm9::reportReloadsTheTemplateEachTime() {
   QTest::mouseClick(f->Image2, Qt::LeftButton);
   f->Edit_Nome->clear();
   QTest::mouseClick(f->Image2, Qt::LeftButton);
-  QCOMPARE(m_shown.size(), 2);
-  QCOMPARE(m_shown[0].findObject("Memo_Nome")->text, QStringLiteral("Ana"));
-  QCOMPARE(m_shown[1].findObject("Memo_Nome")->text, QStringLiteral("Não informado"));
-  QCOMPARE(m_shown[1].findObject("Dado2")->text, m_shown[0].findObject("Dado2")->text);
+  QCOMPARE(m_preview->shown.size(), 2);
+  QCOMPARE(m_preview->shown[0].findObject("Memo_Nome")->text, QStringLiteral("Ana"));
+  QCOMPARE(m_preview->shown[1].findObject("Memo_Nome")->text, QStringLiteral("Não informado"));
+  QCOMPARE(m_preview->shown[1].findObject("Dado2")->text, m_preview->shown[0].findObject("Dado2")->text);
 }
 
 void TestForm9::missingTemplateShowsAnEmptyReport() {
@@ -176,8 +180,8 @@ void TestForm9::missingTemplateShowsAnEmptyReport() {
   TForm9 *f = screens().Form9;
   showScreen(f);
   QTest::mouseClick(f->Image2, Qt::LeftButton);
-  QCOMPARE(m_shown.size(), 1);
-  QVERIFY(m_shown.first().isEmpty());
+  QCOMPARE(m_preview->shown.size(), 1);
+  QVERIFY(m_preview->shown.first().isEmpty());
   QVERIFY(m_app->dialogs.messages.isEmpty());
 }
 
@@ -195,7 +199,7 @@ void TestForm9::databaseErrorShowsNoReport() {
   TForm9 *f = screens().Form9;
   showScreen(f);
   QTest::mouseClick(f->Image2, Qt::LeftButton);
-  QVERIFY(m_shown.isEmpty());
+  QVERIFY(m_preview->shown.isEmpty());
   QVERIFY(!m_app->dialogs.messages.isEmpty());
   QVERIFY2(m_app->dialogs.messages.last().contains("Dados_Kovantel"), qPrintable(m_app->dialogs.messages.last()));
   // The failed pass leaves the CV chart's field and switch as they were then.

@@ -64,7 +64,6 @@ class TestMassesSurviveFaults : public QObject {
     QCOMPARE(gridTexts(), kTyped);
   }
   void cleanup() {
-    TDataModule11::setConnectOptions(QString());
     app.reset();
     locale.reset();
   }
@@ -158,7 +157,6 @@ class TestMassesSurviveFaults : public QObject {
       file.write(QByteArray(4096, '\x5a'));
     } else {
       // Another program holds the file's write lock; the program does not wait for it.
-      TDataModule11::setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
       other = std::make_unique<QSqlDatabase>(QSqlDatabase::addDatabase("QSQLITE", "other_program"));
       other->setDatabaseName(dbPath);
       QVERIFY(other->open());

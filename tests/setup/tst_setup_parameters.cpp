@@ -9,6 +9,7 @@
 #include "app/notice.h"
 #include "app/numbers.h"
 #include "app_fixture.h"
+#include "preview_watch.h"
 #include "pdf_reading.h"
 #include "export/default_files.h"
 #include "export/form9.h"
@@ -72,9 +73,9 @@ Outcome runTest(AppFixture &app, const QString &n, const QString &r, const QStri
                        .arg(rect.height()).arg(e->toolTip());
   }
 
-  QList<Report> shown;
+  test::PreviewWatch preview;
+  const QList<Report> &shown = preview.shown;
   TForm9 *form9 = screens().Form9;
-  form9->setPreviewHook([&shown](const Report &report) { shown << report; });
   navigateFromMenu(form8, MenuEntry::EXP);
   const QString collected = app.folder.path() + "/dados.csv";
   const QString results = app.folder.path() + "/resultados.csv";
