@@ -27,6 +27,9 @@ constexpr quint32 PaleBlue = 0xFF9AA3C8;    // field borders, scroll handles
 constexpr quint32 RuleGrey = 0xFF8A93B8;    // dashed rule of the planner card
 constexpr quint32 PaleCard = 0xFFF4F6FC;    // planner cards
 constexpr quint32 PaleCardBorder = 0xFFC9D0EA;
+constexpr quint32 DarkGrey = 0xFF505050;     // the tutorial card's pill behind white icons
+constexpr quint32 DodgerBlue = 0xFF1E90FF;   // switches on, the second tutorial arc
+constexpr quint32 HeaderShade = 0xA7000000;  // the tutorial's shade over header buttons
 
 // The colour as a style sheet writes it ("#rrggbb", opaque colours only).
 inline QString styleColour(quint32 value) { return argb(value).name(); }

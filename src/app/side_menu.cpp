@@ -16,11 +16,10 @@ class ExtraMenuButton : public RoundedRect {
   ExtraMenuButton(QWidget *parent, const QString &name, const QString &text) : RoundedRect(parent, name) {
     setFill(colors::White);
     setClickable(true);
-    auto *label = new QLabel(text, this);
-    label->setObjectName(name == QLatin1String("Rec_Interpola") ? QStringLiteral("Label_Interpola")
-                                                                  : QStringLiteral("Label_Simular"));
-    label->setFont(fonts::ui(18));
-    label->setStyleSheet(QStringLiteral("color: #00008B; background: transparent;"));
+    QLabel *label = makeLabel(this,
+                              name == QLatin1String("Rec_Interpola") ? QStringLiteral("Label_Interpola")
+                                                                      : QStringLiteral("Label_Simular"),
+                              text, fonts::ui(18), colors::argb(colors::DarkBlue));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->move(80, 0);
     label->resize(140, 40);
@@ -145,10 +144,8 @@ void SideMenu::addEntry(MenuEntry e, const QString &label, const QString &icon) 
   auto *img = new SvgImage(icon, rect, entryName(e).replace(QLatin1String("Rec_"), QLatin1String("Img_")));
   img->setHitTestEnabled(false);
   img->setGeometry(12, 10, 35, 25);
-  auto *text = new QLabel(label, rect);
-  text->setObjectName(entryName(e).replace(QLatin1String("Rec_"), QLatin1String("Lab_")));
-  text->setFont(fonts::ui(18));
-  text->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+  QLabel *text = makeLabel(rect, entryName(e).replace(QLatin1String("Rec_"), QLatin1String("Lab_")), label,
+                           fonts::ui(18), Qt::white);
   text->setAttribute(Qt::WA_TransparentForMouseEvents);
   text->setGeometry(62, 0, OpenWidth - 62, 45);
   connect(rect, &RoundedRect::clicked, this, [this, e] { Q_EMIT entryClicked(e); });

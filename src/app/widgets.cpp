@@ -261,7 +261,10 @@ SvgImage::SvgImage(const QString &resource, QWidget *parent, const QString &name
 }
 
 void SvgImage::setResource(const QString &resource) {
-  m_renderer->load(resource);
+  m_resource = resource;
+  // No resource shows nothing (a picture chosen later).
+  if (resource.isEmpty()) m_renderer->load(QByteArray());
+  else m_renderer->load(resource);
   update();
 }
 
@@ -356,7 +359,7 @@ void ToggleSwitch::paintEvent(QPaintEvent *) {
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF track = QRectF(rect()).adjusted(1, 3, -1, -3);
   p.setPen(Qt::NoPen);
-  p.setBrush(isChecked() ? QColor::fromRgba(0xFF1E90FF) : QColor::fromRgba(0xFFB8B8B8));
+  p.setBrush(isChecked() ? colors::argb(colors::DodgerBlue) : QColor::fromRgba(0xFFB8B8B8));
   p.drawRoundedRect(track, track.height() / 2, track.height() / 2);
   const double d = height() - 2;
   const double x = isChecked() ? width() - d - 1 : 1;

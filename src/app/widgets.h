@@ -87,6 +87,7 @@ class RoundedRect : public QWidget {
   void setStroke(quint32 argb, double thickness) { setStroke(QColor::fromRgba(argb), thickness); }
   double strokeThickness() const { return m_strokeWidth; }
   void setRadius(double radius);
+  double radius() const { return m_radius; }
   // Only the left corners rounded (tab buttons).
   void setLeftCornersOnly(bool on);
   void setClickable(bool on);  // hand cursor and click signal
@@ -121,6 +122,7 @@ class SvgImage : public QWidget {
  public:
   explicit SvgImage(const QString &resource, QWidget *parent = nullptr, const QString &name = QString());
   void setResource(const QString &resource);
+  QString resource() const { return m_resource; }
   void setRotation(double degrees);
   void setClickable(bool on);
   // Clicks pass through to the widget below (decorative pictures).
@@ -139,6 +141,7 @@ class SvgImage : public QWidget {
   void leaveEvent(QEvent *e) override;
 
  private:
+  QString m_resource;
   QSvgRenderer *m_renderer = nullptr;
   double m_rotation = 0;
   bool m_clickable = false;

@@ -18,7 +18,6 @@ constexpr int kExampleWidth = 355;
 constexpr int kPointerWidth = 190;
 constexpr int kTickMs = 20;
 constexpr int kPauseMs = 2000;
-constexpr quint32 kHeaderShade = 0xA7000000;
 
 struct GridStep {
   const char *title;
@@ -62,12 +61,12 @@ GridTutorial::GridTutorial(TForm2 *form2) : QObject(form2), m_form2(form2) {
   Arc1 = new ArcSpinner(m_overlay->Layout_Superior, QStringLiteral("Arc1"));
   Arc2 = new ArcSpinner(m_overlay->Layout_Superior, QStringLiteral("Arc2"));
   Arc1->setColor(colors::argb(colors::DarkBlue));
-  Arc2->setColor(colors::argb(0xFF1E90FF));
+  Arc2->setColor(colors::argb(colors::DodgerBlue));
   Arc2->setRotationAngle(180);
   showArcs(false);
 
   Rec_sombra_ret = new RoundedRect(form2->content(), QStringLiteral("Rec_sombra_ret"));
-  Rec_sombra_ret->setFill(kHeaderShade);
+  Rec_sombra_ret->setFill(colors::HeaderShade);
   Rec_sombra_ret->setRadius(10);
   Rec_sombra_ret->hide();
   form2->Rectangle1->installEventFilter(this);

@@ -21,9 +21,6 @@ constexpr int kPauseMs = 5000;
 constexpr int kTickMs = 20;
 constexpr int kCardTop = 62;
 constexpr int kPointerX = 8;
-constexpr quint32 kRule = 0xFF0000CD;
-constexpr quint32 kPill = 0xFF505050;
-constexpr quint32 kText = 0xFF1A1A2E;
 
 const QString kLogo = QStringLiteral(":/app/emblem.svg");
 
@@ -83,13 +80,13 @@ const HomeStep &stepAt(int index) { return kSteps[index - 1]; }
 
 QWidget *addRule(QWidget *parent) {
   auto *line = new RoundedRect(parent);
-  line->setFill(kRule);
+  line->setFill(colors::MediumBlue);
   return line;
 }
 
 QLabel *wrappedLabel(QWidget *parent, const QString &name, const QString &text, int px, bool bold,
                      Qt::Alignment alignment = Qt::AlignCenter) {
-  QLabel *label = makeLabel(parent, name, text, fonts::ui(px, bold), colors::argb(kText), alignment);
+  QLabel *label = makeLabel(parent, name, text, fonts::ui(px, bold), colors::argb(colors::Ink), alignment);
   label->setWordWrap(true);
   return label;
 }
@@ -109,7 +106,7 @@ HomeTutorial::HomeTutorial(TForm_Inc *home) : QObject(home), m_home(home) {
   Layout6 = new QWidget(Rectangle_MSN);
   Layout6->setObjectName(QStringLiteral("Layout6"));
   Rectangle6 = new RoundedRect(Layout6, QStringLiteral("Rectangle6"));
-  Rectangle6->setFill(kPill);
+  Rectangle6->setFill(colors::DarkGrey);
   Rectangle6->setRadius(15);
   Rectangle6->hide();
   Image5 = new SvgImage(kLogo, Layout6, QStringLiteral("Image5"));
@@ -160,7 +157,7 @@ HomeTutorial::HomeTutorial(TForm_Inc *home) : QObject(home), m_home(home) {
   Arc1 = new ArcSpinner(Layout_Tutoria, QStringLiteral("Arc1"));
   Arc2 = new ArcSpinner(Layout_Tutoria, QStringLiteral("Arc2"));
   Arc1->setColor(colors::argb(colors::DarkBlue));
-  Arc2->setColor(colors::argb(0xFF1E90FF));
+  Arc2->setColor(colors::argb(colors::DodgerBlue));
   for (ArcSpinner *arc : {Arc1, Arc2}) {
     arc->setGeometry(8, 155, 30, 30);
     arc->hide();

@@ -17,9 +17,6 @@
 namespace kov {
 
 namespace {
-constexpr quint32 CardFlash = 0xFFDCDCDC;
-constexpr quint32 Rule = 0xFF0000CD;
-constexpr quint32 Pill = 0xFF505050;
 constexpr int CardTop = 62;
 
 const char *const kOverlayScreens[] = {"Form1", "Form2", "Form5", "Form6", "Form7", "Form8", "Form9"};
@@ -31,7 +28,7 @@ QColor mix(QColor a, QColor b, double t) {
 
 QWidget *rule(QWidget *parent) {
   auto *line = new RoundedRect(parent);
-  line->setFill(Rule);
+  line->setFill(colors::MediumBlue);
   return line;
 }
 }  // namespace
@@ -281,7 +278,7 @@ MessageCard::MessageCard(QWidget *parent, const QString &name, const QString &fl
   m_flash = animations.add(this, flashName,
                            [this](double t) {
                              const double k = t <= 1 ? t : 2 - t;
-                             setFill(mix(Qt::white, colors::argb(CardFlash), k));
+                             setFill(mix(Qt::white, colors::argb(colors::LightGrey), k));
                            },
                            flashMs);
   m_flash->StartValue = 0;
@@ -308,7 +305,7 @@ TutorialOverlay::TutorialOverlay(Screen *screen, const Options &options)
   Layout_Superior = new QWidget(Rec_MSN);
   Layout_Superior->setObjectName(QStringLiteral("Layout_Superior"));
   Rec_Superior = new RoundedRect(Layout_Superior, QStringLiteral("Rec_Superior"));
-  Rec_Superior->setFill(Pill);
+  Rec_Superior->setFill(colors::DarkGrey);
   Rec_Superior->setRadius(15);
   Rec_Superior->hide();
   Img_Superior = new SvgImage(QStringLiteral(":/app/emblem.svg"), Layout_Superior, QStringLiteral("Img_Superior"));
@@ -319,7 +316,7 @@ TutorialOverlay::TutorialOverlay(Screen *screen, const Options &options)
   Lab_Titulo = makeLabel(Layout_ADD, QStringLiteral("Lab_Titulo"), QString(), fonts::ui(25, true),
                          colors::argb(colors::DarkBlue), Qt::AlignCenter);
   Lab_Informs = makeLabel(Layout_ADD, QStringLiteral("Lab_Informs"), QString(), fonts::ui(20),
-                          colors::argb(0xFF1A1A2E), Qt::AlignHCenter | Qt::AlignTop);
+                          colors::argb(colors::Ink), Qt::AlignHCenter | Qt::AlignTop);
   Lab_Informs->setWordWrap(true);
   for (int i = 0; i < 2; ++i) rule(Layout_ADD)->setObjectName(QStringLiteral("Line%1").arg(i + 1));
 
