@@ -141,6 +141,8 @@ void PlannerTutorial::layoutPanel() {
   if (m_lastStep) {
     const int bw = kButtonWidth * 3 / 2;
     Rectangle10->setGeometry((cw - bw) / 2, buttonsY, bw, kButtonHeight);
+    // Without its arrow the caption takes the whole button, centred.
+    Rectangle10->label()->setGeometry(0, 0, bw, kButtonHeight);
   } else {
     Rectangle10->setGeometry(cw - 15 - kButtonWidth, buttonsY, kButtonWidth, kButtonHeight);
   }
