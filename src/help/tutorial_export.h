@@ -1,10 +1,59 @@
 #pragma once
-// The guided tutorial on the export screen, its closing message and the
-// hand-over to the planner.
+// The guided tutorial on the export screen: the three exports shown with their
+// banners, then the choice between ending the tutorial ("Concluir") and going
+// on to the field layout planner ("Conhecer"), which the setup screen takes
+// over.
+
+#include "help/tutorial_overlay.h"
+
+#include <QObject>
 
 namespace kov {
 
 class TForm9;
+
+namespace tutorial {
+// The support address the tutorial's closing messages give.
+inline constexpr char Email_Suporte[] = "suporte@kovantel.com.br";
+// The closing message's text ending with the support address.
+QString withSupportAddress(const char *utf8);
+
+// The export screen's last step waits for "Adicionar Dados": the setup screen
+// then points at "Simular Agora".
+bool exportHandsOver();
+// The setup screen took over (or the tutorial ended): the export screen's step
+// is cleared and its overlay's animations stop.
+void exportHandedOver();
+}  // namespace tutorial
+
+class ExportTutorial : public QObject {
+  Q_OBJECT
+ public:
+  explicit ExportTutorial(TForm9 *form9);
+
+  TutorialOverlay *overlay() const { return m_overlay; }
+
+  void FormActivate();
+  void Rec_NextClick();
+  void Rec_BackClick();
+  void Rec_SairClick();
+
+  // Copies of the export banners shown in the example area.
+  SvgImage *Image5 = nullptr;  // the report
+  SvgImage *Image6 = nullptr;  // collected data, saves as the screen's own banner does
+  SvgImage *Image7 = nullptr;  // results, likewise
+
+ private:
+  int stepIndex() const;
+  void showStep(int index, bool flash);
+  void showBanner(int index);
+  void toFirstStep();
+  void resetToFirstStep();
+  void swingNextAround(int centreX);
+
+  TForm9 *m_form9;
+  TutorialOverlay *m_overlay;
+};
 
 // The export screen's overlay.
 void attachExportTutorial(TForm9 *form9);

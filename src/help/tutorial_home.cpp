@@ -5,6 +5,7 @@
 #include "app/form_inc.h"
 #include "app/screen.h"
 #include "app/screens.h"
+#include "help/tutorial_setup.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -385,6 +386,7 @@ void HomeTutorial::Rectangle5Click() {
   if (menu->Img_Abrir->isHidden()) menu->Img_FecharClick();
   // Every run starts from the same look, whatever an earlier run left.
   m_animations.stopAll();
+  tutorial::cancelPlannerHandOver();
   m_started = false;
   tutorial::Tempo_Giro = 0;
   Rec_Fundo->show();

@@ -7,6 +7,7 @@
 #include "app/screens.h"
 #include "app/tags.h"
 #include "help/tutorial_home.h"
+#include "help/tutorial_setup.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -67,6 +68,7 @@ void tutorial::leaveEveryScreen() {
     overlay->stopAll();
     if (overlay->Rec_Voltar_Tuto) overlay->closeReturnButton();
   }
+  cancelPlannerHandOver();
 }
 
 void tutorial::endEverywhere() {

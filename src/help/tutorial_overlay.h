@@ -26,8 +26,8 @@ int screenLeft(const Screen *screen);
 // Sets the flag on the seven screens that carry an overlay.
 void setScreensLeft(int value);
 // Marks the seven screens as left and stops every animation and timer of
-// their overlays ("Voltar à tutoria" closes); an overlay left open closes when
-// its screen is next activated.
+// their overlays ("Voltar à tutoria" closes, a hand-over to the planner is
+// called off); an overlay left open closes when its screen is next activated.
 void leaveEveryScreen();
 // The same, and the home overlay closes: the tutorial stops running.
 void endEverywhere();

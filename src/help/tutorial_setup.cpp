@@ -5,6 +5,7 @@
 #include "app/fonts.h"
 #include "app/navigation.h"
 #include "app/screens.h"
+#include "help/tutorial_export.h"
 #include "setup/form1.h"
 
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@ constexpr int kCardWidth = 400;
 constexpr int kExampleWidth = 355;
 constexpr int kPointerWidth = 57;
 constexpr int kFieldPitch = 65;
+constexpr int kSimuPointerWidth = 180;  // the planner opens its panel at exactly this width
 
 const QString kWarningTitle = QStringLiteral("Atenção!");
 
@@ -130,6 +132,28 @@ SetupTutorial::SetupTutorial(TForm1 *form1) : QObject(form1), m_form1(form1) {
   connect(m_overlay, &TutorialOverlay::exitClicked, this, &SetupTutorial::Rec_SairClick);
   connect(form1, &Screen::activated, this, &SetupTutorial::FormActivate);
   m_overlay->Img_Tutorial->setResource(text(kSteps[1].picture));
+
+  // The pointer at "Simular Agora" stands on the screen itself: the overlay
+  // is hidden while it shows. Both animations place it from the tab each
+  // frame, so it follows the tab when the window is resized.
+  Rec_Click_Simu = new TutorialPointer(form1, QStringLiteral("Rec_Click_Simu"), QStringLiteral("Image_Click_Simu"),
+                                       QStringLiteral("Label_Click_Simu"));
+  Rec_Click_Simu->setCaption(QStringLiteral("Click aqui!"));
+  Rec_Click_Simu->setArrowRight(true);
+  Rec_Click_Simu->hide();
+  Anima_Abre_Rec_CSimu = m_overlay->animations().add(this, QStringLiteral("Anima_Abre_Rec_CSimu"), [this](double w) {
+    const QPoint open = Rec_Click_Simu->placeFor(m_form1->Rectangle7, kSimuPointerWidth);
+    const int width = qRound(w);
+    // Grows leftwards from the arrow's tip at the tab.
+    Rec_Click_Simu->setGeometry(open.x() + kSimuPointerWidth - width, open.y(), width, TutorialPointer::Height);
+  }, 500);
+  Anima_Vai_Volta_Rec_CSimu = m_overlay->animations().add(this, QStringLiteral("Anima_Vai_Volta_Rec_CSimu"),
+                                                          [this](double dx) {
+    const QPoint open = Rec_Click_Simu->placeFor(m_form1->Rectangle7, Rec_Click_Simu->width());
+    Rec_Click_Simu->move(open.x() + qRound(dx), open.y());
+  }, 1000);
+  Anima_Vai_Volta_Rec_CSimu->AutoReverse = true;
+  Anima_Vai_Volta_Rec_CSimu->Loop = true;
 }
 
 void SetupTutorial::buildExample() {
@@ -263,7 +287,51 @@ void SetupTutorial::FormActivate() {
     if (m_form1->menu()->state() == 0) m_form1->menu()->Img_FecharClick();
     setArrivalFlag(0);
   }
+  handOverToPlanner();
   if (tutorial::screenLeft(m_form1) == 1) Rec_SairClick();
+}
+
+void SetupTutorial::handOverToPlanner() {
+  if (!tutorial::running() || !tutorial::exportHandsOver()) return;
+  tutorial::exportHandedOver();
+  m_overlay->stopAll();
+  m_overlay->hide();
+  m_form1->menu()->Rec_Sombra->show();
+  m_form1->menu()->Rec_Sombra->raise();
+  setBackground(Qt::black);
+  Rec_Click_Simu->setRadius(15);
+  Rec_Click_Simu->show();
+  Rec_Click_Simu->raise();
+  tutorial::playFrom(Anima_Abre_Rec_CSimu, 0, kSimuPointerWidth);
+  Anima_Vai_Volta_Rec_CSimu->StartValue = -4;
+  Anima_Vai_Volta_Rec_CSimu->StopValue = 4;
+  Anima_Vai_Volta_Rec_CSimu->Start();
+}
+
+void SetupTutorial::closePlannerPointer() {
+  Anima_Abre_Rec_CSimu->Stop();
+  Anima_Vai_Volta_Rec_CSimu->Stop();
+  Rec_Click_Simu->resize(0, TutorialPointer::Height);
+  Rec_Click_Simu->hide();
+}
+
+void SetupTutorial::cancelHandOver() {
+  closePlannerPointer();
+  setBackground(Qt::white);
+  tutorial::exportHandedOver();
+}
+
+bool SetupTutorial::plannerPointerOpen() const { return Rec_Click_Simu->width() == kSimuPointerWidth; }
+
+void SetupTutorial::setBackground(Qt::GlobalColor colour) {
+  QPalette pal = m_form1->palette();
+  pal.setColor(QPalette::Window, colour);
+  m_form1->setPalette(pal);
+}
+
+void tutorial::cancelPlannerHandOver() {
+  if (SetupTutorial *setup = screens().Form1 ? screens().Form1->findChild<SetupTutorial *>() : nullptr)
+    setup->cancelHandOver();
 }
 
 void SetupTutorial::Rec_NextClick() {

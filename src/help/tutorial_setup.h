@@ -14,6 +14,13 @@ namespace kov {
 
 class TForm1;
 
+namespace tutorial {
+// Ends the export screen's hand-over to the planner: its step is cleared, the
+// setup screen's "Simular Agora" pointer closes and its background is white
+// again. Leaving and starting the tutorial run it.
+void cancelPlannerHandOver();
+}  // namespace tutorial
+
 class SetupTutorial : public QObject {
   Q_OBJECT
  public:
@@ -27,6 +34,16 @@ class SetupTutorial : public QObject {
   void Rec_SairClick();
   void Timer2Timer();
 
+  // On the way from the export screen to the planner: the screen darkens and
+  // a pointer shows "Simular Agora".
+  void handOverToPlanner();
+  void cancelHandOver();
+  // The planner's panel took over: the pointer closes, the screen stays dark
+  // until the panel ends.
+  void closePlannerPointer();
+  // The pointer has opened fully: the planner opens its own panel.
+  bool plannerPointerOpen() const;
+
   // The example form inside Lay_Exemplo1.
   QLabel *Label_Exemplo = nullptr;
   QWidget *Layout_Exem1 = nullptr, *Layout_Exem2 = nullptr, *Layout_Exem3 = nullptr, *Layout_Exem4 = nullptr;
@@ -35,6 +52,9 @@ class SetupTutorial : public QObject {
   RoundedRect *Rectangle12 = nullptr;  // "Editar"
   RoundedRect *Rectangle13 = nullptr;  // "Importar"
   ClockTimer *Timer2 = nullptr;
+  TutorialPointer *Rec_Click_Simu = nullptr;
+  FloatAnimation *Anima_Abre_Rec_CSimu = nullptr;
+  FloatAnimation *Anima_Vai_Volta_Rec_CSimu = nullptr;
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,9 +73,11 @@ class SetupTutorial : public QObject {
   void closePicture();
   void exampleChanged(int field);
   void resetToFirstStep();
+  void setBackground(Qt::GlobalColor colour);
 
   TForm1 *m_form1;
   TutorialOverlay *m_overlay;
+  int m_simuX = 0;  // where the "Simular Agora" pointer stands, fully open
 };
 
 }  // namespace kov

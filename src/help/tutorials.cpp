@@ -3,6 +3,7 @@
 #include "app/screens.h"
 #include "help/tutorial_export.h"
 #include "help/tutorial_grid.h"
+#include "help/tutorial_planner.h"
 #include "help/tutorial_results.h"
 #include "help/tutorial_setup.h"
 #include "help/tutorial_simulation.h"
@@ -15,6 +16,7 @@ void attachTutorials(Screens &s) {
   attachResultsTutorials(s.Form5, s.Form6, s.Form7);
   attachSimulationTutorial(s.Form8);
   attachExportTutorial(s.Form9);
+  new PlannerTutorial(s.Form4);
 }
 
 }  // namespace kov

@@ -210,9 +210,11 @@ void TForm4::FormActivate() {
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::white);
   setPalette(pal);
+  Q_EMIT activated();
 }
 
 void TForm4::FormClose() {
+  Q_EMIT closing();
   hide();
   Screens &s = screens();
   if (Screen *form1 = screenNamed(QStringLiteral("Form1")); form1 && s.window) {

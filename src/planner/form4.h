@@ -66,6 +66,12 @@ class TForm4 : public QWidget {
   QLabel *Image5 = nullptr;
   QLabel *Label1 = nullptr;
 
+ Q_SIGNALS:
+  // After the activation turned the window white (the tutorial's panel opens here).
+  void activated();
+  // At the start of closing, before the window hides.
+  void closing();
+
  protected:
   bool event(QEvent *e) override;
   void closeEvent(QCloseEvent *e) override;

@@ -1,0 +1,265 @@
+#include "help/tutorial_planner.h"
+
+#include "app/colors.h"
+#include "app/fonts.h"
+#include "app/screens.h"
+#include "help/tutorial_export.h"
+#include "help/tutorial_setup.h"
+#include "planner/form4.h"
+#include "setup/form1.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace kov {
+
+namespace {
+
+constexpr quint32 kBacking = 0xCC000000;
+constexpr quint32 kDimmedButton = 0xFFA9A9A9;  // the button a step is not about
+constexpr int kPanelX = 618;
+constexpr int kPanelWidth = 378;
+constexpr int kMargin = 30;
+constexpr int kButtonWidth = 136;
+constexpr int kButtonHeight = 40;
+constexpr int kLast = 9;
+
+// The look of Montar and Limpar a step sets on entry.
+enum class Buttons { Keep, MontarLit, LimparLit, BothBlue };
+
+struct PlannerStep {
+  const char *title;
+  const char *text;
+  int field;  // 1 .. 5: the planner's Edit1 .. Edit5 takes the focus; 0: none
+  Buttons buttons;
+};
+
+const PlannerStep kSteps[] = {
+    {"Teste de campo", "Aqui, você pode encontrar uma sugestão para a disposição dos coletores em campo.", 0,
+     Buttons::Keep},
+    {"Largura de trabalho",
+     "Neste campo, é necessário adicionar a largura total de trabalho em que você deseja avaliar a distribuição.",
+     1, Buttons::Keep},
+    {"Largura de coletor",
+     "Aqui você deve inserir a largura do recipiente responsável pela coleta do material em campo.", 2,
+     Buttons::Keep},
+    {"Faixa dos rodados",
+     "Adicione a quantidade de coletores que serão equivalentes ao tamanho do rodado, onde o pneu irá passar.", 3,
+     Buttons::Keep},
+    {"Coletores inexistentes",
+     "Adicione a quantidade de coletores que serão equivalentes à distância pretendida entre os coletores reais.",
+     5, Buttons::Keep},
+    {"Sob a máquina",
+     "Adicione a quantidade de coletores que serão equivalentes ao espaço sob a máquina, ou seja, o espaço entre os "
+     "rodados.",
+     4, Buttons::Keep},
+    {"Montar",
+     "Aqui, é possível gerar a disposição dos coletores em campo, lembrando que sempre haverá um coletor no início "
+     "e outro no fim.",
+     0, Buttons::MontarLit},
+    {"Limpar", "Neste botão, é possível limpar uma simulação já feita para realizar outra simulação.", 0,
+     Buttons::LimparLit},
+    {"Análise",
+     "No canto direito, há algumas informações que podem ser úteis na programação do teste que será realizado.", 0,
+     Buttons::BothBlue},
+    {"Parabéns",
+     "Você completou todo o treinamento do software Kovantel 4.0. Caso tenha mais dúvidas, utilize os guias na "
+     "página de ajuda ou mande um e-mail para",
+     0, Buttons::Keep},
+};
+constexpr int kStepCount = int(std::size(kSteps));
+
+QString text(const char *utf8) { return QString::fromUtf8(utf8); }
+
+void setPixelSize(QLabel *label, int px) {
+  QFont font = label->font();
+  font.setPixelSize(px);
+  label->setFont(font);
+}
+
+SetupTutorial *setupTutorial() {
+  return screens().Form1 ? screens().Form1->findChild<SetupTutorial *>() : nullptr;
+}
+
+}  // namespace
+
+PlannerTutorial::PlannerTutorial(TForm4 *form4) : QObject(form4), m_form4(form4) {
+  setObjectName(QStringLiteral("PlannerTutorial"));
+  Lay_Tutoria = new QWidget(form4);
+  Lay_Tutoria->setObjectName(QStringLiteral("Lay_Tutoria"));
+  Rectangle8 = new RoundedRect(Lay_Tutoria, QStringLiteral("Rectangle8"));
+  Rectangle8->setFill(kBacking);
+  Rectangle9 = new RoundedRect(Lay_Tutoria, QStringLiteral("Rectangle9"));
+  Rectangle9->setFill(colors::White);
+  Rectangle9->setRadius(15);
+  for (const char *name : {"Line1", "Line2"}) {
+    auto *rule = new RoundedRect(Rectangle9, QLatin1String(name));
+    rule->setFill(colors::MediumBlue);
+  }
+  Lab_Titulo = makeLabel(Rectangle9, QStringLiteral("Lab_Titulo"), QString(), fonts::ui(22, true),
+                         colors::argb(colors::DarkBlue), Qt::AlignCenter);
+  Lab_Informs = makeLabel(Rectangle9, QStringLiteral("Lab_Informs"), QString(), fonts::ui(20),
+                          colors::argb(colors::Ink), Qt::AlignHCenter | Qt::AlignTop);
+  Lab_Informs->setWordWrap(true);
+  Rectangle13 = new StepButton(Rectangle9, QStringLiteral("Rectangle13"), QStringLiteral("Label18"),
+                               QStringLiteral("Image11"), QStringLiteral("Voltar"), StepButton::Arrow::Left);
+  Rectangle10 = new StepButton(Rectangle9, QStringLiteral("Rectangle10"), QStringLiteral("Label17"),
+                               QStringLiteral("Image10"), QStringLiteral("Próximo"), StepButton::Arrow::Right);
+  FloatAnimation1 = m_animations.add(this, QStringLiteral("FloatAnimation1"), [this](double w) {
+    Lay_Tutoria->resize(qRound(w), Lay_Tutoria->height());
+  }, 500);
+  Lay_Tutoria->installEventFilter(this);
+  Lay_Tutoria->hide();
+
+  connect(Rectangle10, &RoundedRect::clicked, this, &PlannerTutorial::Rectangle10Click);
+  connect(Rectangle13, &RoundedRect::clicked, this, &PlannerTutorial::Rectangle13Click);
+  connect(form4, &TForm4::activated, this, &PlannerTutorial::FormActivate);
+  connect(form4, &TForm4::closing, this, &PlannerTutorial::FormClose);
+}
+
+bool PlannerTutorial::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == Lay_Tutoria && event->type() == QEvent::Resize) layoutPanel();
+  return QObject::eventFilter(watched, event);
+}
+
+void PlannerTutorial::layoutPanel() {
+  const int w = Lay_Tutoria->width();
+  const int h = Lay_Tutoria->height();
+  Rectangle8->setGeometry(0, 0, w, h);
+  const int cw = qMax(0, w - 2 * kMargin);
+  const int ch = qMax(0, h - 2 * kMargin);
+  Rectangle9->setGeometry(kMargin, kMargin, cw, ch);
+  const auto rules = Rectangle9->findChildren<RoundedRect *>(QRegularExpression(QStringLiteral("^Line")),
+                                                             Qt::FindDirectChildrenOnly);
+  for (int i = 0; i < rules.size(); ++i) rules[i]->setGeometry(15, 18 + i * 54, qMax(0, cw - 30), 2);
+  Lab_Titulo->setGeometry(15, 22, qMax(0, cw - 30), 48);
+  const int buttonsY = ch - 20 - kButtonHeight;
+  Lab_Informs->setGeometry(15, 84, qMax(0, cw - 30), qMax(0, buttonsY - 94));
+  Rectangle13->setGeometry(15, buttonsY, kButtonWidth, kButtonHeight);
+  if (m_lastStep) {
+    const int bw = kButtonWidth * 3 / 2;
+    Rectangle10->setGeometry((cw - bw) / 2, buttonsY, bw, kButtonHeight);
+    // Without its arrow the caption takes the whole button, centred.
+    Rectangle10->label()->setGeometry(0, 0, bw, kButtonHeight);
+  } else {
+    Rectangle10->setGeometry(cw - 15 - kButtonWidth, buttonsY, kButtonWidth, kButtonHeight);
+  }
+}
+
+void PlannerTutorial::setBackground(Qt::GlobalColor colour) {
+  QPalette pal = m_form4->palette();
+  pal.setColor(QPalette::Window, colour);
+  m_form4->setPalette(pal);
+}
+
+void PlannerTutorial::FormActivate() {
+  // A notice or dialog closing activates the window again: the panel stays
+  // where the user left it.
+  if (Lay_Tutoria->isVisible()) {
+    setBackground(Qt::black);
+    return;
+  }
+  SetupTutorial *setup = setupTutorial();
+  if (!setup || !setup->plannerPointerOpen()) return;
+  // Once per hand-over: the pointer that led here has done its work.
+  setup->closePlannerPointer();
+  openPanel();
+}
+
+void PlannerTutorial::openPanel() {
+  // Every run starts from the same look, whatever the last one changed.
+  m_animations.stopAll();
+  m_lastStep = false;
+  setBackground(Qt::black);
+  setPixelSize(Lab_Informs, 20);
+  setPixelSize(Lab_Titulo, 22);
+  Rectangle10->label()->setText(QStringLiteral("Próximo"));
+  Rectangle10->arrow()->show();
+  Rectangle13->show();
+  m_form4->Rectangle2->setFill(colors::DarkBlue);
+  m_form4->Rectangle3->setFill(colors::DarkBlue);
+  Lay_Tutoria->setGeometry(kPanelX, 0, kPanelWidth, m_form4->height());
+  layoutPanel();
+  Lay_Tutoria->show();
+  Lay_Tutoria->raise();
+  showStep(0);
+}
+
+int PlannerTutorial::stepIndex() const {
+  const QString title = Lab_Titulo->text();
+  for (int i = 0; i < kStepCount; ++i)
+    if (title == text(kSteps[i].title)) return i;
+  return -1;
+}
+
+void PlannerTutorial::showStep(int index) {
+  const PlannerStep &step = kSteps[index];
+  Lab_Titulo->setText(text(step.title));
+  Lab_Informs->setText(index == kLast ? tutorial::withSupportAddress(step.text) : text(step.text));
+  const QList<QLineEdit *> fields = {m_form4->Edit1, m_form4->Edit2, m_form4->Edit3, m_form4->Edit4, m_form4->Edit5};
+  if (step.field > 0) fields[step.field - 1]->setFocus();
+  RoundedRect *montar = m_form4->Rectangle2;
+  RoundedRect *limpar = m_form4->Rectangle3;
+  switch (step.buttons) {
+    case Buttons::MontarLit:
+      montar->setFill(colors::Black);
+      limpar->setFill(kDimmedButton);
+      break;
+    case Buttons::LimparLit:
+      limpar->setFill(colors::Black);
+      montar->setFill(kDimmedButton);
+      break;
+    case Buttons::BothBlue:
+      montar->setFill(colors::DarkBlue);
+      limpar->setFill(colors::DarkBlue);
+      break;
+    case Buttons::Keep:
+      break;
+  }
+  if (index != kLast) return;
+  // The closing message fills the window.
+  setPixelSize(Lab_Informs, 25);
+  setPixelSize(Lab_Titulo, 30);
+  Rectangle10->label()->setText(QStringLiteral("Concluir e Fechar"));
+  Rectangle10->arrow()->hide();
+  Rectangle13->hide();
+  m_lastStep = true;
+  Lay_Tutoria->move(0, 0);
+  layoutPanel();
+  tutorial::playFrom(FloatAnimation1, Lay_Tutoria->width(), m_form4->width());
+}
+
+void PlannerTutorial::Rectangle10Click() {
+  const int index = stepIndex();
+  if (index >= 0 && index < kLast) {
+    showStep(index + 1);
+    return;
+  }
+  m_form4->FormClose();
+}
+
+void PlannerTutorial::Rectangle13Click() {
+  const int index = stepIndex();
+  if (index > 0 && index < kLast) showStep(index - 1);
+}
+
+void PlannerTutorial::FormClose() {
+  // Closing the planner ends the tutorial as the setup screen's "Sair" does.
+  if (SetupTutorial *setup = setupTutorial()) setup->Rec_SairClick();
+  if (Lay_Tutoria->isVisible()) endPanel();
+}
+
+void PlannerTutorial::endPanel() {
+  m_animations.stopAll();
+  Lay_Tutoria->hide();
+  m_lastStep = false;
+  Rectangle13->show();
+  Rectangle10->arrow()->show();
+  layoutPanel();
+  setBackground(Qt::white);
+  if (SetupTutorial *setup = setupTutorial()) setup->cancelHandOver();
+}
+
+}  // namespace kov

@@ -1,0 +1,54 @@
+#pragma once
+// The planner's own tutorial panel, the last part of the guided tutorial: it
+// opens when the setup screen's pointer brought the user here, walks through
+// the planner's fields and buttons, and its last step closes the planner and
+// ends the tutorial.
+
+#include "help/tutorial_overlay.h"
+
+#include <QObject>
+
+class QLabel;
+
+namespace kov {
+
+class TForm4;
+
+class PlannerTutorial : public QObject {
+  Q_OBJECT
+ public:
+  explicit PlannerTutorial(TForm4 *form4);
+
+  // Every activation of the planner window, after it turned white.
+  void FormActivate();
+  // The planner closes: the tutorial ends, and the panel with it.
+  void FormClose();
+  void Rectangle10Click();  // "Próximo"
+  void Rectangle13Click();  // "Voltar"
+
+  QWidget *Lay_Tutoria = nullptr;
+  RoundedRect *Rectangle8 = nullptr;  // translucent backing
+  RoundedRect *Rectangle9 = nullptr;  // the card
+  QLabel *Lab_Titulo = nullptr;
+  QLabel *Lab_Informs = nullptr;
+  StepButton *Rectangle10 = nullptr;
+  StepButton *Rectangle13 = nullptr;
+  FloatAnimation *FloatAnimation1 = nullptr;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  int stepIndex() const;
+  void showStep(int index);
+  void openPanel();
+  void endPanel();
+  void layoutPanel();
+  void setBackground(Qt::GlobalColor colour);
+
+  TForm4 *m_form4;
+  tutorial::Animations m_animations;
+  bool m_lastStep = false;  // the panel fills the window and "Próximo" closes
+};
+
+}  // namespace kov
