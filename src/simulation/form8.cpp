@@ -78,7 +78,8 @@ RoundedRect *makeCircle(QWidget *parent, const QString &name, const QString &ico
 
 TForm8::TForm8(QWidget *parent)
     : Screen(QStringLiteral("Form8"), MenuEntry::Simula, parent, ExtraButton::Simular) {
-  auto *column = new QVBoxLayout(content());
+  Layout1 = content();
+  auto *column = new QVBoxLayout(Layout1);
   column->setContentsMargins(15, 10, 15, 10);
   column->setSpacing(8);
   buildTopPanel();

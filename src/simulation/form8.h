@@ -58,6 +58,8 @@ class TForm8 : public Screen {
   static QString invalidWidthNotice();
   static QString widthLimitNotice(double limitMetres);
 
+  QWidget *Layout1 = nullptr;  // the content area right of the side menu
+
   // Top panel.
   QWidget *Layout2 = nullptr;
   RoundedRect *Rectangle1 = nullptr;
