@@ -30,6 +30,8 @@ constexpr quint32 PaleCardBorder = 0xFFC9D0EA;
 constexpr quint32 DarkGrey = 0xFF505050;     // the tutorial card's pill behind white icons
 constexpr quint32 DodgerBlue = 0xFF1E90FF;   // switches on, the second tutorial arc
 constexpr quint32 HeaderShade = 0xA7000000;  // the tutorial's shade over header buttons
+constexpr quint32 PanelBacking = 0xCC000000; // the planner tutorial's backing
+constexpr quint32 DimGrey = 0xFFA9A9A9;      // a button the planner's step is not about
 
 // The colour as a style sheet writes it ("#rrggbb", opaque colours only).
 inline QString styleColour(quint32 value) { return argb(value).name(); }

@@ -17,8 +17,6 @@ namespace kov {
 
 namespace {
 
-constexpr quint32 kBacking = 0xCC000000;
-constexpr quint32 kDimmedButton = 0xFFA9A9A9;  // the button a step is not about
 constexpr int kPanelX = 618;
 constexpr int kPanelWidth = 378;
 constexpr int kMargin = 30;
@@ -90,7 +88,7 @@ PlannerTutorial::PlannerTutorial(TForm4 *form4) : QObject(form4), m_form4(form4)
   Lay_Tutoria = new QWidget(form4);
   Lay_Tutoria->setObjectName(QStringLiteral("Lay_Tutoria"));
   Rectangle8 = new RoundedRect(Lay_Tutoria, QStringLiteral("Rectangle8"));
-  Rectangle8->setFill(kBacking);
+  Rectangle8->setFill(colors::PanelBacking);
   Rectangle9 = new RoundedRect(Lay_Tutoria, QStringLiteral("Rectangle9"));
   Rectangle9->setFill(colors::White);
   Rectangle9->setRadius(15);
@@ -205,11 +203,11 @@ void PlannerTutorial::showStep(int index) {
   switch (step.buttons) {
     case Buttons::MontarLit:
       montar->setFill(colors::Black);
-      limpar->setFill(kDimmedButton);
+      limpar->setFill(colors::DimGrey);
       break;
     case Buttons::LimparLit:
       limpar->setFill(colors::Black);
-      montar->setFill(kDimmedButton);
+      montar->setFill(colors::DimGrey);
       break;
     case Buttons::BothBlue:
       montar->setFill(colors::DarkBlue);
