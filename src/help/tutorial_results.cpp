@@ -158,6 +158,27 @@ void keepPointerAtMenu(TutorialOverlay *o, MenuEntry entry) {
   clearCardOfPointer(o, target);
 }
 
+// The user's turn: the overlay steps aside, the menu stays shaded and
+// "Voltar à tutoria" waits at the bottom.
+void stepAside(TutorialOverlay *o) {
+  o->hide();
+  shadeMenu(o->screen(), true);
+  o->openReturnButton();
+  o->closePointer();
+}
+
+// A click on the colour-scheme button, after the colours changed: with the
+// overlay shown, it gets out of the way for the wait. Returns the height to
+// come back to.
+int startSchemeWait(TutorialOverlay *o, SpinWait *wait, int heightBefore) {
+  if (!o->isVisible() || o->height() <= 0) return heightBefore;
+  const int height = o->height();
+  wait->start();
+  tutorial::playFrom(o->Anima_Tuto, height, 0);
+  o->stopPointerSwing();
+  return height;
+}
+
 // "Sair": the tutorial ends everywhere; the overlay returns to the screen's
 // first step and closes.
 void leaveAtFirstStep(TutorialOverlay *o, const StepText &first, const char *nextLabel) {
@@ -340,10 +361,7 @@ void ResultsTutorial::Rec_Voltar_TutoClick() {
 void ResultsTutorial::Rec_BackClick() {
   TutorialOverlay *o = m_overlay;
   if (stepIndex() != ProximaPagina || o->isHidden()) return;
-  o->hide();
-  shadeMenu(m_form5, true);
-  o->openReturnButton();
-  o->closePointer();
+  stepAside(o);
 }
 
 void ResultsTutorial::Rec_SairClick() { leaveAtFirstStep(m_overlay, kResultsSteps[Pagina], "Observar"); }
@@ -458,10 +476,7 @@ void ProfileTutorial::Rec_BackClick() {
   switch (stepIndex()) {
     case PerfilSalvar:
       if (o->isHidden()) return;
-      o->hide();
-      shadeMenu(m_form6, true);
-      o->openReturnButton();
-      o->closePointer();
+      stepAside(o);
       return;
     case GraficoCV:
       // The same view as "Voltar à tutoria" gives, menu shaded as then.
@@ -483,12 +498,7 @@ void ProfileTutorial::Rec_Voltar_TutoClick() {
 }
 
 void ProfileTutorial::Circle1Click() {
-  TutorialOverlay *o = m_overlay;
-  if (!o->isVisible() || o->height() <= 0) return;
-  m_heightBeforeWait = o->height();
-  m_schemeWait->start();
-  tutorial::playFrom(o->Anima_Tuto, o->height(), 0);
-  o->stopPointerSwing();
+  m_heightBeforeWait = startSchemeWait(m_overlay, m_schemeWait, m_heightBeforeWait);
 }
 
 void ProfileTutorial::Rec_SairClick() {
@@ -730,10 +740,7 @@ void CvTutorial::Rec_BackClick() {
       return;
     case CvSalvar:
       if (o->isHidden()) return;
-      o->hide();
-      shadeMenu(m_form7, true);
-      o->openReturnButton();
-      o->closePointer();
+      stepAside(o);
       return;
     case Atencao:
       m_atencaoWait->stop();
@@ -757,12 +764,7 @@ void CvTutorial::Rec_Voltar_TutoClick() {
 }
 
 void CvTutorial::Circle1Click() {
-  TutorialOverlay *o = m_overlay;
-  if (!o->isVisible() || o->height() <= 0) return;
-  m_heightBeforeWait = o->height();
-  m_schemeWait->start();
-  tutorial::playFrom(o->Anima_Tuto, o->height(), 0);
-  o->stopPointerSwing();
+  m_heightBeforeWait = startSchemeWait(m_overlay, m_schemeWait, m_heightBeforeWait);
 }
 
 void CvTutorial::Rec_SairClick() {
