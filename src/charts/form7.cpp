@@ -131,10 +131,13 @@ TForm7::TForm7(QWidget *parent)
   legend->setMargins(QMargins(10, 4, 10, 8));
   legend->setSizeConstraintRect(QCPLayoutElement::scrOuterRect);
   Series4->removeFromLegend();
-  auto *chartArea = new QVBoxLayout;
+  // The chart area, which the guided tutorial lays its overlay on.
+  Layout3 = new QWidget(content());
+  Layout3->setObjectName(QStringLiteral("Layout3"));
+  auto *chartArea = new QVBoxLayout(Layout3);
   chartArea->setContentsMargins(5, 5, 5, 10);
   chartArea->addWidget(Chart1);
-  page->addLayout(chartArea, 1);
+  page->addWidget(Layout3, 1);
 
   const ChartButtons buttons = addChartButtons(content(), page, QMargins(8, 2, 0, 8));
   Circle1 = buttons.scheme;

@@ -53,6 +53,7 @@ class TForm7 : public Screen {
   QLabel *Label3 = nullptr;
   QLabel *Label4 = nullptr;
 
+  QWidget *Layout3 = nullptr;     // the chart area
   QCustomPlot *Chart1 = nullptr;  // Tag: 0 dark scheme, 1 light
   QCPGraph *Series1 = nullptr;    // "Alternado Direito"
   QCPGraph *Series2 = nullptr;    // "Alternado Esquerdo"
