@@ -9,6 +9,7 @@
 #include "app/screen.h"
 #include "app/screens.h"
 #include "app_fixture.h"
+#include "user_actions.h"
 #include "export/form9.h"
 #include "help/tutorial_export.h"
 #include "help/tutorial_home.h"
@@ -25,6 +26,7 @@
 
 using namespace kov;
 using kov::test::AppFixture;
+using namespace kov::test;
 
 namespace {
 
@@ -33,13 +35,6 @@ const QString kHandOver = QStringLiteral("Simular teste de campo");
 const QString kClosing = QStringLiteral(
     "Parabéns, você concluiu a tutoria do software e aprendeu suas principais funções. Caso tenha mais dúvidas, "
     "utilize os guias na página de ajuda ou mande um e-mail para suporte@kovantel.com.br.");
-
-void click(QWidget *widget) {
-  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-  QCoreApplication::processEvents();
-}
-
-QRect inWindow(const QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 
 // The pointer stands beside its control, level with its centre, its arrow
 // towards it: right of the control, or left of it when the arrow points right.

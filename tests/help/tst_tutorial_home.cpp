@@ -8,6 +8,7 @@
 #include "app/screen.h"
 #include "app/screens.h"
 #include "app_fixture.h"
+#include "user_actions.h"
 #include "help/tutorial_home.h"
 #include "setup/form1.h"
 #include "setup/form2.h"
@@ -17,6 +18,7 @@
 
 using namespace kov;
 using kov::test::AppFixture;
+using namespace kov::test;
 
 namespace {
 
@@ -27,14 +29,6 @@ const QStringList kTitles = {
     QStringLiteral("Janela do gráfico de CV"),      QStringLiteral("Janela de simulação"),
     QStringLiteral("Aba de exportação de projeto"), QStringLiteral("Página com guias de ajuda"),
     QStringLiteral("Próxima página")};
-
-// A click, then the event loop's turn (layouts settle as the user would see them).
-void click(QWidget *widget) {
-  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-  QCoreApplication::processEvents();
-}
-
-QRect inWindow(const QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 
 // The rectangle a user sees of a widget: clipped by every parent.
 QRect visiblePart(const QWidget *w) {

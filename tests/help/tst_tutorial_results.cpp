@@ -11,6 +11,7 @@
 #include "app/screens.h"
 #include "app/tags.h"
 #include "app_fixture.h"
+#include "user_actions.h"
 #include "charts/form6.h"
 #include "charts/form7.h"
 #include "help/tutorial_grid.h"
@@ -28,21 +29,9 @@
 
 using namespace kov;
 using kov::test::AppFixture;
+using namespace kov::test;
 
 namespace {
-
-void click(QWidget *widget) {
-  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-  QCoreApplication::processEvents();
-}
-
-void type(QLineEdit *edit, const QString &text) {
-  edit->setFocus();
-  QTest::keyClicks(edit, text);
-  QCoreApplication::processEvents();
-}
-
-QRect inWindow(const QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 
 // The pointer stands just right of its control, level with its centre, inside the window.
 void verifyPointerBeside(const QWidget *pointer, const QWidget *target, const QString &step) {

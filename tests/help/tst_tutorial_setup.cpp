@@ -10,6 +10,7 @@
 #include "app/screen.h"
 #include "app/screens.h"
 #include "app_fixture.h"
+#include "user_actions.h"
 #include "help/tutorial_grid.h"
 #include "help/tutorial_home.h"
 #include "help/tutorial_setup.h"
@@ -22,24 +23,12 @@
 
 using namespace kov;
 using kov::test::AppFixture;
+using namespace kov::test;
 
 namespace {
 
 const QString kSetupFirst = QStringLiteral("Página de cadastro de dados");
 const QString kGridFirst = QStringLiteral("Página de inserção de dados");
-
-void click(QWidget *widget) {
-  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-  QCoreApplication::processEvents();
-}
-
-void type(QLineEdit *edit, const QString &text) {
-  edit->setFocus();
-  QTest::keyClicks(edit, text);
-  QCoreApplication::processEvents();
-}
-
-QRect inWindow(const QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 
 // The pointer stands just right of its control, level with its centre, inside the window.
 void verifyPointerOn(const QWidget *pointer, const QWidget *target, const QString &step) {

@@ -11,6 +11,7 @@
 #include "app/screens.h"
 #include "app/tags.h"
 #include "app_fixture.h"
+#include "user_actions.h"
 #include "charts/form7.h"
 #include "help/tutorial_home.h"
 #include "help/tutorial_simulation.h"
@@ -27,17 +28,11 @@
 
 using namespace kov;
 using kov::test::AppFixture;
+using namespace kov::test;
 
 namespace {
 
 const QString kFirst = QStringLiteral("Janela de Simulação");
-
-void click(QWidget *widget) {
-  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-  QCoreApplication::processEvents();
-}
-
-QRect inWindow(const QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 
 // A bell-shaped profile of 40 trays.
 void setProfile(int n) {

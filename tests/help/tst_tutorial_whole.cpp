@@ -9,6 +9,7 @@
 #include "app/screen.h"
 #include "app/screens.h"
 #include "app_fixture.h"
+#include "user_actions.h"
 #include "help/tutorial_home.h"
 #include "help/tutorial_overlay.h"
 #include "help/tutorial_setup.h"
@@ -21,20 +22,9 @@
 
 using namespace kov;
 using kov::test::AppFixture;
+using namespace kov::test;
 
 namespace {
-
-void click(QWidget *widget) {
-  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-  QCoreApplication::processEvents();
-}
-
-void type(QLineEdit *edit, const QString &text) {
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QCoreApplication::processEvents();
-}
 
 TutorialOverlay *overlayOf(Screen *screen) {
   return screen ? screen->findChild<TutorialOverlay *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
