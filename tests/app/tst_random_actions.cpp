@@ -196,7 +196,7 @@ class TestRandomActions : public QObject {
   void walk() {
     const quint32 start = quint32(envNumber("KOV_RANDOM_START", 20240513));
     const int actions = envNumber("KOV_RANDOM_ACTIONS", 3000);
-    random.seed(start);
+    random = QRandomGenerator(start);
     if (const QString path = qEnvironmentVariable("KOV_RANDOM_LOG"); !path.isEmpty()) {
       logFile.setFileName(path);
       QVERIFY(logFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
