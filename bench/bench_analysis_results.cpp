@@ -2,7 +2,7 @@
 // 200 stored rows, the best widths and the largest CV. Target: median at most
 // 50 ms. A run with 1000 collectors must complete without error.
 
-#include "analysis/data_module.h"
+#include "core/analysis/data_module.h"
 #include "analysis/form5.h"
 #include "app/navigation.h"
 #include "app/screens.h"

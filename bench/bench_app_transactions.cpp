@@ -2,7 +2,7 @@
 // Target: 200 single-row transactions take at most twice the time of one
 // transaction holding the same 200 rows.
 
-#include "analysis/data_module.h"
+#include "core/analysis/data_module.h"
 #include "kov_test_support.h"
 
 #include <QCoreApplication>

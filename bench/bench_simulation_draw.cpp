@@ -2,7 +2,7 @@
 // drawing area, for 200 and 1000 collectors. Prints the medians and fails
 // when a target is missed.
 
-#include "simulation/engine.h"
+#include "core/simulation/engine.h"
 #include "simulation/simulation_canvas.h"
 
 #include <QApplication>

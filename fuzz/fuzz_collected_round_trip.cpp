@@ -3,8 +3,8 @@
 
 #include "fuzz_support.h"
 
-#include "app/numbers.h"
-#include "export/csv_export.h"
+#include "core/app/numbers.h"
+#include "core/export/csv_export.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

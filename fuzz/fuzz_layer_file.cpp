@@ -3,8 +3,8 @@
 
 #include "fuzz_support.h"
 
-#include "simulation/engine.h"
-#include "simulation/layer_file.h"
+#include "core/simulation/engine.h"
+#include "core/simulation/layer_file.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

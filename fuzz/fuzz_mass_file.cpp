@@ -3,8 +3,8 @@
 
 #include "fuzz_support.h"
 
-#include "app/errors.h"
-#include "setup/mass_file.h"
+#include "core/app/errors.h"
+#include "core/setup/mass_file.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

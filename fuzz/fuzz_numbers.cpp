@@ -3,8 +3,8 @@
 
 #include "fuzz_support.h"
 
-#include "app/numbers.h"
-#include "setup/setup_validation.h"
+#include "core/app/numbers.h"
+#include "core/setup/setup_validation.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -3,7 +3,7 @@
 
 #include "fuzz_support.h"
 
-#include "export/report.h"
+#include "core/export/report.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -3,7 +3,7 @@
 // input goes through one scratch file; the grid model stands for the data
 // entry screen's mass fields.
 
-#include "setup/mass_file.h"
+#include "core/setup/mass_file.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -6,7 +6,7 @@
 // Pictures referenced by the guide (SVG or PNG) are looked up next to it. The
 // text is set in the program's built-in fonts, whatever the system has.
 
-#include "app/fonts.h"
+#include "core/app/fonts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>

@@ -12,13 +12,13 @@
 // files the tool writes there. Animations run instantly, so the pictures are
 // the same on every run.
 
-#include "analysis/data_module.h"
+#include "core/analysis/data_module.h"
 #include "analysis/form5.h"
 #include "app/animation.h"
 #include "app/clock.h"
-#include "app/data_folder.h"
+#include "core/app/data_folder.h"
 #include "app/navigation.h"
-#include "app/numbers.h"
+#include "core/app/numbers.h"
 #include "app/screen.h"
 #include "app/screens.h"
 #include "app/services.h"
@@ -26,7 +26,7 @@
 #include "app/widgets.h"
 #include "charts/form6.h"
 #include "charts/form7.h"
-#include "export/default_files.h"
+#include "core/export/default_files.h"
 #include "export/form9.h"
 #include "export/report_preview.h"
 #include "planner/form4.h"

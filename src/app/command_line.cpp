@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "app/data_folder.h"
+#include "core/app/data_folder.h"
 
 #include <QCommandLineParser>
 #include <QDir>

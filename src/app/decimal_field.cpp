@@ -1,6 +1,6 @@
 #include "app/decimal_field.h"
 
-#include "app/numbers.h"
+#include "core/app/numbers.h"
 
 #include <QLineEdit>
 

@@ -2,7 +2,7 @@
 
 #include "app/animation.h"
 #include "app/colors.h"
-#include "app/fonts.h"
+#include "core/app/fonts.h"
 #include "app/widgets.h"
 #include "help/tutorial_home.h"
 

@@ -1,5 +1,5 @@
 #include "app/command_line.h"
-#include "app/data_folder.h"
+#include "core/app/data_folder.h"
 #include "app/screens.h"
 #include "app/startup.h"
 

@@ -1,7 +1,7 @@
 #include "app/notice.h"
 
 #include "app/colors.h"
-#include "app/fonts.h"
+#include "core/app/fonts.h"
 #include "app/screens.h"
 
 #include <QHBoxLayout>

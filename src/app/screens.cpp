@@ -1,6 +1,6 @@
 #include "app/screens.h"
 
-#include "analysis/data_module.h"
+#include "core/analysis/data_module.h"
 #include "analysis/form5.h"
 #include "app/form_inc.h"
 #include "app/notice.h"

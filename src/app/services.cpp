@@ -1,6 +1,6 @@
 #include "app/services.h"
 
-#include "app/errors.h"
+#include "core/app/errors.h"
 
 #include <QApplication>
 #include <QDesktopServices>

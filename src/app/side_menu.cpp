@@ -1,7 +1,7 @@
 #include "app/side_menu.h"
 
 #include "app/colors.h"
-#include "app/fonts.h"
+#include "core/app/fonts.h"
 
 #include <QLabel>
 #include <QPainter>

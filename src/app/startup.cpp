@@ -1,12 +1,12 @@
 #include "app/startup.h"
 
-#include "analysis/data_module.h"
+#include "core/analysis/data_module.h"
 #include "app/command_line.h"
-#include "app/data_folder.h"
-#include "app/fonts.h"
+#include "core/app/data_folder.h"
+#include "core/app/fonts.h"
 #include "app/screens.h"
 #include "app/services.h"
-#include "export/default_files.h"
+#include "core/export/default_files.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "app/widgets.h"
 
 #include "app/colors.h"
-#include "app/fonts.h"
+#include "core/app/fonts.h"
 
 #include <QEnterEvent>
 #include <QHBoxLayout>

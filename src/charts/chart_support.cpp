@@ -1,9 +1,9 @@
 #include "charts/chart_support.h"
 
 #include "app/colors.h"
-#include "app/errors.h"
-#include "app/fonts.h"
-#include "app/image_file.h"
+#include "core/app/errors.h"
+#include "core/app/fonts.h"
+#include "core/app/image_file.h"
 #include "app/services.h"
 #include "app/tags.h"
 #include "app/widgets.h"

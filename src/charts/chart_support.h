@@ -1,7 +1,7 @@
 #pragma once
 // Plot set-up and picture writing shared by the profile and CV chart screens.
 
-#include "charts/chart_data.h"
+#include "core/charts/chart_data.h"
 
 #include <QImage>
 #include <QList>

@@ -1,12 +1,12 @@
 #include "charts/form6.h"
 
-#include "analysis/data_module.h"
-#include "app/data_folder.h"
+#include "core/analysis/data_module.h"
+#include "core/app/data_folder.h"
 #include "app/screens.h"
 #include "app/services.h"
 #include "app/tags.h"
 #include "app/widgets.h"
-#include "charts/chart_data.h"
+#include "core/charts/chart_data.h"
 #include "charts/chart_support.h"
 
 #include <QVBoxLayout>

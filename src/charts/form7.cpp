@@ -1,16 +1,16 @@
 #include "charts/form7.h"
 
-#include "analysis/data_module.h"
+#include "core/analysis/data_module.h"
 #include "analysis/form5.h"
-#include "app/data_folder.h"
+#include "core/app/data_folder.h"
 #include "app/edit_styles.h"
-#include "app/fonts.h"
-#include "app/numbers.h"
+#include "core/app/fonts.h"
+#include "core/app/numbers.h"
 #include "app/screens.h"
 #include "app/services.h"
 #include "app/tags.h"
 #include "app/widgets.h"
-#include "charts/chart_data.h"
+#include "core/charts/chart_data.h"
 #include "charts/chart_support.h"
 
 #include <QHBoxLayout>

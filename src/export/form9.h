@@ -4,8 +4,8 @@
 // and the two CSV files.
 
 #include "app/screen.h"
-#include "export/report.h"
-#include "export/report_filling.h"
+#include "core/export/report.h"
+#include "core/export/report_filling.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,7 +1,7 @@
 #include "export/report_preview.h"
 
 #include "app/services.h"
-#include "export/report.h"
+#include "core/export/report.h"
 
 #include <QAction>
 #include <QDir>

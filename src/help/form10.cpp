@@ -1,6 +1,6 @@
 #include "help/form10.h"
 
-#include "app/data_folder.h"
+#include "core/app/data_folder.h"
 #include "app/services.h"
 #include "app/widgets.h"
 #include "help/banner_column.h"

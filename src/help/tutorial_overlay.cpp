@@ -1,7 +1,7 @@
 #include "help/tutorial_overlay.h"
 
 #include "app/colors.h"
-#include "app/fonts.h"
+#include "core/app/fonts.h"
 #include "app/form_inc.h"
 #include "app/screen.h"
 #include "app/screens.h"

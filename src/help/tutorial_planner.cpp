@@ -1,7 +1,7 @@
 #include "help/tutorial_planner.h"
 
 #include "app/colors.h"
-#include "app/fonts.h"
+#include "core/app/fonts.h"
 #include "app/screens.h"
 #include "help/tutorial_export.h"
 #include "help/tutorial_setup.h"

@@ -2,7 +2,7 @@
 
 #include "app/colors.h"
 #include "app/edit_styles.h"
-#include "app/fonts.h"
+#include "core/app/fonts.h"
 #include "app/navigation.h"
 #include "app/screens.h"
 #include "help/tutorial_export.h"

@@ -1,7 +1,7 @@
 #include "help/tutorial_simulation.h"
 
 #include "app/colors.h"
-#include "app/fonts.h"
+#include "core/app/fonts.h"
 #include "app/navigation.h"
 #include "app/screens.h"
 #include "app/tags.h"

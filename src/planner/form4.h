@@ -3,7 +3,7 @@
 // screen. "Montar" draws the proposed row of trays in a horizontal strip and
 // shows three totals; closing the window returns to the setup screen.
 
-#include "planner/layout_plan.h"
+#include "core/planner/layout_plan.h"
 
 #include <QPixmap>
 #include <QWidget>

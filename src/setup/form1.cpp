@@ -1,10 +1,10 @@
 #include "setup/form1.h"
 
-#include "analysis/data_module.h"
+#include "core/analysis/data_module.h"
 #include "app/colors.h"
 #include "app/edit_styles.h"
-#include "app/errors.h"
-#include "app/fonts.h"
+#include "core/app/errors.h"
+#include "core/app/fonts.h"
 #include "app/navigation.h"
 #include "app/notice.h"
 #include "app/screens.h"
@@ -13,7 +13,7 @@
 #include "app/widgets.h"
 #include "planner/form4.h"
 #include "setup/form2.h"
-#include "setup/mass_file.h"
+#include "core/setup/mass_file.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

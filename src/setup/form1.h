@@ -4,7 +4,7 @@
 // and the guidance box on counting the central collector.
 
 #include "app/screen.h"
-#include "setup/setup_validation.h"
+#include "core/setup/setup_validation.h"
 
 #include <optional>
 

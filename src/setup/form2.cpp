@@ -1,21 +1,21 @@
 #include "setup/form2.h"
 
-#include "analysis/data_module.h"
+#include "core/analysis/data_module.h"
 #include "app/colors.h"
 #include "app/edit_styles.h"
-#include "app/errors.h"
-#include "app/fonts.h"
+#include "core/app/errors.h"
+#include "core/app/fonts.h"
 #include "app/navigation.h"
 #include "app/notice.h"
-#include "app/numbers.h"
+#include "core/app/numbers.h"
 #include "app/screens.h"
 #include "app/services.h"
 #include "app/tags.h"
 #include "app/widgets.h"
 #include "setup/form1.h"
-#include "setup/interpolation.h"
-#include "setup/setup_validation.h"
-#include "setup/tray_summary.h"
+#include "core/setup/interpolation.h"
+#include "core/setup/setup_validation.h"
+#include "core/setup/tray_summary.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "setup/grid_widgets.h"
 
-#include "app/fonts.h"
+#include "core/app/fonts.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // the drawing for the report.
 
 #include "app/screen.h"
-#include "simulation/engine.h"
+#include "core/simulation/engine.h"
 
 #include <optional>
 

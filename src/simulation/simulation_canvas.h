@@ -3,7 +3,7 @@
 // rectangles of a drawing as named items (hint = tooltip) beside the fixed
 // titles and tractor pictures that a drawing only moves.
 
-#include "simulation/engine.h"
+#include "core/simulation/engine.h"
 
 #include <QGraphicsView>
 #include <QHash>

@@ -3,7 +3,7 @@
 // order, scripted dialogs, a temporary data folder, instant animations and a
 // clock that moves only when the test steps it.
 
-#include "analysis/data_module.h"
+#include "core/analysis/data_module.h"
 #include "app/animation.h"
 #include "app/clock.h"
 #include "app/screens.h"

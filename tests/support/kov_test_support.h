@@ -3,7 +3,7 @@
 // Header-only so every test executable can include it; the scripted dialogs of
 // the screen tests are in dialog_support.h.
 
-#include "app/data_folder.h"
+#include "core/app/data_folder.h"
 
 #include <QLocale>
 #include <QTemporaryDir>

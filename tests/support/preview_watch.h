@@ -6,7 +6,7 @@
 
 #include "app/screens.h"
 #include "export/form9.h"
-#include "export/report.h"
+#include "core/export/report.h"
 #include "export/report_preview.h"
 
 #include <QApplication>

@@ -1,0 +1,82 @@
+#include "core/analysis/best_widths.h"
+
+#include "core/app/numbers.h"
+
+namespace kov {
+
+int patternIndex(Pattern pattern) {
+  switch (pattern) {
+    case Pattern::AltDireito: return 0;
+    case Pattern::AltEsquerdo: return 1;
+    case Pattern::Continuo: return 2;
+  }
+  return 0;
+}
+
+QString bestWidthLabelStart(Pattern pattern) {
+  switch (pattern) {
+    case Pattern::AltDireito: return QStringLiteral("Largura A. Direito: ");
+    case Pattern::AltEsquerdo: return QStringLiteral("Largura A. Esquerdo: ");
+    case Pattern::Continuo: return QStringLiteral("Largura Contínuo: ");
+  }
+  return {};
+}
+
+std::optional<double> cvLimit(const QString &limitText, bool anySwitchOn) {
+  if (!anySwitchOn || limitText.isEmpty()) return std::nullopt;
+  return toNumber(limitText);
+}
+
+QString completeLabel(const QString &label, int counter) {
+  switch (counter) {
+    case 0: return label + QStringLiteral("00; 00; 00");
+    case 1: return label + QStringLiteral("; 00; 00");
+    case 2: return label + QStringLiteral("; 00");
+    default: return label;
+  }
+}
+
+double &bestWidthValue(BestWidths &values, Pattern pattern, int rank) {
+  double *fields[3][3] = {{&values.Larg_AD1, &values.Larg_AD2, &values.Larg_AD3},
+                          {&values.Larg_AE1, &values.Larg_AE2, &values.Larg_AE3},
+                          {&values.Larg_C1, &values.Larg_C2, &values.Larg_C3}};
+  return *fields[patternIndex(pattern)][rank - 1];
+}
+
+BestWidthSelection selectBestWidths(const CvCurves &curves, const QString &limitText,
+                                    bool anySwitchOn) {
+  BestWidthSelection result;
+  for (Pattern p : kPatterns) result.labels[patternIndex(p)] = bestWidthLabelStart(p);
+  std::array<int, 3> found{};  // minima per pattern, also past the third
+
+  const int rows = curves.rows();
+  if (rows >= 3) {
+    const std::optional<double> limit = cvLimit(limitText, anySwitchOn);
+    const QLocale locale;
+    // Widest first; the narrowest and the widest width have only one
+    // neighbour and are never chosen.
+    for (int w = rows - 1; w >= 2; --w) {
+      for (Pattern p : kPatterns) {
+        const int i = patternIndex(p);
+        const QVector<double> &cv = curves.cv[i];
+        const double cur = cv[w - 1], prev = cv[w - 2], next = cv[w];
+        const bool withinLimit = !limit || cur <= *limit;
+        if (!(prev > cur && next > cur && withinLimit)) continue;
+        const int rank = ++found[i];
+        if (rank > 3) continue;
+        const double x = curves.largura[w - 1];
+        const double rounded = roundTo(x, 1);
+        const QString t = formatGeneral(rounded, locale);
+        result.labels[i] += rank == 1 ? t : QStringLiteral("; ") + t;
+        result.finds.append({p, rank, x, rounded, t, result.labels[i]});
+      }
+    }
+  }
+  for (Pattern p : kPatterns) {
+    const int i = patternIndex(p);
+    result.labels[i] = completeLabel(result.labels[i], found[i]);
+  }
+  return result;
+}
+
+}  // namespace kov

@@ -1,0 +1,40 @@
+#include "core/app/fonts.h"
+
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QStringList>
+
+namespace kov::fonts {
+
+namespace {
+
+// Registers the font files built into the program (resource folder :/fonts)
+// once per run. The font database exists only with a GUI application, so a
+// call made earlier registers nothing and a later call tries again.
+void registerBuiltInFonts() {
+  static bool registered = false;
+  if (registered || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return;
+  registered = true;
+  QDirIterator files(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")}, QDir::Files);
+  while (files.hasNext()) QFontDatabase::addApplicationFont(files.next());
+}
+
+}  // namespace
+
+QString family() {
+  registerBuiltInFonts();
+  return QStringLiteral("Open Sans");
+}
+
+QFont ui(int pixelSize, bool bold) {
+  QFont f;
+  f.setFamilies({family(), QStringLiteral("DejaVu Sans")});
+  f.setPixelSize(pixelSize);
+  f.setBold(bold);
+  return f;
+}
+
+QFont rounded(int pixelSize, bool bold) { return ui(pixelSize, bold); }
+
+}  // namespace kov::fonts

@@ -1,0 +1,107 @@
+#include "core/export/report_filling.h"
+
+#include "core/app/numbers.h"
+#include "core/export/report.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+namespace kov {
+
+namespace {
+
+// Sets a text the user typed. It stays inside its box (shrinking down to 7 pt,
+// then cut with "…") even when the template does not ask for it, as one that
+// an earlier version installed into the data folder does not.
+void setUserText(Report &report, const QString &object, const QString &text) {
+  if (!report.setText(object, text)) return;
+  ReportObject *obj = report.findObject(object);
+  if (obj->minFontSize <= 0) obj->minFontSize = 7;
+}
+
+}  // namespace
+
+EffectiveWidths &effectiveWidths() {
+  static EffectiveWidths widths;
+  return widths;
+}
+
+WidthRange widthRange(const QVector<double> &values) {
+  if (values.isEmpty()) return {};
+  const auto [lo, hi] = std::minmax_element(values.cbegin(), values.cend());
+  return {*lo, *hi};
+}
+
+void computeEffectiveWidths(const EffectiveWidthSteps &steps) {
+  EffectiveWidths &out = effectiveWidths();
+  struct Limit {
+    const char *text;
+    double *min;
+    double *max;
+  };
+  const Limit limits[] = {{"20", &out.Larg_Min20, &out.Larg_Max20},
+                          {"15", &out.Larg_Min15, &out.Larg_Max15},
+                          {"10", &out.Larg_Min10, &out.Larg_Max10}};
+  steps.setSwitchD(true);
+  for (const Limit &limit : limits) {
+    steps.setLimit(QString::fromLatin1(limit.text));
+    steps.selectBestWidths();
+    const WidthRange range = widthRange(steps.readBestWidths());
+    *limit.min = range.min;
+    *limit.max = range.max;
+  }
+  steps.setLimit(QString());
+  steps.setSwitchD(false);
+  steps.selectBestWidths();
+}
+
+QString centralCollectorText(const QString &collectors) {
+  const std::optional<double> n = parseNumber(collectors);
+  if (!n || !std::isfinite(*n)) return QString();
+  // The analysis centres the overlap on collector ceil(N / 2): the middle one
+  // for odd N, the left of the two middle ones for even N.
+  return formatGeneral(std::ceil(std::trunc(*n) / 2));
+}
+
+void fillReport(Report &report, const ReportValues &values) {
+  const QLocale locale;
+  setUserText(report, QStringLiteral("Memo_NC"), values.collectors);
+  setUserText(report, QStringLiteral("Memo_Rep"), values.repetitions);
+  setUserText(report, QStringLiteral("Memo_Pass"), values.passes);
+  setUserText(report, QStringLiteral("Memo_Larg"), values.collectorWidth);
+  const QString central = centralCollectorText(values.collectors);
+  if (!central.isEmpty()) report.setText(QStringLiteral("Memo_Central"), central);
+  if (!values.name.isEmpty()) setUserText(report, QStringLiteral("Memo_Nome"), values.name);
+  if (!values.observation.isEmpty()) setUserText(report, QStringLiteral("Memo_OBS"), values.observation);
+  report.setText(QStringLiteral("Memo_Data"), locale.toString(values.date, QLocale::ShortFormat));
+
+  const struct {
+    const char *object;
+    const QString &path;
+  } pictures[] = {{"Picture_CV", values.cvPicture},
+                  {"Picture_Perfil", values.profilePicture},
+                  {"Picture_Simu", values.simulationPicture}};
+  for (const auto &picture : pictures)
+    if (!picture.path.isEmpty() && QFileInfo::exists(picture.path))
+      report.loadPicture(QString::fromLatin1(picture.object), picture.path);
+
+  const BestWidths &w = values.widths;
+  const struct {
+    const char *object;
+    double value;
+  } widths[] = {{"Memo_AD1", w.Larg_AD1}, {"Memo_AD2", w.Larg_AD2}, {"Memo_AD3", w.Larg_AD3},
+                {"Memo_AE1", w.Larg_AE1}, {"Memo_AE2", w.Larg_AE2}, {"Memo_AE3", w.Larg_AE3},
+                {"Memo_C1", w.Larg_C1},   {"Memo_C2", w.Larg_C2},   {"Memo_C3", w.Larg_C3}};
+  for (const auto &width : widths)
+    report.setText(QString::fromLatin1(width.object), formatGeneral(width.value, locale));
+
+  const EffectiveWidths &e = values.effective;
+  const double ranges[] = {e.Larg_Min20, e.Larg_Max20, e.Larg_Min15,
+                           e.Larg_Max15, e.Larg_Min10, e.Larg_Max10};
+  for (int i = 0; i < 6; ++i)
+    report.setText(QStringLiteral("Dado%1").arg(i + 1), formatFixed(ranges[i], 2, locale));
+}
+
+}  // namespace kov

@@ -1,0 +1,74 @@
+#pragma once
+// What the program puts into the general report: the values read from the
+// screens, the best widths and the effective width ranges, written into the
+// template's named objects.
+
+#include "core/analysis/analysis_state.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+namespace kov {
+
+class Report;
+
+// Smallest and largest best width over the three patterns for CV limits of
+// 20 %, 15 % and 10 %, computed just before each report.
+struct EffectiveWidths {
+  double Larg_Min20 = 0, Larg_Max20 = 0;
+  double Larg_Min15 = 0, Larg_Max15 = 0;
+  double Larg_Min10 = 0, Larg_Max10 = 0;
+};
+EffectiveWidths &effectiveWidths();
+
+struct WidthRange {
+  double min = 0;
+  double max = 0;
+};
+// Minimum and maximum of the best widths read for one limit; no values give 0, 0.
+WidthRange widthRange(const QVector<double> &values);
+
+// The screen operations the computation runs, in the order it needs them.
+struct EffectiveWidthSteps {
+  std::function<void(bool on)> setSwitchD;          // CV chart's Switch_D (its handler runs)
+  std::function<void(const QString &)> setLimit;    // CV chart's desired-CV field
+  std::function<void()> selectBestWidths;           // Selec_Result then Salvar_CV
+  std::function<QVector<double>()> readBestWidths;  // first three rows' best-width columns
+};
+
+// Runs the limits "20", "15" and "10" in turn and stores each range in
+// effectiveWidths(); afterwards empties the limit, switches Switch_D off and
+// selects the best widths once more without a limit. An error raised by a
+// step ends the run there and is passed on.
+void computeEffectiveWidths(const EffectiveWidthSteps &steps);
+
+// Everything the report shows, as the screens hold it.
+struct ReportValues {
+  QString collectors;     // Form1 fields, as typed
+  QString repetitions;
+  QString passes;
+  QString collectorWidth;
+  QString name;           // Form9 fields
+  QString observation;
+  QDate date;
+  QString cvPicture;      // snapshot files
+  QString profilePicture;
+  QString simulationPicture;
+  BestWidths widths;
+  EffectiveWidths effective;
+};
+
+// The centre collector shown for a collector count typed as text: ceil(N / 2),
+// the collector the analysis centres the overlap on. Empty when the text is
+// not a number.
+QString centralCollectorText(const QString &collectors);
+
+// Fills the report's objects; an object the template lacks is skipped, and an
+// object left unfilled (empty name, missing picture) keeps its template content.
+// The texts the user typed are printed as typed (no markup) and kept inside
+// their boxes.
+void fillReport(Report &report, const ReportValues &values);
+
+}  // namespace kov

@@ -1,0 +1,76 @@
+#include "core/setup/interpolation.h"
+
+#include "core/app/numbers.h"
+
+namespace kov {
+
+bool holdsMass(const QString &text) { return !text.isEmpty() && text != QLatin1String("-"); }
+
+std::optional<double> massValue(const QString &text, const QLocale &locale) {
+  if (!holdsMass(text)) return std::nullopt;
+  return toNumber(text, locale);
+}
+
+std::vector<TrayFill> interpolateEmptyTrays(TraySeries &trays) {
+  std::vector<TrayFill> fills;
+  const int n = static_cast<int>(trays.size());
+  auto filled = [&](int tray) { return tray >= 1 && tray <= n && trays[tray - 1].has_value(); };
+
+  enum Mode { LookingForLeft, LookingForRight, Filling };
+  Mode mode = LookingForLeft;
+  int leftTray = 0, rightTray = 0;
+  double leftValue = 0, rightValue = 0;
+  int fillStart = 1;
+  int lookAhead = 0;
+
+  for (int k = 1; k <= n; ++k) {
+    if (filled(k)) {
+      // At the last tray the look-ahead keeps pointing after the previous
+      // filled tray, so the last tray is a right anchor when that one is empty.
+      if (k < n) lookAhead = k + 1;
+      if (mode == LookingForLeft) {
+        leftTray = k;
+        leftValue = *trays[k - 1];
+        mode = LookingForRight;
+      } else if (mode == LookingForRight && !filled(lookAhead)) {
+        rightTray = k;
+        rightValue = *trays[k - 1];
+        mode = Filling;
+      }
+    }
+    if (mode == Filling) {
+      for (int j = fillStart; j <= n; ++j) {
+        if (!filled(j)) {
+          const double value = roundTo(
+              leftValue + (j - leftTray) * (rightValue - leftValue) / (rightTray - leftTray), 2);
+          trays[j - 1] = value;
+          fills.push_back({j, value});
+          mode = LookingForLeft;
+        }
+        if (j == rightTray) {
+          // The right anchor is looked at again as the next tray. When nothing
+          // was filled the mode stays Filling, and the next filling runs from
+          // after the anchor to the end without stopping.
+          fillStart = rightTray + 1;
+          --k;
+          break;
+        }
+      }
+    }
+  }
+  return fills;
+}
+
+std::optional<GridPosition> firstEmptyField(const std::vector<TraySeries> &series) {
+  for (std::size_t r = 0; r < series.size(); ++r)
+    for (std::size_t c = 0; c < series[r].size(); ++c)
+      if (!series[r][c].has_value()) return GridPosition{int(r) + 1, int(c) + 1};
+  return std::nullopt;
+}
+
+QString emptyFieldNotice(const GridPosition &position) {
+  return QStringLiteral("O campo da repetição %1 no recipiente %2 não está preenchido.")
+      .arg(formatGeneral(position.repetition), formatGeneral(position.tray));
+}
+
+}  // namespace kov

@@ -1,0 +1,106 @@
+#include "core/setup/mass_file.h"
+
+#include "core/app/numbers.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <climits>
+
+namespace kov {
+
+namespace {
+
+QString fileLabel(const QString &fileName) { return QStringLiteral("'%1'").arg(fileName); }
+
+QByteArray readAll(const QString &fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly))
+    throw FileError(QStringLiteral("não foi possível abrir o arquivo %1.").arg(fileLabel(fileName)));
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    throw FileError(QStringLiteral("não foi possível ler o arquivo %1.").arg(fileLabel(fileName)));
+  return bytes;
+}
+
+}  // namespace
+
+TextEncoding Detectar_Codificacao(const QString &fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly))
+    throw FileError(QStringLiteral("não foi possível abrir o arquivo %1.").arg(fileLabel(fileName)));
+  return encodingFromMark(file.read(4));
+}
+
+TextFileLines::TextFileLines(const QString &fileName)
+    : m_encoding(Detectar_Codificacao(fileName)) {
+  const QByteArray bytes = readAll(fileName);
+  // The byte-order mark is not part of the text.
+  const DecodedText decoded =
+      decodeText(QByteArrayView(bytes).sliced(qMin(markLength(m_encoding), bytes.size())), m_encoding);
+  const QString &text = decoded.text;
+  qsizetype start = 0;
+  qsizetype i = 0;
+  while (i < text.size()) {
+    const QChar ch = text.at(i);
+    if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) {
+      if (m_badLine < 0 && decoded.errorAt >= start && decoded.errorAt <= i)
+        m_badLine = int(m_lines.size());
+      m_lines << text.mid(start, i - start);
+      i += (ch == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+               ? 2 : 1;
+      start = i;
+    } else {
+      ++i;
+    }
+  }
+  if (start < text.size() || (decoded.errorAt >= 0 && m_badLine < 0)) {
+    if (m_badLine < 0 && decoded.errorAt >= start) m_badLine = int(m_lines.size());
+    m_lines << text.mid(start);
+  }
+}
+
+bool TextFileLines::readLine(QString &line) {
+  if (m_next >= m_lines.size()) return false;
+  if (m_next == m_badLine)
+    throw EncodingError(
+        QStringLiteral("a linha %1 do arquivo contém bytes que não formam texto %2 válido.")
+            .arg(formatGeneral(m_next + 1), encodingName(m_encoding)));
+  line = m_lines.at(m_next++);
+  return true;
+}
+
+QStringList splitMassFields(const QString &line) {
+  static const QRegularExpression fieldSeparators(QStringLiteral("[;\\t]"));
+  if (line.contains(QLatin1Char(';')) || line.contains(QLatin1Char('\t')))
+    return line.split(fieldSeparators);
+  return line.split(QLatin1Char(','));
+}
+
+bool readMassLines(TextFileLines &lines, int collectors, int repetitions, MassImportTarget &grid) {
+  QString line;
+  if (!lines.readLine(line)) return false;  // the header, whatever it holds
+
+  bool trayFound = false;
+  const int lastRepetition = qMin(repetitions, 5);
+  while (lines.readLine(line)) {
+    const int lineNumber = lines.lineNumber();
+    if (line.isEmpty())
+      throw FileError(QStringLiteral("a linha %1 está em branco.").arg(formatGeneral(lineNumber)));
+    const QStringList fields = splitMassFields(line);
+    const QString &trayText = fields.constFirst();
+    const std::optional<long long> tray = parseInteger(trayText);
+    if (!tray || *tray < INT_MIN || *tray > INT_MAX)
+      throw FileError(QStringLiteral("'%1' não é um número de recipiente válido (linha %2).")
+                          .arg(trayText, formatGeneral(lineNumber)));
+    if (*tray > collectors) break;  // the rest of the file is ignored
+
+    for (int r = 1; r <= lastRepetition; ++r) {
+      if (!grid.hasField(r, trayText)) continue;
+      if (r < fields.size()) grid.setField(r, trayText, fields.at(r));
+      trayFound = true;
+    }
+  }
+  return trayFound;
+}
+
+}  // namespace kov

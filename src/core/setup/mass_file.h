@@ -1,0 +1,68 @@
+#pragma once
+// Text files of collected masses: one header line, then one line per tray with
+// the tray number and the masses of its repetitions. The line reader and the
+// field splitting are shared by every reader of such files (the mass import
+// and the comparison layers of the simulation).
+
+#include "core/app/text_encoding.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kov {
+
+// The encoding of a file from its first four bytes (encodingFromMark): FF FE
+// -> UTF-16 LE, FE FF -> UTF-16 BE, EF BB BF -> UTF-8, anything else (also
+// UTF-8 without a mark) -> the 8-bit ANSI code page. Throws FileError when the
+// file cannot be opened.
+TextEncoding Detectar_Codificacao(const QString &fileName);
+
+// Reads a whole text file in its detected encoding, without the byte-order
+// mark, and hands it out line by line. Lines end with CR, LF or CR LF; a final
+// line break does not start another line. Bytes that do not decode make the
+// line that holds them (and every line after it) unreadable: the lines before
+// it are handed out normally, then readLine throws EncodingError.
+class TextFileLines {
+ public:
+  // Throws FileError when the file cannot be opened or read.
+  explicit TextFileLines(const QString &fileName);
+
+  TextEncoding encoding() const { return m_encoding; }
+  // The next line into `line`; false at the end of the file.
+  bool readLine(QString &line);
+  // 1-based number of the line last handed out (0 before the first).
+  int lineNumber() const { return m_next; }
+
+ private:
+  TextEncoding m_encoding = TextEncoding::Ansi;
+  QStringList m_lines;
+  int m_next = 0;
+  int m_badLine = -1;  // 0-based index of the first line that did not decode
+};
+
+// Splits a data line into fields. A line that holds a ";" or a TAB is split at
+// every ";" and TAB, in any mix, and a "," inside it is a value's decimal mark:
+// "3;12,5;13" gives 3, 12,5 and 13. A line with neither is split at every ",":
+// "3,12,5,13" gives 3, 12, 5 and 13. There is no quoting.
+QStringList splitMassFields(const QString &line);
+
+// The grid that receives imported masses. Trays are named by the exact text
+// of the line's first field, so "03" names no tray.
+class MassImportTarget {
+ public:
+  virtual ~MassImportTarget() = default;
+  virtual bool hasField(int repetition, const QString &trayText) const = 0;
+  virtual void setField(int repetition, const QString &trayText, const QString &value) = 0;
+};
+
+// Reads the data lines of a mass file into the grid: the header line is
+// skipped; each line's field r (1..repetitions, at most 5) goes to the field
+// of repetition r of the tray its field 0 names; missing fields leave the
+// grid's field as it is, extra fields are ignored. Reading stops at the first
+// tray number above `collectors`. Returns true when a line named a tray that
+// exists in the grid. Throws EncodingError when a line cannot be decoded and
+// FileError for a blank line or a first field that is not an integer; the
+// fields already written keep their values.
+bool readMassLines(TextFileLines &lines, int collectors, int repetitions, MassImportTarget &grid);
+
+}  // namespace kov

@@ -1,0 +1,28 @@
+#include "core/setup/tray_summary.h"
+
+#include "core/app/numbers.h"
+#include "core/setup/interpolation.h"
+
+namespace kov {
+
+bool isAcceptableMassText(const QString &text, const QLocale &locale) {
+  return !holdsMass(text) || parseNumber(text, locale).has_value();
+}
+
+TraySummary summariseTray(const QStringList &repetitionTexts, const SetupParameter &passes,
+                          const QString &previousTotal, const QLocale &locale) {
+  const int repetitions = int(repetitionTexts.size());
+  double total = 0;
+  double mean = 0;
+  for (const QString &text : repetitionTexts) {
+    if (!holdsMass(text)) continue;
+    total = roundTo(total + toNumber(text, locale), 2);
+    mean = roundTo(total / repetitions / passes.require(), 2);
+  }
+  const bool lastEmpty = repetitionTexts.isEmpty() || repetitionTexts.constLast().isEmpty();
+  if (previousTotal.isEmpty() || previousTotal == QLatin1String("0") || lastEmpty)
+    return {kNoFigures, kNoFigures};
+  return {formatGeneral(mean, locale), formatGeneral(total, locale)};
+}
+
+}  // namespace kov

@@ -1,0 +1,85 @@
+#include "core/simulation/layer_file.h"
+
+#include "core/app/numbers.h"
+#include "core/setup/mass_file.h"
+#include "core/simulation/engine.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+namespace kov {
+
+namespace {
+
+// Mean of fields 1..c (c = fields - 1, at most 5); a field that is not a
+// number adds nothing but still counts.
+double rowMean(const QString &line, const QLocale &locale) {
+  const QStringList fields = splitMassFields(line);
+  const int count = std::min<int>(int(fields.size()) - 1, 5);
+  if (count < 1) return 0.0;
+  double sum = 0;
+  for (int f = 1; f <= count; ++f) {
+    const auto v = parseNumber(fields.at(f), locale);
+    if (v && std::isfinite(*v)) sum += *v;
+  }
+  return sum / count;
+}
+
+}  // namespace
+
+std::optional<double> layerPassCount(const QString &text) {
+  if (text.isEmpty() || text == QLatin1String("0")) return 1.0;
+  const auto p = parseNumber(text);
+  if (!p || !std::isfinite(*p) || !(*p > 0)) return std::nullopt;
+  return p;
+}
+
+QString invalidPassCountNotice() {
+  return QStringLiteral("O número de passadas da sobreposição deve ser um número maior que zero.");
+}
+
+void readLayerFile(const QString &path, double passCount, std::vector<double> &table,
+                   double &largest) {
+  TextFileLines lines(path);
+  QString line;
+  if (!lines.readLine(line)) return;  // the header
+  const QLocale locale;
+  // Row r (the r-th line after the header) is collector r, whatever its field 0
+  // says. Rows past the table are read but not stored, and do not count for
+  // the largest.
+  size_t row = 0;
+  while (lines.readLine(line)) {
+    if (row >= table.size()) continue;
+    const double value = rowMean(line, locale) / passCount;
+    table[row++] = value;
+    if (value > largest) largest = value;
+  }
+}
+
+std::optional<double> startLayerImport(int layer, const QString &passText, SimulationLayers &layers) {
+  layers.largest(layer) = std::numeric_limits<double>::lowest();
+  return layerPassCount(passText);
+}
+
+LayerImportResult importLayer(int layer, const QString &path, double passCount, SimulationLayers &layers,
+                              const SimulationInputs &inputs, const std::vector<double> &profile) {
+  LayerImportResult result;
+  try {
+    readLayerFile(path, passCount, layers.table(layer), layers.largest(layer));
+  } catch (const EncodingError &e) {
+    result.message = QStringLiteral("Erro de codificação de caracteres: ") + e.message();
+    return result;
+  } catch (const UserError &e) {
+    result.message = QStringLiteral("Erro ao importar arquivo: ") + e.message();
+    return result;
+  }
+  result.imported = true;
+  result.fileName = QFileInfo(path).fileName();
+  layers.measureAfterImport(layer, inputs, profile);
+  return result;
+}
+
+}  // namespace kov

@@ -1,0 +1,49 @@
+#pragma once
+// Reading a comparison layer: a file of collected masses (header line, then one
+// line per collector with up to five repetitions) turned into one mean value
+// per collector and pass.
+
+#include "core/app/errors.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace kov {
+
+class SimulationLayers;
+struct SimulationInputs;
+
+// Pass count of a layer from its pass field: empty or "0" mean 1. Nothing is
+// returned for a text that is not a number or not above zero, since the
+// layer's values are divided by it.
+std::optional<double> layerPassCount(const QString &text);
+QString invalidPassCountNotice();
+
+// Reads the file's rows into `table` (row r into entry r - 1, at most
+// table.size() rows) and raises `largest` to the largest stored value. The
+// file is read like a mass import file (same encodings, line ends and field
+// splitting). Entries past the file's last row keep their values. Throws
+// FileError when the file cannot be read and EncodingError at the first line
+// that does not decode; the rows before it stay stored.
+void readLayerFile(const QString &path, double passCount, std::vector<double> &table, double &largest);
+
+// Importar_Camada without its screen, in two steps around the file dialog
+// that the screen shows. The first resets the layer's largest value and reads
+// its pass count; nothing when the pass field is refused (the screen raises
+// invalidPassCountNotice() and opens no dialog).
+std::optional<double> startLayerImport(int layer, const QString &passText, SimulationLayers &layers);
+
+// The second reads the file the user chose into layer 1 or 2, then measures
+// and sets the shared scale. The caller shows the legend name and draws when
+// the file was imported, or the message box text when it was not.
+struct LayerImportResult {
+  bool imported = false;
+  QString fileName;  // without its folder, for the legend
+  QString message;   // why the file could not be imported
+};
+LayerImportResult importLayer(int layer, const QString &path, double passCount, SimulationLayers &layers,
+                              const SimulationInputs &inputs, const std::vector<double> &profile);
+
+}  // namespace kov

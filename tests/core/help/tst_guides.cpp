@@ -1,0 +1,152 @@
+#include "core/app/data_folder.h"
+#include "core/export/default_files.h"
+#include "core/help/guides.h"
+#include "kov_test_support.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace kov;
+
+namespace {
+
+QString runTool(const QString &tool, const QStringList &args) {
+  QProcess p;
+  p.start(tool, args);
+  p.waitForFinished();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+class TestGuides : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void sixGuidesUnderTheirNames();
+  void installedGuidesAreReadablePdfs_data();
+  void installedGuidesAreReadablePdfs();
+  void installKeepsExistingFiles();
+  void guidesTellTheImportSeparatorRule_data();
+  void guidesTellTheImportSeparatorRule();
+  void guidesShowTheScreensTheyExplain_data();
+  void guidesShowTheScreensTheyExplain();
+};
+
+void TestGuides::sixGuidesUnderTheirNames() {
+  QCOMPARE(guideFileNames(),
+           (QStringList{"Aspectos teóricos.pdf", "Inserção de dados.pdf", "Simulação.pdf",
+                        "Cadastro do Teste de Campo.pdf", "Resultado e Gráficos.pdf", "Relatório de Exportação.pdf"}));
+  test::TempDataFolder folder;
+  QVERIFY(installDefaultFiles());
+  for (const QString &name : guideFileNames()) QVERIFY2(QFile::exists(DataFolder::guidePath(name)), qPrintable(name));
+  QVERIFY(QFile::exists(DataFolder::reportTemplatePath()));
+}
+
+void TestGuides::installedGuidesAreReadablePdfs_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("heading");
+  QTest::newRow("theory") << "Aspectos teóricos.pdf" << "Aspectos teóricos";
+  QTest::newRow("setup") << "Cadastro do Teste de Campo.pdf" << "Cadastro do Teste de Campo";
+  QTest::newRow("data") << "Inserção de dados.pdf" << "Inserção de dados";
+  QTest::newRow("results") << "Resultado e Gráficos.pdf" << "Resultado e Gráficos";
+  QTest::newRow("simulation") << "Simulação.pdf" << "Simulação";
+  QTest::newRow("export") << "Relatório de Exportação.pdf" << "Relatório de Exportação";
+}
+
+void TestGuides::installedGuidesAreReadablePdfs() {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("poppler-utils not installed");
+  QFETCH(QString, file);
+  QFETCH(QString, heading);
+  test::TempDataFolder folder;
+  QVERIFY(installGuides());
+  const QString path = DataFolder::guidePath(file);
+  const QString info = runTool("pdfinfo", {path});
+  const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
+  QVERIFY2(pages >= 2, qPrintable(info));
+  const QString text = runTool("pdftotext", {path, "-"}).simplified();
+  QVERIFY2(text.contains(heading, Qt::CaseInsensitive), qPrintable(text.left(300)));
+  QVERIFY(text.contains(QStringLiteral("Página 1 de %1").arg(pages)));
+}
+
+void TestGuides::installKeepsExistingFiles() {
+  test::TempDataFolder folder;
+  const QString path = DataFolder::guidePath("Simulação.pdf");
+  QFile own(path);
+  QVERIFY(own.open(QIODevice::WriteOnly));
+  own.write("meu guia");
+  own.close();
+  QVERIFY(installGuides());
+  QVERIFY(own.open(QIODevice::ReadOnly));
+  QCOMPARE(own.readAll(), QByteArray("meu guia"));
+  QVERIFY(QFile::exists(DataFolder::guidePath("Aspectos teóricos.pdf")));
+}
+
+// A line with ";" or TAB keeps its decimal commas, so the program's own
+// DadosColetados.csv reads back; the guides must not say otherwise.
+void TestGuides::guidesTellTheImportSeparatorRule_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QStringList>("says");
+  QTest::addColumn<QString>("mustNotSay");
+  QTest::newRow("data entry") << "Inserção de dados.pdf"
+                              << QStringList{"só esses dois caracteres separam os campos",
+                                             "3;12,5;13 coloca 12,5 e 13 no coletor 3",
+                                             "cada vírgula separa um campo: 3,12,5,13 é lido como 12, 5 e 13"}
+                              << "";
+  QTest::newRow("export") << "Relatório de Exportação.pdf"
+                          << QStringList{"volta exatamente à mesma grade, também com vírgula decimal"}
+                          << "também separa campos na vírgula";
+  QTest::newRow("simulation") << "Simulação.pdf" << QStringList{"DadosColetados.csv serve como está"}
+                              << "";
+}
+
+void TestGuides::guidesTellTheImportSeparatorRule() {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("poppler-utils not installed");
+  QFETCH(QString, file);
+  QFETCH(QStringList, says);
+  QFETCH(QString, mustNotSay);
+  test::TempDataFolder folder;
+  QVERIFY(installGuides());
+  const QString text = runTool("pdftotext", {DataFolder::guidePath(file), "-"}).simplified();
+  for (const QString &phrase : says) QVERIFY2(text.contains(phrase), qPrintable(phrase));
+  if (!mustNotSay.isEmpty()) QVERIFY2(!text.contains(mustNotSay), qPrintable(mustNotSay));
+}
+
+// Each guide that explains a screen shows the program's own picture of it,
+// with its caption; the theory guide has drawings only.
+void TestGuides::guidesShowTheScreensTheyExplain_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<int>("pictures");
+  QTest::addColumn<QStringList>("captions");
+  QTest::newRow("setup") << "Cadastro do Teste de Campo.pdf" << 4
+                         << QStringList{"Figura 2 – A tela de cadastro preenchida", "Figura 4 – O planejador"};
+  QTest::newRow("data entry") << "Inserção de dados.pdf" << 1
+                              << QStringList{"Figura 1 – A tela Entrada de Dados com as massas"};
+  QTest::newRow("results") << "Resultado e Gráficos.pdf" << 4
+                           << QStringList{"Figura 1 – A tabela Coeficiente de Variação", "Figura 2 – O Gráfico Perfil",
+                                          "Figura 4 – O Gráfico CV com o limite de 15 %"};
+  QTest::newRow("simulation") << "Simulação.pdf" << 2
+                              << QStringList{"Figura 1 – A tela de simulação", "Figura 2 – A simulação com uma camada"};
+  QTest::newRow("export") << "Relatório de Exportação.pdf" << 2
+                          << QStringList{"Figura 1 – A tela Exportação", "Figura 2 – A visualização do Relatório Geral"};
+  QTest::newRow("theory") << "Aspectos teóricos.pdf" << 5 << QStringList{};
+}
+
+void TestGuides::guidesShowTheScreensTheyExplain() {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty()) QSKIP("poppler-utils not installed");
+  QFETCH(QString, file);
+  QFETCH(int, pictures);
+  QFETCH(QStringList, captions);
+  test::TempDataFolder folder;
+  QVERIFY(installGuides());
+  const QString path = DataFolder::guidePath(file);
+  // pdfimages -list: two header lines, then one line per picture on a page
+  // (a picture moved to the next page may be listed on both).
+  const QStringList list = runTool("pdfimages", {"-list", path}).split('\n', Qt::SkipEmptyParts);
+  QVERIFY2(list.size() - 2 >= pictures, qPrintable(list.join('\n')));
+  const QString text = runTool("pdftotext", {path, "-"}).simplified();
+  for (const QString &caption : captions) QVERIFY2(text.contains(caption), qPrintable(caption));
+}
+
+QTEST_MAIN(TestGuides)
+#include "tst_guides.moc"

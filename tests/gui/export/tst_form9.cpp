@@ -1,0 +1,297 @@
+// The export screen: name and observation captions, and the general report
+// filled from the screens, the best widths and the results database.
+
+#include "core/analysis/analysis_state.h"
+#include "core/analysis/data_module.h"
+#include "core/app/data_folder.h"
+#include "app/edit_styles.h"
+#include "app/screens.h"
+#include "app_fixture.h"
+#include "pdf_reading.h"
+#include "preview_watch.h"
+#include "charts/form7.h"
+#include "core/export/default_files.h"
+#include "export/form9.h"
+#include "analysis/form5.h"
+#include "app/navigation.h"
+#include "setup/form1.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace kov;
+using kov::test::AppFixture;
+using kov::test::pdfText;
+
+namespace {
+
+void writeSnapshot(const QString &path, const QColor &color) {
+  QImage image(600, 400, QImage::Format_RGB32);
+  image.fill(color);
+  QVERIFY(image.save(path));
+}
+
+}  // namespace
+
+class TestForm9 : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void init();
+  void cleanup() {
+    m_preview.reset();
+    m_app.reset();
+  }
+
+  void captionsFollowTheirFields();
+  void reportFilledFromTheScreens();
+  void reportReloadsTheTemplateEachTime();
+  void missingTemplateShowsAnEmptyReport();
+  void databaseErrorShowsNoReport();
+  void collectedDataFile();
+  void resultsFile();
+  void unwritableTargetIsNotReportedAsSaved();
+  void screenLooksFinished();
+
+ private:
+  // The five-collector test (mean profile 2, 4, 6, 5, 3, trays of 50 cm)
+  // computed by the results screen: its table, stored rows and best widths.
+  void computeResults();
+  std::unique_ptr<AppFixture> m_app;
+  std::unique_ptr<test::PreviewWatch> m_preview;
+};
+
+void TestForm9::init() {
+  m_app = std::make_unique<AppFixture>();
+  bestWidths() = BestWidths();
+  QVERIFY(installReportTemplate());
+  m_preview = std::make_unique<test::PreviewWatch>();
+}
+
+void TestForm9::computeResults() {
+  TForm1 *form1 = screens().Form1;
+  form1->Edit_NColetor->setText("5");
+  form1->Edit_NRepeti->setText("1");
+  form1->Edit_NPassadas->setText("1");
+  form1->Edit_LarguraCol->setText("50");
+  MassSource masses;
+  masses.rows = [] { return 5; };
+  masses.repetitions = [] { return 1; };
+  masses.text = [](int, int c) -> std::optional<QString> { return QString::number(QList<int>{2, 4, 6, 5, 3}[c - 1]); };
+  screens().Form5->setMassSource(masses);
+  setGateFlag(Gate::Resultados, 1);
+  showScreen(screens().Form5);
+  QVERIFY(m_app->dialogs.messages.isEmpty());
+  QCOMPARE(bestWidths().Larg_AD1, 2.0);
+}
+
+void TestForm9::captionsFollowTheirFields() {
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  QVERIFY(!f->Label_Nome->isVisible());
+  QCOMPARE(editStyleOf(f->Edit_Nome), QStringLiteral("Editstyle_Kov"));
+  QCOMPARE(f->Edit_Nome->placeholderText(), QStringLiteral("Nome"));
+  QCOMPARE(f->Edit_OBS->placeholderText(), QStringLiteral("Observação"));
+  QTest::keyClicks(f->Edit_Nome, "Ana");
+  QVERIFY(f->Label_Nome->isVisible());
+  QCOMPARE(editStyleOf(f->Edit_Nome), QStringLiteral("Editstyle_Ativo"));
+  QVERIFY(!f->Label_OBS->isVisible());
+  QTest::keyClicks(f->Edit_OBS, "x");
+  QVERIFY(f->Label_OBS->isVisible());
+  f->Edit_OBS->clear();
+  QVERIFY(!f->Label_OBS->isVisible());
+  QCOMPARE(editStyleOf(f->Edit_OBS), QStringLiteral("Editstyle_Kov"));
+}
+
+void TestForm9::reportFilledFromTheScreens() {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("poppler-utils not installed");
+  test::LocaleGuard locale("pt_BR");
+  computeResults();
+  writeSnapshot(DataFolder::cvSnapshotPath(), Qt::yellow);
+  writeSnapshot(DataFolder::profileSnapshotPath(), Qt::cyan);
+  writeSnapshot(DataFolder::simulationSnapshotPath(), Qt::green);
+
+  // A limit and a switch left on the CV chart: the report sets its own limits
+  // and leaves the field empty and Switch_D off; Switch_E keeps its state.
+  TForm7 *form7 = screens().Form7;
+  form7->Edit1->setText("7");
+  form7->Switch_E->setChecked(true);
+  QCOMPARE(bestWidths().Larg_AD1, 0.0);  // 10.5 > 7
+
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  QTest::keyClicks(f->Edit_Nome, "Ana Souza");
+  QTest::keyClicks(f->Edit_OBS, "Teste com ureia");
+  QTest::mouseClick(f->Image2, Qt::LeftButton);
+
+  QVERIFY2(m_app->dialogs.messages.isEmpty(), qPrintable(m_app->dialogs.messages.join(" | ")));
+  QCOMPARE(m_preview->shown.size(), 1);
+  QCOMPARE(m_preview->windowTitles, QStringList{QStringLiteral("Relatório Geral")});
+  QCOMPARE(form7->Edit1->text(), QString());
+  QVERIFY(!form7->Switch_D->isChecked());
+  QVERIFY(form7->Switch_E->isChecked());
+  // The best widths are again those without a limit.
+  QCOMPARE(bestWidths().Larg_AD1, 2.0);
+  QCOMPARE(bestWidths().Larg_AE1, 1.5);
+  QCOMPARE(bestWidths().Larg_C1, 1.5);
+
+  const QString pdf = m_app->folder.path() + "/relatorio.pdf";
+  QVERIFY(m_preview->shown.first().writePdf(pdf));
+  const QString page1 = pdfText(pdf, 1);
+  for (const QString &expected :
+       {QString("Número de Coletores: 5"), QString("Número de Repetições: 1"), QString("Coletor Central: 3"),
+        QString("Tamanho do Coletor: 50"), QString("Nome: Ana Souza"), QString("Teste com ureia"),
+        "Data: " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)})
+    QVERIFY2(page1.contains(expected), qPrintable(expected + " | " + page1));
+  const QString page3 = pdfText(pdf, 3);
+  QVERIFY2(page3.contains("Contínuo (m) 2 1,5 1,5 0 0 0 0 0 0"), qPrintable(page3));
+  // Limits 20 and 15 keep all three first widths (2; 1,5; 1,5); at 10 the
+  // alternating right CV of 10,5 no longer qualifies. Rows 2 and 3 hold no
+  // widths, read as 0.
+  const QString page4 = pdfText(pdf, 4);
+  QVERIFY2(page4.contains("0,00 a 2,00 m, dependendo do tipo"), qPrintable(page4));
+  QVERIFY(page4.contains("0,00 a 2,00 metros. Alternativamente"));
+  QVERIFY(page4.contains("0,00 a 1,50 metros."));
+  QCOMPARE(m_preview->shown.first().findObject("Picture_Simu")->picture.size(), QSize(600, 400));
+}
+
+void TestForm9::reportReloadsTheTemplateEachTime() {
+  computeResults();
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  QTest::keyClicks(f->Edit_Nome, "Ana");
+  QTest::mouseClick(f->Image2, Qt::LeftButton);
+  f->Edit_Nome->clear();
+  QTest::mouseClick(f->Image2, Qt::LeftButton);
+  QCOMPARE(m_preview->shown.size(), 2);
+  QCOMPARE(m_preview->shown[0].findObject("Memo_Nome")->text, QStringLiteral("Ana"));
+  QCOMPARE(m_preview->shown[1].findObject("Memo_Nome")->text, QStringLiteral("Não informado"));
+  QCOMPARE(m_preview->shown[1].findObject("Dado2")->text, m_preview->shown[0].findObject("Dado2")->text);
+}
+
+void TestForm9::missingTemplateShowsAnEmptyReport() {
+  computeResults();
+  QVERIFY(QFile::remove(DataFolder::reportTemplatePath()));
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  QTest::mouseClick(f->Image2, Qt::LeftButton);
+  QCOMPARE(m_preview->shown.size(), 1);
+  QVERIFY(m_preview->shown.first().isEmpty());
+  QVERIFY(m_app->dialogs.messages.isEmpty());
+}
+
+void TestForm9::databaseErrorShowsNoReport() {
+  computeResults();
+  screens().DataModule11->close();
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tst_form9_drop");
+    db.setDatabaseName(DataFolder::databasePath());
+    QVERIFY(db.open());
+    QVERIFY(QSqlQuery(db).exec("DROP TABLE Dados_Kovantel"));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase("tst_form9_drop");
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  QTest::mouseClick(f->Image2, Qt::LeftButton);
+  QVERIFY(m_preview->shown.isEmpty());
+  QVERIFY(!m_app->dialogs.messages.isEmpty());
+  QVERIFY2(m_app->dialogs.messages.last().contains("Dados_Kovantel"), qPrintable(m_app->dialogs.messages.last()));
+  // The failed pass leaves the CV chart's field and switch as they were then.
+  QCOMPARE(screens().Form7->Edit1->text(), QStringLiteral("20"));
+  QVERIFY(screens().Form7->Switch_D->isChecked());
+}
+
+void TestForm9::collectedDataFile() {
+  screens().Form1->Edit_NColetor->setText("3");
+  screens().Form1->Edit_NRepeti->setText("2");
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  const QString target = m_app->folder.path() + "/DadosColetados.csv";
+  m_app->dialogs.saveAnswers << QString() << target;
+
+  QTest::mouseClick(f->Image3, Qt::LeftButton);
+  QCOMPARE(m_app->dialogs.messages, QStringList{"Salvamento cancelado pelo usuário."});
+  QVERIFY(!QFile::exists(target));
+  const SaveDialogOptions &asked = m_app->dialogs.saveRequests.first();
+  QCOMPARE(asked.filter, QStringLiteral("CSV files (*.csv)|*.csv|Text files (*.txt)|*.txt"));
+  QCOMPARE(asked.fileName, QStringLiteral("DadosColetados.csv"));
+  QCOMPARE(asked.defaultSuffix, QStringLiteral("csv"));
+
+  QTest::mouseClick(f->Image3, Qt::LeftButton);
+  QCOMPARE(m_app->dialogs.messages.last(), "Dados salvos com sucesso em: " + QDir::toNativeSeparators(target));
+  QFile file(target);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  // No grid yet: the file holds the header alone, whatever the setup fields say.
+  QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF" "Coletores\r\n"));
+}
+
+void TestForm9::resultsFile() {
+  test::LocaleGuard locale("pt_BR");
+  computeResults();
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  const QString target = m_app->folder.path() + "/Resultados.csv";
+  m_app->dialogs.saveAnswers << QString() << target;
+
+  QTest::mouseClick(f->Image4, Qt::LeftButton);
+  QVERIFY(m_app->dialogs.messages.isEmpty());
+  QVERIFY(!QFile::exists(target));
+  QCOMPARE(m_app->dialogs.saveRequests.first().filter, QStringLiteral("CSV files (*.csv)|*.csv"));
+  QCOMPARE(m_app->dialogs.saveRequests.first().fileName, QStringLiteral("Resultados.csv"));
+
+  QTest::mouseClick(f->Image4, Qt::LeftButton);
+  QCOMPARE(m_app->dialogs.messages, QStringList{"Valores salvos com sucesso!"});
+  QFile file(target);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  // The results table's cells as displayed, in the file's code page.
+  QCOMPARE(file.readAll(), QByteArray("Coletor;Largura de Aplica\xE7\xE3o;Alternado Direito;Alternado Esquerdo;"
+                                      "Cont\xEDnuo;Peso\r\n"
+                                      "1;0,5;0;0;0;2\r\n"
+                                      "2;1;6,73;22,33;14,14;4\r\n"
+                                      "3;1,5;15,75;0;8,66;6\r\n"
+                                      "4;2;10,5;22,22;16,33;5\r\n"
+                                      "5;2,5;30,49;46,48;39,53;3\r\n"));
+}
+
+void TestForm9::unwritableTargetIsNotReportedAsSaved() {
+  screens().Form1->Edit_NColetor->setText("2");
+  screens().Form1->Edit_NRepeti->setText("1");
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  // A folder that does not exist cannot take the file.
+  const QString target = m_app->folder.path() + "/sem_pasta/Resultados.csv";
+  for (SvgImage *image : {f->Image3, f->Image4}) {
+    m_app->dialogs.messages.clear();
+    m_app->dialogs.saveAnswers << target;
+    QTest::mouseClick(image, Qt::LeftButton);
+    QCOMPARE(m_app->dialogs.messages.size(), 1);
+    QVERIFY2(m_app->dialogs.messages.first().contains(QDir::toNativeSeparators(target)),
+             qPrintable(m_app->dialogs.messages.first()));
+    QVERIFY(!m_app->dialogs.messages.first().contains("sucesso"));
+    QVERIFY(!QFile::exists(target));
+  }
+}
+
+void TestForm9::screenLooksFinished() {
+  screens().window->resize(1000, 600);
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  QCOMPARE(f->Label8->text(), QStringLiteral("Exportação"));
+  for (SvgImage *image : {f->Image2, f->Image3, f->Image4}) {
+    QVERIFY(image->isVisible());
+    QCOMPARE(image->size(), QSize(338, 100));
+    QCOMPARE(image->cursor().shape(), Qt::PointingHandCursor);
+  }
+  QTest::keyClicks(f->Edit_Nome, "Ana Souza");
+  if (qEnvironmentVariableIsSet("KOV_SCREENSHOTS"))
+    screens().window->grab().save(qEnvironmentVariable("KOV_SCREENSHOTS") + "/Form9.png");
+}
+
+QTEST_MAIN(TestForm9)
+#include "tst_form9.moc"

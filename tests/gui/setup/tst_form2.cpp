@@ -1,0 +1,467 @@
+// The data entry grid: generated controls, typing rules, row figures,
+// keyboard movement with its scroll rule, when the grid is kept, the
+// completeness check, interpolation and the way on to the results.
+
+#include "core/analysis/data_module.h"
+#include "app/edit_styles.h"
+#include "app/navigation.h"
+#include "app/notice.h"
+#include "app_fixture.h"
+#include "setup_fixture.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace kov;
+using namespace kov::test;
+
+namespace {
+
+QLabel *label(const QString &name) { return findChildByName<QLabel>(form2(), name); }
+QString meanText(int c) { return label(QStringLiteral("Lab_Media%1").arg(c))->text(); }
+QString totalText(int c) { return label(QStringLiteral("Lab_Total%1").arg(c))->text(); }
+
+void type(int r, int c, const QString &text) {
+  QLineEdit *edit = form2()->massField(r, c);
+  edit->clear();
+  QTest::keyClicks(edit, text);
+}
+
+QWidget *focused() { return screens().window->focusWidget(); }
+
+}  // namespace
+
+class TestForm2 : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void init() { m_app = std::make_unique<AppFixture>(); }
+  void cleanup() { m_app.reset(); }
+
+  void generatesNamedControls();
+  void typingNormalisesOrRefuses_data();
+  void typingNormalisesOrRefuses();
+  void caretStaysWhereTheMarkWasTyped();
+  void rowFigures();
+  void rowThatShowedZeroShowsDashesOnce();
+  void threeDigitTraysUpdateTheirRow();
+  void keyboardMovesAndScrolls();
+  void keepConditionsOfTheGeneration();
+  void emptiesTheResultsTableOrReportsTheError();
+  void headerButtonsAndMenu();
+  void interpolationFillsAndRounds_data();
+  void interpolationFillsAndRounds();
+  void resultadosRefusesEmptyFields();
+  void resultadosOpensTheResults();
+  void walksTheGridWithItsOwnSizeAfterSetupChanges();
+  void unreadablePassesShowTheConversionError();
+  void farRowsAreThereWhenReached();
+  void thousandTraysWork();
+
+ private:
+  std::unique_ptr<AppFixture> m_app;
+};
+
+void TestForm2::generatesNamedControls() {
+  registerGrid("3", "2", "1");
+  TForm2 *f = form2();
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= 3; ++c) {
+      QWidget *retan = findChildByName<QWidget>(f, QStringLiteral("Retan%1_I_%2").arg(r).arg(c));
+      QVERIFY(retan);
+      QCOMPARE(retan->parentWidget(), r == 1 ? static_cast<QWidget *>(f->Layout3) : f->Layout4);
+      QLineEdit *edit = f->massField(r, c);
+      QCOMPARE(edit->objectName(), QStringLiteral("Edit%1_I%2").arg(r).arg(c));
+      QCOMPARE(edit->parentWidget(), retan);
+      QCOMPARE(edit->placeholderText(), QStringLiteral("Recipiente %1").arg(c));
+      QCOMPARE(edit->text(), QString());
+      QCOMPARE(editStyleOf(edit), QString("Editstyle_Kov"));
+      QCOMPARE(retan->height(), 40);
+    }
+  QVERIFY(!f->massField(3, 1));
+  QVERIFY(!f->massField(1, 4));
+  QVERIFY(!findChildByName<QWidget>(f, "Retan1_I_4"));
+  for (int c = 1; c <= 3; ++c) {
+    QCOMPARE(label(QStringLiteral("Lab_Media%1").arg(c))->parentWidget(), f->Layout8);
+    QCOMPARE(label(QStringLiteral("Lab_Total%1").arg(c))->parentWidget(), f->Layout9);
+    QCOMPARE(meanText(c), QString("--------"));
+    QCOMPARE(totalText(c), QString("--------"));
+  }
+  QCOMPARE(f->Label1->text(), QString("Repetição 1"));
+  QCOMPARE(f->Label6->text(), QString("Média"));
+  QCOMPARE(f->Label7->text(), QString("Total"));
+  QVERIFY(!f->Label2->isHidden());
+  QVERIFY(f->Label3->isHidden());
+  QApplication::processEvents();
+  for (QWidget *column : {f->Layout3, f->Layout4, f->Layout8, f->Layout9}) QCOMPARE(column->height(), 210);
+  QCOMPARE(f->GridPanelLayout1->minimumHeight(), 210);
+
+  // The caption shows "Recipiente c" while the field holds text.
+  QTest::keyClicks(f->massField(2, 2), "4");
+  QLabel *caption = label("Lab2_Titulo2");
+  QVERIFY(caption);
+  QCOMPARE(caption->text(), QString("Recipiente 2"));
+  QVERIFY(!caption->isHidden());
+  QCOMPARE(editStyleOf(f->massField(2, 2)), QString("Editstyle_Ativo"));
+  QTest::keyClick(f->massField(2, 2), Qt::Key_Backspace);
+  QVERIFY(caption->isHidden());
+  QCOMPARE(editStyleOf(f->massField(2, 2)), QString("Editstyle_Kov"));
+}
+
+void TestForm2::typingNormalisesOrRefuses_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("notice");
+  QTest::newRow("point becomes comma") << "pt_BR" << "12.5" << "12,5" << false;
+  QTest::newRow("comma becomes point") << "en_US" << "12,5" << "12.5" << false;
+  QTest::newRow("comma kept") << "pt_BR" << "0,75" << "0,75" << false;
+  QTest::newRow("lone minus stays") << "pt_BR" << "-" << "-" << false;
+  QTest::newRow("negative") << "pt_BR" << "-3,5" << "-3,5" << false;
+  QTest::newRow("letters emptied") << "pt_BR" << "abc" << "" << true;
+  QTest::newRow("letter after digits") << "en_US" << "12x" << "" << true;
+  QTest::newRow("minus after digits") << "pt_BR" << "1-" << "" << true;
+}
+
+void TestForm2::typingNormalisesOrRefuses() {
+  QFETCH(QString, locale);
+  QFETCH(QString, typed);
+  QFETCH(QString, text);
+  QFETCH(bool, notice);
+  LocaleGuard guard(locale);
+  registerGrid("2", "1", "1");
+  setTag(screens().Form3, 0);
+  type(1, 1, typed);
+  QCOMPARE(fieldText(1, 1), text);
+  QCOMPARE(Aviso() == "O valor digitado não é um número válido", notice);
+  QCOMPARE(tagOf(screens().Form3), notice ? 1 : 0);
+  if (notice) {
+    QCOMPARE(editStyleOf(form2()->massField(1, 1)), QString("Editstyle_Kov"));
+    QCOMPARE(totalText(1), QString("--------"));
+  }
+}
+
+void TestForm2::caretStaysWhereTheMarkWasTyped() {
+  LocaleGuard guard("pt_BR");
+  registerGrid("2", "1", "1");
+  QLineEdit *edit = form2()->massField(1, 1);
+  QTest::keyClicks(edit, "125");
+  edit->setCursorPosition(2);
+  QTest::keyClicks(edit, ".");
+  QCOMPARE(edit->text(), QString("12,5"));
+  QCOMPARE(edit->cursorPosition(), 3);
+}
+
+void TestForm2::rowFigures() {
+  LocaleGuard guard("pt_BR");
+  registerGrid("3", "2", "1");
+  type(1, 1, "10");
+  QCOMPARE(totalText(1), QString("--------"));  // the last repetition is still empty
+  type(2, 1, "15");
+  QCOMPARE(meanText(1), QString("12,5"));
+  QCOMPARE(totalText(1), QString("25"));
+  // A lone "-" does not count; the mean still divides by every repetition.
+  type(1, 2, "-");
+  type(2, 2, "9");
+  QCOMPARE(totalText(2), QString("9"));
+  QCOMPARE(meanText(2), QString("4,5"));
+
+  registerGrid("3", "2", "2");
+  type(1, 1, "10");
+  type(2, 1, "11");
+  QCOMPARE(meanText(1), QString("5,25"));
+  QCOMPARE(totalText(1), QString("21"));
+}
+
+void TestForm2::rowThatShowedZeroShowsDashesOnce() {
+  LocaleGuard guard("en_US");
+  registerGrid("1", "1", "1");
+  QLineEdit *edit = form2()->massField(1, 1);
+  edit->setText("0");
+  QCOMPARE(totalText(1), QString("0"));
+  QCOMPARE(meanText(1), QString("0"));
+  edit->setText("2");
+  QCOMPARE(totalText(1), QString("--------"));
+  edit->setText("3");
+  QCOMPARE(totalText(1), QString("3"));
+  QCOMPARE(meanText(1), QString("3"));
+}
+
+void TestForm2::threeDigitTraysUpdateTheirRow() {
+  LocaleGuard guard("pt_BR");
+  registerGrid("120", "1", "2");
+  type(1, 105, "7");
+  QCOMPARE(totalText(105), QString("7"));
+  QCOMPARE(meanText(105), QString("3,5"));
+  QCOMPARE(totalText(10), QString("--------"));
+  QCOMPARE(totalText(15), QString("--------"));
+}
+
+void TestForm2::keyboardMovesAndScrolls() {
+  registerGrid("40", "3", "1");
+  QApplication::processEvents();
+  TForm2 *f = form2();
+  QScrollBar *bar = f->VertScrollBox1->verticalScrollBar();
+  const int viewport = f->VertScrollBox1->viewport()->height();
+  auto top = [f](QWidget *w) { return w->mapTo(f->GridPanelLayout1, QPoint(0, 0)).y(); };
+
+  f->massField(1, 1)->setFocus();
+  QTest::keyClick(f->massField(1, 1), Qt::Key_Up);
+  QCOMPARE(focused(), f->massField(1, 1));
+  QTest::keyClick(f->massField(1, 1), Qt::Key_Left);
+  QCOMPARE(focused(), f->massField(1, 1));
+  QTest::keyClick(f->massField(1, 1), Qt::Key_Right);
+  QCOMPARE(focused(), f->massField(2, 1));
+  QTest::keyClick(f->massField(2, 1), Qt::Key_Right);
+  QTest::keyClick(f->massField(3, 1), Qt::Key_Right);
+  QCOMPARE(focused(), f->massField(3, 1));  // the last repetition keeps the focus
+  QTest::keyClick(f->massField(3, 1), Qt::Key_Left);
+  QCOMPARE(focused(), f->massField(2, 1));
+
+  // Down until a field lies below the visible bottom: the view scrolls by
+  // exactly the part that was hidden.
+  int c = 1;
+  while (top(f->massField(2, c + 1)) + 25 <= viewport) {
+    QTest::keyClick(f->massField(2, c), Qt::Key_Down);
+    ++c;
+    QCOMPARE(bar->value(), 0);
+  }
+  QTest::keyClick(f->massField(2, c), c % 2 ? Qt::Key_Return : Qt::Key_Down);
+  ++c;
+  QCOMPARE(focused(), f->massField(2, c));
+  QCOMPARE(bar->value(), top(f->massField(2, c)) + 25 - viewport);
+
+  // Up past the visible top: the view scrolls by the hidden part plus 20.
+  bar->setValue(bar->maximum());
+  const int scrolled = bar->value();
+  QLineEdit *above = f->massField(2, 2);
+  f->massField(2, 3)->setFocus();
+  QTest::keyClick(f->massField(2, 3), Qt::Key_Up);
+  QCOMPARE(focused(), above);
+  QCOMPARE(bar->value(), qMax(0, scrolled - (scrolled - top(above)) - 20));
+
+  // Enter on the last tray keeps the focus; other keys type.
+  f->massField(1, 40)->setFocus();
+  QTest::keyClick(f->massField(1, 40), Qt::Key_Enter);
+  QCOMPARE(focused(), f->massField(1, 40));
+  QTest::keyClicks(f->massField(1, 40), "8");
+  QCOMPARE(fieldText(1, 40), QString("8"));
+}
+
+void TestForm2::keepConditionsOfTheGeneration() {
+  LocaleGuard guard("pt_BR");
+  registerGrid("3", "1", "1");
+  type(1, 2, "4");
+  for (auto [flag, name] : {std::pair{static_cast<QObject *>(screens().Form3), "notice"},
+                            std::pair{static_cast<QObject *>(form1()->Rectangle4), "editar"}}) {
+    setTag(flag, 1);
+    form2()->generateGrid();
+    QVERIFY2(fieldText(1, 2) == "4", name);
+    QCOMPARE(tagOf(screens().Form3), 0);
+    QCOMPARE(tagOf(form1()->Rectangle4), 0);
+  }
+  setTag(form1()->Rectangle5, 1);
+  form2()->generateGrid();
+  QCOMPARE(fieldText(1, 2), QString("4"));
+  QCOMPARE(tagOf(form1()->Rectangle5), 1);
+  setTag(form1()->Rectangle5, 0);
+  form2()->generateGrid();
+  QCOMPARE(fieldText(1, 2), QString());
+}
+
+void TestForm2::emptiesTheResultsTableOrReportsTheError() {
+  screens().DataModule11->insertRow(1, 0.25, 1, 2, 3, 4);
+  registerGrid("2", "1", "1");
+  QVERIFY(screens().DataModule11->selectAll().isEmpty());
+  QVERIFY(m_app->dialogs.messages.isEmpty());
+
+  screens().DataModule11->close();
+  QFile db(DataFolder::databasePath());
+  QVERIFY(db.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  db.write(QByteArray(4096, 'x'));
+  db.close();
+  registerGrid("3", "1", "1");
+  QCOMPARE(m_app->dialogs.messages.size(), 1);
+  QVERIFY(m_app->dialogs.messages[0].startsWith("Erro ao executar a operação: "));
+  QVERIFY(m_app->dialogs.messages[0].size() > QString("Erro ao executar a operação: ").size());
+  QCOMPARE(form2()->gridRows(), 3);  // generation goes on
+}
+
+void TestForm2::headerButtonsAndMenu() {
+  registerGrid("3", "3", "1");
+  QCOMPARE(form2()->Rectangle2->toolTip(), QString("Interpolar"));
+  QCOMPARE(form2()->Rectangle5->toolTip(), QString("Voltar"));
+  setArrivalFlag(0);
+  QTest::mouseClick(form2()->Rectangle5, Qt::LeftButton);
+  QCOMPARE(currentScreen(), form1());
+  QVERIFY(!form2()->isVisible());
+  QCOMPARE(arrivalFlag(), 0);
+  for (QLabel *h : {form2()->Label2, form2()->Label3}) QVERIFY(h->isHidden());
+  QVERIFY(!form2()->Label1->isHidden());
+
+  QTest::mouseClick(form1()->Rectangle4, Qt::LeftButton);  // "Editar"
+  QVERIFY(!form2()->Label3->isHidden());
+  form2()->menuEntryClicked(MenuEntry::ADD);
+  QCOMPARE(currentScreen(), form1());
+  QCOMPARE(arrivalFlag(), 1);
+  QVERIFY(form2()->Label2->isHidden());
+}
+
+void TestForm2::interpolationFillsAndRounds_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QStringList>("before");
+  QTest::addColumn<QStringList>("first");
+  QTest::addColumn<QStringList>("second");
+  QTest::newRow("thirds pt") << "pt_BR" << QStringList{"1", "", "", "2"} << QStringList{"1", "1,33", "1,67", "2"}
+                             << QStringList{"1", "1,33", "1,67", "2"};
+  QTest::newRow("thirds en") << "en_US" << QStringList{"1", "", "", "2"} << QStringList{"1", "1.33", "1.67", "2"}
+                             << QStringList{"1", "1.33", "1.67", "2"};
+  QTest::newRow("second run fills the tail") << "pt_BR" << QStringList{"1", "", "3", "", ""}
+                                             << QStringList{"1", "2", "3", "", ""}
+                                             << QStringList{"1", "2", "3", "4", "5"};
+  QTest::newRow("lone minus counts as empty") << "pt_BR" << QStringList{"5", "-", "7"}
+                                              << QStringList{"5", "6", "7"} << QStringList{"5", "6", "7"};
+  QTest::newRow("backwards negative") << "pt_BR" << QStringList{"", "", "3", "", "10"}
+                                      << QStringList{"-4", "-0,5", "3", "6,5", "10"}
+                                      << QStringList{"-4", "-0,5", "3", "6,5", "10"};
+}
+
+void TestForm2::interpolationFillsAndRounds() {
+  QFETCH(QString, locale);
+  QFETCH(QStringList, before);
+  QFETCH(QStringList, first);
+  QFETCH(QStringList, second);
+  LocaleGuard guard(locale);
+  registerGrid(QString::number(before.size()), "2", "1");
+  for (int c = 1; c <= before.size(); ++c) {
+    type(1, c, before[c - 1]);
+    type(2, c, "1");  // a full second repetition is left alone
+  }
+  auto column = [](int r, int n) {
+    QStringList texts;
+    for (int c = 1; c <= n; ++c) texts << fieldText(r, c);
+    return texts;
+  };
+  QTest::mouseClick(form2()->Rectangle2, Qt::LeftButton);
+  QCOMPARE(column(1, before.size()), first);
+  QCOMPARE(column(2, before.size()), QStringList(QVector<QString>(before.size(), "1").toList()));
+  form2()->menuEntryClicked(MenuEntry::Interpola);
+  QCOMPARE(column(1, before.size()), second);
+  // Written values go through the field's own handling.
+  QCOMPARE(editStyleOf(form2()->massField(1, 2)), QString("Editstyle_Ativo"));
+  QCOMPARE(currentScreen(), form2());
+  QCOMPARE(gateFlag(Gate::GrPerfil), 0);
+}
+
+void TestForm2::resultadosRefusesEmptyFields() {
+  LocaleGuard guard("pt_BR");
+  registerGrid("3", "2", "1");
+  for (int c : {1, 2}) type(1, c, "1");
+  type(2, 2, "1");
+  type(2, 3, "-");
+  form2()->menuEntryClicked(MenuEntry::Resultados);
+  QCOMPARE(Aviso(), QString("O campo da repetição 1 no recipiente 3 não está preenchido."));
+  QCOMPARE(focused(), form2()->massField(1, 3));
+  QCOMPARE(currentScreen(), form2());
+  for (Gate g : {Gate::GrPerfil, Gate::GrCV, Gate::Simula}) QCOMPARE(gateFlag(g), 0);
+  QCOMPARE(fieldText(2, 1), QString());  // nothing interpolated
+
+  type(1, 3, "1");
+  form2()->menuEntryClicked(MenuEntry::Resultados);
+  QCOMPARE(Aviso(), QString("O campo da repetição 2 no recipiente 1 não está preenchido."));
+  type(2, 1, "1");
+  form2()->menuEntryClicked(MenuEntry::Resultados);
+  QCOMPARE(Aviso(), QString("O campo da repetição 2 no recipiente 3 não está preenchido."));
+}
+
+void TestForm2::resultadosOpensTheResults() {
+  LocaleGuard guard("pt_BR");
+  registerGrid("2", "2", "1");
+  for (int r : {1, 2})
+    for (int c : {1, 2}) type(r, c, QStringLiteral("%1,5").arg(r + c));
+  setArrivalFlag(0);
+  form2()->menuEntryClicked(MenuEntry::Resultados);
+  QCOMPARE(currentScreen()->objectName(), QString("Form5"));
+  QVERIFY(!form2()->isVisible());
+  QCOMPARE(arrivalFlag(), 1);
+  for (Gate g : {Gate::GrPerfil, Gate::GrCV, Gate::Simula}) QCOMPARE(gateFlag(g), 1);
+  QCOMPARE(gateFlag(Gate::EXP), 0);
+  QCOMPARE(fieldText(2, 2), QString("4,5"));
+  QCOMPARE(currentScreen()->menu()->state(), form2()->menu()->state());
+}
+
+void TestForm2::walksTheGridWithItsOwnSizeAfterSetupChanges() {
+  LocaleGuard guard("pt_BR");
+  registerGrid("3", "2", "1");
+  typeSetup("abc", "5", "2");
+  QCOMPARE(form2()->gridRows(), 3);
+  QCOMPARE(form2()->gridRepetitions(), 2);
+  showScreen(form2());
+  type(1, 1, "4");
+  type(2, 1, "6");
+  // Divides by the grid's two repetitions and the passes now in the field.
+  QCOMPARE(totalText(1), QString("10"));
+  QCOMPARE(meanText(1), QString("2,5"));
+  form2()->massField(2, 3)->setFocus();
+  QTest::keyClick(form2()->massField(2, 3), Qt::Key_Right);
+  QTest::keyClick(form2()->massField(2, 3), Qt::Key_Down);
+  QCOMPARE(focused(), form2()->massField(2, 3));
+  type(1, 3, "8");
+  type(2, 3, "2");
+  QTest::mouseClick(form2()->Rectangle2, Qt::LeftButton);
+  QCOMPARE(fieldText(1, 2), QString("6"));
+  QCOMPARE(fieldText(2, 2), QString("4"));
+  form2()->menuEntryClicked(MenuEntry::Resultados);
+  QCOMPARE(currentScreen()->objectName(), QString("Form5"));
+  QVERIFY(m_app->dialogs.messages.isEmpty());
+}
+
+void TestForm2::unreadablePassesShowTheConversionError() {
+  LocaleGuard guard("pt_BR");
+  registerGrid("2", "1", "1");
+  type(1, 1, "3");
+  QCOMPARE(totalText(1), QString("3"));
+  form1()->Edit_NPassadas->setText("x");
+  form2()->massField(1, 1)->setText("5");
+  QCOMPARE(m_app->dialogs.messages, QStringList{"'x' não é um número inteiro válido."});
+  QCOMPARE(fieldText(1, 1), QString("5"));
+  QCOMPARE(totalText(1), QString("3"));  // the figures wait for a readable count
+}
+
+void TestForm2::farRowsAreThereWhenReached() {
+  LocaleGuard guard("pt_BR");
+  registerGrid("200", "2", "1");
+  QApplication::processEvents();
+  TForm2 *f = form2();
+  // Tab walks down a column without skipping trays.
+  f->massField(1, 1)->setFocus();
+  for (int c = 1; c < 80; ++c) QTest::keyClick(f->massField(1, c), Qt::Key_Tab);
+  QCOMPARE(focused(), f->massField(1, 80));
+  QVERIFY(f->massField(1, 80)->isVisible());
+  // Scrolling to the end shows the last rows with their figures.
+  f->VertScrollBox1->verticalScrollBar()->setValue(f->VertScrollBox1->verticalScrollBar()->maximum());
+  QVERIFY(f->massField(2, 200)->isVisible());
+  QVERIFY(label("Lab_Total200")->isVisible());
+  // The completeness check reaches a far field.
+  f->VertScrollBox1->verticalScrollBar()->setValue(0);
+  for (int r : {1, 2})
+    for (int c = 1; c <= 200; ++c)
+      if (r != 2 || c != 170) f->massField(r, c)->setText("1");
+  f->menuEntryClicked(MenuEntry::Resultados);
+  QCOMPARE(Aviso(), QString("O campo da repetição 2 no recipiente 170 não está preenchido."));
+  QCOMPARE(focused(), f->massField(2, 170));
+  QVERIFY(f->massField(2, 170)->isVisible());
+}
+
+void TestForm2::thousandTraysWork() {
+  registerGrid("1000", "5", "1");
+  QCOMPARE(form2()->gridRows(), 1000);
+  QVERIFY(form2()->massField(5, 1000));
+  QTest::keyClicks(form2()->massField(5, 1000), "2");
+  QCOMPARE(totalText(1000), QString("2"));
+  QCOMPARE(form2()->GridPanelLayout1->minimumHeight(), 1000 * 50 + 60);
+}
+
+QTEST_MAIN(TestForm2)
+#include "tst_form2.moc"

@@ -1,0 +1,495 @@
+#include "core/analysis/analysis_state.h"
+#include "app/animation.h"
+#include "app/colors.h"
+#include "app/edit_styles.h"
+#include "app/form_inc.h"
+#include "app/navigation.h"
+#include "app/notice.h"
+#include "app/tags.h"
+#include "app/widgets.h"
+#include "setup/form1.h"
+#include "simulation/color_panel.h"
+#include "simulation/form8.h"
+#include "core/simulation/layer_file.h"
+#include "simulation/simulation_canvas.h"
+
+#include "app_fixture.h"
+
+#include <QGraphicsRectItem>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace kov;
+
+namespace {
+
+// A bell-shaped profile of 40 trays, as a real spreader gives.
+void setProfile(int n) {
+  std::vector<double> &p = Perfil_Medio();
+  std::fill(p.begin(), p.end(), 0.0);
+  for (int c = 1; c <= n; ++c) p[size_t(c)] = 2 + 18 * std::exp(-std::pow((c - n / 2.0) / (n / 4.0), 2));
+}
+
+void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+}  // namespace
+
+class TestForm8 : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void init();
+  void cleanup();
+  void activationDrawsTheProjectView();
+  void widthFieldsNormaliseTheDecimalMark();
+  void widthThatIsNotANumberDrawsNothing();
+  void widthAboveTenTimesTheTestIsRefused();
+  void simulateAndActivationRulesPickTheLayers();
+  void meanLineSwitchReturnsToTheProjectView();
+  void layerToolsImportAndReset();
+  void passCountThatReadsAsZeroIsRefused();
+  void importedLayerStaysWhenTheDialogCloses();
+  void colourPickersPreviewAndAdopt();
+  void updateButtonsRedrawByThePassFields_data();
+  void updateButtonsRedrawByThePassFields();
+  void savingOnRequestHidesTheLegendOnlyMeanwhile();
+  void pictureThatCannotBeWrittenIsReported();
+  void reportButtonSavesThePictureAndSwitches();
+  void flagCollapsesAndExpandsTheTopPanel();
+  void resizingRecentresTheDrawing();
+
+ private:
+  TForm8 *show();
+  QString writeLayer(const QString &name, double value, int rows = 40, double spread = 0);
+
+  std::unique_ptr<test::AppFixture> m_app;
+  std::unique_ptr<test::LocaleGuard> m_locale;
+};
+
+void TestForm8::init() {
+  m_locale = std::make_unique<test::LocaleGuard>("pt_BR");
+  m_app = std::make_unique<test::AppFixture>();
+  m_app->s().window->resize(1200, 760);
+  setProfile(40);
+  m_app->s().Form1->Edit_NColetor->setText("40");
+  m_app->s().Form1->Edit_LarguraCol->setText("25");
+}
+
+void TestForm8::cleanup() {
+  m_app.reset();
+  m_locale.reset();
+}
+
+TForm8 *TestForm8::show() {
+  TForm8 *f = m_app->s().Form8;
+  showScreen(f);
+  return f;
+}
+
+// A layer file of `rows` trays holding `value` g each, or, with a spread, a
+// bell of that height and width (in trays) over a base of 1 g.
+QString TestForm8::writeLayer(const QString &name, double value, int rows, double spread) {
+  const QString path = m_app->folder.dir.filePath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write");
+  file.write("Coletor;Repeticao 1\n");
+  for (int r = 1; r <= rows; ++r) {
+    const double v = spread > 0 ? 1 + value * std::exp(-std::pow((r - rows / 2.0) / spread, 2)) : value;
+    // Whole grams, so the file reads the same in every locale.
+    file.write(QByteArray::number(r) + ";" + QByteArray::number(std::lround(v)) + "\n");
+  }
+  return path;
+}
+
+void TestForm8::activationDrawsTheProjectView() {
+  TForm8 *f = show();
+  QCOMPARE(tagOf(f), 1);
+  SimulationCanvas *canvas = f->VertScrollBox1;
+  QVERIFY(canvas->hasElement("Peso_Coletor1"));
+  QVERIFY(canvas->hasElement("Peso_ColetorIII384"));
+  QVERIFY(canvas->hasElement("Label_LinVI396"));
+  QVERIFY(!canvas->hasElement("Peso_Coletor_Sobre1"));
+  QCOMPARE(canvas->element("Peso_Coletor20")->brush().color().rgba(), kProjectPassColour);
+  QCOMPARE(canvas->element("Peso_ColetorVII3")->brush().color().rgba(), kProjectSumColour);
+  // Trays 20 and 10 of the bell hold 20 g and 2 + 18/e g.
+  QCOMPARE(canvas->element("Peso_Coletor20")->toolTip(), QStringLiteral("20 g"));
+  QCOMPARE(canvas->element("Peso_Coletor10")->toolTip(), QStringLiteral("8,62 g"));
+  // Centred in the drawing area.
+  const double xa = std::trunc(canvas->contentWidth() / 2 - 384 / 2.0);
+  QCOMPARE(canvas->element("Label_Lin10")->pos().x(), xa);
+  QCOMPARE(editStyleOf(f->Edit1), QStringLiteral("Editstyle_Kov"));
+  QCOMPARE(f->Label1->text(), QStringLiteral("Largura A. Direito: "));
+}
+
+void TestForm8::widthFieldsNormaliseTheDecimalMark() {
+  TForm8 *f = show();
+  f->Edit1->clear();
+  QTest::keyClicks(f->Edit1, "2.5");
+  QCOMPARE(f->Edit1->text(), QStringLiteral("2,5"));
+  QCOMPARE(f->Edit1->cursorPosition(), 3);
+  f->Edit2->setText("10.75");
+  QCOMPARE(f->Edit2->text(), QStringLiteral("10,75"));
+  f->Edit_Pas1->setText("1.5");  // pass fields keep what is typed
+  QCOMPARE(f->Edit_Pas1->text(), QStringLiteral("1.5"));
+  test::LocaleGuard english("en_US");
+  f->Edit3->setText("7,5");
+  QCOMPARE(f->Edit3->text(), QStringLiteral("7.5"));
+}
+
+void TestForm8::widthThatIsNotANumberDrawsNothing() {
+  TForm8 *f = show();
+  const QStringList before = f->VertScrollBox1->elementNames();
+  f->Edit2->setText("onze");
+  click(f->Rectangle9);
+  QCOMPARE(Aviso(), TForm8::invalidWidthNotice());
+  QCOMPARE(f->VertScrollBox1->elementNames(), before);
+  QVERIFY(m_app->dialogs.messages.isEmpty());
+  // The screen stays usable: a valid width draws again, at the new width.
+  f->Edit2->setText("5");
+  click(f->Rectangle9);
+  QVERIFY(f->VertScrollBox1->hasElement("Peso_ColetorIII312"));
+  QVERIFY(!f->VertScrollBox1->hasElement("Peso_ColetorIII313"));
+}
+
+void TestForm8::widthAboveTenTimesTheTestIsRefused() {
+  // 40 trays of 25 cm cover 10 m: widths up to 100 m are simulated.
+  const QString notice = QStringLiteral(
+      "As larguras de simulação devem ser de no máximo 100 m, dez vezes a largura coberta pelos coletores do teste.");
+  TForm8 *f = show();
+  const QStringList before = f->VertScrollBox1->elementNames();
+  f->Edit1->setText("9999");
+  click(f->Rectangle9);
+  QCOMPARE(Aviso(), notice);
+  QCOMPARE(f->VertScrollBox1->elementNames(), before);
+  // Importing a layer is refused before the file dialog opens.
+  setAviso(QString());
+  f->Circle1Click();
+  QCOMPARE(Aviso(), notice);
+  QVERIFY(m_app->dialogs.openFilters.isEmpty());
+  f->Edit1->setText("100,5");
+  click(f->Rectangle9);
+  QCOMPARE(f->VertScrollBox1->elementNames(), before);
+  setAviso(QString());
+  f->Edit1->setText("100");
+  click(f->Rectangle9);
+  QCOMPARE(Aviso(), QString());
+  QVERIFY(f->VertScrollBox1->elementNames() != before);
+}
+
+void TestForm8::simulateAndActivationRulesPickTheLayers() {
+  TForm8 *f = show();
+  SimulationCanvas *canvas = f->VertScrollBox1;
+  f->Edit_Pas1->setText("1");
+  click(f->Rectangle9);  // layered view even with nothing imported
+  QVERIFY(canvas->hasElement("Peso_Coletor_Sobre1"));
+  QVERIFY(!canvas->hasElement("Peso_Coletor_Sobre_Dois1"));
+  QCOMPARE(canvas->element("Peso_Coletor_Sobre1")->rect().height(), 1.0);
+
+  f->Edit_Pas1->clear();
+  f->Edit_Pas2->setText("2");
+  f->menuEntryClicked(MenuEntry::Simular);  // the side menu's "Simular"
+  QVERIFY(canvas->hasElement("Peso_Coletor_Sobre_Dois1"));
+  QVERIFY(canvas->hasElement("Peso_Coletor_Sobre1"));
+  // Activation with layer 1's field empty: the project view, whatever layer 2 holds.
+  f->FormActivate();
+  QVERIFY(!canvas->hasElement("Peso_Coletor_Sobre1"));
+  QVERIFY(!canvas->hasElement("Peso_Coletor_Sobre_Dois1"));
+  f->Edit_Pas1->setText("1");
+  f->FormActivate();
+  QVERIFY(canvas->hasElement("Peso_Coletor_Sobre_Dois1"));
+  f->Edit_Pas2->clear();
+  click(f->Rectangle12);
+  QVERIFY(canvas->hasElement("Peso_Coletor_Sobre1"));
+  QVERIFY(!canvas->hasElement("Peso_Coletor_Sobre_Dois1"));
+}
+
+void TestForm8::meanLineSwitchReturnsToTheProjectView() {
+  TForm8 *f = show();
+  f->Edit_Pas1->setText("1");
+  click(f->Rectangle9);
+  QVERIFY(f->VertScrollBox1->hasElement("Peso_Coletor_Sobre1"));
+  click(f->Circle3);
+  QCOMPARE(tagOf(f->Circle3), 1);
+  QCOMPARE(f->Circle3->fill().rgba(), colors::DarkBlue);
+  QVERIFY(f->VertScrollBox1->hasElement("MediaI"));
+  QVERIFY(f->VertScrollBox1->hasElement("MediaII"));
+  QVERIFY(!f->VertScrollBox1->hasElement("Peso_Coletor_Sobre1"));
+  QVERIFY(f->VertScrollBox1->element("MediaI")->toolTip().startsWith("Dose teórica: "));
+  click(f->Circle3);
+  QCOMPARE(tagOf(f->Circle3), 0);
+  QCOMPARE(f->Circle3->fill().rgba(), colors::Silver);
+  QVERIFY(!f->VertScrollBox1->hasElement("MediaI"));
+}
+
+void TestForm8::layerToolsImportAndReset() {
+  TForm8 *f = show();
+  SimulationCanvas *canvas = f->VertScrollBox1;
+  const int fullWidth = f->Rectangle8->width();
+  QVERIFY(f->Circle1->isHidden());
+  click(f->Circle5);
+  QCOMPARE(f->FloatAnimation1->Tag, 1);
+  QVERIFY(f->Circle1->isVisible());
+  QVERIFY(f->Circle4->isVisible());
+  QVERIFY(f->Rectangle11->isVisible());
+  QVERIFY(f->Rectangle13->isVisible());
+  QCOMPARE(f->Circle5->fill().rgba(), colors::Navy);
+  QCOMPARE(f->Rectangle8->width(), fullWidth - f->Rectangle11->width() - 10);
+
+  f->Edit_Pas1->setText("2");
+  m_app->dialogs.openAnswers << writeLayer("ensaio_a.csv", 8);
+  click(f->Circle1);
+  QCOMPARE(f->Label7->text(), QStringLiteral("ensaio_a.csv"));
+  QCOMPARE(f->layers.Camada1[0], 4.0);
+  QVERIFY(canvas->hasElement("Peso_Coletor_Sobre1"));
+  QCOMPARE(canvas->element("Peso_Coletor_Sobre1")->brush().color().rgba(), SimulationLayers::kInitialLayer1);
+  QCOMPARE(canvas->element("Peso_Coletor1")->brush().color().rgba(), f->layers.Cor_Projeto);
+  // Shared scale: the project's largest tray (20 g) is 100 px, the layer's 4 g is 20 px.
+  QCOMPARE(f->layers.Escala_Passada, Perfil_Medio()[20]);
+  QCOMPARE(canvas->element("Peso_Coletor_Sobre1")->rect().height(), 100 * 4 / Perfil_Medio()[20]);
+
+  m_app->dialogs.openAnswers << writeLayer("ensaio_b.csv", 30);
+  f->Edit_Pas2->setText("1");
+  click(f->Circle4);
+  QCOMPARE(f->Label9->text(), QStringLiteral("ensaio_b.csv"));
+  QVERIFY(canvas->hasElement("Peso_Coletor_Sobre_Dois1"));
+  QCOMPARE(f->layers.Escala_Passada, 30.0);
+  QCOMPARE(canvas->element("Peso_Coletor_Sobre_Dois1")->rect().height(), 100.0);
+
+  // A file that cannot be read: the message, nothing else changes.
+  m_app->dialogs.openAnswers << m_app->folder.dir.filePath("sumiu.csv");
+  click(f->Circle4);
+  QCOMPARE(m_app->dialogs.messages.size(), 1);
+  QVERIFY(m_app->dialogs.messages.first().startsWith("Erro ao importar arquivo: "));
+  QCOMPARE(f->Label9->text(), QStringLiteral("ensaio_b.csv"));
+
+  click(f->Circle5);  // close the tools
+  QCOMPARE(f->FloatAnimation1->Tag, 0);
+  QVERIFY(f->Circle1->isHidden());
+  QVERIFY(f->Rectangle11->isHidden());
+  QVERIFY(f->Rectangle13->isHidden());
+  QCOMPARE(f->Circle5->fill().rgba(), colors::Silver);
+  QCOMPARE(f->Rectangle8->width(), fullWidth);
+  QCOMPARE(f->Label7->text(), QStringLiteral("Nome 1"));
+  QCOMPARE(f->Label9->text(), QStringLiteral("Nome 2"));
+  QVERIFY(f->Edit_Pas1->text().isEmpty());
+  QVERIFY(f->Edit_Pas2->text().isEmpty());
+  QCOMPARE(f->layers.Camada1[0], 0.0);
+  QCOMPARE(f->layers.Camada2[0], 0.0);
+  QVERIFY(!canvas->hasElement("Peso_Coletor_Sobre1"));
+  QCOMPARE(f->layers.Escala_Passada, 30.0);  // the shared scale stays
+}
+
+void TestForm8::importedLayerStaysWhenTheDialogCloses() {
+  TForm8 *f = show();
+  SimulationCanvas *canvas = f->VertScrollBox1;
+  click(f->Circle5);
+  QVERIFY(f->Edit_Pas1->text().isEmpty());  // one pass
+  m_app->dialogs.openAnswers << writeLayer("ensaio_a.csv", 8);
+  click(f->Circle1);
+  QVERIFY(canvas->hasElement("Peso_Coletor_Sobre1"));
+  // The file dialog closes and the window becomes active again.
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(m_app->s().window, &activate);
+  QVERIFY(canvas->hasElement("Peso_Coletor_Sobre1"));
+  QCOMPARE(canvas->element("Peso_Coletor_Sobre1")->rect().height(), 100 * 8 / Perfil_Medio()[20]);
+  // A switch keeps the activation rule: the empty pass field shows the project view.
+  showScreen(m_app->s().Form_Inc);
+  show();
+  QVERIFY(!canvas->hasElement("Peso_Coletor_Sobre1"));
+}
+
+void TestForm8::passCountThatReadsAsZeroIsRefused() {
+  TForm8 *f = show();
+  click(f->Circle5);
+  f->Edit_Pas1->setText("0,0");
+  m_app->dialogs.openAnswers << writeLayer("a.csv", 8);
+  click(f->Circle1);
+  QCOMPARE(Aviso(), invalidPassCountNotice());
+  QVERIFY(m_app->dialogs.openFilters.isEmpty());
+  QCOMPARE(f->Label7->text(), QStringLiteral("Nome 1"));
+  // "0" itself means one pass.
+  f->Edit_Pas1->setText("0");
+  click(f->Circle1);
+  QCOMPARE(f->layers.Camada1[0], 8.0);
+}
+
+void TestForm8::colourPickersPreviewAndAdopt() {
+  TForm8 *f = show();
+  click(f->Circle5);
+  // Layer 1 is not on display: its picker does not open.
+  click(f->Rectangle15);
+  QVERIFY(f->Rectangle18->isHidden());
+
+  click(f->Rectangle14);
+  QVERIFY(f->Rectangle17->isVisible());
+  QCOMPARE(f->FloatAnimation2->Tag, 1);
+  QCOMPARE(f->Rectangle17->height(), 145);
+  QCOMPARE(f->Rectangle14->strokeThickness(), 1.5);
+  f->ColorPanel1->setColor(QColor(200, 30, 40));
+  QCOMPARE(f->Rectangle14->fill(), QColor(200, 30, 40));
+  QCOMPARE(f->layers.Cor_Projeto, SimulationLayers::kInitialProject);  // only a preview
+  click(f->Rectangle20);
+  QCOMPARE(f->layers.Cor_Projeto, QColor(200, 30, 40).rgba());
+  QCOMPARE(f->VertScrollBox1->element("Peso_Coletor1")->brush().color(), QColor(200, 30, 40));
+  QCOMPARE(f->VertScrollBox1->element("Peso_ColetorIII3")->brush().color(), QColor(200, 30, 40));
+  QVERIFY(f->Rectangle17->isVisible());  // stays open after "Atualizar"
+
+  // With layer 1 shown its picker opens and closes the project's.
+  f->Edit_Pas1->setText("1");
+  click(f->Rectangle9);
+  click(f->Rectangle15);
+  QVERIFY(f->Rectangle18->isVisible());
+  QVERIFY(f->Rectangle17->isHidden());
+  QCOMPARE(f->FloatAnimation2->Tag, 0);
+  QCOMPARE(f->ColorPanel2->argb(), SimulationLayers::kInitialLayer1);
+  f->ColorPanel2->setColor(QColor(10, 160, 90));
+  click(f->Rectangle21);
+  QCOMPARE(f->VertScrollBox1->element("Peso_Coletor_SobreII5")->brush().color(), QColor(10, 160, 90));
+
+  // A click on the drawing closes every picker.
+  QTest::mouseClick(f->VertScrollBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  QVERIFY(f->Rectangle18->isHidden());
+  QCOMPARE(f->FloatAnimation3->Tag, 0);
+  QCOMPARE(f->Rectangle15->strokeThickness(), 0.0);
+
+  // Closing the tools restores the colours.
+  click(f->Circle5);
+  QCOMPARE(f->layers.Cor_Projeto, SimulationLayers::kInitialProject);
+  QCOMPARE(f->layers.Cor_Camada1, SimulationLayers::kInitialLayer1);
+  QCOMPARE(f->Rectangle14->fill().rgba(), SimulationLayers::kInitialProject);
+}
+
+void TestForm8::updateButtonsRedrawByThePassFields_data() {
+  QTest::addColumn<int>("button");  // 0 project, 1 layer 1, 2 layer 2
+  QTest::addColumn<QString>("pass1");
+  QTest::addColumn<QString>("pass2");
+  QTest::addColumn<QString>("view");
+  QTest::newRow("project, layer 1") << 0 << "1" << "" << "layer 1";
+  QTest::newRow("project, layer 2 alone") << 0 << "" << "2" << "layer 2";
+  QTest::newRow("project, both") << 0 << "1" << "2" << "layer 2";
+  QTest::newRow("project, none") << 0 << "" << "" << "shared scale";
+  QTest::newRow("layer 1, layer 1") << 1 << "1" << "" << "layer 1";
+  QTest::newRow("layer 1, layer 2 alone") << 1 << "" << "2" << "layer 2";
+  QTest::newRow("layer 1, none") << 1 << "" << "" << "nothing";
+  QTest::newRow("layer 2, none") << 2 << "" << "" << "layer 2";
+}
+
+void TestForm8::updateButtonsRedrawByThePassFields() {
+  QFETCH(int, button);
+  QFETCH(QString, pass1);
+  QFETCH(QString, pass2);
+  QFETCH(QString, view);
+  TForm8 *f = show();
+  SimulationCanvas *canvas = f->VertScrollBox1;
+  // The project view: green sums.
+  QCOMPARE(canvas->element("Peso_ColetorIII3")->brush().color().rgba(), kProjectSumColour);
+  f->Edit_Pas1->setText(pass1);
+  f->Edit_Pas2->setText(pass2);
+  // A width that is not a number makes every drawing attempt raise the notice.
+  if (view == "nothing") f->Edit2->setText("onze");
+  const QColor picked(200, 30, 40);
+  f->ColorPanel1->setColor(picked);
+  f->ColorPanel2->setColor(picked);
+  f->ColorPanel3->setColor(picked);
+  setAviso(QString());
+  RoundedRect *buttons[] = {f->Rectangle20, f->Rectangle21, f->Rectangle22};
+  emit buttons[button]->clicked();  // the pickers are closed: the signal stands for the click
+
+  const quint32 adopted[] = {f->layers.Cor_Projeto, f->layers.Cor_Camada1, f->layers.Cor_Camada2};
+  QCOMPARE(adopted[button], picked.rgba());
+  if (view == "nothing") {
+    QVERIFY(Aviso().isEmpty());
+    QCOMPARE(canvas->element("Peso_ColetorIII3")->brush().color().rgba(), kProjectSumColour);
+    return;
+  }
+  QCOMPARE(canvas->hasElement("Peso_Coletor_Sobre1"), view.startsWith("layer"));
+  QCOMPARE(canvas->hasElement("Peso_Coletor_Sobre_Dois1"), view == "layer 2");
+  // The layered view: the project's passes and sums in its one colour.
+  QCOMPARE(canvas->element("Peso_Coletor20")->brush().color().rgba(), f->layers.Cor_Projeto);
+  QCOMPARE(canvas->element("Peso_ColetorIII3")->brush().color().rgba(), f->layers.Cor_Projeto);
+}
+
+void TestForm8::savingOnRequestHidesTheLegendOnlyMeanwhile() {
+  TForm8 *f = show();
+  click(f->Circle5);
+  QVERIFY(f->Rectangle13->isVisible());
+  const QString target = m_app->folder.dir.filePath("simulacao.png");
+  m_app->dialogs.saveAnswers << target;
+  click(f->Circle2);
+  QCOMPARE(m_app->dialogs.saveRequests.size(), 1);
+  const SaveDialogOptions &o = m_app->dialogs.saveRequests.first();
+  QCOMPARE(o.filter, QStringLiteral("PNG Image|*.png"));
+  QCOMPARE(o.fileName, QStringLiteral("Imagem"));
+  QCOMPARE(o.defaultSuffix, QStringLiteral("png"));
+  QCOMPARE(o.title, QStringLiteral("Salvar Imagem Combinada"));
+  QVERIFY(f->Rectangle13->isVisible());
+  QImage picture(target);
+  QVERIFY(!picture.isNull());
+  QVERIFY(picture.height() > f->VertScrollBox1->viewport()->height());
+  QVERIFY(picture.height() > 1080);
+  // The legend was hidden for the picture: its corner is white.
+  const QPoint legend = f->Rectangle13->geometry().center();
+  QCOMPARE(picture.pixel(legend), 0xFFFFFFFFu);
+
+  click(f->Circle2);  // cancelled
+  QVERIFY(f->Rectangle13->isVisible());
+  QVERIFY(m_app->dialogs.messages.isEmpty());
+}
+
+void TestForm8::pictureThatCannotBeWrittenIsReported() {
+  TForm8 *f = show();
+  const QString target = m_app->folder.dir.filePath("sem_pasta/simulacao.png");
+  QVERIFY(!f->Salvar_Simulacao(target));
+  QCOMPARE(m_app->dialogs.messages.size(), 1);
+  QVERIFY(m_app->dialogs.messages.first().startsWith(
+      QStringLiteral("Não foi possível salvar a imagem da simulação em \"%1\".").arg(target)));
+  QVERIFY(!QFile::exists(target));
+  // The screen stays usable.
+  QVERIFY(f->Salvar_Simulacao(m_app->folder.dir.filePath("simulacao.png")));
+}
+
+void TestForm8::reportButtonSavesThePictureAndSwitches() {
+  TForm8 *f = show();
+  click(f->Circle5);
+  f->menuEntryClicked(MenuEntry::EXP);
+  QCOMPARE(currentScreen()->objectName(), QStringLiteral("Form9"));
+  QCOMPARE(arrivalFlag(), 1);
+  QImage picture(DataFolder::simulationSnapshotPath());
+  QVERIFY(!picture.isNull());
+  QVERIFY(picture.height() > 1080);
+  // The legend is part of the report's picture.
+  const QPoint legend = f->Rectangle13->geometry().topLeft() + QPoint(16, 16);
+  QCOMPARE(picture.pixel(legend), SimulationLayers::kInitialProject);
+}
+
+void TestForm8::flagCollapsesAndExpandsTheTopPanel() {
+  TForm8 *f = show();
+  click(f->Img_Bandeira);
+  QCOMPARE(f->Float_Esconde_Ajustes->Tag, 1);
+  QCOMPARE(f->Layout2->height(), 65);
+  QVERIFY(f->Layout4->isHidden());
+  QVERIFY(f->Layout5->isHidden());
+  QVERIFY(f->Circle3->isVisible());
+  click(f->Img_Bandeira);
+  QCOMPARE(f->Float_Esconde_Ajustes->Tag, 0);
+  QCOMPARE(f->Layout2->height(), 257);
+  QVERIFY(f->Layout4->isVisible());
+  QVERIFY(f->Layout5->isVisible());
+}
+
+void TestForm8::resizingRecentresTheDrawing() {
+  TForm8 *f = show();
+  const double before = f->VertScrollBox1->element("Label_Lin10")->pos().x();
+  m_app->s().window->resize(1400, 760);
+  QCoreApplication::processEvents();
+  const double after = f->VertScrollBox1->element("Label_Lin10")->pos().x();
+  QCOMPARE(after - before, 100.0);
+  QCOMPARE(after, std::trunc(f->VertScrollBox1->contentWidth() / 2 - 192));
+}
+
+QTEST_MAIN(TestForm8)
+#include "tst_form8.moc"
