@@ -7,6 +7,7 @@
 #include "app/navigation.h"
 #include "app/screens.h"
 #include "app_fixture.h"
+#include "setup_fixture.h"
 #include "setup/form1.h"
 
 #include <QApplication>
@@ -20,22 +21,24 @@ using namespace kov;
 
 namespace {
 
-// A spread profile with some noise, as a field test gives it.
-MassSource fieldTest(int collectors, int repetitions) {
-  MassSource s;
-  s.rows = [collectors] { return collectors; };
-  s.repetitions = [repetitions] { return repetitions; };
-  s.text = [collectors](int r, int c) -> std::optional<QString> {
-    const double x = (c - (collectors + 1) / 2.0) / (collectors / 2.0);
-    const double mass = 20 * std::exp(-x * x * 2) + 0.5 * ((c * 7 + r * 3) % 5);
-    return QLocale().toString(mass, 'f', 2);
-  };
-  return s;
+// A spread profile with some noise, as a field test gives it, entered on the
+// screens.
+void enterFieldTest(int collectors, int repetitions) {
+  FieldTest test;
+  test.setup = {QString::number(collectors), QString::number(repetitions), QStringLiteral("1"), QStringLiteral("25")};
+  test.masses = MassGrid(collectors, repetitions);
+  for (int r = 1; r <= repetitions; ++r)
+    for (int c = 1; c <= collectors; ++c) {
+      const double x = (c - (collectors + 1) / 2.0) / (collectors / 2.0);
+      const double mass = 20 * std::exp(-x * x * 2) + 0.5 * ((c * 7 + r * 3) % 5);
+      test.masses.setText(r, c, QLocale().toString(mass, 'f', 2));
+    }
+  test::enterFieldTest(test);
 }
 
 double showSequenceMs(int collectors) {
   TForm5 *form5 = screens().Form5;
-  form5->setMassSource(fieldTest(collectors, 3));
+  if (form5->analysis().trays != collectors) enterFieldTest(collectors, 3);
   screens().DataModule11->deleteAll();
   QElapsedTimer timer;
   timer.start();
@@ -49,8 +52,6 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   test::LocaleGuard locale(QStringLiteral("pt_BR"));
   test::AppFixture fixture(false);
-  screens().Form1->Edit_LarguraCol->setText(QStringLiteral("25"));
-  screens().Form1->Edit_NPassadas->setText(QStringLiteral("1"));
   setGateFlag(Gate::Resultados, 1);
 
   std::vector<double> times;

@@ -42,21 +42,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const int collectors = input.ConsumeIntegralInRange<int>(1, 100);
   const int repetitions = input.ConsumeIntegralInRange<int>(1, 5);
   const QLocale locale = input.ConsumeBool() ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale::c();
-  std::vector<QString> grid(size_t(collectors * repetitions));
-  for (QString &text : grid) text = massText(input, locale);
-  auto at = [&](int r, int c) -> const QString & { return grid[size_t((c - 1) * repetitions + r - 1)]; };
-
-  const QByteArray bytes = kov::collectedDataCsv(collectors, repetitions, [&](int r, int c) {
-    return std::optional<QString>(at(r, c));
-  });
-  kovfuzz::GridModel imported(collectors, repetitions);
-  // Every field holds a mark first, so a field the import skipped shows.
+  kov::MassGrid grid(collectors, repetitions);
   for (int c = 1; c <= collectors; ++c)
-    for (int r = 1; r <= repetitions; ++r) imported.setField(r, QString::number(c), QStringLiteral("\x01"));
+    for (int r = 1; r <= repetitions; ++r) grid.setText(r, c, massText(input, locale));
+
+  const QByteArray bytes = kov::collectedDataCsv(grid);
+  kov::MassGrid imported(collectors, repetitions);
+  // Every text is a mark first, so a text the import skipped shows.
+  for (int c = 1; c <= collectors; ++c)
+    for (int r = 1; r <= repetitions; ++r) imported.setText(r, c, QStringLiteral("\x01"));
   kov::TextFileLines lines(kovfuzz::scratchFile(bytes));
   FUZZ_CHECK(lines.encoding() == kov::TextEncoding::Utf8);
-  FUZZ_CHECK(kov::readMassLines(lines, collectors, repetitions, imported));
-  for (int c = 1; c <= collectors; ++c)
-    for (int r = 1; r <= repetitions; ++r) FUZZ_CHECK(imported.field(r, c) == at(r, c));
+  FUZZ_CHECK(kov::readMassLines(lines, imported));
+  FUZZ_CHECK(imported == grid);
   return 0;
 }

@@ -17,14 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const std::string body = input.ConsumeRemainingBytesAsString();
   const QString path = kovfuzz::scratchFile(QByteArray(body.data(), qsizetype(body.size())));
 
-  kovfuzz::GridModel grid(collectors, repetitions);
-  const int fields = grid.size();
+  kov::MassGrid grid(collectors, repetitions);
   try {
     kov::TextFileLines lines(path);
-    kov::readMassLines(lines, collectors, repetitions, grid);
+    kov::readMassLines(lines, grid);
   } catch (const kov::UserError &e) {
     FUZZ_CHECK(!e.message().isEmpty());
   }
-  FUZZ_CHECK(grid.size() == fields);
+  FUZZ_CHECK(grid.trays() == collectors && grid.repetitions() == repetitions);
   return 0;
 }

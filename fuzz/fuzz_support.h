@@ -33,40 +33,6 @@ inline QString scratchFile(const QByteArray &bytes) {
   return path;
 }
 
-// Mass fields Edit<r>_I<c> for c = 1..N and r = 1..R, named by the tray's
-// decimal text as the screen names them.
-class GridModel : public kov::MassImportTarget {
- public:
-  GridModel(int collectors, int repetitions)
-      : m_collectors(collectors), m_repetitions(repetitions), m_fields(size_t(collectors * repetitions)) {}
-  bool hasField(int repetition, const QString &trayText) const override {
-    return index(repetition, trayText) >= 0;
-  }
-  void setField(int repetition, const QString &trayText, const QString &value) override {
-    const int i = index(repetition, trayText);
-    if (i < 0) std::abort();  // the reader wrote a field it was told is missing
-    m_fields[size_t(i)] = value;
-  }
-  QString field(int repetition, int collector) const {
-    return m_fields[size_t((collector - 1) * m_repetitions + repetition - 1)];
-  }
-  int size() const { return int(m_fields.size()); }
-
- private:
-  // A field exists for the exact text "c" of a tray 1..N: "03" or " 3" name none.
-  int index(int repetition, const QString &trayText) const {
-    bool ok = false;
-    const int c = trayText.toInt(&ok);
-    if (!ok || c < 1 || c > m_collectors || repetition < 1 || repetition > m_repetitions ||
-        trayText != QString::number(c))
-      return -1;
-    return (c - 1) * m_repetitions + repetition - 1;
-  }
-
-  int m_collectors, m_repetitions;
-  std::vector<QString> m_fields;
-};
-
 #define FUZZ_CHECK(condition)                                                       \
   do {                                                                               \
     if (!(condition)) {                                                              \

@@ -1,7 +1,7 @@
 #include "analysis/form5.h"
 
-#include "core/analysis/analysis_state.h"
-#include "core/analysis/best_widths.h"
+#include "app/workflow.h"
+#include "core/app/errors.h"
 #include "core/analysis/data_module.h"
 #include "core/analysis/overlap.h"
 #include "analysis/results_table.h"
@@ -72,8 +72,6 @@ RoundedRect *headerCell(QWidget *parent, const QString &text, int index) {
 
 TForm5::TForm5(QWidget *parent)
     : Screen(QStringLiteral("Form5"), MenuEntry::Resultados, parent, ExtraButton::None) {
-  m_masses = gridMassSource();
-
   auto *page = new QVBoxLayout(content());
   page->setContentsMargins(80, 25, 80, 15);
   page->setSpacing(15);
@@ -128,18 +126,6 @@ TForm5::TForm5(QWidget *parent)
   VertScrollBox1->setWidget(GridPanelLayout1);
 }
 
-MassSource TForm5::gridMassSource() {
-  MassSource source;
-  source.rows = [] { return screens().Form2 ? screens().Form2->gridRows() : 0; };
-  source.repetitions = [] { return screens().Form2 ? screens().Form2->gridRepetitions() : 0; };
-  source.text = [](int r, int c) -> std::optional<QString> {
-    QLineEdit *field = screens().Form2 ? screens().Form2->massField(r, c) : nullptr;
-    if (!field) return std::nullopt;
-    return field->text();
-  };
-  return source;
-}
-
 QList<CellColumn *> TForm5::columns() const {
   return {Rec_Coletor, Rec_Larg, Rec_Direito, Rec_Esquerdo, Rec_Continuo, Rec_Peso};
 }
@@ -154,32 +140,25 @@ void TForm5::FormShow() {
   });
 }
 
+CvLimitSetting TForm5::currentLimit() const { return m_limit ? m_limit() : CvLimitSetting(); }
+
 void TForm5::Montar_Tabela() {
   UpdateBracket bracket(VertScrollBox1);
   for (CellColumn *column : columns()) column->clearCells();
-
-  // The grid's own size: the setup fields may have been edited since it was
-  // generated, and a field that does not exist must not be read.
-  TForm1 *form1 = screens().Form1;
-  const int n = m_masses.rows ? m_masses.rows() : 0;
-  const SetupParameters setup = form1->parameters();
-  const double width = setup.width.require();
-  const int reps = m_masses.repetitions ? m_masses.repetitions() : 0;
-  std::vector<double> &profile = Perfil_Medio();
-  fillMeanProfile(
-      profile, n, reps,
-      [this](int r, int c) { return toNumber(m_masses.text(r, c).value_or(QString())); },
-      [&setup] { return double(setup.passes.require()); });
+  // A computation that fails leaves an empty table and nothing for the other
+  // screens to show.
+  m_analysis = Analysis();
+  m_analysis = analyse(currentTest(), currentLimit());
 
   const QColor black = colors::argb(colors::Black);
   CellColumn *targets[6] = {Rec_Coletor, Rec_Larg, Rec_Direito, Rec_Esquerdo, Rec_Continuo, Rec_Peso};
-  for (int k = 1; k <= n; ++k) {
-    const OverlapRow row = overlapRow(n, k, width, profile);
-    const QString index = QString::number(k);  // cell names, not user text
+  for (const OverlapRow &row : m_analysis.rows) {
+    const QString index = QString::number(row.k);  // cell names, not user text
     for (int i = 0; i < 6; ++i)
       Criar_Texto(targets[i], prefixes[i] + index, row.texts[i], kCellMargin, kCellHeight, black);
   }
 
+  const int n = m_analysis.rows.size();
   const int height = static_cast<int>(std::ceil(n * kRowHeight));
   for (CellColumn *column : columns()) column->setFixedHeight(height);
   GridPanelLayout1->setMinimumHeight(m_headerHeight + height);
@@ -203,54 +182,29 @@ TableCell *TForm5::cell(const QString &prefix, int k) const {
   return findDirectChild<TableCell>(column, name);
 }
 
-std::optional<QString> TForm5::cellText(int column, int k) const {
-  if (column < 0 || column >= 6) return std::nullopt;
-  const TableCell *c = cell(prefixes[column], k);
-  if (!c) return std::nullopt;
-  return c->text();
-}
-
-double TForm5::cellNumber(const QString &prefix, int k) const {
-  const TableCell *c = cell(prefix, k);
-  return toNumber(c ? c->text() : QString());
-}
-
 void TForm5::Gravar_Resultados() {
   TDataModule11 *db = screens().DataModule11;
-  const int n = tableRows();
-  for (int k = 1; k <= n; ++k) {
-    db->insertRow(cellNumber(kColetor, k), cellNumber(kLargura, k), cellNumber(kCvad, k),
-                  cellNumber(kCvae, k), cellNumber(kCvc, k), cellNumber(kMassa, k));
-  }
+  for (const ResultRow &row : resultRows(m_analysis))
+    db->insertRow(row.coletor, row.largura, row.altDir, row.altEsq, row.continuo, row.peso);
 }
 
 void TForm5::Selec_Result() {
-  const int n = tableRows();
   TForm8 *form8 = screens().Form8;
   QLabel *labels[3] = {form8->Label1, form8->Label2, form8->Label3};
   QLineEdit *edits[3] = {form8->Edit1, form8->Edit2, form8->Edit3};
 
-  bestWidths() = BestWidths();
   for (Pattern p : kPatterns) labels[patternIndex(p)]->setText(bestWidthLabelStart(p));
   screens().DataModule11->resetBestWidths();
-
-  CvCurves curves;
-  for (int w = 1; w <= n; ++w) {
-    curves.largura << cellNumber(kLargura, w);
-    curves.cv[0] << cellNumber(kCvad, w);
-    curves.cv[1] << cellNumber(kCvae, w);
-    curves.cv[2] << cellNumber(kCvc, w);
-  }
-  const CvLimitSetting limit = m_limit ? m_limit() : CvLimitSetting();
-  const BestWidthSelection selection = selectBestWidths(curves, limit.limitText, limit.anySwitchOn);
+  selectBestWidths(m_analysis, currentLimit());
+  if (m_analysis.limitError) throw ConversionError(*m_analysis.limitError);
 
   // Applied in the order found, each width stored as it is applied, so a
   // failing statement leaves the widths before it in place.
+  const BestWidthSelection &selection = m_analysis.selection;
   for (const BestWidthFind &find : selection.finds) {
     const int i = patternIndex(find.pattern);
     labels[i]->setText(find.label);
     if (find.rank == 1) edits[i]->setText(find.text);
-    bestWidthValue(bestWidths(), find.pattern, find.rank) = find.value;
     screens().DataModule11->setBestWidth(find.pattern, find.rank, find.width);
   }
   for (Pattern p : kPatterns) labels[patternIndex(p)]->setText(selection.labels[patternIndex(p)]);

@@ -4,10 +4,10 @@
 // choice of the best widths and the largest CV.
 
 #include "app/screen.h"
+#include "core/analysis/analysis.h"
 
 #include <QString>
 #include <functional>
-#include <optional>
 
 class QLabel;
 class QScrollArea;
@@ -18,22 +18,6 @@ class CellColumn;
 class RoundedRect;
 class TableCell;
 
-// Where the table takes its masses from: by default the data entry grid of
-// Form2 (its own size, so a field that does not exist is never read).
-struct MassSource {
-  std::function<int()> rows;         // trays N
-  std::function<int()> repetitions;  // repetitions R
-  // Text of the field of repetition r, tray c; nothing when it does not exist.
-  std::function<std::optional<QString>(int r, int c)> text;
-};
-
-// The CV limit as the CV chart holds it: its text and whether any of its
-// three switches is on (the limit applies only then).
-struct CvLimitSetting {
-  QString limitText;
-  bool anySwitchOn = false;
-};
-
 class TForm5 : public Screen {
   Q_OBJECT
  public:
@@ -43,27 +27,24 @@ class TForm5 : public Screen {
   // Gravar_Resultados, Selec_Result and Salvar_CV; an error ends it and is shown.
   void FormShow() override;
 
-  // Rebuilds the table from the masses and the setup fields; fills Perfil_Medio.
+  // Analyses the current test and shows its table.
   void Montar_Tabela();
   // Stores one database row per table row.
   void Gravar_Resultados();
-  // Chooses the best widths (with the CV limit of the limit source) and
-  // writes them to Form8, the database and the shared best-width values.
+  // Chooses the best widths of the analysis shown (with the CV limit of the
+  // limit source) and writes them to Form8 and the database.
   void Selec_Result();
   // Stores the largest CV of the table; reports every problem in a message box.
   void Salvar_CV();
+
+  // The analysis the table shows (empty before the first results, and after
+  // a computation that failed).
+  const Analysis &analysis() const { return m_analysis; }
 
   // Rows of the table as built (the number of Lab_Coletor cells).
   int tableRows() const;
   // The cell `prefix` + k ("Lab_CVAD", 12), or nullptr when it does not exist.
   TableCell *cell(const QString &prefix, int k) const;
-  // Text of row k in column 0..5 (Coletor, Largura, CVAD, CVAE, CVC, Massa:
-  // the table's order, which the results file keeps); nothing when the cell
-  // does not exist.
-  std::optional<QString> cellText(int column, int k) const;
-
-  void setMassSource(const MassSource &source) { m_masses = source; }
-  static MassSource gridMassSource();
   // Where Selec_Result reads the CV limit: the CV chart's field and switches,
   // connected when the screens are created. Without a source there is no limit.
   void setLimitSource(std::function<CvLimitSetting()> source) { m_limit = std::move(source); }
@@ -82,9 +63,9 @@ class TForm5 : public Screen {
 
  private:
   QList<CellColumn *> columns() const;
-  double cellNumber(const QString &prefix, int k) const;
+  CvLimitSetting currentLimit() const;
 
-  MassSource m_masses;
+  Analysis m_analysis;
   std::function<CvLimitSetting()> m_limit;
   int m_headerHeight = 38;
 };

@@ -153,6 +153,16 @@ QImage chartPicture(QCustomPlot *plot, int tag) {
   return image;
 }
 
+void layOutHidden(QWidget *screen) {
+  if (screen->isVisible()) return;
+  if (QLayout *layout = screen->layout()) {
+    layout->invalidate();
+    layout->activate();
+  }
+  for (QWidget *child : screen->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!child->isWindow()) layOutHidden(child);
+}
+
 void writeChartPicture(QCustomPlot *plot, int tag, const QString &path) {
   writeImage(chartPicture(plot, tag), path);
 }

@@ -59,6 +59,10 @@ void toggleChartScheme(QCustomPlot *plot, QWidget *window, const QList<QLabel *>
 // The chart drawn on the background of its scheme (white for Tag 1,
 // FF212121 otherwise), at its current size in whole pixels.
 QImage chartPicture(QCustomPlot *plot, int tag);
+// Lays out a screen that may never have been shown (a hidden widget's layout
+// waits for its first showing), so its chart has the size it would be shown at.
+void layOutHidden(QWidget *screen);
+
 // Writes the picture in the format of the file's extension (every chart file
 // ends in ".png"); throws FileError with the writer's reason.
 void writeChartPicture(QCustomPlot *plot, int tag, const QString &path);

@@ -50,9 +50,17 @@ void TForm6::FormHide() {
   runGuarded([this] { writeChartPicture(Chart2, tagOf(Chart2), DataFolder::profileSnapshotPath()); });
 }
 
-void TForm6::Carregar_Perfil() {
+void TForm6::Carregar_Perfil() { showRows(screens().DataModule11->selectAll()); }
+
+void TForm6::writePicture(const QVector<ResultRow> &rows, const QString &path) {
+  layOutHidden(this);
+  showRows(rows);
+  writeChartPicture(Chart2, tagOf(Chart2), path);
+}
+
+void TForm6::showRows(const QVector<ResultRow> &rows) {
   Series4->data()->clear();
-  const SeriesData bars = profileSeries(screens().DataModule11->selectAll());
+  const SeriesData bars = profileSeries(rows);
   Series4->setData(bars.x, bars.y);
   Series4->setWidth(barWidth(bars.x));
   Chart2->setLocale(chartLocale());

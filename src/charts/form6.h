@@ -5,6 +5,9 @@
 // the report each time the screen is left.
 
 #include "app/screen.h"
+#include "core/analysis/result_types.h"
+
+#include <QVector>
 
 class QCustomPlot;
 class QCPBars;
@@ -23,6 +26,9 @@ class TForm6 : public Screen {
 
   // Reloads the bars from the results table.
   void Carregar_Perfil();
+  // Draws the bars of these rows and writes the chart's picture, as the
+  // screen would show them.
+  void writePicture(const QVector<ResultRow> &rows, const QString &path);
   void Circle1Click();  // colour scheme
   void Circle2Click();  // save as PNG
 
@@ -30,6 +36,9 @@ class TForm6 : public Screen {
   QCPBars *Series4 = nullptr;
   RoundedRect *Circle1 = nullptr;
   RoundedRect *Circle2 = nullptr;
+
+ private:
+  void showRows(const QVector<ResultRow> &rows);
 };
 
 }  // namespace kov

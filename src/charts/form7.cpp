@@ -1,7 +1,7 @@
 #include "charts/form7.h"
 
 #include "core/analysis/data_module.h"
-#include "analysis/form5.h"
+#include "app/workflow.h"
 #include "core/app/data_folder.h"
 #include "app/edit_styles.h"
 #include "core/app/fonts.h"
@@ -175,9 +175,7 @@ void TForm7::switchClicked(ToggleSwitch *clicked) {
 
 void TForm7::switchChanged() {
   runGuarded([this] {
-    TForm5 *form5 = screens().Form5;
-    form5->Selec_Result();
-    form5->Salvar_CV();
+    reselectBestWidths();
     Carregar_CV();
   });
 }
@@ -189,7 +187,15 @@ QList<QCPItemText *> TForm7::suggestionMarks() const {
   return marks;
 }
 
-void TForm7::Carregar_CV() {
+void TForm7::Carregar_CV() { showRows(screens().DataModule11->selectAll()); }
+
+void TForm7::writePicture(const QVector<ResultRow> &rows, const QString &path) {
+  layOutHidden(this);
+  showRows(rows);
+  writeChartPicture(Chart1, tagOf(Chart1), path);
+}
+
+void TForm7::showRows(const QVector<ResultRow> &rows) {
   for (QCPGraph *g : {Series1, Series2, Series3}) g->data()->clear();
   Series4->data()->clear();
   for (const QPointer<QCPItemText> &m : m_marks)
@@ -198,7 +204,7 @@ void TForm7::Carregar_CV() {
 
   const std::optional<Pattern> pattern =
       suggestedPattern(Switch_D->isChecked(), Switch_E->isChecked(), Switch_C->isChecked());
-  const CvChartData d = cvChartData(screens().DataModule11->selectAll(), pattern);
+  const CvChartData d = cvChartData(rows, pattern);
   Series1->setData(d.direito.x, d.direito.y);
   Series2->setData(d.esquerdo.x, d.esquerdo.y);
   Series3->setData(d.continuo.x, d.continuo.y);

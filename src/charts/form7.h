@@ -4,9 +4,11 @@
 // Its CV limit and its three switches steer the choice of the best widths.
 
 #include "app/screen.h"
+#include "core/analysis/result_types.h"
 
 #include <QList>
 #include <QPointer>
+#include <QVector>
 
 class QCustomPlot;
 class QCPBars;
@@ -36,6 +38,9 @@ class TForm7 : public Screen {
 
   // Reloads the lines and the suggestions from the results table.
   void Carregar_CV();
+  // Draws these rows with the switches as they stand and writes the chart's
+  // picture, as the screen would show them.
+  void writePicture(const QVector<ResultRow> &rows, const QString &path);
   void Circle1Click();  // colour scheme
   void Circle2Click();  // save as PNG
 
@@ -69,6 +74,7 @@ class TForm7 : public Screen {
   void switchClicked(ToggleSwitch *clicked);
   void switchChanged();
   void placeSuggestionMarks(const SeriesData &bars);
+  void showRows(const QVector<ResultRow> &rows);
 
   QList<QPointer<QCPItemText>> m_marks;
 };

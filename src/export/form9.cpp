@@ -1,7 +1,6 @@
 #include "export/form9.h"
 
-#include "core/analysis/data_module.h"
-#include "analysis/form5.h"
+#include "app/workflow.h"
 #include "app/colors.h"
 #include "core/app/data_folder.h"
 #include "app/edit_styles.h"
@@ -11,11 +10,8 @@
 #include "app/services.h"
 #include "app/tags.h"
 #include "app/widgets.h"
-#include "charts/form7.h"
 #include "core/export/csv_export.h"
 #include "export/report_preview.h"
-#include "setup/form1.h"
-#include "setup/form2.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -121,52 +117,16 @@ TForm9::TForm9(QWidget *parent)
 void TForm9::Edit_NomeChangeTracking() { Deixa_Visivel(Layout9, Edit_Nome); }
 void TForm9::Edit_OBSChangeTracking() { Deixa_Visivel(Layout10, Edit_OBS); }
 
-void TForm9::Calcular_Larguras_Efetivas() {
-  TForm7 *form7 = screens().Form7;
-  TForm5 *form5 = screens().Form5;
-  TDataModule11 *data = screens().DataModule11;
-  EffectiveWidthSteps steps;
-  steps.setSwitchD = [form7](bool on) {
-    if (form7 && form7->Switch_D) form7->Switch_D->setChecked(on);
-  };
-  steps.setLimit = [form7](const QString &limit) {
-    if (form7 && form7->Edit1) form7->Edit1->setText(limit);
-  };
-  steps.selectBestWidths = [form5] {
-    if (!form5) return;
-    form5->Selec_Result();
-    form5->Salvar_CV();
-  };
-  steps.readBestWidths = [data] { return data ? data->selectBestWidths() : QVector<double>(); };
-  computeEffectiveWidths(steps);
-}
-
-ReportValues TForm9::reportValues() const {
-  ReportValues v;
-  if (const TForm1 *form1 = screens().Form1) {
-    // Printed as typed.
-    const SetupTexts setup = form1->fieldTexts();
-    v.collectors = setup.collectors;
-    v.repetitions = setup.repetitions;
-    v.passes = setup.passes;
-    v.collectorWidth = setup.width;
-  }
-  v.name = Edit_Nome->text();
-  v.observation = Edit_OBS->text();
-  v.date = QDate::currentDate();
-  v.cvPicture = DataFolder::cvSnapshotPath();
-  v.profilePicture = DataFolder::profileSnapshotPath();
-  v.simulationPicture = DataFolder::simulationSnapshotPath();
-  v.widths = bestWidths();
-  v.effective = effectiveWidths();
-  return v;
-}
+EffectiveWidths TForm9::Calcular_Larguras_Efetivas() { return computeReportWidths(); }
 
 void TForm9::Image2Click() {
   runGuarded([this] {
-    Calcular_Larguras_Efetivas();
+    const EffectiveWidths effective = Calcular_Larguras_Efetivas();
+    // The charts are drawn from the test now in the grid, never taken from
+    // what a chart screen showed last.
+    writeReportCharts();
     frxReport1.loadFromFile(DataFolder::reportTemplatePath());
-    fillReport(frxReport1, reportValues());
+    fillReport(frxReport1, currentReportValues(effective));
     showReport();
   });
 }
@@ -188,16 +148,7 @@ void TForm9::Image3Click() {
     }
     // The grid's own size: a setup field edited since the grid was generated
     // does not change what the file holds.
-    const TForm2 *form2 = screens().Form2;
-    const int collectors = form2 ? form2->gridRows() : 0;
-    const int repetitions = form2 ? form2->gridRepetitions() : 0;
-    const QByteArray bytes =
-        collectedDataCsv(collectors, repetitions, [form2](int repetition, int collector) -> std::optional<QString> {
-          const QLineEdit *field = form2 ? form2->massField(repetition, collector) : nullptr;
-          if (!field) return std::nullopt;
-          return field->text();
-        });
-    writeFileBytes(path, bytes);
+    writeFileBytes(path, collectedDataCsv(currentTest().masses));
     services().message(QStringLiteral("Dados salvos com sucesso em: ") + QDir::toNativeSeparators(path));
   });
 }
@@ -208,12 +159,7 @@ void TForm9::Image4Click() {
                                                                kResultsFileName, QStringLiteral("csv"),
                                                                QStringLiteral("Salvar Resultados")});
     if (path.isEmpty()) return;
-    const TForm5 *form5 = screens().Form5;
-    const int rows = form5 ? form5->tableRows() : 0;
-    const QByteArray bytes = resultsCsv(rows, [form5](int row, ResultColumn column) {
-      return form5->cellText(static_cast<int>(column), row);
-    });
-    writeFileBytes(path, bytes);
+    writeFileBytes(path, resultsCsv(currentAnalysis().rows));
     services().message(QStringLiteral("Valores salvos com sucesso!"));
   });
 }

@@ -22,16 +22,13 @@ class TForm9 : public Screen {
 
   // Recomputes the best widths for CV limits 20, 15 and 10 through the CV
   // chart's field and switch, keeping each limit's smallest and largest width.
-  void Calcular_Larguras_Efetivas();
+  EffectiveWidths Calcular_Larguras_Efetivas();
 
   void Image2Click();  // the report
   void Image3Click();  // collected data file
   void Image4Click();  // results file
   void Edit_NomeChangeTracking();
   void Edit_OBSChangeTracking();
-
-  // What the report shows, read from the screens now.
-  ReportValues reportValues() const;
 
   RoundedRect *Rectangle1 = nullptr;
   QLabel *Label8 = nullptr;

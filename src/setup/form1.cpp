@@ -1,5 +1,7 @@
 #include "setup/form1.h"
 
+#include "app/workflow.h"
+
 #include "core/analysis/data_module.h"
 #include "app/colors.h"
 #include "app/edit_styles.h"
@@ -300,112 +302,52 @@ std::optional<SetupValidation> TForm1::validateFields(SetupAction action) {
 }
 
 void TForm1::Rectangle6Click() {
-  runGuarded([this] { registerTest(); });
-}
-
-void TForm1::registerTest() {
-  const std::optional<SetupValidation> setup = validateFields(SetupAction::Register);
-  if (!setup) return;
-  TForm2 *form2 = screens().Form2;
-  form2->Limpar_Grade();
-  form2->showRepetitionHeaders(setup->repetitions);
-  copyMenuState(this, form2);
-  setArrivalFlag(1);
-  setTag(Rectangle6, 1);
-  setGateFlag(Gate::Resultados, 1);
-  for (Gate gate : {Gate::GrPerfil, Gate::GrCV, Gate::Simula, Gate::EXP}) setGateFlag(gate, 0);
-  setTag(screens().Form3, 0);
-  setTag(Rectangle5, 0);
-  // Showing Form2 generates the fresh grid and empties the results table.
-  showScreen(form2);
+  runGuarded([] { registerTest(); });
 }
 
 void TForm1::Rectangle5Click() {
-  runGuarded([this] { importTest(); });
+  runGuarded([] { importTest(); });
 }
-
-void TForm1::importTest() {
-  const std::optional<SetupValidation> setup = validateFields(SetupAction::Import);
-  if (!setup) return;
-  const Screens &s = screens();
-  TForm2 *form2 = s.Form2;
-  form2->Limpar_Grade();
-  try {
-    if (s.DataModule11) s.DataModule11->deleteAll();
-  } catch (const DbError &e) {
-    services().message(QStringLiteral("Erro ao executar a operação: ") + e.message());
-  }
-  form2->showRepetitionHeaders(setup->repetitions);
-  setTag(Rectangle5, 0);
-  setTag(s.Form3, 0);
-  form2->generateGrid();
-
-  if (!ImportarArquivo()) return;
-
-  copyMenuState(this, form2);
-  setArrivalFlag(1);
-  setGateFlag(Gate::Resultados, 1);
-  for (Gate gate : {Gate::GrPerfil, Gate::GrCV, Gate::Simula, Gate::EXP}) setGateFlag(gate, 0);
-  setTag(s.Form3, 0);
-  // The import flag is set, so showing Form2 keeps the imported grid.
-  showScreen(form2);
-}
-
-namespace {
-
-// The data entry grid as the import sees it: fields named by repetition and
-// the exact tray text of a line.
-class GridTarget : public MassImportTarget {
- public:
-  explicit GridTarget(TForm2 *grid) : m_grid(grid) {}
-  bool hasField(int repetition, const QString &trayText) const override {
-    return m_grid && m_grid->massFieldNamed(repetition, trayText);
-  }
-  void setField(int repetition, const QString &trayText, const QString &value) override {
-    if (QLineEdit *field = m_grid ? m_grid->massFieldNamed(repetition, trayText) : nullptr)
-      field->setText(value);
-  }
-
- private:
-  TForm2 *m_grid;
-};
-
-}  // namespace
 
 bool TForm1::ImportarArquivo() {
   const QString path = services().openFile(kImportFilter);
   if (path.isEmpty()) {
     services().message(QStringLiteral("Importação cancelada pelo usuário."));
-    setTag(Rectangle5, 0);
+    setGridImported(false);
     return false;
   }
-  const SetupParameters setup = parameters();
-  const int collectors = setup.collectors.valueOr(0);
-  const int repetitions = setup.repetitions.valueOr(0);
-  GridTarget grid(screens().Form2);
+  TForm2 *form2 = screens().Form2;
+  MassGrid grid = form2 ? form2->masses() : MassGrid();
+  QString error;
+  bool trayFound = false;
   try {
     TextFileLines lines(path);
-    const bool trayFound = readMassLines(lines, collectors, repetitions, grid);
-    setTag(Rectangle5, 1);
-    return trayFound;
+    trayFound = readMassLines(lines, grid);
   } catch (const EncodingError &e) {
-    services().message(QStringLiteral("Erro de codificação de caracteres: ") + e.message());
+    error = QStringLiteral("Erro de codificação de caracteres: ") + e.message();
   } catch (const UserError &e) {
-    services().message(QStringLiteral("Erro ao importar arquivo: ") + e.message());
+    error = QStringLiteral("Erro ao importar arquivo: ") + e.message();
   }
-  setTag(Rectangle5, 0);
+  // What was read before an error stays in the grid.
+  if (form2) form2->showMasses(grid);
+  if (error.isEmpty()) {
+    setGridImported(true);
+    return trayFound;
+  }
+  services().message(error);
+  setGridImported(false);
   return false;
 }
 
 // --- "Editar" ---------------------------------------------------------------
 
 void TForm1::Rectangle4Click() {
-  if (tagOf(Rectangle6) != 1 && tagOf(Rectangle5) != 1) return;
+  if (!testRegistered() && !gridImported()) return;
   TForm2 *form2 = screens().Form2;
   form2->showRepetitionHeaders(parameters().repetitions.valueOr(0));
   copyMenuState(this, form2);
   setArrivalFlag(1);
-  setTag(Rectangle4, 1);
+  setEditingGrid(true);
   showScreen(form2);
 }
 

@@ -49,6 +49,8 @@ class TForm1 : public Screen {
   // N, R, P and the tray width through this, with the one rule of this screen.
   SetupTexts fieldTexts() const;
   SetupParameters parameters() const;
+  // Runs the validation and raises its notices; the parsed values when it passed.
+  std::optional<SetupValidation> validateFields(SetupAction action);
 
   QWidget *Layout_Edit1 = nullptr, *Layout_Edit2 = nullptr, *Layout_Edit3 = nullptr,
           *Layout_Edit4 = nullptr;
@@ -74,11 +76,6 @@ class TForm1 : public Screen {
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
- private:
-  // Runs the validation and raises its notices; the parsed values when it passed.
-  std::optional<SetupValidation> validateFields(SetupAction action);
-  void registerTest();
-  void importTest();
 };
 
 }  // namespace kov

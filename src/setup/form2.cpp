@@ -1,5 +1,7 @@
 #include "setup/form2.h"
 
+#include "app/workflow.h"
+
 #include "core/analysis/data_module.h"
 #include "app/colors.h"
 #include "app/edit_styles.h"
@@ -176,6 +178,23 @@ QLineEdit *TForm2::massFieldNamed(int r, const QString &trayText) const {
   return massField(r, c);
 }
 
+MassGrid TForm2::masses() const {
+  MassGrid grid(m_rows, gridRepetitions());
+  for (int r = 1; r <= grid.repetitions(); ++r)
+    for (int c = 1; c <= m_rows; ++c) grid.setText(r, c, m_cells[r - 1][c - 1].edit->text());
+  return grid;
+}
+
+void TForm2::showMasses(const MassGrid &masses) {
+  for (int r = 1; r <= gridRepetitions(); ++r)
+    for (int c = 1; c <= m_rows; ++c) {
+      if (!masses.contains(r, c)) continue;
+      MassEdit *edit = m_cells[r - 1][c - 1].edit;
+      const QString text = masses.text(r, c);
+      if (edit->text() != text) edit->setText(text);
+    }
+}
+
 void TForm2::showRepetitionHeaders(int repetitions) {
   QLabel *const labels[] = {Label2, Label3, Label4, Label5};
   for (int k = 2; k <= 5; ++k) labels[k - 2]->setVisible(k <= repetitions);
@@ -188,12 +207,7 @@ void TForm2::FormShow() { generateGrid(); }
 void TForm2::generateGrid() {
   const Screens &s = screens();
   TForm1 *form1 = s.Form1;
-  QObject *form3 = s.Form3;
-  if (form1 && (tagOf(form1->Rectangle4) == 1 || tagOf(form3) == 1 || tagOf(form1->Rectangle5) == 1)) {
-    setTag(form1->Rectangle4, 0);
-    setTag(form3, 0);
-    return;
-  }
+  if (form1 && takeKeepGridOnShow()) return;
 
   const SetupParameters setup = form1 ? form1->parameters() : SetupParameters();
   const int n = qMax(0, setup.collectors.valueOr(0));
@@ -290,7 +304,7 @@ void TForm2::EditTemporarioOnChange(QLineEdit *edit) {
     // Emptying is itself a change: the field's own handling brings it to its
     // empty look and updates the row.
     field->setText(QString());
-    setTag(screens().Form3, 1);
+    setMassRejected(true);
     raiseNotice(kInvalidMassNotice);
     return;
   }
@@ -368,13 +382,7 @@ void TForm2::scrollIntoView(QWidget *field) {
 }
 
 bool TForm2::Verificar_Preenchimento() {
-  std::vector<TraySeries> presence(m_cells.size(), TraySeries(m_rows));
-  for (std::size_t r = 0; r < m_cells.size(); ++r)
-    for (int c = 0; c < m_rows; ++c) {
-      const QString text = m_cells[r][c].edit->text();
-      if (holdsMass(text)) presence[r][c] = 0.0;
-    }
-  const std::optional<GridPosition> empty = firstEmptyField(presence);
+  const std::optional<GridPosition> empty = firstEmptyField(masses());
   if (!empty) return true;
   const QString notice = emptyFieldNotice(*empty);
   setAviso(notice);
@@ -388,12 +396,10 @@ bool TForm2::Verificar_Preenchimento() {
 
 void TForm2::Interpolar_Vazios() {
   const QLocale locale;
-  for (std::size_t r = 0; r < m_cells.size(); ++r) {
-    TraySeries trays(m_rows);
-    for (int c = 0; c < m_rows; ++c) trays[c] = massValue(m_cells[r][c].edit->text(), locale);
-    for (const TrayFill &fill : interpolateEmptyTrays(trays))
-      m_cells[r][fill.tray - 1].edit->setText(formatGeneral(fill.value, locale));
-  }
+  // Repetition by repetition, each one's fills written before the next is read.
+  for (int r = 1; r <= gridRepetitions(); ++r)
+    for (const TrayFill &fill : interpolateRepetition(masses(), r, locale))
+      m_cells[r - 1][fill.tray - 1].edit->setText(formatGeneral(fill.value, locale));
 }
 
 void TForm2::Rec_InterpolaClick() {

@@ -9,6 +9,7 @@
 // number of passes is read from the setup screen whenever a row is summed.
 
 #include "app/screen.h"
+#include "core/setup/field_test.h"
 #include "setup/grid_widgets.h"
 
 #include <vector>
@@ -34,6 +35,12 @@ class TForm2 : public Screen {
   // The field named by repetition r and the exact tray text of a name
   // ("3" names tray 3, "03" names nothing).
   QLineEdit *massFieldNamed(int r, const QString &trayText) const;
+
+  // The masses as the fields hold them, at the grid's own size.
+  MassGrid masses() const;
+  // Writes the texts into the fields of the grid that differ (each goes
+  // through the field's own handling); texts outside the grid are ignored.
+  void showMasses(const MassGrid &masses);
 
   // Shows "Repetição 2" … "Repetição 5" up to `repetitions`, hides the rest.
   void showRepetitionHeaders(int repetitions);

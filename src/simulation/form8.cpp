@@ -1,6 +1,6 @@
 #include "simulation/form8.h"
 
-#include "core/analysis/analysis_state.h"
+#include "app/workflow.h"
 #include "app/animation.h"
 #include "app/colors.h"
 #include "core/app/data_folder.h"
@@ -336,7 +336,7 @@ std::optional<SimulationInputs> TForm8::readInputs(bool notify) {
 }
 
 std::vector<double> TForm8::projectValues(const SimulationInputs &in) const {
-  return profileValues(Perfil_Medio(), in.n);
+  return profileValues(currentAnalysis().profile, in.n);
 }
 
 void TForm8::drawLayers(int layerCount, bool notify) {

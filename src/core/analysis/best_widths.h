@@ -2,9 +2,8 @@
 // Choice of the best widths: for each driving pattern, the strict local minima
 // of its CV curve that lie within the CV limit, up to three, widest first.
 // Plain computation; the results screen applies the outcome to the simulation
-// screen's fields, the database and the shared best-width values.
+// screen's fields and the database.
 
-#include "core/analysis/analysis_state.h"
 #include "core/analysis/result_types.h"
 
 #include <QString>
@@ -21,6 +20,20 @@ int patternIndex(Pattern pattern);
 
 // Design texts of the simulation screen's best-width labels.
 QString bestWidthLabelStart(Pattern pattern);
+
+// Best widths in metres, one decimal, 0 when not found.
+struct BestWidths {
+  double Larg_AD1 = 0, Larg_AD2 = 0, Larg_AD3 = 0;
+  double Larg_AE1 = 0, Larg_AE2 = 0, Larg_AE3 = 0;
+  double Larg_C1 = 0, Larg_C2 = 0, Larg_C3 = 0;
+};
+
+// The CV limit as the CV chart holds it: its text and whether any of its
+// three switches is on (the limit applies only then).
+struct CvLimitSetting {
+  QString limitText;
+  bool anySwitchOn = false;
+};
 
 // The CV limit: none when no switch of the CV chart is on or the limit text is
 // empty; otherwise the number in the text (ConversionError when it is not one).

@@ -69,20 +69,6 @@ OverlapCvs Sobrepor(int N, int M, int k, const std::vector<double> &profile) {
   return {Calcular_CV(w.right, k), Calcular_CV(w.left, k), Calcular_CV(w.continuous, k)};
 }
 
-void fillMeanProfile(std::vector<double> &profile, int N, int R, const MassReader &mass,
-                     const PassesReader &passes) {
-  // At least 1000 elements as the other readers expect; values past N of an
-  // earlier, larger test stay where they were.
-  const std::size_t size = std::max<std::size_t>(1000, static_cast<std::size_t>(std::max(N, 0)) + 1);
-  if (profile.size() < size) profile.resize(size, 0.0);
-  for (int c = 1; c <= N; ++c) {
-    double sum = 0.0;
-    for (int r = 1; r <= R; ++r) sum += mass(r, c);
-    const double P = passes();
-    profile[c] = sum / P / R;
-  }
-}
-
 OverlapRow overlapRow(int N, int k, double collectorWidthCm, const std::vector<double> &profile) {
   const OverlapCvs cvs = Sobrepor(N, centreCollector(N), k, profile);
   OverlapRow row;

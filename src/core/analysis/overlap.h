@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QVector>
-#include <functional>
 #include <vector>
 
 namespace kov {
@@ -38,19 +37,6 @@ struct OverlapCvs {
   double continuo = 0;
 };
 OverlapCvs Sobrepor(int N, int M, int k, const std::vector<double> &profile);
-
-// Mass of collector c (1..N) in repetition r (1..R); throws ConversionError
-// when its field does not hold a number.
-using MassReader = std::function<double(int r, int c)>;
-// Number of passes; throws ConversionError when its field does not hold one.
-using PassesReader = std::function<double()>;
-
-// Fills profile[1..N] with the mean mass per repetition and per pass:
-// (m(1,c) + ... + m(R,c)) / P / R. The array grows to hold N (at least 1000
-// elements, keeping what lies past N). When a reader throws, the elements
-// computed before stay and the error passes on.
-void fillMeanProfile(std::vector<double> &profile, int N, int R, const MassReader &mass,
-                     const PassesReader &passes);
 
 // One row of the results table: width index k, its width in metres, the
 // three CVs and the mean mass of collector k, as numbers and as cell texts.

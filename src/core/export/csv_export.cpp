@@ -13,27 +13,28 @@ const QByteArray kCrLf("\r\n");
 
 }  // namespace
 
-QByteArray collectedDataCsv(int collectors, int repetitions, const MassTextLookup &massText) {
+QByteArray collectedDataCsv(const MassGrid &masses) {
+  const int collectors = masses.trays();
+  const int repetitions = masses.repetitions();
   QString text = QStringLiteral("Coletores");
   for (int k = 1; k <= repetitions; ++k) text += QStringLiteral(";Repeti") + QString::number(k);
   text += QStringLiteral("\r\n");
   for (int j = 1; j <= collectors; ++j) {
     text += QString::number(j);
     for (int k = 1; k <= repetitions; ++k)
-      text += QLatin1Char(';') + massText(k, j).value_or(QString());
+      text += QLatin1Char(';') + masses.text(k, j);
     text += QStringLiteral("\r\n");
   }
   return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-QByteArray resultsCsv(int rows, const ResultCellLookup &cell) {
+QByteArray resultsCsv(const QVector<OverlapRow> &rows) {
   QByteArray out = encodeAnsi(QStringLiteral(
       "Coletor;Largura de Aplicação;Alternado Direito;Alternado Esquerdo;Contínuo;Peso"));
   out += kCrLf;
-  for (int i = 1; i <= rows; ++i) {
+  for (const OverlapRow &row : rows) {
     QStringList fields;
-    for (int c = 0; c < kResultColumnCount; ++c)
-      fields << cell(i, ResultColumn(c)).value_or(QString());
+    for (const QString &text : row.texts) fields << text;
     out += encodeAnsi(fields.join(QLatin1Char(';')));
     out += kCrLf;
   }

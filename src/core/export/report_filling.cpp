@@ -23,19 +23,14 @@ void setUserText(Report &report, const QString &object, const QString &text) {
 
 }  // namespace
 
-EffectiveWidths &effectiveWidths() {
-  static EffectiveWidths widths;
-  return widths;
-}
-
 WidthRange widthRange(const QVector<double> &values) {
   if (values.isEmpty()) return {};
   const auto [lo, hi] = std::minmax_element(values.cbegin(), values.cend());
   return {*lo, *hi};
 }
 
-void computeEffectiveWidths(const EffectiveWidthSteps &steps) {
-  EffectiveWidths &out = effectiveWidths();
+EffectiveWidths computeEffectiveWidths(const EffectiveWidthSteps &steps) {
+  EffectiveWidths out;
   struct Limit {
     const char *text;
     double *min;
@@ -55,6 +50,7 @@ void computeEffectiveWidths(const EffectiveWidthSteps &steps) {
   steps.setLimit(QString());
   steps.setSwitchD(false);
   steps.selectBestWidths();
+  return out;
 }
 
 QString centralCollectorText(const QString &collectors) {

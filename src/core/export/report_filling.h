@@ -3,7 +3,7 @@
 // screens, the best widths and the effective width ranges, written into the
 // template's named objects.
 
-#include "core/analysis/analysis_state.h"
+#include "core/analysis/best_widths.h"
 
 #include <QDate>
 #include <QString>
@@ -21,7 +21,6 @@ struct EffectiveWidths {
   double Larg_Min15 = 0, Larg_Max15 = 0;
   double Larg_Min10 = 0, Larg_Max10 = 0;
 };
-EffectiveWidths &effectiveWidths();
 
 struct WidthRange {
   double min = 0;
@@ -38,11 +37,11 @@ struct EffectiveWidthSteps {
   std::function<QVector<double>()> readBestWidths;  // first three rows' best-width columns
 };
 
-// Runs the limits "20", "15" and "10" in turn and stores each range in
-// effectiveWidths(); afterwards empties the limit, switches Switch_D off and
+// Runs the limits "20", "15" and "10" in turn and returns each one's range;
+// afterwards empties the limit, switches Switch_D off and
 // selects the best widths once more without a limit. An error raised by a
 // step ends the run there and is passed on.
-void computeEffectiveWidths(const EffectiveWidthSteps &steps);
+EffectiveWidths computeEffectiveWidths(const EffectiveWidthSteps &steps);
 
 // Everything the report shows, as the screens hold it.
 struct ReportValues {

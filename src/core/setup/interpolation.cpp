@@ -61,16 +61,22 @@ std::vector<TrayFill> interpolateEmptyTrays(TraySeries &trays) {
   return fills;
 }
 
-std::optional<GridPosition> firstEmptyField(const std::vector<TraySeries> &series) {
-  for (std::size_t r = 0; r < series.size(); ++r)
-    for (std::size_t c = 0; c < series[r].size(); ++c)
-      if (!series[r][c].has_value()) return GridPosition{int(r) + 1, int(c) + 1};
-  return std::nullopt;
-}
-
 QString emptyFieldNotice(const GridPosition &position) {
   return QStringLiteral("O campo da repetição %1 no recipiente %2 não está preenchido.")
       .arg(formatGeneral(position.repetition), formatGeneral(position.tray));
+}
+
+std::optional<GridPosition> firstEmptyField(const MassGrid &masses) {
+  for (int r = 1; r <= masses.repetitions(); ++r)
+    for (int c = 1; c <= masses.trays(); ++c)
+      if (!holdsMass(masses.text(r, c))) return GridPosition{r, c};
+  return std::nullopt;
+}
+
+std::vector<TrayFill> interpolateRepetition(const MassGrid &masses, int r, const QLocale &locale) {
+  TraySeries trays(std::size_t(masses.trays()));
+  for (int c = 1; c <= masses.trays(); ++c) trays[std::size_t(c - 1)] = massValue(masses.text(r, c), locale);
+  return interpolateEmptyTrays(trays);
 }
 
 }  // namespace kov

@@ -1,7 +1,9 @@
 #pragma once
 // Filling of empty trays along straight lines, and the completeness check that
-// comes before the results. Plain logic over the values of the grid; the data
-// entry screen reads its fields into these series and writes the fills back.
+// comes before the results. Plain logic over the masses of a test; the data
+// entry screen writes the fills back into its fields.
+
+#include "core/setup/field_test.h"
 
 #include <QLocale>
 #include <QString>
@@ -38,9 +40,13 @@ struct GridPosition {
   int tray = 0;        // 1-based
 };
 
-// The first empty field scanning repetition by repetition, then tray by tray.
-// series[r - 1] holds repetition r.
-std::optional<GridPosition> firstEmptyField(const std::vector<TraySeries> &series);
+// The first field that holds no mass (holdsMass), scanning repetition by
+// repetition, then tray by tray.
+std::optional<GridPosition> firstEmptyField(const MassGrid &masses);
+
+// The fills of repetition r's empty trays (interpolateEmptyTrays), read from
+// the grid's texts; a text that is not a number raises ConversionError.
+std::vector<TrayFill> interpolateRepetition(const MassGrid &masses, int r, const QLocale &locale = QLocale());
 
 // "O campo da repetição 2 no recipiente 14 não está preenchido."
 QString emptyFieldNotice(const GridPosition &position);

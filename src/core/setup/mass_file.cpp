@@ -76,12 +76,12 @@ QStringList splitMassFields(const QString &line) {
   return line.split(QLatin1Char(','));
 }
 
-bool readMassLines(TextFileLines &lines, int collectors, int repetitions, MassImportTarget &grid) {
+bool readMassLines(TextFileLines &lines, MassGrid &grid) {
   QString line;
   if (!lines.readLine(line)) return false;  // the header, whatever it holds
 
   bool trayFound = false;
-  const int lastRepetition = qMin(repetitions, 5);
+  const int lastRepetition = qMin(grid.repetitions(), 5);
   while (lines.readLine(line)) {
     const int lineNumber = lines.lineNumber();
     if (line.isEmpty())
@@ -92,11 +92,12 @@ bool readMassLines(TextFileLines &lines, int collectors, int repetitions, MassIm
     if (!tray || *tray < INT_MIN || *tray > INT_MAX)
       throw FileError(QStringLiteral("'%1' não é um número de recipiente válido (linha %2).")
                           .arg(trayText, formatGeneral(lineNumber)));
-    if (*tray > collectors) break;  // the rest of the file is ignored
+    if (*tray > grid.trays()) break;  // the rest of the file is ignored
 
+    const std::optional<int> c = grid.trayNamed(trayText);
+    if (!c) continue;
     for (int r = 1; r <= lastRepetition; ++r) {
-      if (!grid.hasField(r, trayText)) continue;
-      if (r < fields.size()) grid.setField(r, trayText, fields.at(r));
+      if (r < fields.size()) grid.setText(r, *c, fields.at(r));
       trayFound = true;
     }
   }

@@ -5,6 +5,7 @@
 // and the comparison layers of the simulation).
 
 #include "core/app/text_encoding.h"
+#include "core/setup/field_test.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,23 +47,14 @@ class TextFileLines {
 // "3,12,5,13" gives 3, 12, 5 and 13. There is no quoting.
 QStringList splitMassFields(const QString &line);
 
-// The grid that receives imported masses. Trays are named by the exact text
-// of the line's first field, so "03" names no tray.
-class MassImportTarget {
- public:
-  virtual ~MassImportTarget() = default;
-  virtual bool hasField(int repetition, const QString &trayText) const = 0;
-  virtual void setField(int repetition, const QString &trayText, const QString &value) = 0;
-};
-
 // Reads the data lines of a mass file into the grid: the header line is
-// skipped; each line's field r (1..repetitions, at most 5) goes to the field
-// of repetition r of the tray its field 0 names; missing fields leave the
-// grid's field as it is, extra fields are ignored. Reading stops at the first
-// tray number above `collectors`. Returns true when a line named a tray that
-// exists in the grid. Throws EncodingError when a line cannot be decoded and
-// FileError for a blank line or a first field that is not an integer; the
-// fields already written keep their values.
-bool readMassLines(TextFileLines &lines, int collectors, int repetitions, MassImportTarget &grid);
+// skipped; each line's field r (1..R of the grid, at most 5) goes to
+// repetition r of the tray its field 0 names, by the exact text of that field
+// (so "03" names no tray); missing fields leave the grid's text as it is,
+// extra fields are ignored. Reading stops at the first tray number above the
+// grid's N. Returns true when a line named a tray of the grid. Throws
+// EncodingError when a line cannot be decoded and FileError for a blank line
+// or a first field that is not an integer; the texts already written stay.
+bool readMassLines(TextFileLines &lines, MassGrid &grid);
 
 }  // namespace kov

@@ -1,4 +1,4 @@
-// The overlap computation: windows, CVs, the mean profile and the table texts.
+// The overlap computation: windows, CVs and the table texts.
 
 #include "core/analysis/best_widths.h"
 #include "core/analysis/overlap.h"
@@ -6,8 +6,6 @@
 #include "core/app/numbers.h"
 #include "kov_test_support.h"
 
-#include <QFile>
-#include <QTextStream>
 #include <QtTest>
 #include <cmath>
 
@@ -44,9 +42,6 @@ class TstOverlap : public QObject {
   void singleCollector();
   void windowOfZerosGivesNaNText();
   void largeTestsFitTheirArrays();
-  void meanProfile();
-  void meanProfileKeepsComputedElementsOnError();
-  void fieldTestMatchesIndependentComputation();
 };
 
 void TstOverlap::calcularCv_data() {
@@ -165,77 +160,6 @@ void TstOverlap::largeTestsFitTheirArrays() {
   QCOMPARE(rows.size(), n);
   QCOMPARE(rows.last().texts[0], QStringLiteral("1000"));
   QCOMPARE(rows.last().largura, 250.0);
-}
-
-void TstOverlap::meanProfile() {
-  // Two repetitions, two passes: (10 + 11) / 2 / 2 = 5.25.
-  std::vector<double> profile(1000, 0.0);
-  const double masses[2][2] = {{10, 4}, {11, 8}};
-  fillMeanProfile(profile, 2, 2, [&](int r, int c) { return masses[r - 1][c - 1]; },
-                  [] { return 2.0; });
-  QCOMPARE(profile[1], 5.25);
-  QCOMPARE(profile[2], 3.0);
-
-  // More than 1000 collectors: the array grows; values past N of an earlier
-  // larger test stay.
-  std::vector<double> big(1000, 0.0);
-  fillMeanProfile(big, 1200, 1, [](int, int c) { return double(c); }, [] { return 1.0; });
-  QVERIFY(big.size() >= 1201);
-  QCOMPARE(big[1200], 1200.0);
-  fillMeanProfile(big, 3, 1, [](int, int) { return 0.5; }, [] { return 1.0; });
-  QCOMPARE(big[3], 0.5);
-  QCOMPARE(big[4], 4.0);
-}
-
-void TstOverlap::meanProfileKeepsComputedElementsOnError() {
-  std::vector<double> profile(1000, 9.0);
-  const auto mass = [](int, int c) -> double {
-    if (c == 3) throw ConversionError(QStringLiteral("'' não é um número válido."));
-    return 2.0;
-  };
-  QVERIFY_THROWS_EXCEPTION(ConversionError, fillMeanProfile(profile, 5, 1, mass, [] { return 1.0; }));
-  QCOMPARE(profile[1], 2.0);
-  QCOMPARE(profile[2], 2.0);
-  QCOMPARE(profile[3], 9.0);
-}
-
-void TstOverlap::fieldTestMatchesIndependentComputation() {
-  // 40 trays, 3 repetitions, 1 pass, two interpolated wheel-track trays; the
-  // expected table was computed by overlap_fixture.py from the definitions.
-  test::LocaleGuard locale(QStringLiteral("en_US"));
-  QFile file(QFINDTESTDATA("overlap_fixture.txt"));
-  QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-  QList<QStringList> lines;
-  QTextStream in(&file);
-  while (!in.atEnd()) {
-    const QString line = in.readLine().trimmed();
-    if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
-      lines << line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  }
-  const int n = lines[0][0].toInt(), reps = lines[0][1].toInt();
-  const double passes = toNumber(lines[0][2]), width = toNumber(lines[0][3]);
-  QCOMPARE(lines.size(), 1 + n + n + 3);
-
-  std::vector<double> profile(1000, 0.0);
-  fillMeanProfile(profile, n, reps, [&](int r, int c) { return toNumber(lines[c][r - 1]); },
-                  [&] { return passes; });
-  const QVector<OverlapRow> rows = overlapTable(n, width, profile);
-  CvCurves curves;
-  for (int k = 1; k <= n; ++k) {
-    QCOMPARE(rowTexts(rows[k - 1]), lines[n + k]);
-    curves.largura << rows[k - 1].largura;
-    curves.cv[0] << rows[k - 1].cvDireito;
-    curves.cv[1] << rows[k - 1].cvEsquerdo;
-    curves.cv[2] << rows[k - 1].cvContinuo;
-  }
-
-  const BestWidthSelection best = selectBestWidths(curves, QString(), false);
-  for (int i = 0; i < 3; ++i) {
-    QStringList found;
-    for (const BestWidthFind &f : best.finds)
-      if (patternIndex(f.pattern) == i) found << f.text;
-    QCOMPARE(found, lines[1 + 2 * n + i]);
-  }
 }
 
 QTEST_GUILESS_MAIN(TstOverlap)

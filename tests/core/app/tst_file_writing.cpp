@@ -34,9 +34,10 @@ QImage noisyPicture() {
 }
 
 QByteArray bigCsv() {
-  return collectedDataCsv(2000, 5, [](int repetition, int collector) -> std::optional<QString> {
-    return QStringLiteral("%1,%2").arg(collector).arg(repetition);
-  });
+  MassGrid grid(2000, 5);
+  for (int r = 1; r <= 5; ++r)
+    for (int c = 1; c <= 2000; ++c) grid.setText(r, c, QStringLiteral("%1,%2").arg(c).arg(r));
+  return collectedDataCsv(grid);
 }
 
 // Writes a complete file of the writer's kind, well over 16 KB; false, with

@@ -11,35 +11,19 @@ using namespace kov;
 
 namespace {
 
-// Mass fields keyed by (repetition, collector); absent keys are missing fields.
-MassTextLookup massesFrom(const QMap<QPair<int, int>, QString> &fields) {
-  return [fields](int repetition, int collector) -> std::optional<QString> {
-    const auto it = fields.find({repetition, collector});
-    if (it == fields.end()) return std::nullopt;
-    return *it;
-  };
+// A grid of `trays` × `repetitions` holding the texts keyed by (repetition,
+// tray); the other trays are empty.
+MassGrid gridOf(int trays, int repetitions, const QMap<QPair<int, int>, QString> &texts) {
+  MassGrid grid(trays, repetitions);
+  for (auto it = texts.cbegin(); it != texts.cend(); ++it) grid.setText(it.key().first, it.key().second, it.value());
+  return grid;
 }
 
-ResultCellLookup resultsFrom(const QList<QStringList> &rows) {
-  return [rows](int row, ResultColumn column) -> std::optional<QString> {
-    const QStringList &cells = rows.at(row - 1);
-    const int c = int(column);
-    if (c >= cells.size()) return std::nullopt;
-    return cells.at(c);
-  };
+OverlapRow rowOf(const QStringList &texts) {
+  OverlapRow row;
+  for (int i = 0; i < 6 && i < texts.size(); ++i) row.texts[i] = texts[i];
+  return row;
 }
-
-// Every field the import writes, keyed by (repetition, collector).
-class ImportedGrid : public MassImportTarget {
- public:
-  bool hasField(int repetition, const QString &trayText) const override {
-    return repetition >= 1 && repetition <= 3 && QStringList{"1", "2", "3"}.contains(trayText);
-  }
-  void setField(int repetition, const QString &trayText, const QString &value) override {
-    values[{repetition, trayText.toInt()}] = value;
-  }
-  QMap<QPair<int, int>, QString> values;
-};
 
 QByteArray readAll(const QString &path) {
   QFile f(path);
@@ -66,8 +50,8 @@ void TestCsvExport::collectedDataBytes_data() {
   QTest::addColumn<int>("collectors");
   QTest::addColumn<int>("repetitions");
   QTest::addColumn<QByteArray>("bytes");
-  // Fields: (repetition, collector) -> text. Collector 2 of repetition 2 is empty,
-  // collector 3 of repetition 3 does not exist.
+  // Texts: (repetition, collector) -> text. Collector 2 of repetition 2 and
+  // collector 3 of repetition 3 are empty.
   QTest::newRow("three repetitions")
       << 3 << 3
       << QByteArray("\xEF\xBB\xBF"
@@ -90,10 +74,11 @@ void TestCsvExport::collectedDataBytes() {
   QFETCH(int, collectors);
   QFETCH(int, repetitions);
   QFETCH(QByteArray, bytes);
-  const auto masses = massesFrom({{{1, 1}, "12,5"}, {{2, 1}, "13"}, {{3, 1}, "14,25"},
+  const MassGrid masses = gridOf(collectors, repetitions,
+                                 {{{1, 1}, "12,5"}, {{2, 1}, "13"}, {{3, 1}, "14,25"},
                                   {{1, 2}, "0"}, {{2, 2}, ""}, {{3, 2}, "7"},
                                   {{1, 3}, "1.5"}, {{2, 3}, "2"}});
-  QCOMPARE(collectedDataCsv(collectors, repetitions, masses), bytes);
+  QCOMPARE(collectedDataCsv(masses), bytes);
 }
 
 // The mass import reads the file back: the first field names the collector,
@@ -115,26 +100,29 @@ void TestCsvExport::collectedDataReadsBackThroughTheImport() {
 
   QTemporaryDir dir;
   const QString path = dir.filePath("DadosColetados.csv");
-  writeFileBytes(path, collectedDataCsv(3, 3, massesFrom(typed)));
+  const MassGrid exported = gridOf(3, 3, typed);
+  writeFileBytes(path, collectedDataCsv(exported));
   TextFileLines lines(path);
   QCOMPARE(lines.encoding(), TextEncoding::Utf8);
-  ImportedGrid grid;
-  QVERIFY(readMassLines(lines, 3, 3, grid));
-  QCOMPARE(grid.values, typed);
+  MassGrid imported(3, 3);
+  QVERIFY(readMassLines(lines, imported));
+  QCOMPARE(imported, exported);
 }
 
 void TestCsvExport::resultsBytes() {
   const QList<QStringList> rows{
       {"1", "0,5", "12,34", "11,9", "NaN", "10,25 g"},
       {"2", "1", "8", "7,5", "6,25", "Ω€ 😀"},  // Ω and the emoji are not in Windows-1252
-      {"3", "1,5"},                            // the rest of this row is missing
+      {"3", "1,5"},                            // the rest of this row is empty
   };
   const QByteArray expected =
       "Coletor;Largura de Aplica\xE7\xE3o;Alternado Direito;Alternado Esquerdo;Cont\xEDnuo;Peso\r\n"
       "1;0,5;12,34;11,9;NaN;10,25 g\r\n"
       "2;1;8;7,5;6,25;?\x80 ?\r\n"
       "3;1,5;;;;\r\n";
-  QCOMPARE(resultsCsv(3, resultsFrom(rows)), expected);
+  QVector<OverlapRow> table;
+  for (const QStringList &texts : rows) table << rowOf(texts);
+  QCOMPARE(resultsCsv(table), expected);
 }
 
 void TestCsvExport::writesAndReplacesFile() {

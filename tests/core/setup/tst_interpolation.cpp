@@ -88,15 +88,21 @@ void TestInterpolation::reportsFillsInOrder() {
 }
 
 void TestInterpolation::findsFirstEmptyFieldByRepetition() {
-  // Repetition 1 tray 3 is reported before repetition 2 tray 1.
-  const std::vector<TraySeries> grid{series("1 2 – 4"), series("– 2 3 4")};
+  // Repetition 1 tray 3 is reported before repetition 2 tray 1; a lone "-"
+  // (a negative number still being typed) holds no mass.
+  MassGrid grid(4, 2);
+  const QStringList texts[2] = {{"1", "2", "-", "4"}, {"", "2", "3", "4"}};
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= 4; ++c) grid.setText(r, c, texts[r - 1][c - 1]);
   const auto position = firstEmptyField(grid);
   QVERIFY(position.has_value());
   QCOMPARE(position->repetition, 1);
   QCOMPARE(position->tray, 3);
   QCOMPARE(emptyFieldNotice({2, 14}), QString("O campo da repetição 2 no recipiente 14 não está preenchido."));
   QCOMPARE(emptyFieldNotice({1, 1000}), QString("O campo da repetição 1 no recipiente 1000 não está preenchido."));
-  QVERIFY(!firstEmptyField({series("1 2"), series("3 4")}).has_value());
+  grid.setText(1, 3, QStringLiteral("3"));
+  grid.setText(2, 1, QStringLiteral("-0,5"));
+  QVERIFY(!firstEmptyField(grid).has_value());
 }
 
 QTEST_GUILESS_MAIN(TestInterpolation)

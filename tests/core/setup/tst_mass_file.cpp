@@ -11,25 +11,24 @@ Q_DECLARE_METATYPE(kov::TextEncoding)
 
 namespace {
 
-// A grid of N trays and R repetitions named like the data entry grid.
-class FakeGrid : public MassImportTarget {
- public:
-  FakeGrid(int n, int r) : m_n(n), m_r(r) {}
-  bool hasField(int repetition, const QString &trayText) const override {
-    for (int c = 1; c <= m_n; ++c)
-      if (trayText == QString::number(c)) return repetition >= 1 && repetition <= m_r;
-    return false;
-  }
-  void setField(int repetition, const QString &trayText, const QString &value) override {
-    values[{repetition, trayText.toInt()}] = value;
-    writes << QString("%1/%2=%3").arg(repetition).arg(trayText, value);
-  }
-  QMap<QPair<int, int>, QString> values;
-  QStringList writes;
+// A grid of N trays and R repetitions whose every text starts as a mark, so
+// that a text written empty shows apart from one left alone.
+const QString kUntouched = QStringLiteral("·");
+MassGrid markedGrid(int n, int r) {
+  MassGrid grid(n, r);
+  for (int rep = 1; rep <= r; ++rep)
+    for (int c = 1; c <= n; ++c) grid.setText(rep, c, kUntouched);
+  return grid;
+}
 
- private:
-  int m_n, m_r;
-};
+// The texts the import wrote, "r/c=text", repetition by repetition.
+QStringList writes(const MassGrid &grid) {
+  QStringList out;
+  for (int r = 1; r <= grid.repetitions(); ++r)
+    for (int c = 1; c <= grid.trays(); ++c)
+      if (grid.text(r, c) != kUntouched) out << QString("%1/%2=%3").arg(r).arg(c).arg(grid.text(r, c));
+  return out;
+}
 
 QByteArray encode(const QString &text, TextEncoding encoding) {
   switch (encoding) {
@@ -118,9 +117,9 @@ void TestMassFile::importsTheSameValuesInEveryEncoding() {
   const QString path = write(encode(text, encoding));
   TextFileLines lines(path);
   QCOMPARE(lines.encoding(), encoding);
-  FakeGrid grid(5, 2);
-  QVERIFY(readMassLines(lines, 5, 2, grid));
-  QCOMPARE(grid.writes, (QStringList{"1/1=12,5", "2/1=13", "1/2=7", "2/2=8,25"}));
+  MassGrid grid = markedGrid(5, 2);
+  QVERIFY(readMassLines(lines, grid));
+  QCOMPARE(writes(grid), (QStringList{"1/1=12,5", "1/2=7", "2/1=13", "2/2=8,25"}));
 
   // The header comes out decoded and without the byte-order mark.
   TextFileLines again(path);
@@ -166,7 +165,7 @@ void TestMassFile::readsDataLines_data() {
   QTest::addColumn<int>("n");
   QTest::addColumn<int>("r");
   QTest::addColumn<bool>("found");
-  QTest::addColumn<QStringList>("writes");
+  QTest::addColumn<QStringList>("written");
 
   QTest::newRow("header only") << "Coletor;R1\n" << 10 << 2 << false << QStringList{};
   QTest::newRow("empty file") << "" << 10 << 2 << false << QStringList{};
@@ -190,7 +189,7 @@ void TestMassFile::readsDataLines_data() {
   QTest::newRow("empty field is written empty") << "h\n2;;7\n" << 10 << 2 << true
                                                 << QStringList{"1/2=", "2/2=7"};
   QTest::newRow("later line overwrites") << "h\n1;1\n1;2\n" << 10 << 1 << true
-                                         << QStringList{"1/1=1", "1/1=2"};
+                                         << QStringList{"1/1=2"};
   QTest::newRow("values copied verbatim") << "h\n1;abc;12.5\n" << 10 << 2 << true
                                           << QStringList{"1/1=abc", "2/1=12.5"};
   QTest::newRow("no final line break") << "h\r\n1;4" << 10 << 1 << true << QStringList{"1/1=4"};
@@ -201,11 +200,11 @@ void TestMassFile::readsDataLines() {
   QFETCH(int, n);
   QFETCH(int, r);
   QFETCH(bool, found);
-  QFETCH(QStringList, writes);
+  QFETCH(QStringList, written);
   TextFileLines lines(write(content.toLatin1()));
-  FakeGrid grid(n, r);
-  QCOMPARE(readMassLines(lines, n, r, grid), found);
-  QCOMPARE(grid.writes, writes);
+  MassGrid grid = markedGrid(n, r);
+  QCOMPARE(readMassLines(lines, grid), found);
+  QCOMPARE(writes(grid), written);
 }
 
 void TestMassFile::refusesBadLinesKeepingEarlierValues_data() {
@@ -223,16 +222,16 @@ void TestMassFile::refusesBadLinesKeepingEarlierValues() {
   QFETCH(QString, content);
   QFETCH(QString, error);
   TextFileLines lines(write(content.toLatin1()));
-  FakeGrid grid(10, 1);
+  MassGrid grid = markedGrid(10, 1);
   try {
-    readMassLines(lines, 10, 1, grid);
+    readMassLines(lines, grid);
     QFAIL("no error");
   } catch (const EncodingError &) {
     QFAIL("not an encoding error");
   } catch (const FileError &e) {
     QCOMPARE(e.message(), error);
   }
-  QCOMPARE(grid.writes, QStringList{"1/1=5"});
+  QCOMPARE(writes(grid), QStringList{"1/1=5"});
 }
 
 void TestMassFile::reportsEncodingErrorsAtTheirLine() {
@@ -251,14 +250,14 @@ void TestMassFile::reportsEncodingErrorsAtTheirLine() {
   };
   for (const Case &c : cases) {
     TextFileLines lines(write(c.bytes));
-    FakeGrid grid(10, 1);
+    MassGrid grid = markedGrid(10, 1);
     try {
-      readMassLines(lines, 10, 1, grid);
+      readMassLines(lines, grid);
       QFAIL("no error");
     } catch (const EncodingError &e) {
       QCOMPARE(e.message(), c.error);
     }
-    QCOMPARE(grid.writes, QStringList{"1/1=5"});
+    QCOMPARE(writes(grid), QStringList{"1/1=5"});
   }
 }
 

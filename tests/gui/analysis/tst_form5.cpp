@@ -1,7 +1,6 @@
 // The results screen: table cells, stored rows, best widths on the simulation
 // screen and the largest CV, as the user sees them after showing the screen.
 
-#include "core/analysis/analysis_state.h"
 #include "core/analysis/data_module.h"
 #include "analysis/form5.h"
 #include "analysis/results_table.h"
@@ -10,6 +9,7 @@
 #include "app/navigation.h"
 #include "app/screens.h"
 #include "app_fixture.h"
+#include "setup_fixture.h"
 #include "charts/form7.h"
 #include "setup/form1.h"
 #include "simulation/form8.h"
@@ -24,18 +24,6 @@ using namespace kov;
 using kov::test::AppFixture;
 
 namespace {
-
-// A grid of mass texts standing in for the data entry screen.
-struct Grid {
-  QVector<QStringList> reps;  // reps[r - 1][c - 1]
-  MassSource source() const {
-    MassSource s;
-    s.rows = [this] { return reps.isEmpty() ? 0 : int(reps[0].size()); };
-    s.repetitions = [this] { return int(reps.size()); };
-    s.text = [this](int r, int c) -> std::optional<QString> { return reps[r - 1][c - 1]; };
-    return s;
-  }
-};
 
 // Runs a statement on the database file with a connection of its own.
 void execOnFile(const QString &sql) {
@@ -84,25 +72,16 @@ class TstForm5 : public QObject {
   TForm8 *form8() { return screens().Form8; }
 
   std::unique_ptr<AppFixture> m_app;
-  Grid m_grid;
 };
 
 void TstForm5::init() {
   m_app = std::make_unique<AppFixture>(false);
-  bestWidths() = BestWidths();
 }
 
 void TstForm5::cleanup() { m_app.reset(); }
 
 void TstForm5::setUpTest(const QString &width, const QString &passes, const QVector<QStringList> &reps) {
-  TForm1 *form1 = screens().Form1;
-  form1->Edit_NColetor->setText(QString::number(reps.isEmpty() ? 0 : reps[0].size()));
-  form1->Edit_NRepeti->setText(QString::number(reps.size()));
-  form1->Edit_NPassadas->setText(passes);
-  form1->Edit_LarguraCol->setText(width);
-  m_grid.reps = reps;
-  form5()->setMassSource(m_grid.source());
-  setGateFlag(Gate::Resultados, 1);
+  test::enterFieldTest(test::fieldTest(width, passes, reps));
 }
 
 void TstForm5::showSequence_data() {
@@ -132,7 +111,7 @@ void TstForm5::showSequence() {
            (QStringList{"5", "2" + sep + "5", "30" + sep + "49", "46" + sep + "48", "39" + sep + "53", "3"}));
   QCOMPARE(form5()->cell(QStringLiteral("Lab_CVAD"), 6), nullptr);
   QCOMPARE(form5()->Rec_Direito->height(), 128);  // 5 × 25.5, rounded up
-  QCOMPARE(Perfil_Medio()[3], 6.0);
+  QCOMPARE(form5()->analysis().profile[3], 6.0);
 
   // One stored row per width, the best widths in rows 1..3 and the largest CV.
   const QVector<ResultRow> rows = screens().DataModule11->selectAll();
@@ -154,9 +133,9 @@ void TstForm5::showSequence() {
   QCOMPARE(form8()->Edit1->text(), QStringLiteral("2"));
   QCOMPARE(form8()->Edit2->text(), half);
   QCOMPARE(form8()->Edit3->text(), half);
-  QCOMPARE(bestWidths().Larg_AD1, 2.0);
-  QCOMPARE(bestWidths().Larg_AE1, 1.5);
-  QCOMPARE(bestWidths().Larg_C2, 0.0);
+  QCOMPARE(form5()->analysis().widths.Larg_AD1, 2.0);
+  QCOMPARE(form5()->analysis().widths.Larg_AE1, 1.5);
+  QCOMPARE(form5()->analysis().widths.Larg_C2, 0.0);
 }
 
 void TstForm5::withoutTheResultsFlagNothingIsComputed() {
@@ -199,20 +178,19 @@ void TstForm5::emptyMassFieldEndsTheSequence() {
   setUpTest(QStringLiteral("50"), QStringLiteral("1"), {{"2", "4", "6", "5", "3"}});
   showScreen(form5());
   showScreen(screens().Form_Inc);
-  const std::vector<double> before = Perfil_Medio();
 
-  m_grid.reps[0][2] = QString();  // tray 3 emptied
-  m_grid.reps[0][0] = QStringLiteral("7");
+  screens().Form2->massField(1, 3)->clear();
+  screens().Form2->massField(1, 1)->setText(QStringLiteral("7"));
   showScreen(form5());
   QCOMPARE(m_app->dialogs.messages, QStringList{QStringLiteral("'' não é um número válido.")});
   QCOMPARE(form5()->tableRows(), 0);                          // the old cells are gone
   QCOMPARE(screens().DataModule11->selectAll().size(), 5);   // nothing new stored
-  QCOMPARE(Perfil_Medio()[1], 7.0);                          // computed before the error
-  QCOMPARE(Perfil_Medio()[3], before[3]);
+  QVERIFY(form5()->analysis().isEmpty());                    // nothing for the other screens
 }
 
 void TstForm5::failedInsertEndsTheSequence() {
   setUpTest(QStringLiteral("50"), QStringLiteral("1"), {{"2", "4", "6", "5", "3"}});
+  screens().DataModule11->close();
   execOnFile(QStringLiteral("DROP TABLE Dados_Kovantel"));
   showScreen(form5());
   QCOMPARE(m_app->dialogs.messages, QStringList{QStringLiteral("no such table: Dados_Kovantel")});
@@ -224,14 +202,13 @@ void TstForm5::failedInsertEndsTheSequence() {
 
 void TstForm5::twoCollectorsChooseNothing() {
   setUpTest(QStringLiteral("25"), QStringLiteral("1"), {{"4", "6"}});
-  bestWidths().Larg_AE2 = 3;  // left from an earlier test
   showScreen(form5());
   QVERIFY(m_app->dialogs.messages.isEmpty());
   QCOMPARE(form8()->Label1->text(), QStringLiteral("Largura A. Direito: 00; 00; 00"));
   QCOMPARE(form8()->Label2->text(), QStringLiteral("Largura A. Esquerdo: 00; 00; 00"));
   QCOMPARE(form8()->Label3->text(), QStringLiteral("Largura Contínuo: 00; 00; 00"));
   QCOMPARE(form8()->Edit2->text(), QStringLiteral("11"));  // unchanged
-  QCOMPARE(bestWidths().Larg_AE2, 0.0);
+  QCOMPARE(form5()->analysis().widths.Larg_AE2, 0.0);
   const QVector<ResultRow> rows = screens().DataModule11->selectAll();
   QCOMPARE(rows.size(), 2);
   QVERIFY(rows[0].mCv.has_value());  // the largest CV is still stored
@@ -265,7 +242,7 @@ void TstForm5::thousandCollectors() {
   QCOMPARE(form5()->tableRows(), 1000);
   QCOMPARE(form5()->cell(QStringLiteral("Lab_Largura"), 1000)->text(), QStringLiteral("250"));
   QCOMPARE(screens().DataModule11->selectAll().size(), 1000);
-  QVERIFY(Perfil_Medio().size() >= 1001);
+  QCOMPARE(form5()->analysis().profile.size(), std::size_t(1001));
 }
 
 QTEST_MAIN(TstForm5)

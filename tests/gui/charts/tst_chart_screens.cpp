@@ -10,6 +10,7 @@
 #include "app/tags.h"
 #include "app/widgets.h"
 #include "app_fixture.h"
+#include "setup_fixture.h"
 #include "charts/form6.h"
 #include "charts/form7.h"
 #include "setup/form1.h"
@@ -70,18 +71,12 @@ QStringList markTexts(TForm7 *form) {
 }
 
 // The results table of the five-collector example, built by the results
-// screen, so that the limit and the switches can recompute its best widths.
+// screen, so that the limit and the switches can recompute its best widths;
+// the stored rows are those of the example.
 void buildResultsTable() {
-  MassSource source;
-  source.rows = [] { return 5; };
-  source.repetitions = [] { return 1; };
-  source.text = [](int, int c) -> std::optional<QString> {
-    return QStringList{"2", "4", "6", "5", "3"}[c - 1];
-  };
-  screens().Form5->setMassSource(source);
-  screens().Form1->Edit_LarguraCol->setText(QStringLiteral("50"));
-  screens().Form1->Edit_NPassadas->setText(QStringLiteral("1"));
+  test::enterFieldTest(test::fieldTest("50", "1", {{"2", "4", "6", "5", "3"}}));
   screens().Form5->Montar_Tabela();
+  storeWorkedExample();
 }
 
 // Runs a statement on the database file through a second connection.

@@ -1,12 +1,13 @@
 // The export screen: name and observation captions, and the general report
 // filled from the screens, the best widths and the results database.
 
-#include "core/analysis/analysis_state.h"
 #include "core/analysis/data_module.h"
 #include "core/app/data_folder.h"
 #include "app/edit_styles.h"
 #include "app/screens.h"
 #include "app_fixture.h"
+#include "setup_fixture.h"
+#include "app/workflow.h"
 #include "pdf_reading.h"
 #include "preview_watch.h"
 #include "charts/form7.h"
@@ -68,26 +69,15 @@ class TestForm9 : public QObject {
 
 void TestForm9::init() {
   m_app = std::make_unique<AppFixture>();
-  bestWidths() = BestWidths();
   QVERIFY(installReportTemplate());
   m_preview = std::make_unique<test::PreviewWatch>();
 }
 
 void TestForm9::computeResults() {
-  TForm1 *form1 = screens().Form1;
-  form1->Edit_NColetor->setText("5");
-  form1->Edit_NRepeti->setText("1");
-  form1->Edit_NPassadas->setText("1");
-  form1->Edit_LarguraCol->setText("50");
-  MassSource masses;
-  masses.rows = [] { return 5; };
-  masses.repetitions = [] { return 1; };
-  masses.text = [](int, int c) -> std::optional<QString> { return QString::number(QList<int>{2, 4, 6, 5, 3}[c - 1]); };
-  screens().Form5->setMassSource(masses);
-  setGateFlag(Gate::Resultados, 1);
+  test::enterFieldTest(test::fieldTest("50", "1", {{"2", "4", "6", "5", "3"}}));
   showScreen(screens().Form5);
   QVERIFY(m_app->dialogs.messages.isEmpty());
-  QCOMPARE(bestWidths().Larg_AD1, 2.0);
+  QCOMPARE(currentAnalysis().widths.Larg_AD1, 2.0);
 }
 
 void TestForm9::captionsFollowTheirFields() {
@@ -121,7 +111,7 @@ void TestForm9::reportFilledFromTheScreens() {
   TForm7 *form7 = screens().Form7;
   form7->Edit1->setText("7");
   form7->Switch_E->setChecked(true);
-  QCOMPARE(bestWidths().Larg_AD1, 0.0);  // 10.5 > 7
+  QCOMPARE(currentAnalysis().widths.Larg_AD1, 0.0);  // 10.5 > 7
 
   TForm9 *f = screens().Form9;
   showScreen(f);
@@ -136,9 +126,9 @@ void TestForm9::reportFilledFromTheScreens() {
   QVERIFY(!form7->Switch_D->isChecked());
   QVERIFY(form7->Switch_E->isChecked());
   // The best widths are again those without a limit.
-  QCOMPARE(bestWidths().Larg_AD1, 2.0);
-  QCOMPARE(bestWidths().Larg_AE1, 1.5);
-  QCOMPARE(bestWidths().Larg_C1, 1.5);
+  QCOMPARE(currentAnalysis().widths.Larg_AD1, 2.0);
+  QCOMPARE(currentAnalysis().widths.Larg_AE1, 1.5);
+  QCOMPARE(currentAnalysis().widths.Larg_C1, 1.5);
 
   const QString pdf = m_app->folder.path() + "/relatorio.pdf";
   QVERIFY(m_preview->shown.first().writePdf(pdf));

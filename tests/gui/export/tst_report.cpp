@@ -325,11 +325,9 @@ void TestReport::effectiveWidthsRunTheLimitsInOrder() {
   steps.selectBestWidths = [&] { log << "select"; };
   steps.readBestWidths = [&] { log << "read"; return stored.value(limit); };
 
-  effectiveWidths() = EffectiveWidths{1, 1, 1, 1, 1, 1};
-  computeEffectiveWidths(steps);
+  const EffectiveWidths e = computeEffectiveWidths(steps);
   QCOMPARE(log, (QStringList{"D on", "limit 20", "select", "read", "limit 15", "select", "read", "limit 10",
                              "select", "read", "limit ", "D off", "select"}));
-  const EffectiveWidths &e = effectiveWidths();
   QCOMPARE(e.Larg_Min20, 0.0);
   QCOMPARE(e.Larg_Max20, 12.0);
   QCOMPARE(e.Larg_Min15, 6.0);
@@ -349,11 +347,9 @@ void TestReport::effectiveWidthsStopOnError() {
     if (limit == "15") throw DbError("database is locked");
     return {2, 4};
   };
-  effectiveWidths() = EffectiveWidths{};
   QVERIFY_THROWS_EXCEPTION(DbError, computeEffectiveWidths(steps));
   // The failed pass leaves the limit and the switch as they were.
   QCOMPARE(log, (QStringList{"D on", "limit 20", "select", "limit 15", "select"}));
-  QCOMPARE(effectiveWidths().Larg_Max20, 4.0);
 }
 
 void TestReport::templateInstalledOnceAndEditable() {

@@ -3,7 +3,7 @@
 // deciding two of them), the outlines, leaving, a dialog of a later step, and
 // the pointer on its control at every window size.
 
-#include "core/analysis/analysis_state.h"
+#include "app/workflow.h"
 #include "app/colors.h"
 #include "app/form_inc.h"
 #include "app/navigation.h"
@@ -11,6 +11,7 @@
 #include "app/screens.h"
 #include "app/tags.h"
 #include "app_fixture.h"
+#include "setup_fixture.h"
 #include "user_actions.h"
 #include "charts/form7.h"
 #include "help/tutorial_home.h"
@@ -33,13 +34,6 @@ using namespace kov::test;
 namespace {
 
 const QString kFirst = QStringLiteral("Janela de Simulação");
-
-// A bell-shaped profile of 40 trays.
-void setProfile(int n) {
-  std::vector<double> &p = Perfil_Medio();
-  std::fill(p.begin(), p.end(), 0.0);
-  for (int c = 1; c <= n; ++c) p[size_t(c)] = 2 + 18 * std::exp(-std::pow((c - n / 2.0) / (n / 4.0), 2));
-}
 
 }  // namespace
 
@@ -76,7 +70,7 @@ class TestTutorialSimulation : public QObject {
 void TestTutorialSimulation::init() {
   m_app = std::make_unique<AppFixture>();
   screens().window->resize(1000, 600);
-  setProfile(40);
+  test::analyseBellProfile(40);
   screens().Form1->Edit_NColetor->setText("40");
   screens().Form1->Edit_LarguraCol->setText("25");
   setGateFlag(Gate::Simula, 1);

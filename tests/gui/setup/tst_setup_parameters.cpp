@@ -5,6 +5,7 @@
 
 #include "core/analysis/data_module.h"
 #include "analysis/form5.h"
+#include "analysis/results_table.h"
 #include "app/navigation.h"
 #include "app/notice.h"
 #include "core/app/numbers.h"
@@ -62,7 +63,10 @@ Outcome runTest(AppFixture &app, const QString &n, const QString &r, const QStri
 
   TForm5 *form5 = screens().Form5;
   for (int k = 1; k <= form5->tableRows(); ++k)
-    for (int column = 0; column < 6; ++column) out.results << form5->cellText(column, k).value_or("<none>");
+    for (const char *prefix : {"Lab_Coletor", "Lab_Largura", "Lab_CVAD", "Lab_CVAE", "Lab_CVC", "Lab_Massa"}) {
+      const TableCell *cell = form5->cell(QLatin1String(prefix), k);
+      out.results << (cell ? cell->text() : QStringLiteral("<none>"));
+    }
 
   navigateFromMenu(form5, MenuEntry::Simula);
   TForm8 *form8 = screens().Form8;

@@ -1,4 +1,4 @@
-#include "core/analysis/analysis_state.h"
+#include "app/workflow.h"
 #include "app/animation.h"
 #include "app/colors.h"
 #include "app/edit_styles.h"
@@ -14,6 +14,7 @@
 #include "simulation/simulation_canvas.h"
 
 #include "app_fixture.h"
+#include "setup_fixture.h"
 
 #include <QGraphicsRectItem>
 #include <QImage>
@@ -27,13 +28,6 @@
 using namespace kov;
 
 namespace {
-
-// A bell-shaped profile of 40 trays, as a real spreader gives.
-void setProfile(int n) {
-  std::vector<double> &p = Perfil_Medio();
-  std::fill(p.begin(), p.end(), 0.0);
-  for (int c = 1; c <= n; ++c) p[size_t(c)] = 2 + 18 * std::exp(-std::pow((c - n / 2.0) / (n / 4.0), 2));
-}
 
 void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
@@ -74,7 +68,7 @@ void TestForm8::init() {
   m_locale = std::make_unique<test::LocaleGuard>("pt_BR");
   m_app = std::make_unique<test::AppFixture>();
   m_app->s().window->resize(1200, 760);
-  setProfile(40);
+  test::analyseBellProfile(40);
   m_app->s().Form1->Edit_NColetor->setText("40");
   m_app->s().Form1->Edit_LarguraCol->setText("25");
 }
@@ -248,8 +242,8 @@ void TestForm8::layerToolsImportAndReset() {
   QCOMPARE(canvas->element("Peso_Coletor_Sobre1")->brush().color().rgba(), SimulationLayers::kInitialLayer1);
   QCOMPARE(canvas->element("Peso_Coletor1")->brush().color().rgba(), f->layers.Cor_Projeto);
   // Shared scale: the project's largest tray (20 g) is 100 px, the layer's 4 g is 20 px.
-  QCOMPARE(f->layers.Escala_Passada, Perfil_Medio()[20]);
-  QCOMPARE(canvas->element("Peso_Coletor_Sobre1")->rect().height(), 100 * 4 / Perfil_Medio()[20]);
+  QCOMPARE(f->layers.Escala_Passada, currentAnalysis().profile[20]);
+  QCOMPARE(canvas->element("Peso_Coletor_Sobre1")->rect().height(), 100 * 4 / currentAnalysis().profile[20]);
 
   m_app->dialogs.openAnswers << writeLayer("ensaio_b.csv", 30);
   f->Edit_Pas2->setText("1");
@@ -295,7 +289,7 @@ void TestForm8::importedLayerStaysWhenTheDialogCloses() {
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(m_app->s().window, &activate);
   QVERIFY(canvas->hasElement("Peso_Coletor_Sobre1"));
-  QCOMPARE(canvas->element("Peso_Coletor_Sobre1")->rect().height(), 100 * 8 / Perfil_Medio()[20]);
+  QCOMPARE(canvas->element("Peso_Coletor_Sobre1")->rect().height(), 100 * 8 / currentAnalysis().profile[20]);
   // A switch keeps the activation rule: the empty pass field shows the project view.
   showScreen(m_app->s().Form_Inc);
   show();

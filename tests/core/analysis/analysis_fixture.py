@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes overlap_fixture.txt: a field test of 40 trays (50 cm), 3 repetitions,
+"""Writes analysis_fixture.txt: a field test of 40 trays (50 cm), 3 repetitions,
 1 pass, with the wheel-track trays 18 and 23 left empty and filled by linear
 interpolation, and the expected results table for it.
 
@@ -13,7 +13,7 @@ position at a time, without sharing anything with the C++ code:
   - CV = sample standard deviation / mean * 100 (0 for one value);
   - CVs and masses rounded to 2 decimals (scale by 100, round half to even).
 Numbers are written with up to 15 significant digits and a decimal point.
-Run: python3 overlap_fixture.py > overlap_fixture.txt
+Run: python3 analysis_fixture.py > analysis_fixture.txt
 """
 import math
 

@@ -1,0 +1,105 @@
+#include "core/analysis/analysis.h"
+
+#include "core/app/errors.h"
+#include "core/app/numbers.h"
+
+#include <cmath>
+
+namespace kov {
+
+std::vector<double> meanProfile(const MassGrid &masses, const SetupParameter &passes) {
+  const int n = masses.trays();
+  const int reps = masses.repetitions();
+  std::vector<double> profile(std::size_t(n) + 1, 0.0);
+  for (int c = 1; c <= n; ++c) {
+    double sum = 0.0;
+    for (int r = 1; r <= reps; ++r) sum += toNumber(masses.text(r, c));
+    const double p = passes.require();
+    profile[std::size_t(c)] = sum / p / reps;
+  }
+  return profile;
+}
+
+namespace {
+
+// The largest defined value of a column; nothing when it has none (as the
+// database's MAX over a column whose every value is NULL).
+std::optional<double> largestOf(const QVector<double> &values) {
+  std::optional<double> largest;
+  for (double v : values)
+    if (!std::isnan(v) && (!largest || v > *largest)) largest = v;
+  return largest;
+}
+
+}  // namespace
+
+void selectBestWidths(Analysis &analysis, const CvLimitSetting &limit) {
+  analysis.selection = BestWidthSelection();
+  analysis.widths = BestWidths();
+  analysis.limitError.reset();
+  try {
+    analysis.selection = selectBestWidths(analysis.curves, limit.limitText, limit.anySwitchOn);
+  } catch (const ConversionError &e) {
+    analysis.limitError = e.message();
+    return;
+  }
+  for (const BestWidthFind &find : analysis.selection.finds)
+    bestWidthValue(analysis.widths, find.pattern, find.rank) = find.value;
+}
+
+Analysis analyse(const FieldTest &test, const CvLimitSetting &limit) {
+  Analysis a;
+  const SetupParameters setup = readSetupParameters(test.setup);
+  const double width = setup.width.require();
+  a.trays = test.masses.trays();
+  a.repetitions = test.masses.repetitions();
+  a.profile = meanProfile(test.masses, setup.passes);
+  a.rows = overlapTable(a.trays, width, a.profile);
+  // The table as shown: every later step reads the cells' texts back, so a
+  // value is the same digit for digit wherever it appears.
+  for (const OverlapRow &row : a.rows) {
+    a.curves.largura << toNumber(row.texts[1]);
+    a.curves.cv[0] << toNumber(row.texts[2]);
+    a.curves.cv[1] << toNumber(row.texts[3]);
+    a.curves.cv[2] << toNumber(row.texts[4]);
+  }
+  const std::optional<double> maxima[3] = {largestOf(a.curves.cv[0]), largestOf(a.curves.cv[1]),
+                                          largestOf(a.curves.cv[2])};
+  if (maxima[0] && maxima[1] && maxima[2]) {
+    double v = *maxima[0];
+    if (*maxima[1] > v) v = *maxima[1];
+    if (*maxima[2] > v) v = *maxima[2];
+    a.largestCv = v;
+  }
+  selectBestWidths(a, limit);
+  return a;
+}
+
+QVector<ResultRow> resultRows(const Analysis &analysis) {
+  QVector<ResultRow> rows;
+  rows.reserve(analysis.rows.size());
+  for (const OverlapRow &r : analysis.rows) {
+    ResultRow row;
+    row.coletor = toNumber(r.texts[0]);
+    row.largura = toNumber(r.texts[1]);
+    row.altDir = toNumber(r.texts[2]);
+    row.altEsq = toNumber(r.texts[3]);
+    row.continuo = toNumber(r.texts[4]);
+    row.peso = toNumber(r.texts[5]);
+    rows << row;
+  }
+  for (const BestWidthFind &find : analysis.selection.finds) {
+    if (find.rank > rows.size()) continue;
+    ResultRow &row = rows[find.rank - 1];
+    switch (find.pattern) {
+      case Pattern::AltDireito: row.mAltDir = find.width; break;
+      case Pattern::AltEsquerdo: row.mAltEsq = find.width; break;
+      case Pattern::Continuo: row.mCont = find.width; break;
+    }
+  }
+  if (analysis.largestCv)
+    for (int k = 0; k < 3 && k < rows.size(); ++k) rows[k].mCv = analysis.largestCv;
+  return rows;
+}
+
+}  // namespace kov

@@ -1,0 +1,64 @@
+#pragma once
+// The whole results sequence of a field test as one computation: the mean
+// profile, the table of CVs per width, the best widths within the CV limit and
+// the largest CV. The results screen shows what this returns; the charts,
+// the simulation, the exports, the report and the command line take it from
+// there.
+
+#include "core/analysis/best_widths.h"
+#include "core/analysis/overlap.h"
+#include "core/analysis/result_types.h"
+#include "core/setup/field_test.h"
+
+#include <QString>
+#include <QVector>
+#include <optional>
+#include <vector>
+
+namespace kov {
+
+struct Analysis {
+  int trays = 0;        // N of the grid analysed
+  int repetitions = 0;  // R of the grid analysed
+  // Perfil_Medio: element c (1..N) = mean mass of tray c per repetition and
+  // per pass; element 0 is unused.
+  std::vector<double> profile;
+  QVector<OverlapRow> rows;  // width index k = 1..N
+  // The table as displayed, read back from its cell texts, which is what the
+  // best widths and the stored rows are taken from.
+  CvCurves curves;
+  BestWidthSelection selection;
+  BestWidths widths;  // Larg_AD1 .. Larg_C3
+  // The limit text did not hold a number (switch on): no width was selected
+  // and this is the conversion's message.
+  std::optional<QString> limitError;
+  // The largest CV of the table over the three patterns, undefined CVs left
+  // out; nothing when a pattern has no defined CV at all.
+  std::optional<double> largestCv;
+
+  bool isEmpty() const { return rows.isEmpty(); }
+};
+
+// Analyses the test as the results screen does. N and R are the mass grid's;
+// the passes and the tray width are read from the setup texts. A tray width,
+// a number of passes or a mass that is not a number raises ConversionError
+// with the message the screen shows (the width is read first, then tray by
+// tray its masses and the passes). A limit that is not a number does not
+// raise: it is reported in `limitError`.
+Analysis analyse(const FieldTest &test, const CvLimitSetting &limit);
+
+// Chooses the best widths of an analysis again for another limit setting
+// (the CV chart's switches and field).
+void selectBestWidths(Analysis &analysis, const CvLimitSetting &limit);
+
+// The rows of the results table as stored in Dados_Kovantel: the first six
+// columns from the cell texts, the best widths in the rows of ranks 1..3 and
+// the largest CV in rows 1..3.
+QVector<ResultRow> resultRows(const Analysis &analysis);
+
+// The mean profile of the masses: (m(1,c) + … + m(R,c)) / P / R for c = 1..N.
+// A mass that is not a number or passes that are not a whole number raise
+// ConversionError, in the order tray by tray, its masses before the passes.
+std::vector<double> meanProfile(const MassGrid &masses, const SetupParameter &passes);
+
+}  // namespace kov
