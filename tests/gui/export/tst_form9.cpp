@@ -4,12 +4,14 @@
 #include "core/analysis/data_module.h"
 #include "core/app/data_folder.h"
 #include "app/edit_styles.h"
+#include "app/form_inc.h"
 #include "app/screens.h"
 #include "app_fixture.h"
 #include "setup_fixture.h"
 #include "app/workflow.h"
 #include "pdf_reading.h"
 #include "preview_watch.h"
+#include "charts/form6.h"
 #include "charts/form7.h"
 #include "core/export/default_files.h"
 #include "export/form9.h"
@@ -53,6 +55,7 @@ class TestForm9 : public QObject {
   void reportFilledFromTheScreens();
   void reportReloadsTheTemplateEachTime();
   void missingTemplateShowsAnEmptyReport();
+  void reportChartsAreOfTheCurrentTest();
   void databaseErrorShowsNoReport();
   void collectedDataFile();
   void resultsFile();
@@ -172,6 +175,47 @@ void TestForm9::missingTemplateShowsAnEmptyReport() {
   QTest::mouseClick(f->Image2, Qt::LeftButton);
   QCOMPARE(m_preview->shown.size(), 1);
   QVERIFY(m_preview->shown.first().isEmpty());
+  QVERIFY(m_app->dialogs.messages.isEmpty());
+}
+
+// Test A's charts are visited, then test B goes straight to the report: the
+// report's charts are B's, as B's chart screens draw them. A first test whose
+// charts were never opened has both.
+void TestForm9::reportChartsAreOfTheCurrentTest() {
+  test::LocaleGuard locale("pt_BR");
+  TForm9 *f = screens().Form9;
+  const auto reportCharts = [&] {
+    m_preview->shown.clear();
+    showScreen(f);
+    QTest::mouseClick(f->Image2, Qt::LeftButton);
+    if (m_preview->shown.size() != 1) qFatal("no report shown");
+    return std::pair{m_preview->shown.first().findObject("Picture_Perfil")->picture,
+                     m_preview->shown.first().findObject("Picture_CV")->picture};
+  };
+  const auto chartScreens = [&] {
+    showScreen(screens().Form6);
+    showScreen(screens().Form7);
+    showScreen(screens().Form5);  // leaving writes the snapshots
+    return std::pair{QImage(DataFolder::profileSnapshotPath()), QImage(DataFolder::cvSnapshotPath())};
+  };
+
+  test::enterFieldTest(test::fieldTest("50", "1", {{"2", "4", "6", "5", "3"}}));
+  showScreen(screens().Form5);
+  const auto [firstProfile, firstCv] = reportCharts();
+  QVERIFY(!firstProfile.isNull() && !firstCv.isNull());
+  const auto [shownProfile, shownCv] = chartScreens();
+  QCOMPARE(firstProfile, shownProfile.convertToFormat(firstProfile.format()));
+  QCOMPARE(firstCv, shownCv.convertToFormat(firstCv.format()));
+
+  // Test B: other trays, other masses, registered after A's charts were seen.
+  test::enterFieldTest(test::fieldTest("25", "1", {{"1", "9", "3", "8", "2", "7", "4"}}));
+  showScreen(screens().Form_Inc);
+  showScreen(screens().Form5);
+  const auto [profileB, cvB] = reportCharts();
+  QVERIFY(profileB != firstProfile);
+  const auto [shownProfileB, shownCvB] = chartScreens();
+  QCOMPARE(profileB, shownProfileB.convertToFormat(profileB.format()));
+  QCOMPARE(cvB, shownCvB.convertToFormat(cvB.format()));
   QVERIFY(m_app->dialogs.messages.isEmpty());
 }
 
