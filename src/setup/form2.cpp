@@ -286,7 +286,8 @@ void TForm2::EditTemporarioOnChange(QLineEdit *edit) {
   const QString text = field->text();
   const NormalisedText normalised = normaliseDecimalSeparator(text, field->cursorPosition(), locale);
 
-  if (!isAcceptableMassText(normalised.text, locale)) {
+  const bool acceptable = isAcceptableMassText(normalised.text, locale);
+  if (!acceptable && !isMendableMassText(normalised.text)) {
     // Emptying is itself a change: the field's own handling brings it to its
     // empty look and updates the row.
     field->setText(QString());
@@ -300,6 +301,12 @@ void TForm2::EditTemporarioOnChange(QLineEdit *edit) {
     field->setText(normalised.text);
     field->setCursorPosition(normalised.caret);
     return;
+  }
+  if (!acceptable) {
+    // Digits and marks only: kept for the user to mend, so that the keys typed
+    // next do not make another number of what is left.
+    setTag(screens().Form3, 1);
+    raiseNotice(kInvalidMassNotice);
   }
 
   updateRow(field->tray());
@@ -368,15 +375,13 @@ void TForm2::scrollIntoView(QWidget *field) {
 }
 
 bool TForm2::Verificar_Preenchimento() {
-  std::vector<TraySeries> presence(m_cells.size(), TraySeries(m_rows));
+  std::vector<QStringList> texts(m_cells.size());
   for (std::size_t r = 0; r < m_cells.size(); ++r)
-    for (int c = 0; c < m_rows; ++c) {
-      const QString text = m_cells[r][c].edit->text();
-      if (holdsMass(text)) presence[r][c] = 0.0;
-    }
-  const std::optional<GridPosition> empty = firstEmptyField(presence);
-  if (!empty) return true;
-  const QString notice = emptyFieldNotice(*empty);
+    for (int c = 0; c < m_rows; ++c) texts[r] << m_cells[r][c].edit->text();
+  const std::optional<UnfilledField> unfilled = firstUnfilledField(texts);
+  if (!unfilled) return true;
+  const GridPosition *empty = &unfilled->position;
+  const QString &notice = unfilled->notice;
   setAviso(notice);
   QLineEdit *field = massField(empty->repetition, empty->tray);
   scrollIntoView(field);

@@ -318,7 +318,7 @@ std::optional<SimulationInputs> TForm8::readInputs(bool notify) {
   double *widths[] = {&in.widthAD, &in.widthAE, &in.widthC};
   QLineEdit *edits[] = {Edit1, Edit2, Edit3};
   for (int i = 0; i < 3; ++i) {
-    const auto w = parseNumber(edits[i]->text());
+    const auto w = parseUserNumber(edits[i]->text());
     if (!w || !std::isfinite(*w)) {
       if (notify) raiseNotice(invalidWidthNotice());
       return std::nullopt;

@@ -14,7 +14,7 @@ namespace {
 std::optional<QString> checkWhole(const QString &text, double &value, const QLocale &locale,
                                   const QString &emptyNotice, const QString &notWholeNotice) {
   if (text.trimmed().isEmpty()) return emptyNotice;
-  value = toNumber(text, locale);
+  value = toUserNumber(text, locale);
   if (!isWhole(value)) return notWholeNotice;
   return std::nullopt;
 }
@@ -95,7 +95,7 @@ LayoutCheck checkLayoutInputs(const LayoutInputs &in, const QLocale &locale) {
 
   // Values that would divide by zero or draw nothing sensible are refused here,
   // before the strip is touched, rather than failing half-way through a drawing.
-  v.trayWidth = toNumber(in.trayWidth, locale);
+  v.trayWidth = toUserNumber(in.trayWidth, locale);
   if (!(v.totalWidth > 0))
     return refuse(QStringLiteral("Por favor, adicione uma largura total da deposição maior que "
                                  "zero"));

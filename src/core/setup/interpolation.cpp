@@ -2,13 +2,17 @@
 
 #include "core/app/numbers.h"
 
+#include <algorithm>
+
 namespace kov {
 
-bool holdsMass(const QString &text) { return !text.isEmpty() && text != QLatin1String("-"); }
+bool holdsMass(const QString &text) {
+  return std::any_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.isDigit(); });
+}
 
 std::optional<double> massValue(const QString &text, const QLocale &locale) {
   if (!holdsMass(text)) return std::nullopt;
-  return toNumber(text, locale);
+  return toUserNumber(text, locale);
 }
 
 std::vector<TrayFill> interpolateEmptyTrays(TraySeries &trays) {
@@ -71,6 +75,22 @@ std::optional<GridPosition> firstEmptyField(const std::vector<TraySeries> &serie
 QString emptyFieldNotice(const GridPosition &position) {
   return QStringLiteral("O campo da repetição %1 no recipiente %2 não está preenchido.")
       .arg(formatGeneral(position.repetition), formatGeneral(position.tray));
+}
+
+std::optional<UnfilledField> firstUnfilledField(const std::vector<QStringList> &texts,
+                                                const QLocale &locale) {
+  for (std::size_t r = 0; r < texts.size(); ++r)
+    for (qsizetype c = 0; c < texts[r].size(); ++c) {
+      const QString &text = texts[r].at(c);
+      const GridPosition position{int(r) + 1, int(c) + 1};
+      if (!holdsMass(text)) return UnfilledField{position, emptyFieldNotice(position)};
+      if (!parseUserNumber(text, locale))
+        return UnfilledField{
+            position, QStringLiteral("O campo da repetição %1 no recipiente %2 não contém um "
+                                     "número válido.")
+                          .arg(formatGeneral(position.repetition), formatGeneral(position.tray))};
+    }
+  return std::nullopt;
 }
 
 }  // namespace kov

@@ -22,7 +22,7 @@ double rowMean(const QString &line, const QLocale &locale) {
   if (count < 1) return 0.0;
   double sum = 0;
   for (int f = 1; f <= count; ++f) {
-    const auto v = parseNumber(fields.at(f), locale);
+    const auto v = parseUserNumber(fields.at(f), locale);
     if (v && std::isfinite(*v)) sum += *v;
   }
   return sum / count;
@@ -32,7 +32,7 @@ double rowMean(const QString &line, const QLocale &locale) {
 
 std::optional<double> layerPassCount(const QString &text) {
   if (text.isEmpty() || text == QLatin1String("0")) return 1.0;
-  const auto p = parseNumber(text);
+  const auto p = parseUserNumber(text);
   if (!p || !std::isfinite(*p) || !(*p > 0)) return std::nullopt;
   return p;
 }

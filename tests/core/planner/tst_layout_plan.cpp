@@ -205,6 +205,12 @@ void TestLayoutPlan::textThatIsNoNumberRaisesConversionError_data() {
                      << "'um' não é um número válido.";
   QTest::newRow("comma in en_US") << "en_US" << QStringList{"24", "0,5", "2", "2", "1"}
                                   << "'0,5' não é um número válido.";
+  QTest::newRow("NaN W") << "pt_BR" << QStringList{"NaN", "0,5", "2", "2", "1"}
+                         << "'NaN' não é um número válido.";
+  QTest::newRow("inf C") << "en_US" << QStringList{"24", "inf", "2", "2", "1"}
+                         << "'inf' não é um número válido.";
+  QTest::newRow("-INF u") << "pt_BR" << QStringList{"24", "0,5", "-INF", "2", "1"}
+                          << "'-INF' não é um número válido.";
 }
 
 void TestLayoutPlan::textThatIsNoNumberRaisesConversionError() {
