@@ -434,7 +434,7 @@ void TForm8::Importar_Camada(int layer) {
   QLineEdit *passField = layer == 1 ? Edit_Pas1 : Edit_Pas2;
   const std::optional<double> passes = startLayerImport(layer, passField->text(), layers);
   if (!passes) {
-    raiseNotice(invalidPassCountNotice());
+    raiseNotice(passCountNotice(passField->text()));
     return;
   }
   const QString path = services().openFile(QStringLiteral("CSV files (*.csv)|*.csv|Text files (*.txt)|*.txt"));
