@@ -300,7 +300,8 @@ void TForm2::EditTemporarioOnChange(QLineEdit *edit) {
   const QString text = field->text();
   const NormalisedText normalised = normaliseDecimalSeparator(text, field->cursorPosition(), locale);
 
-  if (!isAcceptableMassText(normalised.text, locale)) {
+  const bool acceptable = isAcceptableMassText(normalised.text, locale);
+  if (!acceptable && !isMendableMassText(normalised.text)) {
     // Emptying is itself a change: the field's own handling brings it to its
     // empty look and updates the row.
     field->setText(QString());
@@ -314,6 +315,12 @@ void TForm2::EditTemporarioOnChange(QLineEdit *edit) {
     field->setText(normalised.text);
     field->setCursorPosition(normalised.caret);
     return;
+  }
+  if (!acceptable) {
+    // Digits and marks only: kept for the user to mend, so that the keys typed
+    // next do not make another number of what is left.
+    setTag(screens().Form3, 1);
+    raiseNotice(kInvalidMassNotice);
   }
 
   updateRow(field->tray());
@@ -382,9 +389,10 @@ void TForm2::scrollIntoView(QWidget *field) {
 }
 
 bool TForm2::Verificar_Preenchimento() {
-  const std::optional<GridPosition> empty = firstEmptyField(masses());
-  if (!empty) return true;
-  const QString notice = emptyFieldNotice(*empty);
+  const std::optional<UnfilledField> unfilled = firstUnfilledField(masses());
+  if (!unfilled) return true;
+  const GridPosition *empty = &unfilled->position;
+  const QString &notice = unfilled->notice;
   setAviso(notice);
   QLineEdit *field = massField(empty->repetition, empty->tray);
   scrollIntoView(field);

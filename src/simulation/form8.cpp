@@ -318,7 +318,7 @@ std::optional<SimulationInputs> TForm8::readInputs(bool notify) {
   double *widths[] = {&in.widthAD, &in.widthAE, &in.widthC};
   QLineEdit *edits[] = {Edit1, Edit2, Edit3};
   for (int i = 0; i < 3; ++i) {
-    const auto w = parseNumber(edits[i]->text());
+    const auto w = parseUserNumber(edits[i]->text());
     if (!w || !std::isfinite(*w)) {
       if (notify) raiseNotice(invalidWidthNotice());
       return std::nullopt;
@@ -434,7 +434,7 @@ void TForm8::Importar_Camada(int layer) {
   QLineEdit *passField = layer == 1 ? Edit_Pas1 : Edit_Pas2;
   const std::optional<double> passes = startLayerImport(layer, passField->text(), layers);
   if (!passes) {
-    raiseNotice(invalidPassCountNotice());
+    raiseNotice(passCountNotice(passField->text()));
     return;
   }
   const QString path = services().openFile(QStringLiteral("CSV files (*.csv)|*.csv|Text files (*.txt)|*.txt"));

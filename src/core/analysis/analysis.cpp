@@ -13,7 +13,7 @@ std::vector<double> meanProfile(const MassGrid &masses, const SetupParameter &pa
   std::vector<double> profile(std::size_t(n) + 1, 0.0);
   for (int c = 1; c <= n; ++c) {
     double sum = 0.0;
-    for (int r = 1; r <= reps; ++r) sum += toNumber(masses.text(r, c));
+    for (int r = 1; r <= reps; ++r) sum += toUserNumber(masses.text(r, c));
     const double p = passes.require();
     profile[std::size_t(c)] = sum / p / reps;
   }

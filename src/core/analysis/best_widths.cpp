@@ -1,5 +1,6 @@
 #include "core/analysis/best_widths.h"
 
+#include "core/app/errors.h"
 #include "core/app/numbers.h"
 
 namespace kov {
@@ -24,7 +25,9 @@ QString bestWidthLabelStart(Pattern pattern) {
 
 std::optional<double> cvLimit(const QString &limitText, bool anySwitchOn) {
   if (!anySwitchOn || limitText.isEmpty()) return std::nullopt;
-  return toNumber(limitText);
+  // The limit field takes "." and "," as the decimal fields do.
+  if (auto limit = parseDecimalField(limitText)) return limit;
+  throw ConversionError(QStringLiteral("'%1' não é um número válido.").arg(limitText));
 }
 
 QString completeLabel(const QString &label, int counter) {

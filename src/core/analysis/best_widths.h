@@ -36,7 +36,8 @@ struct CvLimitSetting {
 };
 
 // The CV limit: none when no switch of the CV chart is on or the limit text is
-// empty; otherwise the number in the text (ConversionError when it is not one).
+// empty; otherwise the number in the text, written with "." or "," in any
+// locale (ConversionError when it is not a finite number).
 std::optional<double> cvLimit(const QString &limitText, bool anySwitchOn);
 
 // The table as displayed, for width indices w = 1..rows: index w - 1 holds

@@ -56,6 +56,24 @@ std::optional<double> parseNumber(const QString &text, const QLocale &locale) {
   return v;
 }
 
+std::optional<double> parseUserNumber(const QString &text, const QLocale &locale) {
+  // QLocale alone reads "nan", "inf" and "+INF"; those are refused here too.
+  const std::optional<double> v = parseNumber(text, locale);
+  if (!v || !std::isfinite(*v)) return std::nullopt;
+  return v;
+}
+
+std::optional<double> parseDecimalField(const QString &text, const QLocale &locale) {
+  return parseUserNumber(normaliseDecimalSeparator(text, 0, locale).text, locale);
+}
+
+bool canBecomeUserNumber(const QString &text, const QLocale &locale) {
+  // A text that can still become a number becomes one with a digit more: after
+  // a sign, a decimal mark or an exponent's "e" the digit completes it.
+  const QString t = text.trimmed();
+  return t.isEmpty() || parseUserNumber(t, locale) || parseUserNumber(t + QLatin1Char('0'), locale);
+}
+
 std::optional<long long> parseInteger(const QString &text) {
   const QString t = text.trimmed();
   if (t.isEmpty()) return std::nullopt;
@@ -67,6 +85,11 @@ std::optional<long long> parseInteger(const QString &text) {
 
 double toNumber(const QString &text, const QLocale &locale) {
   if (auto v = parseNumber(text, locale)) return *v;
+  throw ConversionError(QStringLiteral("'%1' não é um número válido.").arg(text));
+}
+
+double toUserNumber(const QString &text, const QLocale &locale) {
+  if (auto v = parseUserNumber(text, locale)) return *v;
   throw ConversionError(QStringLiteral("'%1' não é um número válido.").arg(text));
 }
 

@@ -27,15 +27,31 @@ double roundTo(double value, int decimals);
 
 // Reads a number written with the locale's decimal separator. Surrounding blanks
 // are allowed; thousands separators are not. "NaN", "INF" and "-INF" are read
-// as the special values. Returns nothing for any other text.
+// as the special values, so the program's own texts (a results cell holding
+// kNaNText) read back. Returns nothing for any other text.
 std::optional<double> parseNumber(const QString &text, const QLocale &locale = QLocale());
+
+// Reads a number that a user typed or a file brought in: as parseNumber, but
+// finite numbers only. "NaN", "INF", "Infinity" and their kin, in any case and
+// with any sign, are no mass, width or limit.
+std::optional<double> parseUserNumber(const QString &text, const QLocale &locale = QLocale());
+
+// As parseUserNumber, with either mark as the decimal separator, the way the
+// decimal fields take them while typing: "8.5" and "8,5" read alike.
+std::optional<double> parseDecimalField(const QString &text, const QLocale &locale = QLocale());
+
+// Whether typing more characters at the end of the text can still give a user
+// number: "", "-", ",", "-,", "12," and "1e" can; "1,2,3", "12x" and "NaN"
+// cannot.
+bool canBecomeUserNumber(const QString &text, const QLocale &locale = QLocale());
 
 // Reads a decimal integer (optional sign, surrounding blanks allowed).
 std::optional<long long> parseInteger(const QString &text);
 
-// As above, but a text that is not a number raises ConversionError with a
-// message naming the text.
+// As parseNumber and parseUserNumber, but a text that is not a number raises
+// ConversionError with a message naming the text.
 double toNumber(const QString &text, const QLocale &locale = QLocale());
+double toUserNumber(const QString &text, const QLocale &locale = QLocale());
 int toInteger(const QString &text);
 
 // True when the value equals its nearest integer.

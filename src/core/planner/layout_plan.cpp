@@ -14,7 +14,7 @@ namespace {
 std::optional<QString> checkWhole(const QString &text, double &value, const QLocale &locale,
                                   const QString &emptyNotice, const QString &notWholeNotice) {
   if (text.trimmed().isEmpty()) return emptyNotice;
-  value = toNumber(text, locale);
+  value = toUserNumber(text, locale);
   if (!isWhole(value)) return notWholeNotice;
   return std::nullopt;
 }
@@ -95,7 +95,7 @@ LayoutCheck checkLayoutInputs(const LayoutInputs &in, const QLocale &locale) {
 
   // Values that would divide by zero or draw nothing sensible are refused here,
   // before the strip is touched, rather than failing half-way through a drawing.
-  v.trayWidth = toNumber(in.trayWidth, locale);
+  v.trayWidth = toUserNumber(in.trayWidth, locale);
   if (!(v.totalWidth > 0))
     return refuse(QStringLiteral("Por favor, adicione uma largura total da deposição maior que "
                                  "zero"));
@@ -109,6 +109,24 @@ LayoutCheck checkLayoutInputs(const LayoutInputs &in, const QLocale &locale) {
     return refuse(QStringLiteral("A disposição teria %1 coletores, acima do limite de %2. "
                                  "Aumente a largura do coletor ou diminua a largura total.")
                       .arg(formatGeneral(positions, locale), formatGeneral(kMaxLayoutPositions, locale)));
+  // Counts that cannot be laid on the row would give a negative total of trays
+  // used and a drawing that does not show them.
+  if (v.trackTrays < 0)
+    return refuse(QStringLiteral("Por favor, adicione uma quantidade de coletores na faixa do rodado "
+                                 "igual ou maior que zero"));
+  if (v.machineTrays < 0)
+    return refuse(QStringLiteral("Por favor, adicione uma quantidade de coletores sob a máquina "
+                                 "igual ou maior que zero"));
+  if (positions < 1)
+    return refuse(QStringLiteral("Por favor, adicione uma largura do Coletor menor ou igual à largura "
+                                 "total da deposição (m)"));
+  if (v.machineTrays > positions)
+    return refuse(QStringLiteral("Por favor, adicione no máximo %1 coletores sob a máquina")
+                      .arg(formatGeneral(positions, locale)));
+  // A tyre track on either side of the machine.
+  if (2 * v.trackTrays + v.machineTrays > positions)
+    return refuse(QStringLiteral("Por favor, adicione no máximo %1 coletores na faixa do rodado")
+                      .arg(formatGeneral(std::floor((positions - v.machineTrays) / 2), locale)));
   return {v, QString()};
 }
 

@@ -42,7 +42,9 @@ struct LayoutCheck {
 };
 
 // Runs the checks in the order the user is told about them. A text that is not a
-// number at all raises ConversionError naming the text.
+// finite number raises ConversionError naming the text. Counts are refused
+// when negative or when they do not fit on the row: at least one position,
+// the trays under the machine and a tyre track on either side within it.
 LayoutCheck checkLayoutInputs(const LayoutInputs &inputs, const QLocale &locale = QLocale());
 
 enum class TrayState { None, Laid, TyreTrack, Interpolated };

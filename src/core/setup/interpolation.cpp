@@ -2,13 +2,17 @@
 
 #include "core/app/numbers.h"
 
+#include <algorithm>
+
 namespace kov {
 
-bool holdsMass(const QString &text) { return !text.isEmpty() && text != QLatin1String("-"); }
+bool holdsMass(const QString &text) {
+  return std::any_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.isDigit(); });
+}
 
 std::optional<double> massValue(const QString &text, const QLocale &locale) {
   if (!holdsMass(text)) return std::nullopt;
-  return toNumber(text, locale);
+  return toUserNumber(text, locale);
 }
 
 std::vector<TrayFill> interpolateEmptyTrays(TraySeries &trays) {
@@ -77,6 +81,21 @@ std::vector<TrayFill> interpolateRepetition(const MassGrid &masses, int r, const
   TraySeries trays(std::size_t(masses.trays()));
   for (int c = 1; c <= masses.trays(); ++c) trays[std::size_t(c - 1)] = massValue(masses.text(r, c), locale);
   return interpolateEmptyTrays(trays);
+}
+
+std::optional<UnfilledField> firstUnfilledField(const MassGrid &masses, const QLocale &locale) {
+  for (int r = 1; r <= masses.repetitions(); ++r)
+    for (int c = 1; c <= masses.trays(); ++c) {
+      const QString text = masses.text(r, c);
+      const GridPosition position{r, c};
+      if (!holdsMass(text)) return UnfilledField{position, emptyFieldNotice(position)};
+      if (!parseUserNumber(text, locale))
+        return UnfilledField{
+            position, QStringLiteral("O campo da repetição %1 no recipiente %2 não contém um "
+                                     "número válido.")
+                          .arg(formatGeneral(position.repetition), formatGeneral(position.tray))};
+    }
+  return std::nullopt;
 }
 
 }  // namespace kov

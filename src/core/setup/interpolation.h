@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -15,11 +16,11 @@ namespace kov {
 // The trays of one repetition: element c - 1 is tray c; empty = no value.
 using TraySeries = std::vector<std::optional<double>>;
 
-// Whether a mass field holds a value: an empty text and a lone "-" (a negative
-// number still being typed) do not.
+// Whether a mass field holds a value: a text without a digit does not, such as
+// an empty text or a number just begun ("-", ",", "-,").
 bool holdsMass(const QString &text);
-// The value of a mass field; none when it holds none. A text that is not a
-// number raises ConversionError.
+// The value of a mass field; none when it holds none. "12," reads as 12. A
+// text that is not a finite number raises ConversionError.
 std::optional<double> massValue(const QString &text, const QLocale &locale = QLocale());
 
 struct TrayFill {
@@ -50,5 +51,18 @@ std::vector<TrayFill> interpolateRepetition(const MassGrid &masses, int r, const
 
 // "O campo da repetição 2 no recipiente 14 não está preenchido."
 QString emptyFieldNotice(const GridPosition &position);
+
+// The field the completeness check stops at, and the notice it shows.
+struct UnfilledField {
+  GridPosition position;
+  QString notice;
+};
+
+// The completeness check over the masses, in the scanning order of
+// firstEmptyField: a field
+// holding no mass (empty, "-", ",") is not filled; one holding text that is
+// no number ("1,234,5") is named as such, so it is mended rather than
+// interpolated over.
+std::optional<UnfilledField> firstUnfilledField(const MassGrid &masses, const QLocale &locale = QLocale());
 
 }  // namespace kov

@@ -22,7 +22,7 @@ std::optional<int> checkField(const QString &text, const QString &caption,
     result.message = rangeMessage;
     return std::nullopt;
   }
-  const std::optional<double> value = parseNumber(text, locale);
+  const std::optional<double> value = parseUserNumber(text, locale);
   if (!value || !std::isfinite(*value)) {
     result.failure = SetupValidation::Failure::Conversion;
     result.message = QStringLiteral("O texto '%1' do campo \"%2\" não é um número válido.")
@@ -108,7 +108,7 @@ SetupValidation validateSetup(const SetupTexts &texts, SetupAction action, const
 }
 
 std::optional<int> readSetupInteger(const QString &text, const QLocale &locale) {
-  const std::optional<double> value = parseNumber(text, locale);
+  const std::optional<double> value = parseUserNumber(text, locale);
   if (!value || !isWhole(*value) || *value < INT_MIN || *value > INT_MAX) return std::nullopt;
   return static_cast<int>(*value);
 }

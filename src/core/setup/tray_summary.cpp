@@ -3,10 +3,17 @@
 #include "core/app/numbers.h"
 #include "core/setup/interpolation.h"
 
+#include <QRegularExpression>
+
 namespace kov {
 
 bool isAcceptableMassText(const QString &text, const QLocale &locale) {
-  return !holdsMass(text) || parseNumber(text, locale).has_value();
+  return canBecomeUserNumber(text, locale);
+}
+
+bool isMendableMassText(const QString &text) {
+  static const QRegularExpression digitsAndMarks(QStringLiteral("^\\s*[+-]?[0-9.,]*\\s*$"));
+  return digitsAndMarks.match(text).hasMatch();
 }
 
 TraySummary summariseTray(const QStringList &repetitionTexts, const SetupParameter &passes,
@@ -16,7 +23,9 @@ TraySummary summariseTray(const QStringList &repetitionTexts, const SetupParamet
   double mean = 0;
   for (const QString &text : repetitionTexts) {
     if (!holdsMass(text)) continue;
-    total = roundTo(total + toNumber(text, locale), 2);
+    const std::optional<double> mass = parseUserNumber(text, locale);
+    if (!mass) return {kNoFigures, kNoFigures};  // a field still to be mended
+    total = roundTo(total + *mass, 2);
     mean = roundTo(total / repetitions / passes.require(), 2);
   }
   const bool lastEmpty = repetitionTexts.isEmpty() || repetitionTexts.constLast().isEmpty();

@@ -16,9 +16,17 @@ inline const QString kNoFigures = QStringLiteral("--------");
 // Notice raised when a mass field is given a text that is not a number.
 inline const QString kInvalidMassNotice = QStringLiteral("O valor digitado não é um número válido");
 
-// Empty (no value), a lone "-" (a negative number being typed) or a number in
-// the locale.
+// A text that is, or by typing on can still become, a finite number in the
+// locale: empty, "-", ",", "12," and "12,5" are; "abc", "NaN" and "1,2,3" are
+// not.
 bool isAcceptableMassText(const QString &text, const QLocale &locale = QLocale());
+
+// Of the texts that are not acceptable, those made of digits, decimal marks and
+// a leading sign only, such as a number typed with thousands separators
+// ("1,234,5" after the marks were turned into the locale's): the field keeps
+// them with the notice, so what the user typed is not lost and then silently
+// replaced by the next keys; the completeness check stops at them.
+bool isMendableMassText(const QString &text);
 
 struct TraySummary {
   QString mean;
@@ -26,8 +34,9 @@ struct TraySummary {
 };
 
 // Figures of one tray: `repetitionTexts` are the texts of its field in
-// repetitions 1..R (an absent field counts as empty). Empty and "-" texts are
-// skipped; the total is rounded to two decimals after every addition and the
+// repetitions 1..R (an absent field counts as empty). Texts holding no mass
+// (empty, "-", ",") are skipped, and a text that is no number shows no
+// figures; the total is rounded to two decimals after every addition and the
 // mean is total / R / P rounded to two decimals, so empty repetitions still
 // count in the divisor. No figures while the last repetition is empty, and
 // none either when the total shown before was empty or "0": a row whose total

@@ -1,6 +1,7 @@
 #include "core/simulation/layer_file.h"
 
 #include "core/app/numbers.h"
+#include "core/setup/interpolation.h"
 #include "core/setup/mass_file.h"
 #include "core/simulation/engine.h"
 
@@ -14,16 +15,24 @@ namespace kov {
 
 namespace {
 
-// Mean of fields 1..c (c = fields - 1, at most 5); a field that is not a
-// number adds nothing but still counts.
-double rowMean(const QString &line, const QLocale &locale) {
+// Mean of fields 1..c (c = fields - 1, at most 5). A value is read as the
+// mass import reads it into the grid, with either decimal mark; a field that
+// holds no mass (empty, "-") adds nothing but still counts, and any other
+// text stops the import, naming its line.
+double rowMean(const QString &line, int lineNumber, const QLocale &locale) {
   const QStringList fields = splitMassFields(line);
   const int count = std::min<int>(int(fields.size()) - 1, 5);
   if (count < 1) return 0.0;
   double sum = 0;
   for (int f = 1; f <= count; ++f) {
-    const auto v = parseNumber(fields.at(f), locale);
-    if (v && std::isfinite(*v)) sum += *v;
+    const QString &text = fields.at(f);
+    const QString normalised = normaliseDecimalSeparator(text, 0, locale).text;
+    if (!holdsMass(normalised) && canBecomeUserNumber(normalised, locale)) continue;
+    const std::optional<double> v = parseUserNumber(normalised, locale);
+    if (!v)
+      throw FileError(QStringLiteral("'%1' não é um número válido (linha %2).")
+                          .arg(text, formatGeneral(lineNumber, locale)));
+    sum += *v;
   }
   return sum / count;
 }
@@ -32,13 +41,20 @@ double rowMean(const QString &line, const QLocale &locale) {
 
 std::optional<double> layerPassCount(const QString &text) {
   if (text.isEmpty() || text == QLatin1String("0")) return 1.0;
-  const auto p = parseNumber(text);
-  if (!p || !std::isfinite(*p) || !(*p > 0)) return std::nullopt;
+  const auto p = parseDecimalField(text);
+  if (!p || !isWhole(*p) || !(*p > 0)) return std::nullopt;
   return p;
 }
 
 QString invalidPassCountNotice() {
   return QStringLiteral("O número de passadas da sobreposição deve ser um número maior que zero.");
+}
+
+QString passCountNotice(const QString &text) {
+  const auto p = parseDecimalField(text);
+  if (p && !isWhole(*p))
+    return QStringLiteral("O número de passadas da sobreposição deve ser um número inteiro.");
+  return invalidPassCountNotice();
 }
 
 void readLayerFile(const QString &path, double passCount, std::vector<double> &table,
@@ -53,7 +69,7 @@ void readLayerFile(const QString &path, double passCount, std::vector<double> &t
   size_t row = 0;
   while (lines.readLine(line)) {
     if (row >= table.size()) continue;
-    const double value = rowMean(line, locale) / passCount;
+    const double value = rowMean(line, lines.lineNumber(), locale) / passCount;
     table[row++] = value;
     if (value > largest) largest = value;
   }

@@ -16,17 +16,22 @@ class SimulationLayers;
 struct SimulationInputs;
 
 // Pass count of a layer from its pass field: empty or "0" mean 1. Nothing is
-// returned for a text that is not a number or not above zero, since the
-// layer's values are divided by it.
+// returned for a text that is not a whole number above zero (either decimal
+// mark is read, so "1.5" is a count that is not whole), since the layer's
+// values are divided by it.
 std::optional<double> layerPassCount(const QString &text);
 QString invalidPassCountNotice();
+// The notice for a refused pass field: that it must be whole, for a number
+// that is not; invalidPassCountNotice() otherwise.
+QString passCountNotice(const QString &text);
 
 // Reads the file's rows into `table` (row r into entry r - 1, at most
 // table.size() rows) and raises `largest` to the largest stored value. The
 // file is read like a mass import file (same encodings, line ends and field
-// splitting). Entries past the file's last row keep their values. Throws
-// FileError when the file cannot be read and EncodingError at the first line
-// that does not decode; the rows before it stay stored.
+// splitting, values read as the import reads them). Entries past the file's
+// last row keep their values. Throws FileError when the file cannot be read
+// or a value is not a number, and EncodingError at the first line that does
+// not decode; the rows before it stay stored.
 void readLayerFile(const QString &path, double passCount, std::vector<double> &table, double &largest);
 
 // Importar_Camada without its screen, in two steps around the file dialog

@@ -46,6 +46,8 @@ class TstBestWidths : public QObject {
   void workedExample();
   void limitAppliesOnlyWithASwitchAndAText();
   void limitThatIsNotANumber();
+  void limitTakesEitherMark_data();
+  void limitTakesEitherMark();
   void onlyTheThreeWidestMinima();
   void equalNeighboursAreNoMinimum();
   void fewerThanThreeWidths();
@@ -109,11 +111,39 @@ void TstBestWidths::limitThatIsNotANumber() {
   } catch (const ConversionError &e) {
     QVERIFY(e.message().contains(QStringLiteral("abc")));
   }
-  // "10.5" is not a number in a comma locale.
-  QVERIFY_THROWS_EXCEPTION(ConversionError, selectBestWidths(exampleCurves(), QStringLiteral("10.5"), true));
+  for (const char *text : {"NaN", "inf", "-INF", "Infinity"}) {
+    try {
+      selectBestWidths(exampleCurves(), QString::fromLatin1(text), true);
+      QFAIL("a limit that is not a finite number was accepted");
+    } catch (const ConversionError &e) {
+      QCOMPARE(e.message(), QStringLiteral("'%1' não é um número válido.").arg(QLatin1String(text)));
+    }
+  }
   // Ignored while no switch is on, and never read when no width is tested.
   QCOMPARE(selectBestWidths(exampleCurves(), QStringLiteral("abc"), false).finds.size(), 3);
   QVERIFY(selectBestWidths(sameCurve({1, 2}), QStringLiteral("abc"), true).finds.isEmpty());
+}
+
+void TstBestWidths::limitTakesEitherMark_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("limit");
+  QTest::addColumn<QString>("finds");
+  const QString all = QStringLiteral("0/1/2 1/1/1.5 2/1/1.5");
+  const QString within = QStringLiteral("1/1/1.5 2/1/1.5");
+  QTest::newRow("point pt") << "pt_BR" << "10.5" << all;
+  QTest::newRow("comma pt") << "pt_BR" << "10,5" << all;
+  QTest::newRow("point pt below") << "pt_BR" << "10.4" << within;
+  QTest::newRow("comma en") << "en_US" << "10,5" << all;
+  QTest::newRow("point en") << "en_US" << "10.5" << all;
+  QTest::newRow("comma en below") << "en_US" << "10,4" << within;
+}
+
+void TstBestWidths::limitTakesEitherMark() {
+  QFETCH(QString, locale);
+  QFETCH(QString, limit);
+  QFETCH(QString, finds);
+  test::LocaleGuard guard(locale);
+  QCOMPARE(describe(selectBestWidths(exampleCurves(), limit, true)), finds);
 }
 
 void TstBestWidths::onlyTheThreeWidestMinima() {

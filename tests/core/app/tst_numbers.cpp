@@ -15,6 +15,8 @@ class TestNumbers : public QObject {
   void roundsTiesToEven();
   void parsesInTheLocale_data();
   void parsesInTheLocale();
+  void userNumbersAreFinite_data();
+  void userNumbersAreFinite();
   void conversionErrorNamesTheText();
   void normalisesSeparatorAndCaret_data();
   void normalisesSeparatorAndCaret();
@@ -87,6 +89,40 @@ void TestNumbers::parsesInTheLocale() {
   const auto parsed = parseNumber(text, QLocale(locale));
   QCOMPARE(parsed.has_value(), ok);
   if (ok) QCOMPARE(*parsed, value);
+}
+
+void TestNumbers::userNumbersAreFinite_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("ok");
+  QTest::addColumn<double>("value");
+  QTest::newRow("comma pt") << "pt_BR" << "12,5" << true << 12.5;
+  QTest::newRow("point en") << "en_US" << " -0.5 " << true << -0.5;
+  QTest::newRow("exponent") << "pt_BR" << "1e3" << true << 1000.0;
+  for (const char *text : {"NaN", "nan", "-NaN", "INF", "-INF", "+inf", "Infinity", "-infinity", " inf "}) {
+    QTest::addRow("%s pt", text) << "pt_BR" << text << false << 0.0;
+    QTest::addRow("%s en", text) << "en_US" << text << false << 0.0;
+  }
+}
+
+void TestNumbers::userNumbersAreFinite() {
+  QFETCH(QString, locale);
+  QFETCH(QString, text);
+  QFETCH(bool, ok);
+  QFETCH(double, value);
+  const auto parsed = parseUserNumber(text, QLocale(locale));
+  QCOMPARE(parsed.has_value(), ok);
+  if (ok) QCOMPARE(*parsed, value);
+  if (!ok) {
+    try {
+      toUserNumber(text, QLocale(locale));
+      QFAIL("no error raised");
+    } catch (const ConversionError &e) {
+      QCOMPARE(e.message(), QStringLiteral("'%1' não é um número válido.").arg(text));
+    }
+  }
+  // The program's own text for an undefined CV still reads back.
+  QVERIFY(std::isnan(*parseNumber(kNaNText, QLocale(locale))));
 }
 
 void TestNumbers::conversionErrorNamesTheText() {

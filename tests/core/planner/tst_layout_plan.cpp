@@ -90,8 +90,6 @@ void TestLayoutPlan::marksTheRow_data() {
   QTest::newRow("positions named with 15 digits")
       << QStringList{"7", "0,14", "1", "2", "0"}
       << QString(25, 'L') + "T." + QString(22, 'L') << "7" << "49" << "50";
-  QTest::newRow("W smaller than C")
-      << QStringList{"1", "2", "2", "2", "1"} << QString() << "0" << "0" << "2";
   QTest::newRow("whole counts written with decimals")
       << QStringList{"24,0", "0,5", "2,0", "2,00", "1,0"}
       << alternating(21) + "TTLLTT" + alternating(21) << "2" << "48" << "26";
@@ -177,6 +175,20 @@ void TestLayoutPlan::refusesBadInputsWithNotice_data() {
   QTest::newRow("too many positions") << with(1, "0,0078125")
       << "A disposição teria 3072 coletores, acima do limite de 2000. "
          "Aumente a largura do coletor ou diminua a largura total.";
+  // Counts that cannot be laid: no negative total of trays used, no row drawn
+  // without them.
+  QTest::newRow("tray wider than the row") << QStringList{"1", "2", "2", "2", "1"}
+      << "Por favor, adicione uma largura do Coletor menor ou igual à largura total da deposição (m)";
+  QTest::newRow("u = -1") << with(2, "-1")
+      << "Por favor, adicione uma quantidade de coletores na faixa do rodado igual ou maior que zero";
+  QTest::newRow("r = -2") << with(3, "-2")
+      << "Por favor, adicione uma quantidade de coletores sob a máquina igual ou maior que zero";
+  QTest::newRow("tracks beyond the row") << QStringList{"10", "1", "50", "2", "1"}
+      << "Por favor, adicione no máximo 4 coletores na faixa do rodado";
+  QTest::newRow("tracks one beyond") << QStringList{"10", "1", "5", "1", "1"}
+      << "Por favor, adicione no máximo 4 coletores na faixa do rodado";
+  QTest::newRow("machine beyond the row") << QStringList{"10", "1", "0", "11", "1"}
+      << "Por favor, adicione no máximo 10 coletores sob a máquina";
   QTest::newRow("tiny tray width") << with(1, "1e-300")
       << "A disposição teria 2,4E+301 coletores, acima do limite de 2000. "
          "Aumente a largura do coletor ou diminua a largura total.";
@@ -205,6 +217,12 @@ void TestLayoutPlan::textThatIsNoNumberRaisesConversionError_data() {
                      << "'um' não é um número válido.";
   QTest::newRow("comma in en_US") << "en_US" << QStringList{"24", "0,5", "2", "2", "1"}
                                   << "'0,5' não é um número válido.";
+  QTest::newRow("NaN W") << "pt_BR" << QStringList{"NaN", "0,5", "2", "2", "1"}
+                         << "'NaN' não é um número válido.";
+  QTest::newRow("inf C") << "en_US" << QStringList{"24", "inf", "2", "2", "1"}
+                         << "'inf' não é um número válido.";
+  QTest::newRow("-INF u") << "pt_BR" << QStringList{"24", "0,5", "-INF", "2", "1"}
+                          << "'-INF' não é um número válido.";
 }
 
 void TestLayoutPlan::textThatIsNoNumberRaisesConversionError() {

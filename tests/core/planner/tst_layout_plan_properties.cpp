@@ -258,6 +258,23 @@ void TestLayoutPlanProperties::randomRows() {
         return fail("refusal for " + QString::number(n) + " positions: \"" + check.notice + "\"");
       continue;
     }
+    // Counts that cannot be laid on the row are refused, naming their field.
+    QString notice;
+    if (c.u < 0)
+      notice = "Por favor, adicione uma quantidade de coletores na faixa do rodado igual ou maior que zero";
+    else if (c.r < 0)
+      notice = "Por favor, adicione uma quantidade de coletores sob a máquina igual ou maior que zero";
+    else if (n < 1)
+      notice = "Por favor, adicione uma largura do Coletor menor ou igual à largura total da deposição (m)";
+    else if (c.r > n)
+      notice = QStringLiteral("Por favor, adicione no máximo %1 coletores sob a máquina").arg(n);
+    else if (2 * c.u + c.r > n)
+      notice = QStringLiteral("Por favor, adicione no máximo %1 coletores na faixa do rodado").arg((n - c.r) / 2);
+    if (!notice.isEmpty()) {
+      ++refused;
+      if (check.values || check.notice != notice) return fail("refusal: \"" + check.notice + "\"");
+      continue;
+    }
     if (!check.values) return fail("refused: \"" + check.notice + "\"");
     const LayoutPlan plan = planLayout(*check.values);
     ++planned;

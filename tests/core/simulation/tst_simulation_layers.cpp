@@ -44,6 +44,8 @@ class TestSimulationLayers : public QObject {
   void invalidBytesAreAnEncodingFailure();
   void storesAtMostAThousandRows();
   void shorterFileKeepsLaterEntries();
+  void unreadableValueStopsTheImport_data();
+  void unreadableValueStopsTheImport();
   void passCountText_data();
   void passCountText();
   void refusedPassCountStopsBeforeTheFile();
@@ -75,8 +77,15 @@ void TestSimulationLayers::rowMeans_data() {
   QTest::addColumn<QList<double>>("values");
   QTest::newRow("two rows, two passes")
       << QByteArray("Coletor;R1;R2;R3\n1;10;12;14\n2;8\n") << 2.0 << QList<double>{6, 4};
-  QTest::newRow("unreadable field still counts")
-      << QByteArray("h\n3;5;x;7\n") << 1.0 << QList<double>{4};
+  QTest::newRow("empty field still counts")
+      << QByteArray("h\n3;5;;7\n") << 1.0 << QList<double>{4};
+  QTest::newRow("lone minus still counts")
+      << QByteArray("h\n3;5;-;7\n") << 1.0 << QList<double>{4};
+  // Read as the mass import reads the same file into the grid.
+  QTest::newRow("a comma-only row with decimal points")
+      << QByteArray("h\n1,4.94,5.28,5.46\n") << 1.0 << QList<double>{(4.94 + 5.28 + 5.46) / 3};
+  QTest::newRow("a semicolon row with a decimal point")
+      << QByteArray("h\n1;12.5\n") << 1.0 << QList<double>{12.5};
   QTest::newRow("a semicolon row keeps its decimal comma")
       << QByteArray("h\n1;12,5\n") << 1.0 << QList<double>{12.5};
   QTest::newRow("a comma-only row splits at every comma")
@@ -186,6 +195,31 @@ void TestSimulationLayers::shorterFileKeepsLaterEntries() {
   QCOMPARE(layers.Maior_Camada1, 1.0);  // largest of the last file only
 }
 
+void TestSimulationLayers::unreadableValueStopsTheImport_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QByteArray>("file");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("letters") << "pt_BR" << QByteArray("h\n1;5\n2;5;x;7\n")
+                           << "Erro ao importar arquivo: 'x' não é um número válido (linha 3).";
+  QTest::newRow("NaN") << "en_US" << QByteArray("h\n1,NaN,9\n")
+                       << "Erro ao importar arquivo: 'NaN' não é um número válido (linha 2).";
+  QTest::newRow("INF") << "pt_BR" << QByteArray("h\n1;-INF\n")
+                       << "Erro ao importar arquivo: '-INF' não é um número válido (linha 2).";
+  QTest::newRow("grouped") << "pt_BR" << QByteArray("h\n1;1.234,5\n")
+                           << "Erro ao importar arquivo: '1.234,5' não é um número válido (linha 2).";
+}
+
+void TestSimulationLayers::unreadableValueStopsTheImport() {
+  QFETCH(QString, locale);
+  QFETCH(QByteArray, file);
+  QFETCH(QString, message);
+  test::LocaleGuard guard(locale);
+  SimulationLayers layers;
+  const LayerImportResult r = importLayer(1, write(file), 1, layers, inputs(40), {});
+  QVERIFY(!r.imported);
+  QCOMPARE(r.message, message);
+}
+
 void TestSimulationLayers::passCountText_data() {
   QTest::addColumn<QString>("locale");
   QTest::addColumn<QString>("text");
@@ -193,8 +227,10 @@ void TestSimulationLayers::passCountText_data() {
   QTest::newRow("empty") << "pt_BR" << "" << 1.0;
   QTest::newRow("zero text") << "pt_BR" << "0" << 1.0;
   QTest::newRow("two") << "pt_BR" << "2" << 2.0;
-  QTest::newRow("decimal pt") << "pt_BR" << "1,5" << 1.5;
-  QTest::newRow("decimal en") << "en_US" << "1.5" << 1.5;
+  QTest::newRow("decimal pt") << "pt_BR" << "1,5" << 0.0;
+  QTest::newRow("decimal en") << "en_US" << "1.5" << 0.0;
+  QTest::newRow("whole with decimals") << "pt_BR" << "2,0" << 2.0;
+  QTest::newRow("whole with a point in pt") << "pt_BR" << "3.0" << 3.0;
   QTest::newRow("zero with decimals") << "pt_BR" << "0,0" << 0.0;
   QTest::newRow("not a number") << "pt_BR" << "duas" << 0.0;
   QTest::newRow("negative") << "pt_BR" << "-2" << 0.0;
@@ -220,6 +256,11 @@ void TestSimulationLayers::refusedPassCountStopsBeforeTheFile() {
   QCOMPARE(startLayerImport(2, QStringLiteral("0,0"), layers), std::nullopt);
   QCOMPARE(invalidPassCountNotice(),
            QStringLiteral("O número de passadas da sobreposição deve ser um número maior que zero."));
+  QCOMPARE(passCountNotice(QStringLiteral("0,0")), invalidPassCountNotice());
+  QCOMPARE(passCountNotice(QStringLiteral("duas")), invalidPassCountNotice());
+  for (const char *text : {"1.5", "1,5"})
+    QCOMPARE(passCountNotice(QString::fromLatin1(text)),
+             QStringLiteral("O número de passadas da sobreposição deve ser um número inteiro."));
   QCOMPARE(layers.Camada2[0], 0.0);
   QCOMPARE(layers.Maior_Camada2, std::numeric_limits<double>::lowest());
 }

@@ -148,6 +148,12 @@ void TestForm4::refusedInputKeepsDrawingAndTotals_data() {
          "a largura total."
       << "";
   QTest::newRow("no number") << 3 << "dois" << "" << "'dois' não é um número válido.";
+  QTest::newRow("tyre track -1") << 2 << "-1"
+      << "Por favor, adicione uma quantidade de coletores na faixa do rodado igual ou maior que zero" << "";
+  QTest::newRow("tyre tracks beyond the row") << 2 << "24"
+      << "Por favor, adicione no máximo 23 coletores na faixa do rodado" << "";
+  QTest::newRow("tray wider than the row") << 1 << "25"
+      << "Por favor, adicione uma largura do Coletor menor ou igual à largura total da deposição (m)" << "";
 }
 
 void TestForm4::refusedInputKeepsDrawingAndTotals() {
@@ -190,11 +196,13 @@ void TestForm4::limparAndMontarAgain() {
 }
 
 void TestForm4::narrowRowDrawsNothing() {
+  const QStringList before = totals();
   fill({"1", "2", "2", "2", "1"});
   montar();
   QCOMPARE(stripElements(f).size(), 0);
-  QCOMPARE(f->Label12->text(), "Média de Coletores Por Metro: 0");
-  QCOMPARE(f->Label13->text(), "Total de Coletores: 0");
+  // No tray fits: said, and no totals (a negative number used) from it.
+  QCOMPARE(Aviso(), "Por favor, adicione uma largura do Coletor menor ou igual à largura total da deposição (m)");
+  QCOMPARE(totals(), before);
 }
 
 void TestForm4::numbersOfThreeDigitsAndTheBound() {

@@ -3,6 +3,8 @@
 // completeness check, interpolation and the way on to the results.
 
 #include "core/analysis/data_module.h"
+#include "analysis/form5.h"
+#include "analysis/results_table.h"
 #include "app/edit_styles.h"
 #include "app/navigation.h"
 #include "app/notice.h"
@@ -54,6 +56,8 @@ class TestForm2 : public QObject {
   void interpolationFillsAndRounds();
   void resultadosRefusesEmptyFields();
   void resultadosOpensTheResults();
+  void resultadosReadsBegunAndUnreadableTexts_data();
+  void resultadosReadsBegunAndUnreadableTexts();
   void walksTheGridWithItsOwnSizeAfterSetupChanges();
   void unreadablePassesShowTheConversionError();
   void farRowsAreThereWhenReached();
@@ -122,6 +126,23 @@ void TestForm2::typingNormalisesOrRefuses_data() {
   QTest::newRow("letters emptied") << "pt_BR" << "abc" << "" << true;
   QTest::newRow("letter after digits") << "en_US" << "12x" << "" << true;
   QTest::newRow("minus after digits") << "pt_BR" << "1-" << "" << true;
+  // Texts that can still become a number are kept, so no typed digit is lost.
+  QTest::newRow("leading comma") << "pt_BR" << ",5" << ",5" << false;
+  QTest::newRow("leading point pt") << "pt_BR" << ".5" << ",5" << false;
+  QTest::newRow("leading comma en") << "en_US" << ",5" << ".5" << false;
+  QTest::newRow("minus and comma") << "pt_BR" << "-,25" << "-,25" << false;
+  QTest::newRow("trailing mark") << "pt_BR" << "12." << "12," << false;
+  QTest::newRow("lone comma") << "pt_BR" << "," << "," << false;
+  // A grouped number cannot become one: kept with the notice, not emptied
+  // for the next keys to start another number.
+  QTest::newRow("grouped pt") << "pt_BR" << "1.234,5" << "1,234,5" << true;
+  QTest::newRow("grouped en") << "en_US" << "1,234.5" << "1.234.5" << true;
+  // Not numbers at all, whatever their case and sign.
+  QTest::newRow("NaN") << "pt_BR" << "NaN" << "" << true;
+  QTest::newRow("nan") << "en_US" << "nan" << "" << true;
+  QTest::newRow("INF") << "pt_BR" << "INF" << "" << true;
+  QTest::newRow("-inf") << "en_US" << "-inf" << "" << true;
+  QTest::newRow("+Infinity") << "pt_BR" << "+Infinity" << "" << true;
 }
 
 void TestForm2::typingNormalisesOrRefuses() {
@@ -136,10 +157,9 @@ void TestForm2::typingNormalisesOrRefuses() {
   QCOMPARE(fieldText(1, 1), text);
   QCOMPARE(Aviso() == "O valor digitado não é um número válido", notice);
   QCOMPARE(tagOf(screens().Form3), notice ? 1 : 0);
-  if (notice) {
+  if (notice && text.isEmpty())
     QCOMPARE(editStyleOf(form2()->massField(1, 1)), QString("Editstyle_Kov"));
-    QCOMPARE(totalText(1), QString("--------"));
-  }
+  if (notice) QCOMPARE(totalText(1), QString("--------"));
 }
 
 void TestForm2::caretStaysWhereTheMarkWasTyped() {
@@ -389,6 +409,46 @@ void TestForm2::resultadosOpensTheResults() {
   QCOMPARE(gateFlag(Gate::EXP), 0);
   QCOMPARE(fieldText(2, 2), QString("4,5"));
   QCOMPARE(currentScreen()->menu()->state(), form2()->menu()->state());
+}
+
+void TestForm2::resultadosReadsBegunAndUnreadableTexts_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("notice");  // empty: the results open
+  QTest::addColumn<QString>("mass");    // tray 1's "Massa" in the results
+  const QString empty = "O campo da repetição 1 no recipiente 1 não está preenchido.";
+  QTest::newRow("lone comma") << "pt_BR" << "," << empty << "";
+  QTest::newRow("minus and comma") << "pt_BR" << "-," << empty << "";
+  QTest::newRow("lone point en") << "en_US" << "." << empty << "";
+  QTest::newRow("grouped") << "pt_BR" << "1.234,5"
+                           << "O campo da repetição 1 no recipiente 1 não contém um número válido."
+                           << "";
+  // A number that ends with its mark reads as the number typed so far.
+  QTest::newRow("trailing comma") << "pt_BR" << "12," << "" << "12";
+  QTest::newRow("trailing point") << "en_US" << "12." << "" << "12";
+}
+
+void TestForm2::resultadosReadsBegunAndUnreadableTexts() {
+  QFETCH(QString, locale);
+  QFETCH(QString, typed);
+  QFETCH(QString, notice);
+  QFETCH(QString, mass);
+  LocaleGuard guard(locale);
+  registerGrid("3", "1", "1");
+  type(1, 1, typed);
+  type(1, 2, "12");
+  type(1, 3, "12");
+  setAviso(QString());
+  form2()->menuEntryClicked(MenuEntry::Resultados);
+  QCOMPARE(Aviso(), notice);
+  if (!notice.isEmpty()) {
+    QCOMPARE(currentScreen(), form2());
+    QCOMPARE(focused(), form2()->massField(1, 1));
+    QVERIFY(fieldText(1, 1) != QLatin1String("12"));  // not interpolated over
+    return;
+  }
+  QCOMPARE(currentScreen()->objectName(), QString("Form5"));
+  QCOMPARE(screens().Form5->cell(QStringLiteral("Lab_Massa"), 1)->text(), mass);
 }
 
 void TestForm2::walksTheGridWithItsOwnSizeAfterSetupChanges() {

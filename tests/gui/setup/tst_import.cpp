@@ -42,6 +42,8 @@ class TestImport : public QObject {
   void linesAreReadAsWritten();
   void exportedCollectedDataReadsBackToTheSameGrid();
   void valuesGoThroughTheFieldsHandling();
+  void nonFiniteValuesAreNoMasses_data();
+  void nonFiniteValuesAreNoMasses();
   void cancellingLeavesAnEmptyGrid();
   void headerOnlyFileStaysOnTheSetupScreen();
   void badFilesKeepWhatWasWritten_data();
@@ -172,6 +174,34 @@ void TestImport::valuesGoThroughTheFieldsHandling() {
   LocaleGuard pt("pt_BR");
   import("h\n1;2.5\n", "2", "1");
   QCOMPARE(fieldText(1, 1), QString("2,5"));
+}
+
+void TestImport::nonFiniteValuesAreNoMasses_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QByteArray>("file");
+  QTest::addColumn<QString>("mean");
+  QTest::newRow("pt") << "pt_BR" << QByteArray("h\n1;5;5\n2;NaN;9\n3;INF;8\n") << "4,5";
+  QTest::newRow("en") << "en_US" << QByteArray("h\n1,5,5\n2,-nan,9\n3,+Infinity,8\n") << "4.5";
+}
+
+void TestImport::nonFiniteValuesAreNoMasses() {
+  QFETCH(QString, locale);
+  QFETCH(QByteArray, file);
+  QFETCH(QString, mean);
+  LocaleGuard guard(locale);
+  import(file, "3", "2");
+  QCOMPARE(currentScreen(), form2());
+  // Emptied with the notice, like any other value that is not a number.
+  QCOMPARE(fieldText(1, 2), QString());
+  QCOMPARE(fieldText(1, 3), QString());
+  QCOMPARE(Aviso(), QString("O valor digitado não é um número válido"));
+  QCOMPARE(findChildByName<QLabel>(form2(), "Lab_Total2")->text(), QString("9"));
+  QCOMPARE(findChildByName<QLabel>(form2(), "Lab_Media2")->text(), mean);
+  QCOMPARE(findChildByName<QLabel>(form2(), "Lab_Total3")->text(), QString("8"));
+  // The completeness check stops at them.
+  form2()->menuEntryClicked(MenuEntry::Resultados);
+  QCOMPARE(Aviso(), QString("O campo da repetição 1 no recipiente 2 não está preenchido."));
+  QCOMPARE(currentScreen(), form2());
 }
 
 void TestImport::cancellingLeavesAnEmptyGrid() {
