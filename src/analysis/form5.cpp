@@ -182,11 +182,7 @@ TableCell *TForm5::cell(const QString &prefix, int k) const {
   return findDirectChild<TableCell>(column, name);
 }
 
-void TForm5::Gravar_Resultados() {
-  TDataModule11 *db = screens().DataModule11;
-  for (const ResultRow &row : resultRows(m_analysis))
-    db->insertRow(row.coletor, row.largura, row.altDir, row.altEsq, row.continuo, row.peso);
-}
+void TForm5::Gravar_Resultados() { screens().DataModule11->replaceRows(resultRows(m_analysis)); }
 
 void TForm5::Selec_Result() {
   TForm8 *form8 = screens().Form8;

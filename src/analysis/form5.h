@@ -29,7 +29,7 @@ class TForm5 : public Screen {
 
   // Analyses the current test and shows its table.
   void Montar_Tabela();
-  // Stores one database row per table row.
+  // Stores one database row per table row, replacing the rows stored before.
   void Gravar_Resultados();
   // Chooses the best widths of the analysis shown (with the CV limit of the
   // limit source) and writes them to Form8 and the database.

@@ -159,6 +159,23 @@ void TDataModule11::insertRow(double coletor, double largura, double altDir, dou
                       {QStringLiteral(":ppeso"), peso}});
 }
 
+void TDataModule11::replaceRows(const QVector<ResultRow> &rows) {
+  inTransaction([&](QSqlQuery &q) {
+    prepare(kDelete);
+    if (!q.exec()) throw DbError(errorText(q.lastError()));
+    prepare(kInsert);
+    for (const ResultRow &row : rows) {
+      q.bindValue(QStringLiteral(":pcol"), row.coletor);
+      q.bindValue(QStringLiteral(":plar"), row.largura);
+      q.bindValue(QStringLiteral(":pdir"), row.altDir);
+      q.bindValue(QStringLiteral(":pesq"), row.altEsq);
+      q.bindValue(QStringLiteral(":pcont"), row.continuo);
+      q.bindValue(QStringLiteral(":ppeso"), row.peso);
+      if (!q.exec()) throw DbError(errorText(q.lastError()));
+    }
+  });
+}
+
 void TDataModule11::resetBestWidths() { runChange(kResetBest, {}); }
 
 void TDataModule11::setBestWidth(Pattern pattern, int rank, double width) {

@@ -39,6 +39,10 @@ class TDataModule11 : public QObject {
   // The row insert: one row, in its own transaction. Throws DbError.
   void insertRow(double coletor, double largura, double altDir, double altEsq, double continuo,
                  double peso);
+  // The rows of the current test: the table emptied and these rows inserted
+  // in order, all in one transaction, so computing the results again never
+  // adds a second set and a failure leaves the table as it was. Throws DbError.
+  void replaceRows(const QVector<ResultRow> &rows);
   // The best-width reset: the best-width columns back to NULL. Throws DbError.
   void resetBestWidths();
   // The best-width update: best width number `rank` (1..3) of a pattern.

@@ -15,6 +15,7 @@
 #include "simulation/form8.h"
 
 #include <QLabel>
+#include <qcustomplot.h>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -58,7 +59,7 @@ class TstForm5 : public QObject {
   void showSequence_data();
   void showSequence();
   void withoutTheResultsFlagNothingIsComputed();
-  void showingAgainAddsAnotherSetOfRows();
+  void showingAgainKeepsOneRowPerWidth();
   void gridSizeWinsOverEditedSetupField();
   void emptyMassFieldEndsTheSequence();
   void failedInsertEndsTheSequence();
@@ -147,18 +148,27 @@ void TstForm5::withoutTheResultsFlagNothingIsComputed() {
   QCOMPARE(form8()->Label1->text(), QStringLiteral("Largura A. Direito: "));
 }
 
-void TstForm5::showingAgainAddsAnotherSetOfRows() {
+void TstForm5::showingAgainKeepsOneRowPerWidth() {
+  // Five visits to the results screen, then the CV chart with a switch on:
+  // one stored row per width and each suggested width labelled once.
   setUpTest(QStringLiteral("50"), QStringLiteral("1"), {{"2", "4", "6", "5", "3"}});
-  showScreen(form5());
-  showScreen(screens().Form_Inc);
-  showScreen(form5());
+  for (int visit = 0; visit < 5; ++visit) {
+    showScreen(form5());
+    showScreen(screens().Form_Inc);
+  }
   QVERIFY(m_app->dialogs.messages.isEmpty());
-  QCOMPARE(form5()->tableRows(), 5);  // the table is rebuilt, not extended
   const QVector<ResultRow> rows = screens().DataModule11->selectAll();
-  QCOMPARE(rows.size(), 10);
-  // The updates reach every row with Coletor 1..3.
-  QCOMPARE(rows[5].mAltDir, std::optional<double>(2));
-  QCOMPARE(rows[7].mCv, std::optional<double>(46.48));
+  QCOMPARE(rows.size(), 5);
+  QCOMPARE(rows[0].mAltDir, std::optional<double>(2));
+  QCOMPARE(rows[2].mCv, std::optional<double>(46.48));
+
+  TForm7 *form7 = screens().Form7;
+  showScreen(form7);
+  QTest::mouseClick(form7->Switch_E, Qt::LeftButton);
+  QStringList marks;
+  for (QCPItemText *mark : form7->suggestionMarks()) marks << mark->text();
+  QCOMPARE(marks, QStringList{QLocale().toString(1.5)});
+  QCOMPARE(form7->Chart1->xAxis->range().upper, 2.75);
 }
 
 void TstForm5::gridSizeWinsOverEditedSetupField() {
