@@ -150,19 +150,20 @@ void writeReportCharts() {
 
 ReportValues currentReportValues(const EffectiveWidths &effective) {
   const FieldTest test = currentTest();
+  const Analysis &analysis = currentAnalysis();
   ReportValues v;
-  // Printed as typed.
-  v.collectors = test.setup.collectors;
-  v.repetitions = test.setup.repetitions;
-  v.passes = test.setup.passes;
-  v.collectorWidth = test.setup.width;
+  // The setup the results were computed with, as typed.
+  v.collectors = analysis.setup.collectors;
+  v.repetitions = analysis.setup.repetitions;
+  v.passes = analysis.setup.passes;
+  v.collectorWidth = analysis.setup.width;
   v.name = test.name;
   v.observation = test.notes;
   v.date = QDate::currentDate();
   v.cvPicture = DataFolder::cvSnapshotPath();
   v.profilePicture = DataFolder::profileSnapshotPath();
   v.simulationPicture = DataFolder::simulationSnapshotPath();
-  v.widths = currentAnalysis().widths;
+  v.widths = analysis.widths;
   v.effective = effective;
   return v;
 }

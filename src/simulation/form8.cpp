@@ -304,8 +304,9 @@ QString TForm8::widthLimitNotice(double limit) {
 std::optional<SimulationInputs> TForm8::readInputs(bool notify) {
   SimulationInputs in;
   if (TForm1 *form1 = screens().Form1) {
+    // The trays of the test analysed; the tray width as the setup field holds it.
     const SetupParameters setup = form1->parameters();
-    const int n = setup.collectors.valueOr(0);
+    const int n = currentAnalysis().trays;
     const int c = setup.width.valueOr(0);
     in.n = n > 0 && n <= kMaxCollectors ? n : 0;
     in.trayWidth = c > 0 ? c : 0;

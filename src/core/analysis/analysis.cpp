@@ -53,6 +53,10 @@ Analysis analyse(const FieldTest &test, const CvLimitSetting &limit) {
   const double width = setup.width.require();
   a.trays = test.masses.trays();
   a.repetitions = test.masses.repetitions();
+  a.setup = test.setup;
+  // A count edited after the grid was built does not describe this test.
+  if (setup.collectors.value != a.trays) a.setup.collectors = formatGeneral(a.trays);
+  if (setup.repetitions.value != a.repetitions) a.setup.repetitions = formatGeneral(a.repetitions);
   a.profile = meanProfile(test.masses, setup.passes);
   a.rows = overlapTable(a.trays, width, a.profile);
   // The table as shown: every later step reads the cells' texts back, so a

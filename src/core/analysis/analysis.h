@@ -20,6 +20,10 @@ namespace kov {
 struct Analysis {
   int trays = 0;        // N of the grid analysed
   int repetitions = 0;  // R of the grid analysed
+  // The setup the results were computed with, as typed: passes and tray
+  // width as the fields held them; collectors and repetitions are the grid's
+  // (the typed text when it reads as the grid's count, else the count).
+  SetupTexts setup;
   // Perfil_Medio: element c (1..N) = mean mass of tray c per repetition and
   // per pass; element 0 is unused.
   std::vector<double> profile;

@@ -18,6 +18,8 @@
 #include "analysis/form5.h"
 #include "app/navigation.h"
 #include "setup/form1.h"
+#include "simulation/simulation_canvas.h"
+#include "simulation/form8.h"
 
 #include <QDir>
 #include <QImage>
@@ -56,6 +58,7 @@ class TestForm9 : public QObject {
   void reportReloadsTheTemplateEachTime();
   void missingTemplateShowsAnEmptyReport();
   void reportChartsAreOfTheCurrentTest();
+  void editedCountsDoNotDescribeTheGrid();
   void databaseErrorShowsNoReport();
   void collectedDataFile();
   void resultsFile();
@@ -217,6 +220,35 @@ void TestForm9::reportChartsAreOfTheCurrentTest() {
   QCOMPARE(profileB, shownProfileB.convertToFormat(profileB.format()));
   QCOMPARE(cvB, shownCvB.convertToFormat(cvB.format()));
   QVERIFY(m_app->dialogs.messages.isEmpty());
+}
+
+// The counts typed after the grid was built describe no test: the report and
+// the simulation keep to the grid's 5 trays and 1 repetition, and print the
+// passes and tray width the results were computed with.
+void TestForm9::editedCountsDoNotDescribeTheGrid() {
+  test::LocaleGuard locale("pt_BR");
+  computeResults();
+  TForm1 *form1 = screens().Form1;
+  form1->Edit_NColetor->setText("40");
+  form1->Edit_NRepeti->setText("3");
+  form1->Edit_NPassadas->setText("2");
+
+  TForm8 *form8 = screens().Form8;
+  showScreen(form8);
+  const QStringList drawn = form8->VertScrollBox1->elementNames();
+  QVERIFY(drawn.contains("Peso_Coletor5"));
+  QVERIFY(!drawn.contains("Peso_Coletor6"));
+
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  QTest::mouseClick(f->Image2, Qt::LeftButton);
+  QCOMPARE(m_preview->shown.size(), 1);
+  const auto text = [&](const char *name) { return m_preview->shown.first().findObject(name)->text; };
+  QCOMPARE(text("Memo_NC"), QStringLiteral("5"));
+  QCOMPARE(text("Memo_Rep"), QStringLiteral("1"));
+  QCOMPARE(text("Memo_Central"), QStringLiteral("3"));
+  QCOMPARE(text("Memo_Pass"), QStringLiteral("1"));
+  QCOMPARE(text("Memo_Larg"), QStringLiteral("50"));
 }
 
 void TestForm9::databaseErrorShowsNoReport() {
