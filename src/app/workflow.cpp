@@ -128,7 +128,6 @@ void reselectBestWidths() {
 
 EffectiveWidths computeReportWidths() {
   TForm7 *form7 = screens().Form7;
-  TDataModule11 *data = screens().DataModule11;
   EffectiveWidthSteps steps;
   steps.setSwitchD = [form7](bool on) {
     if (form7 && form7->Switch_D) form7->Switch_D->setChecked(on);
@@ -137,7 +136,12 @@ EffectiveWidths computeReportWidths() {
     if (form7 && form7->Edit1) form7->Edit1->setText(limit);
   };
   steps.selectBestWidths = [] { reselectBestWidths(); };
-  steps.readBestWidths = [data] { return data ? data->selectBestWidths() : QVector<double>(); };
+  // The widths found for the limit, never a width that was not found.
+  steps.readBestWidths = [] {
+    QVector<double> widths;
+    for (const BestWidthFind &find : currentAnalysis().selection.finds) widths << find.width;
+    return widths;
+  };
   return computeEffectiveWidths(steps);
 }
 

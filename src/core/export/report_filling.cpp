@@ -12,6 +12,9 @@ namespace kov {
 
 namespace {
 
+// Printed where a best width was not found.
+const QString kNoWidthText = QStringLiteral("–");
+
 // Sets a text the user typed. It stays inside its box (shrinking down to 7 pt,
 // then cut with "…") even when the template does not ask for it, as one that
 // an earlier version installed into the data folder does not.
@@ -35,17 +38,20 @@ EffectiveWidths computeEffectiveWidths(const EffectiveWidthSteps &steps) {
     const char *text;
     double *min;
     double *max;
+    bool *found;
   };
-  const Limit limits[] = {{"20", &out.Larg_Min20, &out.Larg_Max20},
-                          {"15", &out.Larg_Min15, &out.Larg_Max15},
-                          {"10", &out.Larg_Min10, &out.Larg_Max10}};
+  const Limit limits[] = {{"20", &out.Larg_Min20, &out.Larg_Max20, &out.found20},
+                          {"15", &out.Larg_Min15, &out.Larg_Max15, &out.found15},
+                          {"10", &out.Larg_Min10, &out.Larg_Max10, &out.found10}};
   steps.setSwitchD(true);
   for (const Limit &limit : limits) {
     steps.setLimit(QString::fromLatin1(limit.text));
     steps.selectBestWidths();
-    const WidthRange range = widthRange(steps.readBestWidths());
+    const QVector<double> found = steps.readBestWidths();
+    const WidthRange range = widthRange(found);
     *limit.min = range.min;
     *limit.max = range.max;
+    *limit.found = !found.isEmpty();
   }
   steps.setLimit(QString());
   steps.setSwitchD(false);
@@ -90,14 +96,44 @@ void fillReport(Report &report, const ReportValues &values) {
   } widths[] = {{"Memo_AD1", w.Larg_AD1}, {"Memo_AD2", w.Larg_AD2}, {"Memo_AD3", w.Larg_AD3},
                 {"Memo_AE1", w.Larg_AE1}, {"Memo_AE2", w.Larg_AE2}, {"Memo_AE3", w.Larg_AE3},
                 {"Memo_C1", w.Larg_C1},   {"Memo_C2", w.Larg_C2},   {"Memo_C3", w.Larg_C3}};
+  // A width that was not found (0) is never printed as a width.
   for (const auto &width : widths)
-    report.setText(QString::fromLatin1(width.object), formatGeneral(width.value, locale));
+    report.setText(QString::fromLatin1(width.object),
+                   width.value == 0 ? kNoWidthText : formatGeneral(width.value, locale));
 
   const EffectiveWidths &e = values.effective;
   const double ranges[] = {e.Larg_Min20, e.Larg_Max20, e.Larg_Min15,
                            e.Larg_Max15, e.Larg_Min10, e.Larg_Max10};
   for (int i = 0; i < 6; ++i)
     report.setText(QStringLiteral("Dado%1").arg(i + 1), formatFixed(ranges[i], 2, locale));
+  // A limit that no width meets: the sentence says so instead of a range.
+  if (!e.found20) {
+    for (const char *object : {"Dado1", "Texto_A1", "Dado2", "Texto_Tipo", "Texto_Percurso2"})
+      report.setText(QString::fromLatin1(object), QString());
+    report.setText(QStringLiteral("Texto_Largura1"),
+                   QStringLiteral("A partir da interpretação dos gráficos e resultados, pode-se determinar a "
+                                  "“largura efetiva de\ntrabalho”, ou seja, a largura de operação que representa "
+                                  "a maior eficiência do implemento\ndentro de um nível de desuniformidade da "
+                                  "distribuição transversal aceitável.\n\nSendo assim, com o intuito de orientar "
+                                  "os usuários, adota-se um cenário em que foi\nrealizado um teste de campo para "
+                                  "avaliar a distribuição do insumo, cujo valor do CV% aceito\nfor 20%, nenhuma "
+                                  "largura avaliada neste teste atinge esse CV."));
+  }
+  if (!e.found15) {
+    for (const char *object : {"Dado3", "Texto_A2", "Dado4", "Texto_CV"})
+      report.setText(QString::fromLatin1(object), QString());
+    report.setText(QStringLiteral("Texto_Largura2"),
+                   QStringLiteral("No entanto, para usuários que buscam padrões mais elevados de qualidade em "
+                                  "relação a\ndistribuição transversal, estabelecendo um CV de 15%, nenhuma largura "
+                                  "avaliada\natinge esse CV. Alternativamente, caso o CV"));
+  }
+  if (!e.found10) {
+    for (const char *object : {"Dado5", "Texto_A3", "Dado6", "Texto_Metros"})
+      report.setText(QString::fromLatin1(object), QString());
+    report.setText(QStringLiteral("Texto_Desejado"),
+                   QStringLiteral("desejado seja ainda mais rigoroso, fixado em 10%, nenhuma largura avaliada "
+                                  "atinge esse CV."));
+  }
 }
 
 }  // namespace kov

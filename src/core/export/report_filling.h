@@ -20,6 +20,8 @@ struct EffectiveWidths {
   double Larg_Min20 = 0, Larg_Max20 = 0;
   double Larg_Min15 = 0, Larg_Max15 = 0;
   double Larg_Min10 = 0, Larg_Max10 = 0;
+  // Whether any width met the limit; without one the range says nothing.
+  bool found20 = false, found15 = false, found10 = false;
 };
 
 struct WidthRange {
@@ -34,7 +36,7 @@ struct EffectiveWidthSteps {
   std::function<void(bool on)> setSwitchD;          // CV chart's Switch_D (its handler runs)
   std::function<void(const QString &)> setLimit;    // CV chart's desired-CV field
   std::function<void()> selectBestWidths;           // Selec_Result then Salvar_CV
-  std::function<QVector<double>()> readBestWidths;  // first three rows' best-width columns
+  std::function<QVector<double>()> readBestWidths;  // the best widths found, ranks 1..3
 };
 
 // Runs the limits "20", "15" and "10" in turn and returns each one's range;

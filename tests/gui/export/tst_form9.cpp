@@ -145,14 +145,16 @@ void TestForm9::reportFilledFromTheScreens() {
         "Data: " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)})
     QVERIFY2(page1.contains(expected), qPrintable(expected + " | " + page1));
   const QString page3 = pdfText(pdf, 3);
-  QVERIFY2(page3.contains("Contínuo (m) 2 1,5 1,5 0 0 0 0 0 0"), qPrintable(page3));
+  // Each pattern has one best width; the others were not found and are
+  // never printed as widths.
+  QVERIFY2(page3.contains("Contínuo (m) 2 1,5 1,5 – – – – – –"), qPrintable(page3));
   // Limits 20 and 15 keep all three first widths (2; 1,5; 1,5); at 10 the
-  // alternating right CV of 10,5 no longer qualifies. Rows 2 and 3 hold no
-  // widths, read as 0.
+  // alternating right CV of 10,5 no longer qualifies.
   const QString page4 = pdfText(pdf, 4);
-  QVERIFY2(page4.contains("0,00 a 2,00 m, dependendo do tipo"), qPrintable(page4));
-  QVERIFY(page4.contains("0,00 a 2,00 metros. Alternativamente"));
-  QVERIFY(page4.contains("0,00 a 1,50 metros."));
+  QVERIFY2(page4.contains("1,50 a 2,00 m, dependendo do tipo"), qPrintable(page4));
+  QVERIFY(page4.contains("1,50 a 2,00 metros. Alternativamente"));
+  QVERIFY(page4.contains("1,50 a 1,50 metros."));
+  QVERIFY(!page4.contains("0,00"));
   QCOMPARE(m_preview->shown.first().findObject("Picture_Simu")->picture.size(), QSize(600, 400));
 }
 

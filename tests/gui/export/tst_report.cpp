@@ -45,7 +45,7 @@ ReportValues sampleValues(const QString &folder) {
   v.profilePicture = makePng(folder + QStringLiteral("/perfil.png"), QColor(220, 255, 200));
   v.simulationPicture = makePng(folder + QStringLiteral("/simu.png"), QColor(255, 230, 200));
   v.widths = {12.5, 18, 24.5, 12, 17.5, 0, 6.5, 13, 19.5};
-  v.effective = {6.5, 24.5, 6.5, 18, 0, 12.25};
+  v.effective = {6.5, 24.5, 6.5, 18, 0, 12.25, true, true, true};
   return v;
 }
 
@@ -274,7 +274,16 @@ void TestReport::absentValuesKeepPlaceholders() {
   QVERIFY2(page1.contains("Nome: Não informado"), qPrintable(page1));
   QVERIFY(page1.contains("Nenhuma observação."));
   QVERIFY(page1.contains("Número de Coletores: 135"));
-  QVERIFY2(pdfText(pdf, 4).contains("0,00 a 0,00 m, dependendo do tipo"), qPrintable(pdfText(pdf, 4)));
+  // No width found: none is stated, on page 3 or in the sentences of page 4.
+  QVERIFY2(pdfText(pdf, 3).contains("Contínuo (m) – – – – – – – – –"), qPrintable(pdfText(pdf, 3)));
+  const QString page4 = pdfText(pdf, 4);
+  for (const QString &sentence :
+       {QStringLiteral("for 20%, nenhuma largura avaliada neste teste atinge esse CV."),
+        QStringLiteral("estabelecendo um CV de 15%, nenhuma largura avaliada atinge esse CV. Alternativamente, caso o CV"),
+        QStringLiteral("fixado em 10%, nenhuma largura avaliada atinge esse CV.")})
+    QVERIFY2(page4.contains(sentence), qPrintable(sentence + " | " + page4));
+  QVERIFY(!page4.contains("0,00"));
+  QVERIFY(!page4.contains("metros"));
 
   // An unfilled template shows its placeholders.
   QVERIFY(report.loadFromFile(DataFolder::reportTemplatePath()));
