@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift $(( $# > 0 ? 1 : 0 ))
 targets=("$@")
-((${#targets[@]})) || targets=(mass_file layer_file numbers report_template collected_round_trip)
+((${#targets[@]})) || targets=(mass_file layer_file numbers report_template collected_round_trip test_file)
 
 cmake -S fuzz -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build/fuzz -j"$(nproc)" >/dev/null

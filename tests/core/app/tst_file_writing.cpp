@@ -7,15 +7,13 @@
 #include "core/export/csv_export.h"
 #include "core/export/default_files.h"
 #include "core/export/report.h"
+#include "full_disk.h"
 #include "kov_test_support.h"
 
 #include <QDir>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace kov;
 
@@ -89,29 +87,6 @@ void writeOldFile(const QString &path) {
   file.write(kOldContent);
 }
 
-// While alive, no file of this process grows beyond `bytes`: writes past that
-// fail as on a full disk, also for root.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) {
-    m_handler = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &m_previous);
-    rlimit limit = m_previous;
-    limit.rlim_cur = bytes;
-    m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &m_previous);
-    std::signal(SIGXFSZ, m_handler);
-  }
-  bool active() const { return m_active; }
-
- private:
-  rlimit m_previous{};
-  void (*m_handler)(int) = nullptr;
-  bool m_active = false;
-};
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Writer)
@@ -144,7 +119,7 @@ void TestFileWriting::failedWriteKeepsTheOldFile() {
   QString reason;
   bool written = false;
   {
-    FullDisk full(16 * 1024);
+    test::FullDisk full(16 * 1024);
     QVERIFY(full.active());
     written = writeWith(writer, path, &reason);
   }
