@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libqt6sql6-sqlite
   qt6-qpa-plugins libqt6printsupport6 libgl-dev
   libqcustomplot-dev libqcustomplot2.1-qt6
-  fonts-open-sans fonts-dejavu-core
+  fonts-open-sans fonts-dejavu-core fonts-symbola
   poppler-utils xvfb xauth x11-apps imagemagick
   dpkg-dev desktop-file-utils appstream
   clang libclang-rt-14-dev

@@ -33,7 +33,7 @@ void configureApplication() {
   // Controls without a font of their own use the program's font as well, so
   // every screen looks the same whatever fonts the system has.
   QFont font = QApplication::font();
-  font.setFamilies({fonts::family(), QStringLiteral("DejaVu Sans")});
+  font.setFamilies(fonts::families(fonts::family()));
   QApplication::setFont(font);
 }
 

@@ -2,6 +2,7 @@
 // Reads a PDF file back through poppler-utils (pdftotext, pdfinfo, pdfimages,
 // pdffonts), so tests check what a reader of the file gets.
 
+#include <QImage>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
@@ -55,6 +56,15 @@ inline QStringList pdfFonts(const QString &pdf) {
   for (int i = 2; i < lines.size(); ++i) fonts << lines.at(i).section(QLatin1Char(' '), 0, 0).section(QLatin1Char('+'), -1);
   fonts.removeDuplicates();
   return fonts;
+}
+
+// One page of a PDF file as poppler renders it, in grey at `dpi`.
+inline QImage pdfPageImage(const QString &pdf, int page, int dpi = 100) {
+  const QString prefix = pdf + QStringLiteral(".page");
+  runTool(QStringLiteral("pdftoppm"), QStringList{QStringLiteral("-gray"), QStringLiteral("-singlefile"),
+                                                  QStringLiteral("-r"), QString::number(dpi)} +
+                                          pageArgs(page) + QStringList{pdf, prefix});
+  return QImage(prefix + QStringLiteral(".pgm"));
 }
 
 // One word as poppler finds it on a page; the box is in millimetres from the

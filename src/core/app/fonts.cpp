@@ -27,9 +27,15 @@ QString family() {
   return QStringLiteral("Open Sans");
 }
 
+QStringList families(const QString &first) {
+  // Named ahead of the system's own choice: outline fonts that a PDF embeds,
+  // where a colour emoji font prints blank.
+  return {first, QStringLiteral("DejaVu Sans"), QStringLiteral("Symbola")};
+}
+
 QFont ui(int pixelSize, bool bold) {
   QFont f;
-  f.setFamilies({family(), QStringLiteral("DejaVu Sans")});
+  f.setFamilies(families(family()));
   f.setPixelSize(pixelSize);
   f.setBold(bold);
   return f;

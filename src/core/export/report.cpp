@@ -122,7 +122,8 @@ QRectF toDevice(const QRectF &mm, double scale) {
 }
 
 QFont fontFor(const ReportObject &obj, double points, double scale) {
-  QFont font(obj.fontFamily.isEmpty() ? Report::defaultFontFamily() : obj.fontFamily);
+  QFont font;
+  font.setFamilies(fonts::families(obj.fontFamily.isEmpty() ? Report::defaultFontFamily() : obj.fontFamily));
   font.setPixelSize(qMax(1, qRound(points * kMmPerPoint * scale)));
   font.setBold(obj.bold);
   font.setItalic(obj.italic);

@@ -112,6 +112,8 @@ class TestReport : public QObject {
   void userTextsStayInsideTheirBoxes_data();
   void userTextsStayInsideTheirBoxes();
   void sameLayoutWithoutSystemFont();
+  void charactersOpenSansLacksPrintFromAnotherFont_data();
+  void charactersOpenSansLacksPrintFromAnotherFont();
 
  private:
   bool m_havePoppler = false;
@@ -614,6 +616,43 @@ void TestReport::sameLayoutWithoutSystemFont() {
   for (const char *sentence : {"será de 6,50 a 24,50 m, dependendo do tipo", "intervalo de 6,50 a 18,00 metros.",
                                "será de 0,00 a 12,25 metros."})
     QVERIFY2(page4.contains(QString::fromUtf8(sentence)), qPrintable(page4));
+}
+
+void TestReport::charactersOpenSansLacksPrintFromAnotherFont_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("character");
+  QTest::newRow("check mark in the name") << "Memo_Nome" << QString::fromUtf8("✓");
+  QTest::newRow("star in the notes") << "Memo_OBS" << QString::fromUtf8("★");
+  QTest::newRow("smiling face in the name") << "Memo_Nome" << QString::fromUtf8("😀");
+  QTest::newRow("thumbs up in the notes") << "Memo_OBS" << QString::fromUtf8("👍");
+  QTest::newRow("tractor in the name") << "Memo_Nome" << QString::fromUtf8("🚜");
+}
+
+// A character no font has prints as the missing-glyph box; one that some
+// installed font has must print otherwise.
+void TestReport::charactersOpenSansLacksPrintFromAnotherFont() {
+  if (!havePoppler() || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    QSKIP("poppler-utils not installed");
+  QFETCH(QString, field);
+  QFETCH(QString, character);
+  test::LocaleGuard guard("pt_BR");
+  test::TempDataFolder folder;
+  Report report;
+  QVERIFY(loadInstalledTemplate(report));
+  fillReport(report, sampleValues(folder.path()));
+  int written = 0;
+  const auto pageWith = [&](const QString &c) {
+    report.setText(field, QStringLiteral("Zé %1 Souza").arg(c));
+    const QString pdf = folder.path() + QStringLiteral("/relatorio%1.pdf").arg(++written);
+    return report.writePdf(pdf) ? pdfPageImage(pdf, 1) : QImage();
+  };
+  // Two Tangut characters, which no font on these systems draws.
+  const QImage box = pageWith(QString::fromUcs4(U"\U00017000"));
+  QVERIFY(!box.isNull());
+  QCOMPARE(pageWith(QString::fromUcs4(U"\U00017001")), box);
+  const QImage page = pageWith(character);
+  QVERIFY(!page.isNull());
+  QVERIFY2(page != box, qPrintable(character + QStringLiteral(" prints as the missing-glyph box")));
 }
 
 int main(int argc, char **argv) {

@@ -45,6 +45,7 @@ class TestForm8 : public QObject {
   void simulateAndActivationRulesPickTheLayers();
   void meanLineSwitchReturnsToTheProjectView();
   void layerToolsImportAndReset();
+  void legendKeepsTheNamesWhileTheLayersAreLeftOut();
   void passCountThatReadsAsZeroIsRefused();
   void importedLayerStaysWhenTheDialogCloses();
   void colourPickersPreviewAndAdopt();
@@ -294,6 +295,37 @@ void TestForm8::importedLayerStaysWhenTheDialogCloses() {
   showScreen(m_app->s().Form_Inc);
   show();
   QVERIFY(!canvas->hasElement("Peso_Coletor_Sobre1"));
+}
+
+// The legend names the imported files until the layer tools close, also
+// while a drawing leaves the layers out.
+void TestForm8::legendKeepsTheNamesWhileTheLayersAreLeftOut() {
+  TForm8 *f = show();
+  SimulationCanvas *canvas = f->VertScrollBox1;
+  click(f->Circle5);
+  m_app->dialogs.openAnswers << writeLayer("ensaio_a.csv", 8) << writeLayer("ensaio_b.csv", 30);
+  f->Edit_Pas1->setText("1");
+  click(f->Circle1);
+  f->Edit_Pas2->setText("1");
+  click(f->Circle4);
+  const auto legendNames = [f] { return QStringList{f->Label7->text(), f->Label9->text()}; };
+  const QStringList names{"ensaio_a.csv", "ensaio_b.csv"};
+  QCOMPARE(legendNames(), names);
+
+  f->Edit_Pas2->clear();  // layer 2 no longer simulated
+  click(f->Rectangle9);
+  QVERIFY(!canvas->hasElement("Peso_Coletor_Sobre_Dois1"));
+  QCOMPARE(legendNames(), names);
+  f->Edit_Pas1->clear();  // the project only
+  click(f->Rectangle9);
+  QVERIFY(!canvas->hasElement("Peso_Coletor_Sobre1"));
+  QCOMPARE(legendNames(), names);
+  click(f->Circle3);  // the mean line draws the project view
+  QCOMPARE(legendNames(), names);
+  showScreen(m_app->s().Form_Inc);
+  show();
+  QVERIFY(f->Rectangle13->isVisible());
+  QCOMPARE(legendNames(), names);
 }
 
 void TestForm8::passCountThatReadsAsZeroIsRefused() {
