@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "core/app/data_folder.h"
+#include "core/app/numbers.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -24,26 +25,46 @@ QString helpText(const QString &program) {
   const QList<OptionText> options = {
       {QStringLiteral("-h, --help"), QStringLiteral("Mostra esta ajuda e termina.")},
       {QStringLiteral("-v, --version"), QStringLiteral("Mostra a versão do programa e termina.")},
+      {QStringLiteral("--analyse"),
+       QStringLiteral("Analisa os ARQUIVOS dados (ensaios .kovantel ou arquivos de massas como os da "
+                      "importação) sem abrir a janela: grava <nome>-Resultados.csv de cada um e mostra "
+                      "uma tabela resumo.")},
+      {QStringLiteral("--trays <N>"), QStringLiteral("Número de coletores dos arquivos de massas.")},
+      {QStringLiteral("--repetitions <R>"), QStringLiteral("Número de repetições dos arquivos de massas.")},
+      {QStringLiteral("--passes <P>"), QStringLiteral("Número de passadas dos arquivos de massas.")},
+      {QStringLiteral("--tray-width <cm>"), QStringLiteral("Largura do coletor dos arquivos de massas, em cm.")},
+      {QStringLiteral("--cv-limit <%>"),
+       QStringLiteral("Limite de CV para as melhores larguras (sem esta opção: sem limite).")},
+      {QStringLiteral("--output <pasta>"),
+       QStringLiteral("Pasta dos arquivos de resultados (sem esta opção: a pasta atual).")},
       {QStringLiteral("--data-dir <pasta>"),
        QStringLiteral("Usa <pasta> como pasta de dados (banco de dados, modelo do relatório, gráficos e "
                       "guias). Sem esta opção: %1")
            .arg(QDir::toNativeSeparators(homeAsTilde(DataFolder::root())))},
   };
-  QString text = QStringLiteral("Uso: %1 [opções]\n\n"
+  QString text = QStringLiteral("Uso: %1 [opções]\n"
+                                "     %1 --analyse [opções] ARQUIVO...\n\n"
                                 "Kovantel 4.0: testes de distribuição transversal de distribuidores de "
                                 "fertilizantes.\n\nOpções:\n")
                      .arg(program);
   for (const OptionText &option : options)
     text += QStringLiteral("  %1%2\n").arg(option.names.leftJustified(22), option.description);
+  text += QStringLiteral("\nExemplo:\n  %1 --analyse --trays 30 --repetitions 3 --passes 1 --tray-width 50 "
+                         "--cv-limit 15 --output resultados ensaio1.csv ensaio2.csv > resumo.csv\n")
+              .arg(program);
   return text;
 }
 
 CommandLine failure(const QString &program, const QString &what) {
   return {CommandLine::Action::Fail,
-          QStringLiteral("%1: %2\nUse \"%1 --help\" para ver as opções.\n").arg(program, what), QString()};
+          QStringLiteral("%1: %2\nUse \"%1 --help\" para ver as opções.\n").arg(program, what), QString(), {}};
 }
 
 }  // namespace
+
+bool asksForAnalysis(const QStringList &arguments) {
+  return arguments.mid(1).contains(QStringLiteral("--analyse"));
+}
 
 QString programVersion() { return QStringLiteral("4.0"); }
 
@@ -54,19 +75,58 @@ CommandLine readCommandLine(const QStringList &arguments) {
   const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
   const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
   const QCommandLineOption dataDir(QStringLiteral("data-dir"), QString(), QStringLiteral("pasta"));
-  parser.addOptions({help, version, dataDir});
+  const QCommandLineOption analyse(QStringLiteral("analyse"));
+  const QCommandLineOption trays(QStringLiteral("trays"), QString(), QStringLiteral("N"));
+  const QCommandLineOption repetitions(QStringLiteral("repetitions"), QString(), QStringLiteral("R"));
+  const QCommandLineOption passes(QStringLiteral("passes"), QString(), QStringLiteral("P"));
+  const QCommandLineOption trayWidth(QStringLiteral("tray-width"), QString(), QStringLiteral("cm"));
+  const QCommandLineOption cvLimit(QStringLiteral("cv-limit"), QString(), QStringLiteral("pct"));
+  const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("pasta"));
+  const QList<QCommandLineOption> batchOptions = {trays, repetitions, passes, trayWidth, cvLimit, output};
+  parser.addOptions({help, version, dataDir, analyse});
+  parser.addOptions(batchOptions);
   const bool parsed = parser.parse(arguments);
 
-  if (parser.isSet(help)) return {CommandLine::Action::Print, helpText(program), QString()};
+  if (parser.isSet(help)) return {CommandLine::Action::Print, helpText(program), QString(), {}};
   if (parser.isSet(version))
-    return {CommandLine::Action::Print, QStringLiteral("Kovantel4_Desktop %1\n").arg(programVersion()), QString()};
+    return {CommandLine::Action::Print, QStringLiteral("Kovantel4_Desktop %1\n").arg(programVersion()), QString(), {}};
   if (!parser.unknownOptionNames().isEmpty()) {
     const QString name = parser.unknownOptionNames().constFirst();
     return failure(program, QStringLiteral("opção desconhecida \"%1%2\"")
                                 .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
   }
-  // The only other way parsing fails: --data-dir at the end, without its folder.
-  if (!parsed) return failure(program, QStringLiteral("falta o nome da pasta depois de --data-dir"));
+  // The only other way parsing fails: an option that takes a value at the end, without it.
+  if (!parsed) {
+    for (const QString &name : {QStringLiteral("data-dir"), QStringLiteral("output")})
+      if (arguments.constLast() == QStringLiteral("--") + name)
+        return failure(program, QStringLiteral("falta o nome da pasta depois de --%1").arg(name));
+    return failure(program, QStringLiteral("falta o valor depois de %1").arg(arguments.constLast()));
+  }
+  if (parser.isSet(analyse)) {
+    CommandLine line;
+    line.action = CommandLine::Action::Analyse;
+    BatchRequest &batch = line.batch;
+    batch.files = parser.positionalArguments();
+    if (batch.files.isEmpty()) return failure(program, QStringLiteral("--analyse precisa de ao menos um arquivo"));
+    const QList<QCommandLineOption> setupOptions = {trays, repetitions, passes, trayWidth};
+    int given = 0;
+    for (const QCommandLineOption &option : setupOptions) given += parser.isSet(option) ? 1 : 0;
+    if (given != 0 && given != 4)
+      return failure(program, QStringLiteral("dê as quatro opções --trays, --repetitions, --passes e --tray-width, "
+                                             "ou nenhuma"));
+    if (given == 4)
+      batch.setup = SetupTexts{parser.value(trays), parser.value(repetitions), parser.value(passes),
+                               parser.value(trayWidth)};
+    batch.cvLimit = parser.value(cvLimit);
+    if (parser.isSet(cvLimit) && !parseDecimalField(batch.cvLimit))
+      return failure(program, QStringLiteral("o limite de CV \"%1\" não é um número").arg(batch.cvLimit));
+    batch.outputDir = parser.value(output);
+    if (parser.isSet(dataDir)) line.dataDir = QDir::cleanPath(QFileInfo(parser.value(dataDir)).absoluteFilePath());
+    return line;
+  }
+  for (const QCommandLineOption &option : batchOptions)
+    if (parser.isSet(option))
+      return failure(program, QStringLiteral("a opção --%1 só vale com --analyse").arg(option.names().constFirst()));
   if (!parser.positionalArguments().isEmpty())
     return failure(program, QStringLiteral("argumento inesperado \"%1\"; o programa não abre arquivos pela linha "
                                            "de comando")

@@ -3,6 +3,8 @@
 // program opens as always; the options print a text and end, or point the
 // data folder elsewhere (a USB stick in the field, a test).
 
+#include "core/analysis/batch.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,10 +15,12 @@ struct CommandLine {
     Run,    // open the program
     Print,  // print `text` on standard output and end successfully
     Fail,   // print `text` on standard error and end with exit code 2
+    Analyse,  // analyse `batch.files` without a window
   };
   Action action = Action::Run;
   QString text;
   QString dataDir;  // absolute; empty keeps the default data folder
+  BatchRequest batch;
 };
 
 // The program's version, as --version and the application object tell it.
@@ -27,5 +31,8 @@ QString programVersion();
 // name or a stray argument is a mistake, told in one line with a pointer to
 // --help.
 CommandLine readCommandLine(const QStringList &arguments);
+
+// Whether the arguments ask for the analysis without a window (--analyse).
+bool asksForAnalysis(const QStringList &arguments);
 
 }  // namespace kov

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -50,6 +51,17 @@ int main(int argc, char **argv) {
   if (early.action == kov::CommandLine::Action::Print) {
     std::fputs(qPrintable(early.text), stdout);
     return 0;
+  }
+  // The analysis of files needs no window and no display, nor do its mistakes.
+  if (early.action == kov::CommandLine::Action::Fail && kov::asksForAnalysis(argumentList(argc, argv))) {
+    std::fputs(qPrintable(early.text), stderr);
+    return 2;
+  }
+  if (early.action == kov::CommandLine::Action::Analyse) {
+    QCoreApplication app(argc, argv);
+    kov::BatchRequest request = early.batch;
+    request.progress = request.files.size() > 1 && ::isatty(STDERR_FILENO);
+    return kov::runBatch(request, stdout, stderr);
   }
   QApplication app(argc, argv);
   // Read again once Qt has taken its own options (-platform, -style, ...).

@@ -319,7 +319,7 @@ void TForm2::EditTemporarioOnChange(QLineEdit *edit) {
   if (!acceptable) {
     // Digits and marks only: kept for the user to mend, so that the keys typed
     // next do not make another number of what is left.
-    setTag(screens().Form3, 1);
+    setMassRejected(true);
     raiseNotice(kInvalidMassNotice);
   }
 
