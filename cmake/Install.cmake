@@ -24,6 +24,7 @@ install(PROGRAMS $<TARGET_FILE:Kovantel4_Desktop> DESTINATION ${CMAKE_INSTALL_BI
 install(FILES ${KOV_PACKAGING_DIR}/${KOV_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KOV_PACKAGING_DIR}/${KOV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_SOURCE_DIR}/COPYING DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${KOV_PACKAGE} RENAME copyright)
+install(FILES ${KOV_PACKAGING_DIR}/${KOV_PACKAGE}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The icon: the program's emblem without its lettering (unreadable at icon
 # sizes), centred on a square canvas; then rendered into the PNG sizes.

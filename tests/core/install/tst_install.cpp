@@ -87,6 +87,7 @@ void TestInstall::packageHoldsTheInstalledFiles() {
                           "usr/share/applications/" + kId + ".desktop",
                           "usr/share/doc/kovantel4-desktop/copyright",
                           "usr/share/icons/hicolor/scalable/apps/" + kId + ".svg",
+                          "usr/share/man/man1/kovantel4-desktop.1",
                           "usr/share/metainfo/" + kId + ".metainfo.xml",
                           kShare + "Dados/Teste_Relatório.kvr"};
   for (const QString &size : QStringLiteral(KOV_ICON_SIZES).split(' '))
