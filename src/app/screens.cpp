@@ -6,6 +6,8 @@
 #include "app/notice.h"
 #include "app/screen.h"
 #include "app/services.h"
+#include "app/clock.h"
+#include "app/workflow.h"
 #include "charts/form6.h"
 #include "charts/form7.h"
 #include "export/form9.h"
@@ -16,6 +18,7 @@
 #include "setup/form2.h"
 #include "simulation/form8.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
@@ -37,6 +40,25 @@ ScreenWindow::ScreenWindow(QWidget *parent) : QWidget(parent) {
   resize(1000, 600);
   setMinimumSize(900, 560);
   m_dialogsAtDeactivation = dialogsClosed();
+
+  // Saving and opening test files, from whichever screen is shown.
+  const auto addShortcut = [this](const QKeySequence &keys, void (*handler)()) {
+    auto *action = new QAction(this);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [handler] { runGuarded(handler); });
+    addAction(action);
+  };
+  addShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &saveTest);
+  addShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &saveTestAs);
+  addShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), &openTest);
+
+  // The title marks unsaved changes of the test file; it is checked on the
+  // program's clock rather than on every change of every field.
+  auto *titleTimer = new ClockTimer(this, QStringLiteral("TitleTimer"));
+  titleTimer->setInterval(kTitleRefreshMs);
+  connect(titleTimer, &ClockTimer::timeout, this, [] { refreshWindowTitle(); });
+  titleTimer->start();
 }
 
 void ScreenWindow::display(Screen *target) {
@@ -116,6 +138,7 @@ void createScreens(bool show) {
   destroyScreens();
   setAviso(QString());
   Screens &s = g_screens;
+  forgetTestFile();
   s.window = new ScreenWindow;
   setDialogParent(s.window);
   s.Form_Inc = new TForm_Inc(s.window);

@@ -29,6 +29,8 @@ class TForm9;
 class ScreenWindow : public QWidget {
   Q_OBJECT
  public:
+  // How often the title is brought up to date with the test file's state.
+  static constexpr int kTitleRefreshMs = 500;
   explicit ScreenWindow(QWidget *parent = nullptr);
   Screen *current() const { return m_current; }
   // Shows `target` (its show hook runs first), then hides the screen shown

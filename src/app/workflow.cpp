@@ -6,17 +6,23 @@
 #include "app/screens.h"
 #include "app/services.h"
 #include "app/tags.h"
+#include "app/widgets.h"
 #include "charts/form6.h"
 #include "charts/form7.h"
 #include "core/analysis/data_module.h"
 #include "core/app/data_folder.h"
 #include "core/app/errors.h"
+#include "core/app/numbers.h"
+#include "core/setup/interpolation.h"
 #include "export/form9.h"
 #include "setup/form1.h"
 #include "setup/form2.h"
+#include "simulation/form8.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace kov {
 
@@ -43,6 +49,54 @@ void startNewTest(Screen *from, Screen *grid) {
   setGateFlag(Gate::Resultados, 1);
   for (Gate gate : {Gate::GrPerfil, Gate::GrCV, Gate::Simula, Gate::EXP}) setGateFlag(gate, 0);
   setMassRejected(false);
+}
+
+// The file the test was last saved to or opened from, and the test as it was
+// then (without the time and version of the save, which the screens do not hold).
+struct OpenedFile {
+  QString path;
+  TestFile contents;
+};
+OpenedFile g_file;
+
+TestFile withoutStamp(TestFile file) {
+  file.saved = QDateTime();
+  file.programVersion.clear();
+  return file;
+}
+
+// A mass as the current locale writes it: "12,50" in Portuguese, "12.50" in English.
+MassGrid inCurrentLocale(const MassGrid &masses) {
+  MassGrid local(masses.trays(), masses.repetitions());
+  for (int r = 1; r <= masses.repetitions(); ++r)
+    for (int c = 1; c <= masses.trays(); ++c) {
+      const QString text = masses.text(r, c);
+      local.setText(r, c, normaliseDecimalSeparator(text, int(text.size())).text);
+    }
+  return local;
+}
+
+void setSwitch(ToggleSwitch *s, bool on) {
+  if (!s) return;
+  const QSignalBlocker block(s);
+  s->setChecked(on);
+}
+
+void setText(QLineEdit *edit, const QString &text) {
+  if (edit) edit->setText(text);
+}
+
+// Writes the test to `path`; the file becomes the test's file.
+void writeTo(const QString &path) {
+  const TestFile file = currentTestFile();
+  try {
+    writeTestFile(path, file);
+  } catch (const UserError &e) {
+    services().message(e.message());
+    return;
+  }
+  g_file = {path, withoutStamp(file)};
+  refreshWindowTitle();
 }
 
 }  // namespace
@@ -73,6 +127,138 @@ FieldTest currentTest() {
   }
   return test;
 }
+
+TestFile currentTestFile() {
+  const Screens &s = screens();
+  TestFile file;
+  file.test = currentTest();
+  if (TForm7 *form7 = s.Form7) {
+    if (form7->Edit1) file.cvLimit = form7->Edit1->text();
+    file.switchD = form7->Switch_D && form7->Switch_D->isChecked();
+    file.switchE = form7->Switch_E && form7->Switch_E->isChecked();
+    file.switchC = form7->Switch_C && form7->Switch_C->isChecked();
+  }
+  if (TForm8 *form8 = s.Form8) {
+    if (form8->Edit1) file.widthAD = form8->Edit1->text();
+    if (form8->Edit2) file.widthAE = form8->Edit2->text();
+    if (form8->Edit3) file.widthC = form8->Edit3->text();
+  }
+  return file;
+}
+
+void openTestFile(const TestFile &file) {
+  const Screens &s = screens();
+  TForm1 *form1 = s.Form1;
+  TForm2 *form2 = s.Form2;
+  if (!form1 || !form2) return;
+  const SetupTexts &setup = file.test.setup;
+  setText(form1->Edit_NColetor, setup.collectors);
+  setText(form1->Edit_NRepeti, setup.repetitions);
+  setText(form1->Edit_NPassadas, setup.passes);
+  setText(form1->Edit_LarguraCol, setup.width);
+  if (s.Form9) {
+    setText(s.Form9->Edit_Nome, file.test.name);
+    setText(s.Form9->Edit_OBS, file.test.notes);
+  }
+  // The limit and switches are in place before the results are computed, which
+  // choose the best widths with them.
+  if (TForm7 *form7 = s.Form7) {
+    if (form7->Edit1) {
+      const QSignalBlocker block(form7->Edit1);
+      form7->Edit1->setText(file.cvLimit);
+    }
+    setSwitch(form7->Switch_D, file.switchD);
+    setSwitch(form7->Switch_E, file.switchE);
+    setSwitch(form7->Switch_C, file.switchC);
+  }
+  if (TForm8 *form8 = s.Form8) {
+    setText(form8->Edit1, file.widthAD);
+    setText(form8->Edit2, file.widthAE);
+    setText(form8->Edit3, file.widthC);
+  }
+
+  // The grid of a registered test, holding the file's masses.
+  setEditingGrid(false);
+  setMassRejected(false);
+  setGridImported(false);
+  form2->Limpar_Grade();
+  discardTestPictures();
+  form2->showRepetitionHeaders(file.test.masses.repetitions());
+  form2->generateGrid();
+  const MassGrid masses = inCurrentLocale(file.test.masses);
+  form2->showMasses(masses);
+  startNewTest(form1, form2);
+  setTag(registerControl(), 1);
+
+  if (!firstUnfilledField(form2->masses())) {
+    form2->Rec_ResultadosClick();
+  } else {
+    // Showing the data entry screen keeps the grid just filled.
+    if (currentScreen() != form2) setEditingGrid(true);
+    showScreen(form2);
+  }
+}
+
+void saveTest() {
+  if (g_file.path.isEmpty()) {
+    saveTestAs();
+    return;
+  }
+  writeTo(g_file.path);
+}
+
+void saveTestAs() {
+  SaveDialogOptions options;
+  options.filter = kTestFileFilter;
+  options.defaultSuffix = kTestFileSuffix;
+  options.title = QStringLiteral("Salvar ensaio");
+  options.fileName = g_file.path.isEmpty() ? QString() : QFileInfo(g_file.path).fileName();
+  QString path = services().saveFile(options);
+  if (path.isEmpty()) return;
+  if (!path.endsWith(QStringLiteral(".") + kTestFileSuffix, Qt::CaseInsensitive))
+    path += QStringLiteral(".") + kTestFileSuffix;
+  writeTo(path);
+}
+
+void openTest() {
+  const QString path = services().openFile(kTestFileFilter, QStringLiteral("Abrir ensaio"));
+  if (path.isEmpty()) return;
+  TestFile file;
+  try {
+    file = readTestFile(path);
+  } catch (const UserError &e) {
+    services().message(e.message());
+    return;
+  }
+  openTestFile(file);
+  g_file = {path, withoutStamp(currentTestFile())};
+  refreshWindowTitle();
+}
+
+QString currentTestFilePath() { return g_file.path; }
+
+bool testFileModified() {
+  return !g_file.path.isEmpty() && withoutStamp(currentTestFile()) != g_file.contents;
+}
+
+QString testFileWindowTitle() {
+  const QString program = QStringLiteral("Kovantel 4.0");
+  if (g_file.path.isEmpty()) return program;
+  // "[*]" is the window's placeholder for the modified mark; a name holding it
+  // is shown as it is.
+  QString name = QFileInfo(g_file.path).fileName().replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  if (testFileModified()) name += QLatin1Char('*');
+  return name + QStringLiteral(" — ") + program;
+}
+
+void refreshWindowTitle() {
+  if (ScreenWindow *window = screens().window) {
+    const QString title = testFileWindowTitle();
+    if (window->windowTitle() != title) window->setWindowTitle(title);
+  }
+}
+
+void forgetTestFile() { g_file = OpenedFile(); }
 
 const Analysis &currentAnalysis() {
   static const Analysis none;

@@ -7,6 +7,7 @@
 #include "core/analysis/analysis.h"
 #include "core/export/report_filling.h"
 #include "core/setup/field_test.h"
+#include "core/setup/test_file.h"
 
 namespace kov {
 
@@ -44,6 +45,41 @@ void importTest();
 // The CV chart's limit or switches changed: the best widths are chosen again
 // and the largest CV stored.
 void reselectBestWidths();
+
+// --- Test files ------------------------------------------------------------
+// The filter of the save and open dialogs of test files.
+inline const QString kTestFileFilter = QStringLiteral("Ensaio Kovantel (*.kovantel)|*.kovantel");
+
+// The current test with the CV chart's limit and switches and the widths of
+// the simulation screen, as a test file holds them.
+TestFile currentTestFile();
+// Puts a test file on the screens: the setup fields, a grid of its size
+// holding its masses (with the current locale's decimal mark), the name and
+// notes, the CV limit and switches, the simulation widths. The flags are
+// those of a registered test; a complete grid shows its results, as
+// "Resultados" does, any other the data entry screen.
+void openTestFile(const TestFile &file);
+
+// Ctrl+S: saves the test in the file it came from or was saved to; the first
+// time the user picks the file. Errors are shown in a message box.
+void saveTest();
+// Ctrl+Shift+S: saves the test in a file the user picks.
+void saveTestAs();
+// Ctrl+O: opens a test file the user picks; a file that cannot be opened is
+// reported and the current test stays.
+void openTest();
+
+// The file the test was last saved to or opened from; empty when none.
+QString currentTestFilePath();
+// True when the test differs from the file last saved or opened.
+bool testFileModified();
+// The application window's title: "nome.kovantel — Kovantel 4.0", with "*"
+// after the name while there are unsaved changes; "Kovantel 4.0" without a file.
+QString testFileWindowTitle();
+// Sets the application window's title from the current state.
+void refreshWindowTitle();
+// Forgets the file (a new window of screens starts without one).
+void forgetTestFile();
 
 // --- The report ------------------------------------------------------------
 // The best width ranges for CV limits of 20, 15 and 10 %, run through the
