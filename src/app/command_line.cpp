@@ -37,6 +37,9 @@ QString helpText(const QString &program) {
        QStringLiteral("Limite de CV para as melhores larguras (sem esta opção: sem limite).")},
       {QStringLiteral("--output <pasta>"),
        QStringLiteral("Pasta dos arquivos de resultados (sem esta opção: a pasta atual).")},
+      {QStringLiteral("--report <ensaio>"),
+       QStringLiteral("Grava o relatório de um ensaio salvo (.kovantel) no PDF dado por --output, sem "
+                      "abrir a janela.")},
       {QStringLiteral("--data-dir <pasta>"),
        QStringLiteral("Usa <pasta> como pasta de dados (banco de dados, modelo do relatório, gráficos e "
                       "guias). Sem esta opção: %1")
@@ -49,7 +52,7 @@ QString helpText(const QString &program) {
                      .arg(program);
   for (const OptionText &option : options)
     text += QStringLiteral("  %1%2\n").arg(option.names.leftJustified(22), option.description);
-  text += QStringLiteral("\nExemplo:\n  %1 --analyse --trays 30 --repetitions 3 --passes 1 --tray-width 50 "
+  text += QStringLiteral("\nExemplos:\n  %1 --report ensaio.kovantel --output relatorio.pdf\n  %1 --analyse --trays 30 --repetitions 3 --passes 1 --tray-width 50 "
                          "--cv-limit 15 --output resultados ensaio1.csv ensaio2.csv > resumo.csv\n")
               .arg(program);
   return text;
@@ -57,13 +60,14 @@ QString helpText(const QString &program) {
 
 CommandLine failure(const QString &program, const QString &what) {
   return {CommandLine::Action::Fail,
-          QStringLiteral("%1: %2\nUse \"%1 --help\" para ver as opções.\n").arg(program, what), QString(), {}};
+          QStringLiteral("%1: %2\nUse \"%1 --help\" para ver as opções.\n").arg(program, what), QString(), {}, {}, {}};
 }
 
 }  // namespace
 
 bool asksForAnalysis(const QStringList &arguments) {
-  return arguments.mid(1).contains(QStringLiteral("--analyse"));
+  const QStringList rest = arguments.mid(1);
+  return rest.contains(QStringLiteral("--analyse")) || rest.contains(QStringLiteral("--report"));
 }
 
 QString programVersion() { return QStringLiteral("4.0"); }
@@ -76,6 +80,7 @@ CommandLine readCommandLine(const QStringList &arguments) {
   const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
   const QCommandLineOption dataDir(QStringLiteral("data-dir"), QString(), QStringLiteral("pasta"));
   const QCommandLineOption analyse(QStringLiteral("analyse"));
+  const QCommandLineOption report(QStringLiteral("report"), QString(), QStringLiteral("ensaio"));
   const QCommandLineOption trays(QStringLiteral("trays"), QString(), QStringLiteral("N"));
   const QCommandLineOption repetitions(QStringLiteral("repetitions"), QString(), QStringLiteral("R"));
   const QCommandLineOption passes(QStringLiteral("passes"), QString(), QStringLiteral("P"));
@@ -83,13 +88,13 @@ CommandLine readCommandLine(const QStringList &arguments) {
   const QCommandLineOption cvLimit(QStringLiteral("cv-limit"), QString(), QStringLiteral("pct"));
   const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("pasta"));
   const QList<QCommandLineOption> batchOptions = {trays, repetitions, passes, trayWidth, cvLimit, output};
-  parser.addOptions({help, version, dataDir, analyse});
+  parser.addOptions({help, version, dataDir, analyse, report});
   parser.addOptions(batchOptions);
   const bool parsed = parser.parse(arguments);
 
-  if (parser.isSet(help)) return {CommandLine::Action::Print, helpText(program), QString(), {}};
+  if (parser.isSet(help)) return {CommandLine::Action::Print, helpText(program), QString(), {}, {}, {}};
   if (parser.isSet(version))
-    return {CommandLine::Action::Print, QStringLiteral("Kovantel4_Desktop %1\n").arg(programVersion()), QString(), {}};
+    return {CommandLine::Action::Print, QStringLiteral("Kovantel4_Desktop %1\n").arg(programVersion()), QString(), {}, {}, {}};
   if (!parser.unknownOptionNames().isEmpty()) {
     const QString name = parser.unknownOptionNames().constFirst();
     return failure(program, QStringLiteral("opção desconhecida \"%1%2\"")
@@ -101,6 +106,19 @@ CommandLine readCommandLine(const QStringList &arguments) {
       if (arguments.constLast() == QStringLiteral("--") + name)
         return failure(program, QStringLiteral("falta o nome da pasta depois de --%1").arg(name));
     return failure(program, QStringLiteral("falta o valor depois de %1").arg(arguments.constLast()));
+  }
+  if (parser.isSet(report)) {
+    if (parser.isSet(analyse)) return failure(program, QStringLiteral("use --analyse ou --report, não os dois"));
+    if (!parser.positionalArguments().isEmpty())
+      return failure(program, QStringLiteral("argumento inesperado \"%1\"").arg(parser.positionalArguments().constFirst()));
+    if (!parser.isSet(output) || parser.value(output).isEmpty())
+      return failure(program, QStringLiteral("--report precisa de --output com o nome do PDF"));
+    CommandLine line;
+    line.action = CommandLine::Action::Report;
+    line.reportTest = parser.value(report);
+    line.reportPdf = parser.value(output);
+    if (parser.isSet(dataDir)) line.dataDir = QDir::cleanPath(QFileInfo(parser.value(dataDir)).absoluteFilePath());
+    return line;
   }
   if (parser.isSet(analyse)) {
     CommandLine line;

@@ -16,11 +16,14 @@ struct CommandLine {
     Print,  // print `text` on standard output and end successfully
     Fail,   // print `text` on standard error and end with exit code 2
     Analyse,  // analyse `batch.files` without a window
+    Report,   // write the report of `reportTest` to `reportPdf` without a window
   };
   Action action = Action::Run;
   QString text;
   QString dataDir;  // absolute; empty keeps the default data folder
   BatchRequest batch;
+  QString reportTest;
+  QString reportPdf;
 };
 
 // The program's version, as --version and the application object tell it.
@@ -32,7 +35,7 @@ QString programVersion();
 // --help.
 CommandLine readCommandLine(const QStringList &arguments);
 
-// Whether the arguments ask for the analysis without a window (--analyse).
+// Whether the arguments ask for work without a window (--analyse, --report).
 bool asksForAnalysis(const QStringList &arguments);
 
 }  // namespace kov

@@ -2,6 +2,7 @@
 #include "core/app/data_folder.h"
 #include "app/screens.h"
 #include "app/startup.h"
+#include "app/workflow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -62,6 +63,20 @@ int main(int argc, char **argv) {
     kov::BatchRequest request = early.batch;
     request.progress = request.files.size() > 1 && ::isatty(STDERR_FILENO);
     return kov::runBatch(request, stdout, stderr);
+  }
+  // The report of a saved test is drawn offscreen: no window, no display.
+  if (early.action == kov::CommandLine::Action::Report) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    kov::configureApplication();
+    if (!early.dataDir.isEmpty()) kov::DataFolder::setRoot(early.dataDir);
+    kov::prepareDataFolder();
+    kov::createScreens(false);
+    const QStringList problems = kov::writeReportOfTestFile(early.reportTest, early.reportPdf);
+    kov::destroyScreens();
+    for (const QString &problem : problems)
+      std::fprintf(stderr, "%s: %s\n", qPrintable(early.reportTest), qPrintable(problem));
+    return problems.isEmpty() ? 0 : 1;
   }
   QApplication app(argc, argv);
   // Read again once Qt has taken its own options (-platform, -style, ...).

@@ -17,9 +17,13 @@
 #include "export/form9.h"
 #include "setup/form1.h"
 #include "setup/form2.h"
+#include "core/setup/test_file.h"
+#include "core/export/report.h"
 #include "simulation/form8.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -336,6 +340,55 @@ void writeReportCharts() {
   const QVector<ResultRow> rows = resultRows(currentAnalysis());
   if (s.Form6) s.Form6->writePicture(rows, DataFolder::profileSnapshotPath());
   if (s.Form7) s.Form7->writePicture(rows, DataFolder::cvSnapshotPath());
+}
+
+namespace {
+
+// Collects the messages of a run without a window instead of showing them.
+class CollectedMessages : public GuiServices {
+ public:
+  void message(const QString &text) override { messages << text; }
+  QString openFile(const QString &, const QString &) override { return QString(); }
+  QString saveFile(const SaveDialogOptions &) override { return QString(); }
+  bool openDocument(const QString &) override { return false; }
+  void quitApplication() override {}
+  QStringList messages;
+};
+
+}  // namespace
+
+QStringList writeReportOfTestFile(const QString &testPath, const QString &pdfPath) {
+  CollectedMessages collected;
+  setServices(&collected);
+  const auto restore = qScopeGuard([] { setServices(nullptr); });
+  try {
+    const TestFile file = readTestFile(testPath);
+    openTestFile(file);
+    if (currentAnalysis().isEmpty()) {
+      if (collected.messages.isEmpty())
+        collected.messages << QStringLiteral("O ensaio \"%1\" não tem todas as massas preenchidas; o relatório "
+                                             "precisa dos resultados.")
+                                  .arg(QFileInfo(testPath).fileName());
+      return collected.messages;
+    }
+    // Through the simulation to the export screen, as the user goes: the
+    // simulation's picture is written on the way.
+    const Screens &s = screens();
+    navigateFromMenu(s.Form5, MenuEntry::Simula);
+    s.Form8->Rec_EXPClick();
+    const EffectiveWidths effective = computeReportWidths();
+    writeReportCharts();
+    Report report;
+    report.loadFromFile(DataFolder::reportTemplatePath());
+    ReportValues values = currentReportValues(effective);
+    if (file.saved.isValid()) values.date = file.saved.date();
+    fillReport(report, values);
+    if (!report.writePdf(pdfPath))
+      collected.messages << QStringLiteral("Não foi possível gravar o relatório em \"%1\".").arg(pdfPath);
+  } catch (const UserError &e) {
+    collected.messages << e.message();
+  }
+  return collected.messages;
 }
 
 ReportValues currentReportValues(const EffectiveWidths &effective) {

@@ -60,6 +60,12 @@ TestFile currentTestFile();
 // "Resultados" does, any other the data entry screen.
 void openTestFile(const TestFile &file);
 
+// The report of a saved test, made without a window as the export screen
+// makes it: the test is opened, its results, charts and simulation drawn,
+// and the four pages written as PDF to `pdfPath`, dated by the file. Returns
+// the messages the screens raised on the way (empty when all went well).
+QStringList writeReportOfTestFile(const QString &testPath, const QString &pdfPath);
+
 // Ctrl+S: saves the test in the file it came from or was saved to; the first
 // time the user picks the file. Errors are shown in a message box.
 void saveTest();

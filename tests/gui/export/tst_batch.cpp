@@ -13,6 +13,9 @@
 #include "core/setup/test_file.h"
 #include "export/form9.h"
 #include "setup_fixture.h"
+#include "pdf_reading.h"
+#include "preview_watch.h"
+#include "core/export/default_files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -57,6 +60,7 @@ class TstBatch : public QObject {
   void cleanup();
   void analysesManyFilesLikeTheWindow();
   void testFilesCarryTheirSetup();
+  void reportOfASavedTest();
   void commandLineMistakes_data();
   void commandLineMistakes();
 
@@ -132,6 +136,37 @@ void TstBatch::testFilesCarryTheirSetup() {
   QCOMPARE(readStream(out).split('\n', Qt::SkipEmptyParts).value(1), QStringLiteral("cinco.kovantel;5;1;1;50;10;;1,5;1,5;46,48"));
   QCOMPARE(readStream(err), masses + ": um arquivo de massas precisa de --trays, --repetitions, --passes e "
                                      "--tray-width.\n");
+}
+
+// The report of a saved test, made without the window, says what the
+// window's report of the same test says, with both charts.
+void TstBatch::reportOfASavedTest() {
+  if (!test::havePoppler()) QSKIP("poppler-utils not installed");
+  QVERIFY(installReportTemplate());
+  QTemporaryDir dir;
+  TestFile file;
+  file.test = test::fieldTest("50", "1", {{"2", "4", "6", "5", "3"}});
+  file.test.name = QStringLiteral("Ensaio de ureia");
+  file.test.notes = QStringLiteral("Vento fraco, 30 coletores.");
+  file.saved = QDateTime::currentDateTime();
+  writeTestFile(dir.filePath("ureia.kovantel"), file);
+
+  const QString headless = dir.filePath("sem_janela.pdf");
+  QCOMPARE(writeReportOfTestFile(dir.filePath("ureia.kovantel"), headless), QStringList());
+  QCOMPARE(test::pdfPageCount(headless), 4);
+  QCOMPARE(test::pdfImagePages(headless), (QList<int>{1, 2, 3}));
+
+  // The window's report of the same test, opened from the file.
+  test::PreviewWatch preview;
+  openTestFile(readTestFile(dir.filePath("ureia.kovantel")));
+  showScreen(screens().Form9);
+  screens().Form9->Image2Click();
+  QCOMPARE(preview.shown.size(), 1);
+  const QString window = dir.filePath("janela.pdf");
+  QVERIFY(preview.shown.first().writePdf(window));
+  for (int page = 1; page <= 4; ++page) QCOMPARE(test::pdfText(headless, page), test::pdfText(window, page));
+  QVERIFY(test::pdfText(headless, 1).contains("Nome: Ensaio de ureia"));
+  QVERIFY(m_app->dialogs.messages.isEmpty());
 }
 
 void TstBatch::commandLineMistakes_data() {
