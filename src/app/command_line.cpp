@@ -46,7 +46,8 @@ QString helpText(const QString &program) {
            .arg(QDir::toNativeSeparators(homeAsTilde(DataFolder::root())))},
   };
   QString text = QStringLiteral("Uso: %1 [opções]\n"
-                                "     %1 --analyse [opções] ARQUIVO...\n\n"
+                                "     %1 --analyse [opções] ARQUIVO...\n"
+                                "     %1 --report ENSAIO --output PDF\n\n"
                                 "Kovantel 4.0: testes de distribuição transversal de distribuidores de "
                                 "fertilizantes.\n\nOpções:\n")
                      .arg(program);

@@ -29,13 +29,29 @@ void TestCommandLine::helpListsEveryOption() {
   QCOMPARE(line.action, Action::Print);
   QCOMPARE(line.text,
            QStringLiteral(
-               "Uso: kovantel4-desktop [opções]\n\n"
+               "Uso: kovantel4-desktop [opções]\n"
+               "     kovantel4-desktop --analyse [opções] ARQUIVO...\n"
+               "     kovantel4-desktop --report ENSAIO --output PDF\n\n"
                "Kovantel 4.0: testes de distribuição transversal de distribuidores de fertilizantes.\n\n"
                "Opções:\n"
                "  -h, --help            Mostra esta ajuda e termina.\n"
                "  -v, --version         Mostra a versão do programa e termina.\n"
+               "  --analyse             Analisa os ARQUIVOS dados (ensaios .kovantel ou arquivos de massas como os "
+               "da importação) sem abrir a janela: grava <nome>-Resultados.csv de cada um e mostra uma tabela resumo.\n"
+               "  --trays <N>           Número de coletores dos arquivos de massas.\n"
+               "  --repetitions <R>     Número de repetições dos arquivos de massas.\n"
+               "  --passes <P>          Número de passadas dos arquivos de massas.\n"
+               "  --tray-width <cm>     Largura do coletor dos arquivos de massas, em cm.\n"
+               "  --cv-limit <%>        Limite de CV para as melhores larguras (sem esta opção: sem limite).\n"
+               "  --output <pasta>      Pasta dos arquivos de resultados (sem esta opção: a pasta atual).\n"
+               "  --report <ensaio>     Grava o relatório de um ensaio salvo (.kovantel) no PDF dado por --output, "
+               "sem abrir a janela.\n"
                "  --data-dir <pasta>    Usa <pasta> como pasta de dados (banco de dados, modelo do relatório, "
-               "gráficos e guias). Sem esta opção: ~/.local/share/Kovantel/Kovantel4_Desktop\n"));
+               "gráficos e guias). Sem esta opção: ~/.local/share/Kovantel/Kovantel4_Desktop\n"
+               "\nExemplos:\n"
+               "  kovantel4-desktop --report ensaio.kovantel --output relatorio.pdf\n"
+               "  kovantel4-desktop --analyse --trays 30 --repetitions 3 --passes 1 --tray-width 50 --cv-limit 15 "
+               "--output resultados ensaio1.csv ensaio2.csv > resumo.csv\n"));
 }
 
 void TestCommandLine::arguments_data() {
