@@ -21,7 +21,7 @@ using namespace kov;
 
 namespace {
 
-QByteArray massFile(int trays, int repetitions, int seed) {
+QByteArray massFile(int trays, int repetitions, int shift) {
   QByteArray bytes = "Coletor";
   for (int r = 1; r <= repetitions; ++r) bytes += ";Rep" + QByteArray::number(r);
   bytes += "\r\n";
@@ -29,7 +29,7 @@ QByteArray massFile(int trays, int repetitions, int seed) {
     bytes += QByteArray::number(c);
     const double x = (c - (trays + 1) / 2.0) / (trays / 2.0);
     for (int r = 1; r <= repetitions; ++r)
-      bytes += ';' + QByteArray::number(20 * std::exp(-x * x * 2) + 0.5 * ((c * 7 + r * 3 + seed) % 5), 'f', 2)
+      bytes += ';' + QByteArray::number(20 * std::exp(-x * x * 2) + 0.5 * ((c * 7 + r * 3 + shift) % 5), 'f', 2)
                          .replace('.', ',');
     bytes += "\r\n";
   }

@@ -9,10 +9,10 @@
 #include "app/widgets.h"
 #include "charts/form6.h"
 #include "charts/form7.h"
+#include "core/analysis/batch.h"
 #include "core/analysis/data_module.h"
 #include "core/app/data_folder.h"
 #include "core/app/errors.h"
-#include "core/app/numbers.h"
 #include "core/setup/interpolation.h"
 #include "export/form9.h"
 #include "setup/form1.h"
@@ -67,17 +67,6 @@ TestFile withoutStamp(TestFile file) {
   file.saved = QDateTime();
   file.programVersion.clear();
   return file;
-}
-
-// A mass as the current locale writes it: "12,50" in Portuguese, "12.50" in English.
-MassGrid inCurrentLocale(const MassGrid &masses) {
-  MassGrid local(masses.trays(), masses.repetitions());
-  for (int r = 1; r <= masses.repetitions(); ++r)
-    for (int c = 1; c <= masses.trays(); ++c) {
-      const QString text = masses.text(r, c);
-      local.setText(r, c, normaliseDecimalSeparator(text, int(text.size())).text);
-    }
-  return local;
 }
 
 void setSwitch(ToggleSwitch *s, bool on) {
@@ -189,7 +178,8 @@ void openTestFile(const TestFile &file) {
   discardTestPictures();
   form2->showRepetitionHeaders(file.test.masses.repetitions());
   form2->generateGrid();
-  const MassGrid masses = inCurrentLocale(file.test.masses);
+  // A mass as the current locale writes it: "12,50" in Portuguese, "12.50" in English.
+  const MassGrid masses = keptMasses(file.test.masses);
   form2->showMasses(masses);
   startNewTest(form1, form2);
   setTag(registerControl(), 1);

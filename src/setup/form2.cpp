@@ -391,12 +391,12 @@ void TForm2::scrollIntoView(QWidget *field) {
 bool TForm2::Verificar_Preenchimento() {
   const std::optional<UnfilledField> unfilled = firstUnfilledField(masses());
   if (!unfilled) return true;
-  const GridPosition *empty = &unfilled->position;
+  const GridPosition &empty = unfilled->position;
   const QString &notice = unfilled->notice;
   setAviso(notice);
-  QLineEdit *field = massField(empty->repetition, empty->tray);
+  QLineEdit *field = massField(empty.repetition, empty.tray);
   scrollIntoView(field);
-  revealRow(empty->tray);
+  revealRow(empty.tray);
   field->setFocus();
   raiseNotice(notice);
   return false;
@@ -404,9 +404,10 @@ bool TForm2::Verificar_Preenchimento() {
 
 void TForm2::Interpolar_Vazios() {
   const QLocale locale;
-  // Repetition by repetition, each one's fills written before the next is read.
+  // Each repetition is filled from its own trays only, so one reading serves all.
+  const MassGrid current = masses();
   for (int r = 1; r <= gridRepetitions(); ++r)
-    for (const TrayFill &fill : interpolateRepetition(masses(), r, locale))
+    for (const TrayFill &fill : interpolateRepetition(current, r, locale))
       m_cells[r - 1][fill.tray - 1].edit->setText(formatGeneral(fill.value, locale));
 }
 

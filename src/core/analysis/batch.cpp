@@ -24,6 +24,13 @@ QString keptMassText(const QString &text, const QLocale &locale) {
   return normalised;
 }
 
+MassGrid keptMasses(const MassGrid &masses, const QLocale &locale) {
+  MassGrid kept(masses.trays(), masses.repetitions());
+  for (int r = 1; r <= masses.repetitions(); ++r)
+    for (int c = 1; c <= masses.trays(); ++c) kept.setText(r, c, keptMassText(masses.text(r, c), locale));
+  return kept;
+}
+
 namespace {
 
 FieldTest loadMassFile(const QString &path, const SetupTexts &setup) {
@@ -44,8 +51,7 @@ FieldTest loadMassFile(const QString &path, const SetupTexts &setup) {
   if (!trayFound)
     throw UserError(QStringLiteral("Erro ao importar arquivo: nenhuma linha do arquivo nomeia um recipiente de 1 a %1.")
                         .arg(formatGeneral(valid.collectors)));
-  for (int r = 1; r <= test.masses.repetitions(); ++r)
-    for (int c = 1; c <= test.masses.trays(); ++c) test.masses.setText(r, c, keptMassText(test.masses.text(r, c)));
+  test.masses = keptMasses(test.masses);
   return test;
 }
 
@@ -55,9 +61,7 @@ FieldTest loadBatchTest(const QString &path, const std::optional<SetupTexts> &se
   FieldTest test;
   if (QFileInfo(path).suffix().compare(kTestFileSuffix, Qt::CaseInsensitive) == 0) {
     test = readTestFile(path).test;
-    for (int r = 1; r <= test.masses.repetitions(); ++r)
-      for (int c = 1; c <= test.masses.trays(); ++c)
-        test.masses.setText(r, c, keptMassText(test.masses.text(r, c)));
+    test.masses = keptMasses(test.masses);
   } else {
     if (!setup)
       throw UserError(QStringLiteral("um arquivo de massas precisa de --trays, --repetitions, --passes e "

@@ -66,5 +66,7 @@ int runBatch(const BatchRequest &request, FILE *out, FILE *err);
 // handles every value: decimal marks turned into the locale's, and emptied
 // when it can never be a number.
 QString keptMassText(const QString &text, const QLocale &locale = QLocale());
+// Every text of the grid as a mass field keeps it (keptMassText).
+MassGrid keptMasses(const MassGrid &masses, const QLocale &locale = QLocale());
 
 }  // namespace kov
