@@ -25,6 +25,10 @@ install(FILES ${KOV_PACKAGING_DIR}/${KOV_APP_ID}.desktop DESTINATION ${CMAKE_INS
 install(FILES ${KOV_PACKAGING_DIR}/${KOV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_SOURCE_DIR}/COPYING DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${KOV_PACKAGE} RENAME copyright)
 install(FILES ${KOV_PACKAGING_DIR}/${KOV_PACKAGE}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Test files (*.kovantel): their type, opened by the program, and their icon.
+install(FILES ${KOV_PACKAGING_DIR}/${KOV_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES ${KOV_PACKAGING_DIR}/application-x-kovantel-test.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
 
 # The icon: the program's emblem without its lettering (unreadable at icon
 # sizes), centred on a square canvas; then rendered into the PNG sizes.

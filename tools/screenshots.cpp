@@ -27,6 +27,8 @@
 #include "charts/form6.h"
 #include "charts/form7.h"
 #include "core/export/default_files.h"
+#include "app/form_inc.h"
+#include "app/test_files.h"
 #include "export/form9.h"
 #include "export/report_preview.h"
 #include "planner/form4.h"
@@ -56,6 +58,7 @@ namespace {
 class PreparedAnswers : public GuiServices {
  public:
   void message(const QString &text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+  int ask(const QString &, const QStringList &, int, int escapeButton) override { return escapeButton; }
   QString openFile(const QString &, const QString &) override { return next(); }
   QString saveFile(const SaveDialogOptions &) override { return next(); }
   bool openDocument(const QString &) override { return true; }
@@ -245,6 +248,15 @@ int main(int argc, char **argv) {
 
   navigateFromMenu(s.Form9, MenuEntry::Ajuda);
   if (!figures) shoot.screen(QStringLiteral("ajuda"));
+
+  // Two saved tests listed on the home screen.
+  answers.answers << data.filePath(QStringLiteral("Fazenda Boa Vista.kovantel"));
+  saveTestAs();
+  s.Form9->Edit_Nome->setText(QStringLiteral("Ensaio de distribuição transversal, 2ª passada"));
+  answers.answers << data.filePath(QStringLiteral("Sítio São José.kovantel"));
+  saveTestAs();
+  showScreen(s.Form_Inc);
+  shoot.screen(QStringLiteral("inicio_recentes"));
 
   showScreen(s.Form1);
   s.Form1->Rectangle7Click();

@@ -45,11 +45,11 @@ QString helpText(const QString &program) {
                       "guias). Sem esta opção: %1")
            .arg(QDir::toNativeSeparators(homeAsTilde(DataFolder::root())))},
   };
-  QString text = QStringLiteral("Uso: %1 [opções]\n"
+  QString text = QStringLiteral("Uso: %1 [opções] [ENSAIO]\n"
                                 "     %1 --analyse [opções] ARQUIVO...\n"
                                 "     %1 --report ENSAIO --output PDF\n\n"
                                 "Kovantel 4.0: testes de distribuição transversal de distribuidores de "
-                                "fertilizantes.\n\nOpções:\n")
+                                "fertilizantes. Dado um ENSAIO (.kovantel), o programa abre com ele.\n\nOpções:\n")
                      .arg(program);
   for (const OptionText &option : options)
     text += QStringLiteral("  %1%2\n").arg(option.names.leftJustified(22), option.description);
@@ -61,7 +61,7 @@ QString helpText(const QString &program) {
 
 CommandLine failure(const QString &program, const QString &what) {
   return {CommandLine::Action::Fail,
-          QStringLiteral("%1: %2\nUse \"%1 --help\" para ver as opções.\n").arg(program, what), QString(), {}, {}, {}};
+          QStringLiteral("%1: %2\nUse \"%1 --help\" para ver as opções.\n").arg(program, what), QString(), {}, {}, {}, {}};
 }
 
 }  // namespace
@@ -93,9 +93,9 @@ CommandLine readCommandLine(const QStringList &arguments) {
   parser.addOptions(batchOptions);
   const bool parsed = parser.parse(arguments);
 
-  if (parser.isSet(help)) return {CommandLine::Action::Print, helpText(program), QString(), {}, {}, {}};
+  if (parser.isSet(help)) return {CommandLine::Action::Print, helpText(program), QString(), {}, {}, {}, {}};
   if (parser.isSet(version))
-    return {CommandLine::Action::Print, QStringLiteral("Kovantel4_Desktop %1\n").arg(programVersion()), QString(), {}, {}, {}};
+    return {CommandLine::Action::Print, QStringLiteral("Kovantel4_Desktop %1\n").arg(programVersion()), QString(), {}, {}, {}, {}};
   if (!parser.unknownOptionNames().isEmpty()) {
     const QString name = parser.unknownOptionNames().constFirst();
     return failure(program, QStringLiteral("opção desconhecida \"%1%2\"")
@@ -146,16 +146,18 @@ CommandLine readCommandLine(const QStringList &arguments) {
   for (const QCommandLineOption &option : batchOptions)
     if (parser.isSet(option))
       return failure(program, QStringLiteral("a opção --%1 só vale com --analyse").arg(option.names().constFirst()));
-  if (!parser.positionalArguments().isEmpty())
-    return failure(program, QStringLiteral("argumento inesperado \"%1\"; o programa não abre arquivos pela linha "
-                                           "de comando")
-                                .arg(parser.positionalArguments().constFirst()));
+  // One test file may be given, to be opened in the window.
+  if (parser.positionalArguments().size() > 1)
+    return failure(program, QStringLiteral("argumento inesperado \"%1\"; o programa abre um ensaio por vez")
+                                .arg(parser.positionalArguments().at(1)));
   CommandLine line;
   if (parser.isSet(dataDir)) {
     const QString folder = parser.value(dataDir);
     if (folder.isEmpty()) return failure(program, QStringLiteral("falta o nome da pasta depois de --data-dir"));
     line.dataDir = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
   }
+  if (!parser.positionalArguments().isEmpty())
+    line.testFile = QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath();
   return line;
 }
 

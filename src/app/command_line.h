@@ -24,6 +24,7 @@ struct CommandLine {
   BatchRequest batch;
   QString reportTest;
   QString reportPdf;
+  QString testFile;  // a test file to open once the program is up (the file manager's "Abrir com")
 };
 
 // The program's version, as --version and the application object tell it.
@@ -31,7 +32,7 @@ QString programVersion();
 
 // Reads the arguments (the program's own name first). --help and --version
 // win over anything else on the line; an unknown option, a missing folder
-// name or a stray argument is a mistake, told in one line with a pointer to
+// name or a second file is a mistake, told in one line with a pointer to
 // --help.
 CommandLine readCommandLine(const QStringList &arguments);
 

@@ -88,7 +88,7 @@ int main(int argc, char **argv) {
   kov::configureApplication();
   if (!line.dataDir.isEmpty()) kov::DataFolder::setRoot(line.dataDir);
   quitOnTerminationSignals(app);
-  kov::startProgram();
+  kov::startProgram(line.testFile);
   const int code = QApplication::exec();
   kov::destroyScreens();
   return code;

@@ -7,6 +7,8 @@
 #include "app/screen.h"
 #include "app/services.h"
 #include "app/clock.h"
+#include "app/recent_tests_panel.h"
+#include "app/test_files.h"
 #include "app/workflow.h"
 #include "charts/form6.h"
 #include "charts/form7.h"
@@ -18,7 +20,6 @@
 #include "setup/form2.h"
 #include "simulation/form8.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
@@ -42,22 +43,14 @@ ScreenWindow::ScreenWindow(QWidget *parent) : QWidget(parent) {
   m_dialogsAtDeactivation = dialogsClosed();
 
   // Saving and opening test files, from whichever screen is shown.
-  const auto addShortcut = [this](const QKeySequence &keys, void (*handler)()) {
-    auto *action = new QAction(this);
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [handler] { runGuarded(handler); });
-    addAction(action);
-  };
-  addShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &saveTest);
-  addShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &saveTestAs);
-  addShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), &openTest);
+  addTestFileShortcuts(this);
 
-  // The title marks unsaved changes of the test file; it is checked on the
-  // program's clock rather than on every change of every field.
+  // The title marks unsaved changes of the test, and a changed test is written
+  // to the working copy; both are checked on the program's clock rather than
+  // on every change of every field.
   auto *titleTimer = new ClockTimer(this, QStringLiteral("TitleTimer"));
   titleTimer->setInterval(kTitleRefreshMs);
-  connect(titleTimer, &ClockTimer::timeout, this, [] { refreshWindowTitle(); });
+  connect(titleTimer, &ClockTimer::timeout, this, [] { checkTestChanges(); });
   titleTimer->start();
 }
 
@@ -128,6 +121,12 @@ void ScreenWindow::resizeEvent(QResizeEvent *e) {
 }
 
 void ScreenWindow::closeEvent(QCloseEvent *e) {
+  bool mayClose = false;
+  runGuarded([&mayClose] { mayClose = confirmClose(); });
+  if (!mayClose) {
+    e->ignore();
+    return;
+  }
   e->accept();
   services().quitApplication();
 }
@@ -155,18 +154,22 @@ void createScreens(bool show) {
   s.DataModule11 = new TDataModule11(s.window);
   s.Form9 = new TForm9(s.window);
   attachTutorials(s);
+  addTestFileShortcuts(s.Form4);
+  new RecentTestsPanel(s.Form_Inc);
   for (Screen *screen : fullWindowScreens()) {
     screen->hide();
     screen->setGeometry(s.window->rect());
   }
   s.window->setProperty("shown", show);
   s.window->display(s.Form_Inc);
+  markTestClean();
   if (show) s.window->show();
 }
 
 void destroyScreens() {
   // The registry is emptied first, so nothing reached during teardown finds a
   // screen that is being deleted.
+  finishWorkingCopy();
   const Screens old = std::exchange(g_screens, Screens());
   setDialogParent(nullptr);
   delete old.window;  // owns the full-window screens and the database module

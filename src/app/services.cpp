@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 #include <QUrl>
 
@@ -28,6 +29,11 @@ class CountingServices final : public GuiServices {
   void message(const QString &text) override {
     inUse().message(text);
     noteDialogClosed();
+  }
+  int ask(const QString &text, const QStringList &buttons, int defaultButton, int escapeButton) override {
+    const int answer = inUse().ask(text, buttons, defaultButton, escapeButton);
+    noteDialogClosed();
+    return answer;
   }
   QString openFile(const QString &filter, const QString &title) override {
     const QString path = inUse().openFile(filter, title);
@@ -51,6 +57,18 @@ void GuiServices::message(const QString &text) {
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kovantel 4.0"), text, QMessageBox::Ok,
                   dialogParent());
   box.exec();
+}
+
+int GuiServices::ask(const QString &text, const QStringList &buttons, int defaultButton, int escapeButton) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Kovantel 4.0"), text, QMessageBox::NoButton,
+                  dialogParent());
+  QList<QPushButton *> added;
+  for (const QString &caption : buttons) added << box.addButton(caption, QMessageBox::ActionRole);
+  if (defaultButton >= 0 && defaultButton < added.size()) box.setDefaultButton(added.at(defaultButton));
+  if (escapeButton >= 0 && escapeButton < added.size()) box.setEscapeButton(added.at(escapeButton));
+  box.exec();
+  const int chosen = added.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+  return chosen >= 0 ? chosen : escapeButton;
 }
 
 namespace {

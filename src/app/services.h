@@ -3,6 +3,7 @@
 // so tests can script the user's answers instead of showing real dialogs.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -21,6 +22,10 @@ class GuiServices {
   virtual ~GuiServices() = default;
   // Plain message box with one text and an OK button; returns when closed.
   virtual void message(const QString &text);
+  // A question with its answers as buttons, left to right; returns the index
+  // of the button chosen. Enter chooses `defaultButton`; Escape or closing the
+  // box chooses `escapeButton`.
+  virtual int ask(const QString &text, const QStringList &buttons, int defaultButton, int escapeButton);
   // Open dialog; returns the chosen file or an empty string on cancel.
   virtual QString openFile(const QString &filter, const QString &title = QString());
   // Save dialog; returns the chosen file or an empty string on cancel.

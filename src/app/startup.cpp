@@ -6,6 +6,7 @@
 #include "core/app/fonts.h"
 #include "app/screens.h"
 #include "app/services.h"
+#include "app/test_files.h"
 #include "core/export/default_files.h"
 
 #include <QApplication>
@@ -71,10 +72,15 @@ QString startupFailureMessage(const StartupFailures &failures) {
              .arg(QDir::toNativeSeparators(DataFolder::root()));
 }
 
-void startProgram() {
+void startProgram(const QString &testFile) {
   const QString problems = startupFailureMessage(prepareDataFolder());
   createScreens();
   if (!problems.isEmpty()) services().message(problems);
+  runGuarded([&testFile] {
+    // A recovered test is unsaved: opening the given file asks first whether to save it.
+    offerRecovery();
+    if (!testFile.isEmpty()) openTestAt(testFile);
+  });
 }
 
 }  // namespace kov

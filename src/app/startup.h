@@ -34,7 +34,8 @@ StartupFailures prepareDataFolder();
 QString startupFailureMessage(const StartupFailures &failures);
 
 // prepareDataFolder, then every screen (the home screen shown), then the
-// message, if any, through the dialog service.
-void startProgram();
+// message, if any, through the dialog service; then the offer to recover a
+// test left unsaved, and last the test file `testFile` when one is given.
+void startProgram(const QString &testFile = QString());
 
 }  // namespace kov

@@ -55,20 +55,6 @@ void startNewTest(Screen *from, Screen *grid) {
   setMassRejected(false);
 }
 
-// The file the test was last saved to or opened from, and the test as it was
-// then (without the time and version of the save, which the screens do not hold).
-struct OpenedFile {
-  QString path;
-  TestFile contents;
-};
-OpenedFile g_file;
-
-TestFile withoutStamp(TestFile file) {
-  file.saved = QDateTime();
-  file.programVersion.clear();
-  return file;
-}
-
 void setSwitch(ToggleSwitch *s, bool on) {
   if (!s) return;
   const QSignalBlocker block(s);
@@ -77,19 +63,6 @@ void setSwitch(ToggleSwitch *s, bool on) {
 
 void setText(QLineEdit *edit, const QString &text) {
   if (edit) edit->setText(text);
-}
-
-// Writes the test to `path`; the file becomes the test's file.
-void writeTo(const QString &path) {
-  const TestFile file = currentTestFile();
-  try {
-    writeTestFile(path, file);
-  } catch (const UserError &e) {
-    services().message(e.message());
-    return;
-  }
-  g_file = {path, withoutStamp(file)};
-  refreshWindowTitle();
 }
 
 }  // namespace
@@ -193,67 +166,6 @@ void openTestFile(const TestFile &file) {
   }
 }
 
-void saveTest() {
-  if (g_file.path.isEmpty()) {
-    saveTestAs();
-    return;
-  }
-  writeTo(g_file.path);
-}
-
-void saveTestAs() {
-  SaveDialogOptions options;
-  options.filter = kTestFileFilter;
-  options.defaultSuffix = kTestFileSuffix;
-  options.title = QStringLiteral("Salvar ensaio");
-  options.fileName = g_file.path.isEmpty() ? QString() : QFileInfo(g_file.path).fileName();
-  QString path = services().saveFile(options);
-  if (path.isEmpty()) return;
-  if (!path.endsWith(QStringLiteral(".") + kTestFileSuffix, Qt::CaseInsensitive))
-    path += QStringLiteral(".") + kTestFileSuffix;
-  writeTo(path);
-}
-
-void openTest() {
-  const QString path = services().openFile(kTestFileFilter, QStringLiteral("Abrir ensaio"));
-  if (path.isEmpty()) return;
-  TestFile file;
-  try {
-    file = readTestFile(path);
-  } catch (const UserError &e) {
-    services().message(e.message());
-    return;
-  }
-  openTestFile(file);
-  g_file = {path, withoutStamp(currentTestFile())};
-  refreshWindowTitle();
-}
-
-QString currentTestFilePath() { return g_file.path; }
-
-bool testFileModified() {
-  return !g_file.path.isEmpty() && withoutStamp(currentTestFile()) != g_file.contents;
-}
-
-QString testFileWindowTitle() {
-  const QString program = QStringLiteral("Kovantel 4.0");
-  if (g_file.path.isEmpty()) return program;
-  // "[*]" is the window's placeholder for the modified mark; a name holding it
-  // is shown as it is.
-  QString name = QFileInfo(g_file.path).fileName().replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-  if (testFileModified()) name += QLatin1Char('*');
-  return name + QStringLiteral(" — ") + program;
-}
-
-void refreshWindowTitle() {
-  if (ScreenWindow *window = screens().window) {
-    const QString title = testFileWindowTitle();
-    if (window->windowTitle() != title) window->setWindowTitle(title);
-  }
-}
-
-void forgetTestFile() { g_file = OpenedFile(); }
-
 const Analysis &currentAnalysis() {
   static const Analysis none;
   return screens().Form5 ? screens().Form5->analysis() : none;
@@ -338,6 +250,7 @@ namespace {
 class CollectedMessages : public GuiServices {
  public:
   void message(const QString &text) override { messages << text; }
+  int ask(const QString &, const QStringList &, int, int escapeButton) override { return escapeButton; }
   QString openFile(const QString &, const QString &) override { return QString(); }
   QString saveFile(const SaveDialogOptions &) override { return QString(); }
   bool openDocument(const QString &) override { return false; }

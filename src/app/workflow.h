@@ -47,9 +47,6 @@ void importTest();
 void reselectBestWidths();
 
 // --- Test files ------------------------------------------------------------
-// The filter of the save and open dialogs of test files.
-inline const QString kTestFileFilter = QStringLiteral("Ensaio Kovantel (*.kovantel)|*.kovantel");
-
 // The current test with the CV chart's limit and switches and the widths of
 // the simulation screen, as a test file holds them.
 TestFile currentTestFile();
@@ -65,27 +62,6 @@ void openTestFile(const TestFile &file);
 // and the four pages written as PDF to `pdfPath`, dated by the file. Returns
 // the messages the screens raised on the way (empty when all went well).
 QStringList writeReportOfTestFile(const QString &testPath, const QString &pdfPath);
-
-// Ctrl+S: saves the test in the file it came from or was saved to; the first
-// time the user picks the file. Errors are shown in a message box.
-void saveTest();
-// Ctrl+Shift+S: saves the test in a file the user picks.
-void saveTestAs();
-// Ctrl+O: opens a test file the user picks; a file that cannot be opened is
-// reported and the current test stays.
-void openTest();
-
-// The file the test was last saved to or opened from; empty when none.
-QString currentTestFilePath();
-// True when the test differs from the file last saved or opened.
-bool testFileModified();
-// The application window's title: "nome.kovantel — Kovantel 4.0", with "*"
-// after the name while there are unsaved changes; "Kovantel 4.0" without a file.
-QString testFileWindowTitle();
-// Sets the application window's title from the current state.
-void refreshWindowTitle();
-// Forgets the file (a new window of screens starts without one).
-void forgetTestFile();
 
 // --- The report ------------------------------------------------------------
 // The best width ranges for CV limits of 20, 15 and 10 %, run through the

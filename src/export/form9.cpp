@@ -9,11 +9,13 @@
 #include "app/screens.h"
 #include "app/services.h"
 #include "app/tags.h"
+#include "app/test_files.h"
 #include "app/widgets.h"
 #include "core/export/csv_export.h"
 #include "export/report_preview.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +71,9 @@ TForm9::TForm9(QWidget *parent)
   Rectangle1 = makeTitleCard(area, QStringLiteral("Rectangle1"), 57);
   Label8 = addCentredTitle(Rectangle1, QStringLiteral("Label8"), QStringLiteral("Exportação"));
   page->addWidget(Rectangle1);
+  // Over the card rather than in its layout, so the title stays centred.
+  testFileButtons = makeTestFileButtons(Rectangle1).row;
+  Rectangle1->installEventFilter(this);
 
   const FramedCard framed = makeFramedCard(area, QStringLiteral("Rectangle3"), QStringLiteral("Rectangle2"));
   page->addWidget(framed.frame, 1);
@@ -112,6 +117,13 @@ TForm9::TForm9(QWidget *parent)
   connect(Image2, &SvgImage::clicked, this, &TForm9::Image2Click);
   connect(Image3, &SvgImage::clicked, this, &TForm9::Image3Click);
   connect(Image4, &SvgImage::clicked, this, &TForm9::Image4Click);
+}
+
+bool TForm9::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == Rectangle1 && event->type() == QEvent::Resize)
+    testFileButtons->move(Rectangle1->width() - 15 - testFileButtons->width(),
+                          (Rectangle1->height() - testFileButtons->height()) / 2);
+  return Screen::eventFilter(watched, event);
 }
 
 void TForm9::Edit_NomeChangeTracking() { Deixa_Visivel(Layout9, Edit_Nome); }

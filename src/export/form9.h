@@ -43,6 +43,11 @@ class TForm9 : public Screen {
   SvgImage *Image3 = nullptr;
   SvgImage *Image4 = nullptr;
   Report frxReport1;
+  // "Abrir ensaio" and "Salvar ensaio", at the right end of the title card.
+  QWidget *testFileButtons = nullptr;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void showReport();

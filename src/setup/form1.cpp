@@ -12,6 +12,7 @@
 #include "app/screens.h"
 #include "app/services.h"
 #include "app/tags.h"
+#include "app/test_files.h"
 #include "app/widgets.h"
 #include "planner/form4.h"
 #include "setup/form2.h"
@@ -154,6 +155,10 @@ TForm1::TForm1(QWidget *parent)
   connect(Rectangle4, &RoundedRect::clicked, this, &TForm1::Rectangle4Click);
   leftColumn->addWidget(Rectangle_Campos);
   leftColumn->addStretch();
+  // Outside the column's layout, in the margin below the box, so that nothing
+  // the column lays out moves.
+  testFileButtons = makeTestFileButtons(left).row;
+  Rectangle_Campos->installEventFilter(this);
   columns->addWidget(left);
 
   // Right column: the guidance box with the "Simular Agora" tab on its edge.
@@ -257,6 +262,10 @@ bool TForm1::Edit_LarguraColKeyDown(int key) {
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == Rectangle_Campos && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    const QRect box = Rectangle_Campos->geometry();
+    testFileButtons->move(box.center().x() - testFileButtons->width() / 2, box.bottom() + 9);
+  }
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent *>(event)->key();
     bool consumed = false;

@@ -68,6 +68,8 @@ class TForm1 : public Screen {
   RoundedRect *Rectangle5 = nullptr;  // "Importar"
   RoundedRect *Rectangle_Orientacoes = nullptr;
   RoundedRect *Rectangle7 = nullptr;  // "Simular Agora"
+  // "Abrir ensaio" and "Salvar ensaio", below the fields' box.
+  QWidget *testFileButtons = nullptr;
   SvgImage *Image1 = nullptr;         // the tab's arrow
   SvgImage *Image_Impar = nullptr;
   SvgImage *Image_Par = nullptr;

@@ -17,6 +17,12 @@ class ScriptedServices : public GuiServices {
   ~ScriptedServices() override { setServices(nullptr); }
 
   void message(const QString &text) override { messages << text; }
+  // Answers with the next queued index, or Escape's answer when none is queued.
+  int ask(const QString &text, const QStringList &buttons, int, int escapeButton) override {
+    questions << text;
+    questionButtons << buttons;
+    return askAnswers.isEmpty() ? escapeButton : askAnswers.dequeue();
+  }
   QString openFile(const QString &filter, const QString &) override {
     openFilters << filter;
     return openAnswers.isEmpty() ? QString() : openAnswers.dequeue();
@@ -32,6 +38,9 @@ class ScriptedServices : public GuiServices {
   void quitApplication() override { ++quitRequests; }
 
   QStringList messages;
+  QStringList questions;
+  QList<QStringList> questionButtons;
+  QQueue<int> askAnswers;
   QStringList openFilters;
   QList<SaveDialogOptions> saveRequests;
   QStringList openedDocuments;

@@ -48,6 +48,10 @@ QString DataFolder::cvSnapshotPath() { return join(chartsDir(), QStringLiteral("
 QString DataFolder::simulationSnapshotPath() { return join(chartsDir(), QStringLiteral("Graf_Simu.png")); }
 QString DataFolder::guidesDir() { return join(root(), QStringLiteral("Arquivo/Guias")); }
 QString DataFolder::guidePath(const QString &fileName) { return join(guidesDir(), fileName); }
+QString DataFolder::settingsPath() { return join(root(), QStringLiteral("Kovantel4_Desktop.ini")); }
+QString DataFolder::workingCopyPath() {
+  return join(root(), QStringLiteral("Recuperacao/Ensaio_Nao_Salvo.kovantel"));
+}
 
 bool DataFolder::ensureFolders(QStringList *failed) {
   bool ok = true;

@@ -22,6 +22,8 @@ class DataFolder {
   static QString simulationSnapshotPath(); // Arquivo/Graficos/Graf_Simu.png
   static QString guidesDir();           // Arquivo/Guias
   static QString guidePath(const QString &fileName);
+  static QString settingsPath();        // Kovantel4_Desktop.ini: recent tests, recovery
+  static QString workingCopyPath();     // Recuperacao/Ensaio_Nao_Salvo.kovantel
 
   // Creates the folders that are missing; returns false when one cannot be
   // made, and adds to `failed`, when given, the highest folder on its way

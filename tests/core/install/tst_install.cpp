@@ -89,6 +89,8 @@ void TestInstall::packageHoldsTheInstalledFiles() {
                           "usr/share/icons/hicolor/scalable/apps/" + kId + ".svg",
                           "usr/share/man/man1/kovantel4-desktop.1",
                           "usr/share/metainfo/" + kId + ".metainfo.xml",
+                          "usr/share/mime/packages/" + kId + ".xml",
+                          "usr/share/icons/hicolor/scalable/mimetypes/application-x-kovantel-test.svg",
                           kShare + "Dados/Teste_Relatório.kvr"};
   for (const QString &size : QStringLiteral(KOV_ICON_SIZES).split(' '))
     expected << QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size, kId);
@@ -101,6 +103,18 @@ void TestInstall::packageHoldsTheInstalledFiles() {
   QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);      // the corners stay transparent
   QVERIFY(icon.pixelColor(24, 24).alpha() == 255);  // the emblem fills the middle
   QVERIFY(QFileInfo(program()).isExecutable());
+
+  // The desktop opens test files with the program.
+  QFile entry(m_root + "/usr/share/applications/" + kId + ".desktop");
+  QVERIFY(entry.open(QIODevice::ReadOnly));
+  const QString desktop = QString::fromUtf8(entry.readAll());
+  QVERIFY(desktop.contains("\nExec=kovantel4-desktop %f\n"));
+  QVERIFY(desktop.contains("\nMimeType=application/x-kovantel-test;\n"));
+  QFile mime(m_root + "/usr/share/mime/packages/" + kId + ".xml");
+  QVERIFY(mime.open(QIODevice::ReadOnly));
+  const QString types = QString::fromUtf8(mime.readAll());
+  QVERIFY(types.contains("<mime-type type=\"application/x-kovantel-test\">"));
+  QVERIFY(types.contains("<glob pattern=\"*.kovantel\"/>"));
 }
 
 void TestInstall::packageDependsOnWhatQtLoads() {
@@ -119,7 +133,7 @@ void TestInstall::installedProgramAnswersItsCommandLine() {
   QCOMPARE(version.out, QStringLiteral("Kovantel4_Desktop 4.0\n"));
   const Run help = run(program(), {"--help"});
   QCOMPARE(help.exitCode, 0);
-  QVERIFY2(help.out.startsWith("Uso: kovantel4-desktop [opções]\n") && help.out.contains("--data-dir <pasta>"),
+  QVERIFY2(help.out.startsWith("Uso: kovantel4-desktop [opções] [ENSAIO]\n") && help.out.contains("--data-dir <pasta>"),
            qPrintable(help.out));
   const Run wrong = run(program(), {"--bogus"});
   QCOMPARE(wrong.exitCode, 2);

@@ -22,6 +22,7 @@ class TestCommandLine : public QObject {
   void helpListsEveryOption();
   void arguments_data();
   void arguments();
+  void testFileToOpen();
 };
 
 void TestCommandLine::helpListsEveryOption() {
@@ -29,10 +30,11 @@ void TestCommandLine::helpListsEveryOption() {
   QCOMPARE(line.action, Action::Print);
   QCOMPARE(line.text,
            QStringLiteral(
-               "Uso: kovantel4-desktop [opções]\n"
+               "Uso: kovantel4-desktop [opções] [ENSAIO]\n"
                "     kovantel4-desktop --analyse [opções] ARQUIVO...\n"
                "     kovantel4-desktop --report ENSAIO --output PDF\n\n"
-               "Kovantel 4.0: testes de distribuição transversal de distribuidores de fertilizantes.\n\n"
+               "Kovantel 4.0: testes de distribuição transversal de distribuidores de fertilizantes. Dado um ENSAIO (.kovantel), o "
+               "programa abre com ele.\n\n"
                "Opções:\n"
                "  -h, --help            Mostra esta ajuda e termina.\n"
                "  -v, --version         Mostra a versão do programa e termina.\n"
@@ -68,7 +70,7 @@ void TestCommandLine::arguments_data() {
   QTest::newRow("-v") << QStringList{"-v"} << Action::Print << version << "";
   QTest::newRow("version wins over a mistake") << QStringList{"--bogus", "--version"} << Action::Print << version
                                                << "";
-  QTest::newRow("-h") << QStringList{"-h"} << Action::Print << "Uso: kovantel4-desktop [opções]" << "";
+  QTest::newRow("-h") << QStringList{"-h"} << Action::Print << "Uso: kovantel4-desktop [opções] [ENSAIO]" << "";
   QTest::newRow("absolute folder") << QStringList{"--data-dir", "/media/pen/Kovantel/"} << Action::Run << ""
                                    << "/media/pen/Kovantel";
   QTest::newRow("with =") << QStringList{"--data-dir=/media/pen/Kovantel"} << Action::Run << ""
@@ -83,10 +85,16 @@ void TestCommandLine::arguments_data() {
                                   << mistake("falta o nome da pasta depois de --data-dir") << "";
   QTest::newRow("folder empty") << QStringList{"--data-dir="} << Action::Fail
                                 << mistake("falta o nome da pasta depois de --data-dir") << "";
-  QTest::newRow("a file to open") << QStringList{"DadosColetados.csv"} << Action::Fail
-                                  << mistake("argumento inesperado \"DadosColetados.csv\"; o programa não abre "
-                                             "arquivos pela linha de comando")
-                                  << "";
+  QTest::newRow("two files") << QStringList{"a.kovantel", "b.kovantel"} << Action::Fail
+                             << mistake("argumento inesperado \"b.kovantel\"; o programa abre um ensaio por vez")
+                             << "";
+}
+
+void TestCommandLine::testFileToOpen() {
+  const CommandLine line = readCommandLine({"/usr/bin/kovantel4-desktop", "--data-dir", "/media/pen", "ensaios/a.kovantel"});
+  QCOMPARE(line.action, Action::Run);
+  QCOMPARE(line.testFile, QDir::current().filePath("ensaios/a.kovantel"));
+  QCOMPARE(line.dataDir, QStringLiteral("/media/pen"));
 }
 
 void TestCommandLine::arguments() {
