@@ -25,6 +25,7 @@
 #include "app/startup.h"
 #include "app/widgets.h"
 #include "charts/form6.h"
+#include "charts/comparison_bar.h"
 #include "charts/form7.h"
 #include "core/export/default_files.h"
 #include "app/form_inc.h"
@@ -35,11 +36,13 @@
 #include "setup/form1.h"
 #include "setup/form2.h"
 #include "simulation/form8.h"
+#include "core/setup/test_file.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QQueue>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -76,12 +79,19 @@ QString massText(int r, int c) {
   return formatGeneral(roundTo(mass, 2));
 }
 
-void writeLayerFile(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return;
-  QTextStream out(&file);
-  out << "Coletor;Repetição 1\n";
-  for (int c = 1; c <= 30; ++c) out << c << ";" << std::lround(6 + 30 * std::exp(-std::pow((c - 13.0) / 7.0, 2))) << "\n";
+// A saved test of the same 30 trays of 50 cm: the bell moved by `shift` trays
+// and narrowed or widened by `spread`.
+void writeSavedTest(const QString &path, const QString &name, double shift, double spread) {
+  TestFile file;
+  file.test.setup = {QStringLiteral("30"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("50")};
+  file.test.name = name;
+  file.test.masses = MassGrid(30, 3);
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 30; ++c) {
+      const double x = (c - 15.5 - shift) / spread;
+      file.test.masses.setText(r, c, formatGeneral(roundTo(3 + 36 * std::exp(-x * x) + 0.5 * r, 2)));
+    }
+  writeTestFile(path, file);
 }
 
 void settle() {
@@ -222,12 +232,23 @@ int main(int argc, char **argv) {
   s.Form7->Switch_D->setChecked(true);
   shoot.screen(QStringLiteral("grafico_cv"));
 
-  navigateFromMenu(s.Form7, MenuEntry::Simula);
+  // Two saved tests compared with the current one.
+  const QString before = data.filePath(QStringLiteral("Regulagem anterior.kovantel"));
+  const QString other = data.filePath(QStringLiteral("Disco novo.kovantel"));
+  writeSavedTest(before, QStringLiteral("Regulagem anterior"), 2.5, 7);
+  writeSavedTest(other, QStringLiteral("Disco novo"), 0, 10);
+  answers.answers << before;
+  s.Form7->comparisonBar->Rec_Comparar->click();
+  answers.answers << other;
+  s.Form7->comparisonBar->Rec_Comparar->click();
+  shoot.screen(QStringLiteral("grafico_cv_comparacao"));
+  navigateFromMenu(s.Form7, MenuEntry::Gr_Perfil);
+  shoot.screen(QStringLiteral("grafico_perfil_comparacao"));
+
+  navigateFromMenu(s.Form6, MenuEntry::Simula);
   shoot.screen(QStringLiteral("simulacao"));
-  const QString layer = data.filePath(QStringLiteral("ensaio_anterior.csv"));
-  writeLayerFile(layer);
   s.Form8->Circle5Click();
-  answers.answers << layer;
+  answers.answers << before;
   s.Form8->Circle1Click();
   shoot.screen(QStringLiteral("simulacao_camada"));
 

@@ -78,6 +78,7 @@ ChartButtons addChartButtons(QWidget *parent, QVBoxLayout *page, QMargins margin
   row->addWidget(buttons.save);
   row->addStretch();
   page->addLayout(row);
+  buttons.row = row;
   return buttons;
 }
 

@@ -11,6 +11,7 @@
 
 class QCustomPlot;
 class QCPAxis;
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
@@ -32,6 +33,7 @@ QCustomPlot *makeChart(QWidget *parent, const QString &name, const QString &bott
 struct ChartButtons {
   RoundedRect *scheme = nullptr;
   RoundedRect *save = nullptr;
+  QHBoxLayout *row = nullptr;  // further controls go after the two buttons
 };
 ChartButtons addChartButtons(QWidget *parent, QVBoxLayout *page, QMargins margins);
 

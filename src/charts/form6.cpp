@@ -8,7 +8,10 @@
 #include "app/widgets.h"
 #include "core/charts/chart_data.h"
 #include "charts/chart_support.h"
+#include "charts/comparison_bar.h"
+#include "core/charts/comparison.h"
 
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
@@ -38,6 +41,11 @@ TForm6::TForm6(QWidget *parent)
   const ChartButtons buttons = addChartButtons(content(), page, QMargins(3, 8, 0, 8));
   Circle1 = buttons.scheme;
   Circle2 = buttons.save;
+  comparedTests = new ComparedTests(this);
+  comparisonBar = new ComparisonBar(content(), comparedTests, [this] { return rowWidths(m_rows); },
+                                    [this] { return tagOf(Chart2); });
+  buttons.row->insertWidget(2, comparisonBar, 1);
+  connect(comparedTests, &ComparedTests::changed, this, [this] { showComparisons(); });
 
   connect(Circle1, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle1Click(); }); });
   connect(Circle2, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle2Click(); }); });
@@ -47,7 +55,17 @@ TForm6::TForm6(QWidget *parent)
 void TForm6::FormActivate() { Carregar_Perfil(); }
 
 void TForm6::FormHide() {
-  runGuarded([this] { writeChartPicture(Chart2, tagOf(Chart2), DataFolder::profileSnapshotPath()); });
+  runGuarded([this] { writeCurrentTestPicture(DataFolder::profileSnapshotPath()); });
+}
+
+void TForm6::writeCurrentTestPicture(const QString &path) {
+  m_comparing = false;
+  const auto restore = qScopeGuard([this] {
+    m_comparing = true;
+    showComparisons();
+  });
+  showComparisons();
+  writeChartPicture(Chart2, tagOf(Chart2), path);
 }
 
 void TForm6::Carregar_Perfil() { showRows(screens().DataModule11->selectAll()); }
@@ -55,22 +73,52 @@ void TForm6::Carregar_Perfil() { showRows(screens().DataModule11->selectAll()); 
 void TForm6::writePicture(const QVector<ResultRow> &rows, const QString &path) {
   layOutHidden(this);
   showRows(rows);
-  writeChartPicture(Chart2, tagOf(Chart2), path);
+  writeCurrentTestPicture(path);
 }
 
 void TForm6::showRows(const QVector<ResultRow> &rows) {
+  m_rows = rows;
   Series4->data()->clear();
   const SeriesData bars = profileSeries(rows);
   Series4->setData(bars.x, bars.y);
   Series4->setWidth(barWidth(bars.x));
   Chart2->setLocale(chartLocale());
-  const ChartSpans spans = profileChartSpans(bars);
+  showComparisons();
+}
+
+void TForm6::showComparisons() {
+  // The compared profiles are lines over the bars, each at its own trays'
+  // positions in metres; left out (the report's picture), they leave the
+  // axes to the current test.
+  const bool shown = m_comparing;
+  for (QCPGraph *g : m_compared) Chart2->removeGraph(g);
+  m_compared.clear();
+  QVector<SeriesData> profiles;
+  const QVector<ComparedTest> &tests = comparedTests->tests();
+  for (int i = 0; i < tests.size(); ++i) {
+    const SeriesData line = comparedProfile(tests[i]);
+    QCPGraph *g = Chart2->addGraph();
+    g->setObjectName(QStringLiteral("Series_Comparado%1").arg(i + 1));
+    g->setName(tests[i].label);
+    const QColor colour = QColor::fromRgba(comparedColour(i, tagOf(Chart2)));
+    g->setPen(QPen(colour, 2));
+    g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, colour, colour, 6));
+    g->setData(line.x, line.y);
+    g->setVisible(shown);
+    m_compared << g;
+    if (shown) profiles << line;
+  }
+  const ChartSpans spans = profileSpansWith(profileSeries(m_rows), profiles);
   Chart2->xAxis->setRange(spans.x.lower, spans.x.upper);
   Chart2->yAxis->setRange(spans.y.lower, spans.y.upper);
   Chart2->replot();
 }
 
-void TForm6::Circle1Click() { toggleChartScheme(Chart2, content()); }
+void TForm6::Circle1Click() {
+  toggleChartScheme(Chart2, content());
+  comparisonBar->refresh();
+  showComparisons();
+}
 
 void TForm6::Circle2Click() { saveChartAs(Chart2, tagOf(Chart2)); }
 

@@ -7,13 +7,17 @@
 #include "app/screen.h"
 #include "core/analysis/result_types.h"
 
+#include <QList>
 #include <QVector>
 
 class QCustomPlot;
 class QCPBars;
+class QCPGraph;
 
 namespace kov {
 
+class ComparedTests;
+class ComparisonBar;
 class RoundedRect;
 
 class TForm6 : public Screen {
@@ -26,8 +30,8 @@ class TForm6 : public Screen {
 
   // Reloads the bars from the results table.
   void Carregar_Perfil();
-  // Draws the bars of these rows and writes the chart's picture, as the
-  // screen would show them.
+  // Draws the bars of these rows and writes the chart's picture for the
+  // report: the current test alone, without the compared tests.
   void writePicture(const QVector<ResultRow> &rows, const QString &path);
   void Circle1Click();  // colour scheme
   void Circle2Click();  // save as PNG
@@ -37,8 +41,22 @@ class TForm6 : public Screen {
   RoundedRect *Circle1 = nullptr;
   RoundedRect *Circle2 = nullptr;
 
+  // The saved tests compared on this chart and on the CV chart, and the row
+  // under the chart that adds and lists them.
+  ComparedTests *comparedTests = nullptr;
+  ComparisonBar *comparisonBar = nullptr;
+  // One line per compared test, in the order of comparedTests.
+  QList<QCPGraph *> comparedSeries() const { return m_compared; }
+
  private:
   void showRows(const QVector<ResultRow> &rows);
+  void showComparisons();
+  // The chart's picture with the current test alone.
+  void writeCurrentTestPicture(const QString &path);
+
+  QVector<ResultRow> m_rows;
+  QList<QCPGraph *> m_compared;
+  bool m_comparing = true;  // false while the report's picture is drawn
 };
 
 }  // namespace kov

@@ -12,10 +12,14 @@
 #include "app/widgets.h"
 #include "core/charts/chart_data.h"
 #include "charts/chart_support.h"
+#include "charts/comparison_bar.h"
+#include "charts/form6.h"
+#include "core/charts/comparison.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
@@ -142,6 +146,12 @@ TForm7::TForm7(QWidget *parent)
   const ChartButtons buttons = addChartButtons(content(), page, QMargins(8, 2, 0, 8));
   Circle1 = buttons.scheme;
   Circle2 = buttons.save;
+  // One comparison for both charts: the profile chart, created first, holds it.
+  comparedTests = screens().Form6 ? screens().Form6->comparedTests : new ComparedTests(this);
+  comparisonBar = new ComparisonBar(content(), comparedTests, [this] { return rowWidths(m_rows); },
+                                    [this] { return tagOf(Chart1); });
+  buttons.row->insertWidget(2, comparisonBar, 1);
+  connect(comparedTests, &ComparedTests::changed, this, [this] { showRows(m_rows); });
 
   for (ToggleSwitch *s : {Switch_D, Switch_E, Switch_C}) {
     // State first (also when changed by code), then the click turns the other
@@ -161,7 +171,17 @@ void TForm7::FormActivate() {
 }
 
 void TForm7::FormHide() {
-  runGuarded([this] { writeChartPicture(Chart1, tagOf(Chart1), DataFolder::cvSnapshotPath()); });
+  runGuarded([this] { writeCurrentTestPicture(DataFolder::cvSnapshotPath()); });
+}
+
+void TForm7::writeCurrentTestPicture(const QString &path) {
+  m_comparing = false;
+  const auto restore = qScopeGuard([this] {
+    m_comparing = true;
+    showRows(m_rows);
+  });
+  showRows(m_rows);
+  writeChartPicture(Chart1, tagOf(Chart1), path);
 }
 
 CvLimitSetting TForm7::limitSetting() const {
@@ -191,11 +211,14 @@ void TForm7::Carregar_CV() { showRows(screens().DataModule11->selectAll()); }
 
 void TForm7::writePicture(const QVector<ResultRow> &rows, const QString &path) {
   layOutHidden(this);
-  showRows(rows);
-  writeChartPicture(Chart1, tagOf(Chart1), path);
+  m_rows = rows;
+  writeCurrentTestPicture(path);
 }
 
 void TForm7::showRows(const QVector<ResultRow> &rows) {
+  m_rows = rows;
+  for (QCPGraph *g : m_compared) Chart1->removeGraph(g);
+  m_compared.clear();
   for (QCPGraph *g : {Series1, Series2, Series3}) g->data()->clear();
   Series4->data()->clear();
   for (const QPointer<QCPItemText> &m : m_marks)
@@ -218,7 +241,33 @@ void TForm7::showRows(const QVector<ResultRow> &rows) {
   // The legend keeps the width of its entries, centred under the axes.
   Chart1->legend->setMaximumSize(Chart1->legend->minimumOuterSizeHint());
 
-  const ChartSpans spans = cvChartSpans(d);
+  // The compared tests' curves, in the test's colour, one line style per
+  // pattern (solid, dashed, dotted as the patterns' order), for the pattern
+  // whose suggestions are shown or for all three.
+  QVector<CvChartData> compared;
+  if (m_comparing) {
+    const QVector<ComparedTest> &tests = comparedTests->tests();
+    const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine};
+    const QString patternNames[] = {QStringLiteral("Alternado Direito"), QStringLiteral("Alternado Esquerdo"),
+                                    QStringLiteral("Contínuo")};
+    for (int i = 0; i < tests.size(); ++i) {
+      const CvChartData c = comparedCvCurves(tests[i]);
+      compared << c;
+      const SeriesData *curves[] = {&c.direito, &c.esquerdo, &c.continuo};
+      for (int p = 0; p < 3; ++p) {
+        if (pattern && int(*pattern) != p) continue;
+        QCPGraph *g = Chart1->addGraph();
+        g->setObjectName(QStringLiteral("Series_Comparado%1_%2").arg(i + 1).arg(p + 1));
+        g->setName(tests[i].label + QStringLiteral(" – ") + patternNames[p]);
+        g->setPen(QPen(QColor::fromRgba(comparedColour(i, tagOf(Chart1))), 2, styles[p]));
+        g->setLineStyle(QCPGraph::lsLine);
+        g->setData(curves[p]->x, curves[p]->y);
+        g->removeFromLegend();
+        m_compared << g;
+      }
+    }
+  }
+  const ChartSpans spans = cvSpansWith(d, compared);
   Chart1->setLocale(chartLocale());
   Chart1->xAxis->setRange(spans.x.lower, spans.x.upper);
   Chart1->yAxis->setRange(spans.y.lower, spans.y.upper);
@@ -278,7 +327,11 @@ void TForm7::placeSuggestionMarks(const SeriesData &bars) {
   }
 }
 
-void TForm7::Circle1Click() { toggleChartScheme(Chart1, content(), {Label1, Label2, Label3, Label4}); }
+void TForm7::Circle1Click() {
+  toggleChartScheme(Chart1, content(), {Label1, Label2, Label3, Label4});
+  comparisonBar->refresh();
+  showRows(m_rows);
+}
 
 void TForm7::Circle2Click() { saveChartAs(Chart1, tagOf(Chart1)); }
 

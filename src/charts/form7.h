@@ -19,6 +19,8 @@ class QLineEdit;
 
 namespace kov {
 
+class ComparedTests;
+class ComparisonBar;
 struct CvLimitSetting;
 struct SeriesData;
 class RoundedRect;
@@ -39,7 +41,7 @@ class TForm7 : public Screen {
   // Reloads the lines and the suggestions from the results table.
   void Carregar_CV();
   // Draws these rows with the switches as they stand and writes the chart's
-  // picture, as the screen would show them.
+  // picture for the report: the current test alone, without the compared tests.
   void writePicture(const QVector<ResultRow> &rows, const QString &path);
   void Circle1Click();  // colour scheme
   void Circle2Click();  // save as PNG
@@ -70,13 +72,25 @@ class TForm7 : public Screen {
   // The width marks of the suggestion bars, in the order of the bars.
   QList<QCPItemText *> suggestionMarks() const;
 
+  // The saved tests compared (shared with the profile chart) and the row
+  // under the chart that adds and lists them.
+  ComparedTests *comparedTests = nullptr;
+  ComparisonBar *comparisonBar = nullptr;
+  // The compared tests' curves: for each test in order, one per pattern
+  // shown (the pattern whose switch is on, or all three with none on).
+  QList<QCPGraph *> comparedSeries() const { return m_compared; }
+
  private:
   void switchClicked(ToggleSwitch *clicked);
   void switchChanged();
   void placeSuggestionMarks(const SeriesData &bars);
   void showRows(const QVector<ResultRow> &rows);
+  void writeCurrentTestPicture(const QString &path);
 
   QList<QPointer<QCPItemText>> m_marks;
+  QVector<ResultRow> m_rows;
+  QList<QCPGraph *> m_compared;
+  bool m_comparing = true;  // false while the report's picture is drawn
 };
 
 }  // namespace kov

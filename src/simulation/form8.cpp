@@ -19,6 +19,7 @@
 #include "setup/form1.h"
 #include "simulation/color_panel.h"
 #include "core/simulation/layer_file.h"
+#include "core/simulation/live_cv.h"
 #include "simulation/simulation_canvas.h"
 
 #include <QEvent>
@@ -162,7 +163,8 @@ void TForm8::buildTopPanel() {
   fields->setContentsMargins(10, 4, 10, 8);
   fields->setHorizontalSpacing(10);
   fields->setVerticalSpacing(3);
-  // Spare height goes above and below, so the captions stay next to their fields.
+  // Spare height goes above and below, so the captions stay next to their
+  // fields. The button stands above the fields, as the tutorial says.
   fields->setRowStretch(0, 1);
   fields->setRowStretch(4, 1);
   const QString captions[] = {QStringLiteral("A. Direito (m)"), QStringLiteral("A. Esquerdo (m)"),
@@ -173,14 +175,15 @@ void TForm8::buildTopPanel() {
                                 colors::argb(colors::Slate), Qt::AlignHCenter | Qt::AlignBottom);
     QLineEdit *edit = makeEdit(Rectangle8, QStringLiteral("Edit%1").arg(i + 1), QStringLiteral("11"), QString());
     *edits[i] = edit;
-    fields->addWidget(caption, 1, i);
-    fields->addWidget(edit, 2, i);
+    fields->addWidget(caption, 2, i);
+    fields->addWidget(edit, 3, i);
     attachDecimalSeparatorRule(edit);
+    connect(edit, &QLineEdit::textChanged, this, [this] { updateSimulatedCv(); });
   }
   Rectangle9 = makeButton(Rectangle8, QStringLiteral("Rectangle9"), &Label4, QStringLiteral("Label4"),
                           QStringLiteral("Simular Projeto"));
   Rectangle9->setMinimumHeight(40);
-  fields->addWidget(Rectangle9, 3, 0, 1, 3);
+  fields->addWidget(Rectangle9, 1, 0, 1, 3);
 
   Rectangle11 = makeFramedPanel(Layout5, QStringLiteral("Rectangle11"), 1.5, 12);
   auto *layerBox = new QVBoxLayout(Rectangle11);
@@ -251,6 +254,24 @@ void TForm8::buildDrawingArea() {
     connect(sw, &RoundedRect::clicked, this, [this, i] { swatchClick(i); });
   }
   Rectangle13->hide();
+
+  // The simulated CVs at the top left, opposite the legend.
+  Rec_CV_Simulado = makeFramedPanel(VertScrollBox1, QStringLiteral("Rec_CV_Simulado"), 1, 8);
+  auto *cvBox = new QVBoxLayout(Rec_CV_Simulado);
+  cvBox->setContentsMargins(8, 5, 8, 6);
+  cvBox->setSpacing(3);
+  Lab_CV_Titulo = makeLabel(Rec_CV_Simulado, QStringLiteral("Lab_CV_Titulo"),
+                            QStringLiteral("CV na largura simulada"), fonts::ui(12, true),
+                            colors::argb(colors::DarkBlue));
+  cvBox->addWidget(Lab_CV_Titulo);
+  QLabel **cvLabels[] = {&Lab_CV_Simulado1, &Lab_CV_Simulado2, &Lab_CV_Simulado3};
+  for (int i = 0; i < 3; ++i) {
+    *cvLabels[i] = makeLabel(Rec_CV_Simulado, QStringLiteral("Lab_CV_Simulado%1").arg(i + 1), QString(),
+                             fonts::ui(12), colors::argb(colors::Ink));
+    cvBox->addWidget(*cvLabels[i]);
+  }
+  Rec_CV_Simulado->setToolTip(QStringLiteral("CV e massa média sobreposta por coletor de cada sistema, na largura "
+                                             "digitada no painel"));
 
   // Colour pickers below the legend.
   RoundedRect **pickers[] = {&Rectangle17, &Rectangle18, &Rectangle19};
@@ -379,6 +400,7 @@ void TForm8::FormActivate() {
   setTag(this, 1);
   m_lastCanvasWidth = VertScrollBox1->viewport()->width();
   placeOverlays();
+  updateSimulatedCv();
   drawLayersOrProject(activationLayerCount(), true);
 }
 
@@ -421,7 +443,39 @@ void TForm8::setRectangle8Width(double width) {
   layoutPanelRow();
 }
 
+void TForm8::updateSimulatedCv() {
+  const Analysis &analysis = currentAnalysis();
+  int trayWidth = 0;
+  if (TForm1 *form1 = screens().Form1) trayWidth = form1->parameters().width.valueOr(0);
+  double widths[3];
+  QLineEdit *edits[] = {Edit1, Edit2, Edit3};
+  for (int i = 0; i < 3; ++i) widths[i] = parseUserNumber(edits[i]->text()).value_or(NAN);
+  const SimulatedCvs cvs = analysis.isEmpty()
+                               ? SimulatedCvs()
+                               : simulatedCvs(analysis.profile, analysis.trays, trayWidth, widths[0], widths[1],
+                                              widths[2]);
+  const std::optional<SimulatedCv> *figures[] = {&cvs.direito, &cvs.esquerdo, &cvs.continuo};
+  const QString patterns[] = {QStringLiteral("Alternado Direito"), QStringLiteral("Alternado Esquerdo"),
+                              QStringLiteral("Contínuo")};
+  QLabel *labels[] = {Lab_CV_Simulado1, Lab_CV_Simulado2, Lab_CV_Simulado3};
+  for (int i = 0; i < 3; ++i) {
+    const std::optional<SimulatedCv> &f = *figures[i];
+    // The CV as the results table writes it; a window of zeros has none.
+    const QString cv = f && !std::isnan(f->cv) ? formatGeneral(f->cv) + QStringLiteral(" %") : QStringLiteral("—");
+    const QString mean = f ? massHint(f->mean) : QStringLiteral("—");
+    labels[i]->setText(QStringLiteral("%1: CV %2\nmédia %3 por coletor").arg(patterns[i], cv, mean));
+    labels[i]->setAccessibleName(QStringLiteral("CV simulado, %1").arg(patterns[i]));
+    labels[i]->setAccessibleDescription(
+        f ? QStringLiteral("%1 na largura de %2 m: CV de %3 e massa média sobreposta de %4 por coletor.")
+                .arg(patterns[i], edits[i]->text(), cv, mean)
+          : QStringLiteral("%1: sem valor para a largura digitada.").arg(patterns[i]));
+  }
+  Rec_CV_Simulado->adjustSize();
+}
+
 void TForm8::placeOverlays() {
+  // Below the drawing's title, clear of it whatever the width of the area.
+  Rec_CV_Simulado->move(12, 36);
   const int x = VertScrollBox1->viewport()->width() - kLegendWidth - 12;
   Rectangle13->move(x, 10);
   for (int i = 0; i < 3; ++i) picker(i)->move(x, 10 + kLegendHeight + 6);
@@ -433,15 +487,21 @@ void TForm8::Importar_Camada(int layer) {
   const std::optional<SimulationInputs> in = readInputs(true);
   if (!in) return;
   QLineEdit *passField = layer == 1 ? Edit_Pas1 : Edit_Pas2;
+  const double largestBefore = layers.largest(layer);
   const std::optional<double> passes = startLayerImport(layer, passField->text(), layers);
   if (!passes) {
     raiseNotice(passCountNotice(passField->text()));
     return;
   }
-  const QString path = services().openFile(QStringLiteral("CSV files (*.csv)|*.csv|Text files (*.txt)|*.txt"));
+  const QString path = services().openFile(
+      QStringLiteral("CSV files (*.csv)|*.csv|Text files (*.txt)|*.txt|Ensaio Kovantel (*.kovantel)|*.kovantel"));
   if (path.isEmpty()) return;
-  const LayerImportResult result = importLayer(layer, path, *passes, layers, *in, projectValues(*in));
+  // A saved test is the layer whole (its own passes), or not at all.
+  const bool savedTest = isTestFilePath(path);
+  const LayerImportResult result = savedTest ? importTestLayer(layer, path, layers, *in, projectValues(*in))
+                                             : importLayer(layer, path, *passes, layers, *in, projectValues(*in));
   if (!result.imported) {
+    if (savedTest) layers.largest(layer) = largestBefore;  // a refused test changes nothing
     services().message(result.message);
     return;
   }

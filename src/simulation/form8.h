@@ -89,6 +89,17 @@ class TForm8 : public Screen {
   QLineEdit *Edit_Pas1 = nullptr;
   QLineEdit *Edit_Pas2 = nullptr;
 
+  // The CV of each pattern at the width typed, beside the drawing (top left
+  // of the drawing area): Lab_CV_Simulado1 "Alternado Direito" (Edit1),
+  // 2 "Alternado Esquerdo" (Edit2), 3 "Contínuo" (Edit3).
+  RoundedRect *Rec_CV_Simulado = nullptr;
+  QLabel *Lab_CV_Titulo = nullptr;
+  QLabel *Lab_CV_Simulado1 = nullptr;
+  QLabel *Lab_CV_Simulado2 = nullptr;
+  QLabel *Lab_CV_Simulado3 = nullptr;
+  // Recomputes the three from the widths typed and the current analysis.
+  void updateSimulatedCv();
+
   // Drawing area, legend and colour pickers.
   QWidget *Layout3 = nullptr;
   SimulationCanvas *VertScrollBox1 = nullptr;

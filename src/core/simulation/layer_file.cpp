@@ -1,6 +1,8 @@
 #include "core/simulation/layer_file.h"
 
 #include "core/app/numbers.h"
+#include "core/charts/comparison.h"
+#include "core/setup/test_file.h"
 #include "core/setup/interpolation.h"
 #include "core/setup/mass_file.h"
 #include "core/simulation/engine.h"
@@ -91,6 +93,42 @@ LayerImportResult importLayer(int layer, const QString &path, double passCount, 
   } catch (const UserError &e) {
     result.message = QStringLiteral("Erro ao importar arquivo: ") + e.message();
     return result;
+  }
+  result.imported = true;
+  result.fileName = QFileInfo(path).fileName();
+  layers.measureAfterImport(layer, inputs, profile);
+  return result;
+}
+
+bool isTestFilePath(const QString &path) {
+  return QFileInfo(path).suffix().compare(kTestFileSuffix, Qt::CaseInsensitive) == 0;
+}
+
+LayerImportResult importTestLayer(int layer, const QString &path, SimulationLayers &layers,
+                                  const SimulationInputs &inputs, const std::vector<double> &profile) {
+  LayerImportResult result;
+  ComparedTest test;
+  try {
+    test = loadComparedTest(path);
+  } catch (const UserError &e) {
+    result.message = e.message();
+    return result;
+  }
+  const std::optional<double> width = parseDecimalField(test.analysis.setup.width);
+  if (!width || *width != inputs.trayWidth) {
+    result.message = QStringLiteral("O ensaio \"%1\" tem coletores de %2 cm e o ensaio atual de %3 cm: a "
+                                    "sobreposição é desenhada coletor a coletor e precisa de coletores da "
+                                    "mesma largura.")
+                         .arg(QFileInfo(path).fileName(), test.analysis.setup.width, formatGeneral(inputs.trayWidth));
+    return result;
+  }
+  std::vector<double> &table = layers.table(layer);
+  double &largest = layers.largest(layer);
+  std::fill(table.begin(), table.end(), 0.0);
+  for (int c = 1; c <= test.analysis.trays && std::size_t(c) <= table.size(); ++c) {
+    const double v = test.analysis.profile[std::size_t(c)];
+    table[std::size_t(c - 1)] = v;
+    if (v > largest) largest = v;
   }
   result.imported = true;
   result.fileName = QFileInfo(path).fileName();

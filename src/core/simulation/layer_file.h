@@ -51,4 +51,14 @@ struct LayerImportResult {
 LayerImportResult importLayer(int layer, const QString &path, double passCount, SimulationLayers &layers,
                               const SimulationInputs &inputs, const std::vector<double> &profile);
 
+// A saved test ("*.kovantel") as the layer: its mean profile, already per
+// pass and repetition, so the pass field is not used; entries past its trays
+// are zero. Its trays must be as wide as the current test's (inputs.trayWidth),
+// since a layer is drawn tray by tray over the project. A file that is not a
+// complete test, or of other trays, gives the message and changes nothing.
+LayerImportResult importTestLayer(int layer, const QString &path, SimulationLayers &layers,
+                                  const SimulationInputs &inputs, const std::vector<double> &profile);
+// Whether the file chosen for a layer is a saved test (by its extension).
+bool isTestFilePath(const QString &path);
+
 }  // namespace kov

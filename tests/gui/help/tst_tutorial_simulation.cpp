@@ -336,7 +336,7 @@ void TestTutorialSimulation::pointersLandOnTheirControls() {
   };
   const QList<Expect> steps = {
       {"N", "Larguras do teste", f->Rectangle8, Below},
-      {"N", "Simular", f->Rectangle9, Below, 40},  // the fields' panel edge between
+      {"N", "Simular", f->Rectangle9, Below, 100},  // the width fields below the button between
       {"NNR", "Salvar", f->Circle2, Below},
       {"N", "Linha média", f->Circle3, Below},
       {"N", "Ativar camadas", f->Circle5, Below},

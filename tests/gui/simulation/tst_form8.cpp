@@ -12,6 +12,9 @@
 #include "simulation/form8.h"
 #include "core/simulation/layer_file.h"
 #include "simulation/simulation_canvas.h"
+#include "analysis/form5.h"
+#include "analysis/results_table.h"
+#include "core/setup/test_file.h"
 
 #include "app_fixture.h"
 #include "setup_fixture.h"
@@ -56,6 +59,10 @@ class TestForm8 : public QObject {
   void reportButtonSavesThePictureAndSwitches();
   void flagCollapsesAndExpandsTheTopPanel();
   void resizingRecentresTheDrawing();
+  void simulatedCvIsTheTablesAtItsWidths_data();
+  void simulatedCvIsTheTablesAtItsWidths();
+  void simulateButtonStandsAboveTheWidthFields();
+  void savedTestAsALayer();
 
  private:
   TForm8 *show();
@@ -515,6 +522,122 @@ void TestForm8::resizingRecentresTheDrawing() {
   const double after = f->VertScrollBox1->element("Label_Lin10")->pos().x();
   QCOMPARE(after - before, 100.0);
   QCOMPARE(after, std::trunc(f->VertScrollBox1->contentWidth() / 2 - 192));
+}
+
+// The worked example (5 trays of 50 cm, profile 2, 4, 6, 5, 3): at every
+// width of its table the CV beside the drawing is the table's cell, and
+// between rows it follows the overlap rule at that width (values from
+// tests/core/simulation/live_cv_fixture.py), updated as the user types.
+void TestForm8::simulatedCvIsTheTablesAtItsWidths_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::newRow("comma") << "pt_BR";
+  QTest::newRow("point") << "en_US";
+}
+
+void TestForm8::simulatedCvIsTheTablesAtItsWidths() {
+  QFETCH(QString, locale);
+  test::LocaleGuard guard(locale);
+  test::enterFieldTest(test::fieldTest("50", "1", {{"2", "4", "6", "5", "3"}}));
+  TForm5 *results = m_app->s().Form5;
+  results->Montar_Tabela();
+  TForm8 *f = show();
+  QLabel *labels[] = {f->Lab_CV_Simulado1, f->Lab_CV_Simulado2, f->Lab_CV_Simulado3};
+  QLineEdit *edits[] = {f->Edit1, f->Edit2, f->Edit3};
+  const QString columns[] = {"Lab_CVAD", "Lab_CVAE", "Lab_CVC"};
+  for (int k = 1; k <= 5; ++k) {
+    const QString width = results->cell("Lab_Largura", k)->text();
+    for (int i = 0; i < 3; ++i) {
+      edits[i]->clear();
+      QTest::keyClicks(edits[i], width);
+      const QString cv = results->cell(columns[i], k)->text();
+      QVERIFY2(labels[i]->text().contains(": CV " + cv + " %\n"), qPrintable(labels[i]->text() + " / " + cv));
+    }
+  }
+  QCOMPARE(f->Lab_CV_Simulado1->text(), QStringLiteral("Alternado Direito: CV 30%1%2 %\nmédia 4%1%3 g por coletor")
+                                            .arg(QLocale().decimalPoint(), "49", "4"));
+  // Between rows, typed a key at a time: 1,2 m and 1,8 m.
+  const QString point = QLocale().decimalPoint();
+  const struct {
+    QString width;
+    QStringList texts;
+  } between[] = {{"1" + point + "2", {"1|55 % | 9|1", "15|71 % | 8|1", "3|54 % | 8"}},
+                 {"1" + point + "8", {"6|45 % | 6|2", "11|76 % | 5|1", "3|64 % | 5|5"}}};
+  for (const auto &b : between) {
+    for (int i = 0; i < 3; ++i) {
+      edits[i]->clear();
+      QTest::keyClicks(edits[i], b.width);
+      QStringList parts = b.texts[i].split(" | ");  // CV and mean, '|' for the decimal mark
+      for (QString &part : parts) part.replace('|', point);
+      const QString expected = "CV " + parts[0] + "\nmédia " + parts[1] + " g por coletor";
+      QVERIFY2(labels[i]->text().endsWith(expected), qPrintable(labels[i]->text() + " / " + expected));
+    }
+  }
+  QCOMPARE(f->Lab_CV_Simulado3->accessibleName(), QStringLiteral("CV simulado, Contínuo"));
+  QCOMPARE(f->Lab_CV_Simulado3->accessibleDescription(),
+           "Contínuo na largura de 1" + point + "8 m: CV de 3" + point + "64 % e massa média sobreposta de 5" +
+               point + "5 g por coletor.");
+  // A width that is not a number yet shows no figure.
+  f->Edit1->setText("x");
+  QCOMPARE(f->Lab_CV_Simulado1->text(), QStringLiteral("Alternado Direito: CV —\nmédia — por coletor"));
+  // Beside the drawing: inside the drawing area, clear of the first pass.
+  const QRect panel = f->Rec_CV_Simulado->geometry();
+  QVERIFY(f->VertScrollBox1->rect().contains(panel));
+  QVERIFY(f->Rec_CV_Simulado->isVisible());
+}
+
+// "Simular Projeto" stands above the width fields and their captions, as the
+// tutorial's step "Simular" says.
+void TestForm8::simulateButtonStandsAboveTheWidthFields() {
+  TForm8 *f = show();
+  for (QWidget *below : std::initializer_list<QWidget *>{f->Edit1, f->Edit2, f->Edit3,
+                                                         f->findChild<QLabel *>("Legenda_Edit1")}) {
+    const QRect r(below->mapTo(f->Rectangle8, QPoint(0, 0)), below->size());
+    QVERIFY2(f->Rectangle9->geometry().bottom() < r.top(), qPrintable(below->objectName()));
+  }
+  QVERIFY(f->Rectangle8->rect().contains(f->Rectangle9->geometry()));
+  QVERIFY(f->Rectangle8->rect().contains(QRect(f->Edit1->mapTo(f->Rectangle8, QPoint(0, 0)), f->Edit1->size())));
+}
+
+// A saved test is a comparison layer: its mean profile, tray by tray.
+void TestForm8::savedTestAsALayer() {
+  TForm8 *f = show();
+  QStringList masses;
+  for (int c = 1; c <= 40; ++c) masses << QString::number(c % 7 + 2) + ",5";
+  TestFile file;
+  file.test = test::fieldTest("25", "2", {masses});
+  const QString path = m_app->folder.dir.filePath("anterior.kovantel");
+  writeTestFile(path, file);
+  TestFile wide = file;
+  wide.test.setup.width = "50";
+  const QString widePath = m_app->folder.dir.filePath("largo.kovantel");
+  writeTestFile(widePath, wide);
+  const QString notATest = writeLayer("camada.kovantel", 3);
+
+  f->Circle5Click();
+  // Refused: nothing drawn, the legend keeps its name.
+  for (const auto &[answer, message] :
+       {std::pair{notATest, QStringLiteral("O arquivo \"camada.kovantel\" não é um ensaio do Kovantel.")},
+        std::pair{widePath, QStringLiteral("O ensaio \"largo.kovantel\" tem coletores de 50 cm e o ensaio atual de "
+                                           "25 cm: a sobreposição é desenhada coletor a coletor e precisa de "
+                                           "coletores da mesma largura.")}}) {
+    m_app->dialogs.openAnswers << answer;
+    f->Circle1Click();
+    QCOMPARE(m_app->dialogs.messages.takeLast(), message);
+    QCOMPARE(f->Label7->text(), QStringLiteral("Nome 1"));
+    QVERIFY(!f->VertScrollBox1->hasElement("Peso_Coletor_Sobre1"));
+  }
+  QVERIFY(m_app->dialogs.openFilters.last().endsWith("|Ensaio Kovantel (*.kovantel)|*.kovantel"));
+
+  m_app->dialogs.openAnswers << path;
+  f->Circle1Click();
+  QVERIFY2(m_app->dialogs.messages.isEmpty(), qPrintable(m_app->dialogs.messages.join('\n')));
+  QCOMPARE(f->Label7->text(), QStringLiteral("anterior.kovantel"));
+  // Tray 3 holds 5,5 g in one repetition of two passes: 2,75 g per pass.
+  const Analysis saved = analyse(readTestFile(path).test, CvLimitSetting());
+  QCOMPARE(saved.profile[3], 2.75);
+  QCOMPARE(f->VertScrollBox1->element("Peso_Coletor_Sobre3")->toolTip(), QStringLiteral("2,75 g"));
+  QCOMPARE(f->layers.Camada1[39], saved.profile[40]);
+  QCOMPARE(f->layers.Camada1[40], 0.0);
 }
 
 QTEST_MAIN(TestForm8)
