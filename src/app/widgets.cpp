@@ -281,7 +281,9 @@ SvgImage::SvgImage(const QString &resource, QWidget *parent, const QString &name
 
 void SvgImage::setResource(const QString &resource) {
   m_resource = resource;
-  m_renderer = sharedRenderer(resource);
+  // Parsed when first shown or measured: pictures of screens not yet visited
+  // cost nothing at start-up.
+  m_renderer = nullptr;
   update();
 }
 
@@ -297,9 +299,13 @@ void SvgImage::setClickable(bool on) {
 
 void SvgImage::setHitTestEnabled(bool on) { setAttribute(Qt::WA_TransparentForMouseEvents, !on); }
 
-QSize SvgImage::sizeHint() const { return m_renderer->isValid() ? m_renderer->defaultSize() : QSize(32, 32); }
+QSize SvgImage::sizeHint() const {
+  const QSvgRenderer *svg = m_renderer ? m_renderer : sharedRenderer(m_resource);
+  return svg->isValid() ? svg->defaultSize() : QSize(32, 32);
+}
 
 void SvgImage::paintEvent(QPaintEvent *) {
+  if (!m_renderer) m_renderer = sharedRenderer(m_resource);
   if (!m_renderer->isValid()) return;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);

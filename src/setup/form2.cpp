@@ -501,7 +501,9 @@ void TForm2::Rec_ResultadosClick() {
   if (!Verificar_Preenchimento()) return;
   Screen *form5 = screenNamed(QStringLiteral("Form5"));
   copyMenuState(this, form5);
-  Rec_InterpolaClick();
+  // The interpolation comes next, but the check has just found every field
+  // holding a readable mass: it would fill nothing and raise nothing, so the
+  // grid is not read a third time.
   setArrivalFlag(1);
   setGateFlag(Gate::GrPerfil, 1);
   setGateFlag(Gate::GrCV, 1);
