@@ -3,7 +3,9 @@
 #include "app/colors.h"
 #include "core/app/fonts.h"
 
+#include <QCoreApplication>
 #include <QEnterEvent>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -254,17 +256,34 @@ void RoundedRect::leaveEvent(QEvent *e) {
 
 // --- SvgImage --------------------------------------------------------------
 
-SvgImage::SvgImage(const QString &resource, QWidget *parent, const QString &name)
-    : QWidget(parent), m_renderer(new QSvgRenderer(this)) {
+namespace {
+
+// Every picture is parsed once per run and its renderer shared by all the
+// images showing it (the side menu alone shows the same icons on nine
+// screens). The renderers live as long as the application object.
+QSvgRenderer *sharedRenderer(const QString &resource) {
+  static QHash<QString, QSvgRenderer *> renderers;
+  if (QSvgRenderer *known = renderers.value(resource)) return known;
+  auto *renderer = new QSvgRenderer(QCoreApplication::instance());
+  // No resource shows nothing (a picture chosen later).
+  if (!resource.isEmpty()) renderer->load(resource);
+  renderers.insert(resource, renderer);
+  QObject::connect(renderer, &QObject::destroyed, [resource] { renderers.remove(resource); });
+  return renderer;
+}
+
+}  // namespace
+
+SvgImage::SvgImage(const QString &resource, QWidget *parent, const QString &name) : QWidget(parent) {
   if (!name.isEmpty()) setObjectName(name);
   setResource(resource);
 }
 
 void SvgImage::setResource(const QString &resource) {
   m_resource = resource;
-  // No resource shows nothing (a picture chosen later).
-  if (resource.isEmpty()) m_renderer->load(QByteArray());
-  else m_renderer->load(resource);
+  // Parsed when first shown or measured: pictures of screens not yet visited
+  // cost nothing at start-up.
+  m_renderer = nullptr;
   update();
 }
 
@@ -280,9 +299,13 @@ void SvgImage::setClickable(bool on) {
 
 void SvgImage::setHitTestEnabled(bool on) { setAttribute(Qt::WA_TransparentForMouseEvents, !on); }
 
-QSize SvgImage::sizeHint() const { return m_renderer->isValid() ? m_renderer->defaultSize() : QSize(32, 32); }
+QSize SvgImage::sizeHint() const {
+  const QSvgRenderer *svg = m_renderer ? m_renderer : sharedRenderer(m_resource);
+  return svg->isValid() ? svg->defaultSize() : QSize(32, 32);
+}
 
 void SvgImage::paintEvent(QPaintEvent *) {
+  if (!m_renderer) m_renderer = sharedRenderer(m_resource);
   if (!m_renderer->isValid()) return;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);

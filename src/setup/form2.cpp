@@ -91,7 +91,7 @@ TForm2::TForm2(QWidget *parent)
   GridPanelLayout1->setFont(fonts::ui(13));
   VertScrollBox1->setWidget(GridPanelLayout1);
   VertScrollBox1->viewport()->installEventFilter(this);
-  connect(VertScrollBox1->verticalScrollBar(), &QScrollBar::valueChanged, this, &TForm2::revealRowsNearView);
+  connect(VertScrollBox1->verticalScrollBar(), &QScrollBar::valueChanged, this, &TForm2::buildRowsInView);
   column->addWidget(VertScrollBox1, 1);
 
   Layout3 = new GridColumn(GridPanelLayout1, QStringLiteral("Layout3"), 0);
@@ -116,7 +116,7 @@ TForm2::TForm2(QWidget *parent)
 bool TForm2::eventFilter(QObject *watched, QEvent *event) {
   if (watched == Rectangle1 && event->type() == QEvent::Resize) positionHeaderButtons();
   if (VertScrollBox1 && watched == VertScrollBox1->viewport() && event->type() == QEvent::Resize)
-    revealRowsNearView();
+    buildRowsInView();
   return Screen::eventFilter(watched, event);
 }
 
@@ -133,26 +133,60 @@ QList<GridColumn *> TForm2::columns() const {
   return {Layout3, Layout4, Layout5, Layout6, Layout7, Layout8, Layout9};
 }
 
-std::pair<int, int> TForm2::rowsNearView() const {
-  // The visible rows and one screenful on either side.
+std::pair<int, int> TForm2::rowsInView() const {
+  // Built before the view is painted, as it scrolls or grows, so only the
+  // rows that can be seen are needed. A screen not laid out yet counts as
+  // the window's full height.
   const int top = VertScrollBox1->verticalScrollBar()->value();
   const int height = qMax(VertScrollBox1->viewport()->height(), 600);
-  const int first = (top - height - GridColumn::HeaderHeight) / GridColumn::RowPitch;
-  const int last = (top + 2 * height - GridColumn::HeaderHeight) / GridColumn::RowPitch;
+  const int first = (top - GridColumn::HeaderHeight) / GridColumn::RowPitch;
+  const int last = (top + height - GridColumn::HeaderHeight) / GridColumn::RowPitch;
   return {qMax(0, first), last};
 }
 
-void TForm2::revealRowsNearView() {
-  const auto [first, last] = rowsNearView();
-  for (GridColumn *column : columns()) column->revealRows(first, last);
+void TForm2::buildRowsInView() {
+  const auto [first, last] = rowsInView();
+  for (int c = first + 1; c <= qMin(last + 1, m_rows); ++c) buildRow(c);
 }
 
-void TForm2::revealRow(int tray) {
-  for (GridColumn *column : columns()) column->revealRows(tray - 1, tray - 1);
-}
-
-void TForm2::revealAllRows() {
-  for (GridColumn *column : columns()) column->revealRows(0, column->rowCount() - 1);
+void TForm2::buildRow(int tray) {
+  if (tray < 1 || tray > m_rows || rowBuilt(tray)) return;
+  const PendingRow pending = std::exchange(m_pending[size_t(tray - 1)], PendingRow());
+  const QString trayText = QString::number(tray);
+  const QString caption = QStringLiteral("Recipiente ") + trayText;
+  for (int rep = 1; rep <= gridRepetitions(); ++rep) {
+    const QString repText = QString::number(rep);
+    auto *box = new TrayBox(repetitionColumn(rep), QStringLiteral("Retan%1_I_%2").arg(repText, trayText), rep, tray);
+    auto *edit = new MassEdit(box, rep, tray, this);
+    edit->setObjectName(QStringLiteral("Edit%1_I%2").arg(repText, trayText));
+    edit->setPlaceholderText(caption);
+    edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    applyEditStyle(edit, EditStyle::Kov);
+    box->edit = edit;
+    // The text the row kept is the field's text as it was written, already
+    // handled: set before the handler is connected.
+    const QString text = pending.texts.value(rep - 1);
+    if (!text.isEmpty()) {
+      edit->setText(text);
+      Deixa_Visivel(box, edit);
+    }
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] { runGuarded([&] { EditTemporarioOnChange(edit); }); });
+    repetitionColumn(rep)->setRow(tray - 1, box);
+    box->show();
+    m_cells[size_t(rep - 1)][size_t(tray - 1)] = {box, edit};
+  }
+  // The tray's "Média" and "Total" cells, level with the fields' text.
+  for (auto [summary, prefix, labels, text] :
+       {std::tuple{Layout8, QStringLiteral("Lab_Media"), &m_means, pending.mean},
+        std::tuple{Layout9, QStringLiteral("Lab_Total"), &m_totals, pending.total}}) {
+    auto *label = new QLabel(text, summary);
+    label->setObjectName(prefix + trayText);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    label->setContentsMargins(0, 0, 0, 4);
+    summary->setRow(tray - 1, label);
+    label->show();
+    (*labels)[size_t(tray - 1)] = label;
+  }
 }
 
 GridColumn *TForm2::repetitionColumn(int r) const {
@@ -168,7 +202,9 @@ GridColumn *TForm2::repetitionColumn(int r) const {
 
 QLineEdit *TForm2::massField(int r, int c) const {
   if (r < 1 || r > int(m_cells.size()) || c < 1 || c > m_rows) return nullptr;
-  return m_cells[r - 1][c - 1].edit;
+  // Building a row changes no text or figure: the grid reads the same.
+  const_cast<TForm2 *>(this)->buildRow(c);
+  return m_cells[size_t(r - 1)][size_t(c - 1)].edit;
 }
 
 QLineEdit *TForm2::massFieldNamed(int r, const QString &trayText) const {
@@ -178,21 +214,59 @@ QLineEdit *TForm2::massFieldNamed(int r, const QString &trayText) const {
   return massField(r, c);
 }
 
+QString TForm2::cellText(int r, int c) const {
+  if (rowBuilt(c)) return m_cells[size_t(r - 1)][size_t(c - 1)].edit->text();
+  return m_pending[size_t(c - 1)].texts.value(r - 1);
+}
+
 MassGrid TForm2::masses() const {
   MassGrid grid(m_rows, gridRepetitions());
   for (int r = 1; r <= grid.repetitions(); ++r)
-    for (int c = 1; c <= m_rows; ++c) grid.setText(r, c, m_cells[r - 1][c - 1].edit->text());
+    for (int c = 1; c <= m_rows; ++c) grid.setText(r, c, cellText(r, c));
   return grid;
 }
 
 void TForm2::showMasses(const MassGrid &masses) {
+  // The passes are read once: nothing written here changes them.
+  const SetupParameter passes = passesNow();
   for (int r = 1; r <= gridRepetitions(); ++r)
     for (int c = 1; c <= m_rows; ++c) {
       if (!masses.contains(r, c)) continue;
-      MassEdit *edit = m_cells[r - 1][c - 1].edit;
       const QString text = masses.text(r, c);
-      if (edit->text() != text) edit->setText(text);
+      if (cellText(r, c) != text) writeCell(r, c, text, passes);
     }
+}
+
+void TForm2::writeCell(int r, int c, const QString &text, const SetupParameter &passes) {
+  if (rowBuilt(c)) {
+    m_cells[size_t(r - 1)][size_t(c - 1)].edit->setText(text);
+    return;
+  }
+  runGuarded([&] { writePending(r, c, text, passes); });
+}
+
+void TForm2::writePending(int r, int c, const QString &text, const SetupParameter &passes) {
+  // The value handling of EditTemporarioOnChange on a row without widgets:
+  // the same text is kept, the same notice raised and the row figured once
+  // for each change the field would have seen.
+  const QLocale locale;
+  PendingRow &row = m_pending[size_t(c - 1)];
+  if (row.texts.size() < gridRepetitions()) row.texts.resize(gridRepetitions());
+  const QString normalised = normaliseDecimalSeparator(text, int(text.size()), locale).text;
+  const bool acceptable = isAcceptableMassText(normalised, locale);
+  if (!acceptable && !isMendableMassText(normalised)) {
+    row.texts[r - 1] = QString();
+    updateRow(c, passes);
+    setMassRejected(true);
+    raiseNotice(kInvalidMassNotice);
+    return;
+  }
+  if (!acceptable) {
+    setMassRejected(true);
+    raiseNotice(kInvalidMassNotice);
+  }
+  row.texts[r - 1] = normalised;
+  updateRow(c, passes);
 }
 
 void TForm2::showRepetitionHeaders(int repetitions) {
@@ -233,49 +307,15 @@ void TForm2::generateGrid() {
   GridPanelLayout1->hide();
   Limpar_Grade();
 
-  const int lastShown = rowsNearView().second;
-  m_cells.assign(r, {});
-  m_means.reserve(n);
-  m_totals.reserve(n);
-  for (int rep = 1; rep <= r; ++rep) {
-    GridColumn *column = repetitionColumn(rep);
-    std::vector<Cell> &cells = m_cells[rep - 1];
-    cells.reserve(n);
-    const QString repText = QString::number(rep);
-    for (int c = 1; c <= n; ++c) {
-      const QString trayText = QString::number(c);
-      auto *box = new TrayBox(column, QStringLiteral("Retan%1_I_%2").arg(repText, trayText), rep, c);
-      auto *edit = new MassEdit(box, rep, c);
-      edit->setObjectName(QStringLiteral("Edit%1_I%2").arg(repText, trayText));
-      edit->setPlaceholderText(QStringLiteral("Recipiente ") + trayText);
-      edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-      applyEditStyle(edit, EditStyle::Kov);
-      box->edit = edit;
-      connect(edit, &QLineEdit::textChanged, this,
-              [this, edit] { runGuarded([&] { EditTemporarioOnChange(edit); }); });
-      connect(edit, &MassEdit::keyDown, this,
-              [this](MassEdit *e, int key, bool &consumed) { consumed = OnKeyDown(e, key); });
-      connect(edit, &MassEdit::tabbing, this, &TForm2::revealAllRows);
-      if (c - 1 > lastShown) box->hide();
-      column->addRow(box);
-      cells.push_back({box, edit});
-
-      if (rep == 1) {
-        // The tray's "Média" and "Total" cells, level with the fields' text.
-        for (auto [summary, prefix, labels] : {std::tuple{Layout8, QStringLiteral("Lab_Media"), &m_means},
-                                               std::tuple{Layout9, QStringLiteral("Lab_Total"), &m_totals}}) {
-          auto *label = new QLabel(kNoFigures, summary);
-          label->setObjectName(prefix + trayText);
-          label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-          label->setContentsMargins(0, 0, 0, 4);
-          if (c - 1 > lastShown) label->hide();
-          summary->addRow(label);
-          labels->push_back(label);
-        }
-      }
-    }
-  }
   m_rows = r > 0 ? n : 0;
+  m_cells.assign(size_t(r), std::vector<Cell>(size_t(m_rows)));
+  m_means.assign(size_t(m_rows), nullptr);
+  m_totals.assign(size_t(m_rows), nullptr);
+  m_pending.assign(size_t(m_rows), PendingRow{QStringList(), kNoFigures, kNoFigures});
+  for (int rep = 1; rep <= r; ++rep) repetitionColumn(rep)->setRowCount(m_rows);
+  Layout8->setRowCount(m_rows);
+  Layout9->setRowCount(m_rows);
+  buildRowsInView();
 
   const int height = m_rows * GridColumn::RowPitch + GridColumn::HeaderHeight;
   GridPanelLayout1->setContentHeight(height);
@@ -285,10 +325,11 @@ void TForm2::generateGrid() {
 
 void TForm2::Limpar_Grade() {
   VertScrollBox1->setUpdatesEnabled(false);
-  for (GridColumn *column : {Layout3, Layout4, Layout5, Layout6, Layout7, Layout8, Layout9}) column->clearRows();
+  for (GridColumn *column : columns()) column->setRowCount(0);
   m_cells.clear();
   m_means.clear();
   m_totals.clear();
+  m_pending.clear();
   m_rows = 0;
   VertScrollBox1->setUpdatesEnabled(true);
 }
@@ -323,7 +364,7 @@ void TForm2::EditTemporarioOnChange(QLineEdit *edit) {
     raiseNotice(kInvalidMassNotice);
   }
 
-  updateRow(field->tray());
+  updateRow(field->tray(), passesNow());
   Deixa_Visivel(field->parentWidget(), field);
 }
 
@@ -332,17 +373,52 @@ void TForm2::Deixa_Visivel(QWidget *objeto, QLineEdit *edit) {
   kov::Deixa_Visivel(objeto, edit);
 }
 
-void TForm2::updateRow(int tray) {
-  if (tray < 1 || tray > m_rows) return;
-  QStringList texts;
-  for (const std::vector<Cell> &cells : m_cells) texts << cells[tray - 1].edit->text();
+SetupParameter TForm2::passesNow() const {
   const TForm1 *form1 = screens().Form1;
-  const SetupParameter passes = form1 ? form1->parameters().passes : SetupParameter();
-  QLabel *mean = m_means[tray - 1];
-  QLabel *total = m_totals[tray - 1];
-  const TraySummary summary = summariseTray(texts, passes, total->text());
-  mean->setText(summary.mean);
-  total->setText(summary.total);
+  return form1 ? form1->parameters().passes : SetupParameter();
+}
+
+void TForm2::updateRow(int tray, const SetupParameter &passes) {
+  if (tray < 1 || tray > m_rows) return;
+  const bool built = rowBuilt(tray);
+  PendingRow &pending = m_pending[size_t(tray - 1)];
+  QStringList texts;
+  for (int r = 1; r <= gridRepetitions(); ++r) texts << cellText(r, tray);
+  const QString previousTotal = built ? m_totals[size_t(tray - 1)]->text() : pending.total;
+  // While the last repetition is empty the row shows no figures, whatever the
+  // others hold; with readable passes nothing needs reading to know it.
+  const TraySummary summary = passes.value && !texts.isEmpty() && texts.constLast().isEmpty()
+                                  ? TraySummary{kNoFigures, kNoFigures}
+                                  : summariseTray(texts, passes, previousTotal);
+  if (built) {
+    m_means[size_t(tray - 1)]->setText(summary.mean);
+    m_totals[size_t(tray - 1)]->setText(summary.total);
+  } else {
+    pending.mean = summary.mean;
+    pending.total = summary.total;
+  }
+}
+
+bool TForm2::massTab(MassEdit *edit, bool next) {
+  int r = edit->repetition();
+  int c = edit->tray();
+  if (next && c < m_rows) {
+    ++c;
+  } else if (next) {
+    ++r;
+    c = 1;
+  } else if (c > 1) {
+    --c;
+  } else {
+    --r;
+    c = m_rows;
+  }
+  QLineEdit *target = massField(r, c);
+  if (!target) return false;
+  target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  // As the scroll box does for the focus moving inside it.
+  VertScrollBox1->ensureWidgetVisible(target);
+  return true;
 }
 
 bool TForm2::OnKeyDown(MassEdit *edit, int key) {
@@ -370,7 +446,6 @@ bool TForm2::OnKeyDown(MassEdit *edit, int key) {
   }
   if (QLineEdit *target = massField(targetR, targetC)) {
     scrollIntoView(target);
-    revealRow(targetC);
     target->setFocus();
   }
   return true;
@@ -396,7 +471,6 @@ bool TForm2::Verificar_Preenchimento() {
   setAviso(notice);
   QLineEdit *field = massField(empty.repetition, empty.tray);
   scrollIntoView(field);
-  revealRow(empty.tray);
   field->setFocus();
   raiseNotice(notice);
   return false;
@@ -406,9 +480,10 @@ void TForm2::Interpolar_Vazios() {
   const QLocale locale;
   // Each repetition is filled from its own trays only, so one reading serves all.
   const MassGrid current = masses();
+  const SetupParameter passes = passesNow();
   for (int r = 1; r <= gridRepetitions(); ++r)
     for (const TrayFill &fill : interpolateRepetition(current, r, locale))
-      m_cells[r - 1][fill.tray - 1].edit->setText(formatGeneral(fill.value, locale));
+      writeCell(r, fill.tray, formatGeneral(fill.value, locale), passes);
 }
 
 void TForm2::Rec_InterpolaClick() {
@@ -426,7 +501,9 @@ void TForm2::Rec_ResultadosClick() {
   if (!Verificar_Preenchimento()) return;
   Screen *form5 = screenNamed(QStringLiteral("Form5"));
   copyMenuState(this, form5);
-  Rec_InterpolaClick();
+  // The interpolation comes next, but the check has just found every field
+  // holding a readable mass: it would fill nothing and raise nothing, so the
+  // grid is not read a third time.
   setArrivalFlag(1);
   setGateFlag(Gate::GrPerfil, 1);
   setGateFlag(Gate::GrCV, 1);

@@ -7,9 +7,16 @@
 // every routine walks it with that size, so editing the setup fields after
 // generation never makes a routine look for fields that do not exist. The
 // number of passes is read from the setup screen whenever a row is summed.
+//
+// A row's widgets are built when the view reaches it or when one of its
+// fields is reached by name (massField); until then the row keeps its texts
+// and figures as plain data and a text written to it goes through the same
+// value handling as a field's, so a grid of a thousand trays costs only the
+// rows that are seen.
 
 #include "app/screen.h"
 #include "core/setup/field_test.h"
+#include "core/setup/setup_validation.h"
 #include "setup/grid_widgets.h"
 
 #include <vector>
@@ -22,7 +29,7 @@ namespace kov {
 class RoundedRect;
 class SvgImage;
 
-class TForm2 : public Screen {
+class TForm2 : public Screen, public MassEditHost {
   Q_OBJECT
  public:
   explicit TForm2(QWidget *parent = nullptr);
@@ -30,7 +37,8 @@ class TForm2 : public Screen {
   // The size of the grid as generated (0 when there is none).
   int gridRows() const { return m_rows; }
   int gridRepetitions() const { return int(m_cells.size()); }
-  // Edit<r>_I<c>, or nullptr when the grid has no such field.
+  // Edit<r>_I<c>, or nullptr when the grid has no such field. The row is
+  // built if it was not yet.
   QLineEdit *massField(int r, int c) const;
   // The field named by repetition r and the exact tray text of a name
   // ("3" names tray 3, "03" names nothing).
@@ -55,6 +63,9 @@ class TForm2 : public Screen {
   // hidden with "Editstyle_Kov" while it is empty.
   void Deixa_Visivel(QWidget *objeto, QLineEdit *edit);
   bool OnKeyDown(MassEdit *edit, int key);
+  bool massKeyDown(MassEdit *edit, int key) override { return OnKeyDown(edit, key); }
+  // Tab walks down a repetition and on to the top of the next one.
+  bool massTab(MassEdit *edit, bool next) override;
 
   bool Verificar_Preenchimento();
   void Interpolar_Vazios();
@@ -80,26 +91,37 @@ class TForm2 : public Screen {
 
  private:
   struct Cell {
-    QWidget *retan = nullptr;
+    TrayBox *retan = nullptr;
     MassEdit *edit = nullptr;
+  };
+  // A row not built yet: its texts (none = all empty) and figures.
+  struct PendingRow {
+    QStringList texts;
+    QString mean;
+    QString total;
   };
   GridColumn *repetitionColumn(int r) const;
   QList<GridColumn *> columns() const;
-  // Rows are created hidden beyond the first screenfuls and shown when the
-  // view comes near them, so a new grid shows only what can be seen.
-  std::pair<int, int> rowsNearView() const;
-  void revealRowsNearView();
-  void revealRow(int tray);
-  void revealAllRows();
-  void updateRow(int tray);
+  // The rows the view shows (0-based).
+  std::pair<int, int> rowsInView() const;
+  void buildRowsInView();
+  void buildRow(int tray);
+  bool rowBuilt(int tray) const { return m_means[size_t(tray - 1)] != nullptr; }
+  QString cellText(int r, int c) const;
+  // Writes a text into a field, built or not, through the value handling.
+  void writeCell(int r, int c, const QString &text, const SetupParameter &passes);
+  void writePending(int r, int c, const QString &text, const SetupParameter &passes);
+  void updateRow(int tray, const SetupParameter &passes);
+  SetupParameter passesNow() const;
   void scrollIntoView(QWidget *field);
   void positionHeaderButtons();
   bool eventFilter(QObject *watched, QEvent *event) override;
 
   int m_rows = 0;
-  std::vector<std::vector<Cell>> m_cells;  // [r - 1][c - 1]
-  std::vector<QLabel *> m_means;           // Lab_Media<c>
-  std::vector<QLabel *> m_totals;          // Lab_Total<c>
+  std::vector<std::vector<Cell>> m_cells;  // [r - 1][c - 1], empty until built
+  std::vector<QLabel *> m_means;           // Lab_Media<c>, null until built
+  std::vector<QLabel *> m_totals;          // Lab_Total<c>, null until built
+  std::vector<PendingRow> m_pending;       // [c - 1], while the row is not built
 };
 
 }  // namespace kov

@@ -7,18 +7,16 @@
 
 namespace kov {
 
-MassEdit::MassEdit(QWidget *parent, int repetition, int tray)
-    : QLineEdit(parent), m_repetition(repetition), m_tray(tray) {}
+MassEdit::MassEdit(QWidget *parent, int repetition, int tray, MassEditHost *host)
+    : QLineEdit(parent), m_repetition(repetition), m_tray(tray), m_host(host) {}
 
 bool MassEdit::focusNextPrevChild(bool next) {
-  Q_EMIT tabbing();
+  if (m_host && m_host->massTab(this, next)) return true;
   return QLineEdit::focusNextPrevChild(next);
 }
 
 void MassEdit::keyPressEvent(QKeyEvent *e) {
-  bool consumed = false;
-  Q_EMIT keyDown(this, e->key(), consumed);
-  if (consumed) {
+  if (m_host && m_host->massKeyDown(this, e->key())) {
     e->accept();
     return;
   }
@@ -37,20 +35,15 @@ void GridColumn::setHeader(QLabel *header) {
   m_header->setGeometry(0, 5, width(), HeaderHeight - 15);
 }
 
-void GridColumn::addRow(QWidget *row) {
-  place(row, int(m_rows.size()));
-  m_rows.push_back(row);
-}
-
-void GridColumn::clearRows() {
+void GridColumn::setRowCount(int count) {
   for (QWidget *row : m_rows) delete row;
-  m_rows.clear();
+  m_rows.assign(size_t(qMax(0, count)), nullptr);
 }
 
-void GridColumn::revealRows(int first, int last) {
-  last = qMin(last, int(m_rows.size()) - 1);
-  for (int i = qMax(0, first); i <= last; ++i)
-    if (m_rows[i]->isHidden()) m_rows[i]->show();
+void GridColumn::setRow(int index, QWidget *row) {
+  if (index < 0 || index >= int(m_rows.size())) return;
+  place(row, index);
+  m_rows[size_t(index)] = row;
 }
 
 void GridColumn::place(QWidget *row, int index) const {
@@ -60,7 +53,8 @@ void GridColumn::place(QWidget *row, int index) const {
 void GridColumn::resizeEvent(QResizeEvent *e) {
   QWidget::resizeEvent(e);
   if (m_header) m_header->setGeometry(0, 5, width(), HeaderHeight - 15);
-  for (int i = 0; i < int(m_rows.size()); ++i) place(m_rows[i], i);
+  for (int i = 0; i < int(m_rows.size()); ++i)
+    if (m_rows[size_t(i)]) place(m_rows[size_t(i)], i);
 }
 
 GridPanel::GridPanel(QWidget *parent) : QWidget(parent) {

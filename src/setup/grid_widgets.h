@@ -11,19 +11,26 @@ class QLabel;
 
 namespace kov {
 
-// A generated mass field; it reports its navigation keys to the screen.
+class MassEdit;
+
+// What the grid does with the keys and the Tab of its fields, called by the
+// field itself, so a field costs no connection of its own for them.
+class MassEditHost {
+ public:
+  virtual ~MassEditHost() = default;
+  // A key pressed in the field; true when the grid consumed it.
+  virtual bool massKeyDown(MassEdit *edit, int key) = 0;
+  // Tab (next) or Backtab; true when the grid moved the focus.
+  virtual bool massTab(MassEdit *edit, bool next) = 0;
+};
+
+// A generated mass field; it hands its navigation keys to the grid.
 class MassEdit : public QLineEdit {
   Q_OBJECT
  public:
-  MassEdit(QWidget *parent, int repetition, int tray);
+  MassEdit(QWidget *parent, int repetition, int tray, MassEditHost *host);
   int repetition() const { return m_repetition; }
   int tray() const { return m_tray; }
-
- Q_SIGNALS:
-  // Emitted for every key press; set `consumed` to stop the edit handling it.
-  void keyDown(MassEdit *edit, int key, bool &consumed);
-  // Tab or Backtab is about to move the focus along the grid.
-  void tabbing();
 
  protected:
   void keyPressEvent(QKeyEvent *e) override;
@@ -32,11 +39,13 @@ class MassEdit : public QLineEdit {
  private:
   int m_repetition;
   int m_tray;
+  MassEditHost *m_host;
 };
 
 // One column of the grid (Layout3 … Layout9): a header label, then one row
-// every 50 units from 60 down. Rows are placed directly, without a layout
-// object, so adding a thousand of them costs no relayout.
+// slot every 50 units from 60 down. Rows are placed directly, without a
+// layout object, so a slot is filled at no relayout; a slot stays empty until
+// its row is built.
 class GridColumn : public QWidget {
   Q_OBJECT
  public:
@@ -46,12 +55,11 @@ class GridColumn : public QWidget {
 
   GridColumn(QWidget *parent, const QString &name, int rowInset);
   void setHeader(QLabel *header);
-  // Places the widget as the next row.
-  void addRow(QWidget *row);
-  void clearRows();
+  // Frees the rows and makes `count` empty slots.
+  void setRowCount(int count);
   int rowCount() const { return int(m_rows.size()); }
-  // Shows the rows first … last (0-based) that are still hidden.
-  void revealRows(int first, int last);
+  // Places the widget in slot `index` (0-based).
+  void setRow(int index, QWidget *row);
 
  protected:
   void resizeEvent(QResizeEvent *e) override;

@@ -3,7 +3,6 @@
 #include "core/app/numbers.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <climits>
 
 namespace kov {
@@ -70,10 +69,20 @@ bool TextFileLines::readLine(QString &line) {
 }
 
 QStringList splitMassFields(const QString &line) {
-  static const QRegularExpression fieldSeparators(QStringLiteral("[;\\t]"));
-  if (line.contains(QLatin1Char(';')) || line.contains(QLatin1Char('\t')))
-    return line.split(fieldSeparators);
-  return line.split(QLatin1Char(','));
+  if (!line.contains(QLatin1Char(';')) && !line.contains(QLatin1Char('\t'))) return line.split(QLatin1Char(','));
+  // Split by hand at both marks: a pattern match costs more than the rest of
+  // reading a line.
+  QStringList fields;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const QChar ch = line.at(i);
+    if (ch == QLatin1Char(';') || ch == QLatin1Char('\t')) {
+      fields << line.mid(start, i - start);
+      start = i + 1;
+    }
+  }
+  fields << line.mid(start);
+  return fields;
 }
 
 bool readMassLines(TextFileLines &lines, MassGrid &grid) {

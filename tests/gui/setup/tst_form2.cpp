@@ -22,8 +22,16 @@ using namespace kov::test;
 namespace {
 
 QLabel *label(const QString &name) { return findChildByName<QLabel>(form2(), name); }
-QString meanText(int c) { return label(QStringLiteral("Lab_Media%1").arg(c))->text(); }
-QString totalText(int c) { return label(QStringLiteral("Lab_Total%1").arg(c))->text(); }
+// A row's figures, the row reached through its first field as the user
+// reaches it (rows are built when reached).
+QString meanText(int c) {
+  form2()->massField(1, c);
+  return label(QStringLiteral("Lab_Media%1").arg(c))->text();
+}
+QString totalText(int c) {
+  form2()->massField(1, c);
+  return label(QStringLiteral("Lab_Total%1").arg(c))->text();
+}
 
 void type(int r, int c, const QString &text) {
   QLineEdit *edit = form2()->massField(r, c);
@@ -61,6 +69,7 @@ class TestForm2 : public QObject {
   void walksTheGridWithItsOwnSizeAfterSetupChanges();
   void unreadablePassesShowTheConversionError();
   void farRowsAreThereWhenReached();
+  void tabGoesOnToTheNextRepetition();
   void thousandTraysWork();
 
  private:
@@ -512,6 +521,18 @@ void TestForm2::farRowsAreThereWhenReached() {
   QCOMPARE(Aviso(), QString("O campo da repetição 2 no recipiente 170 não está preenchido."));
   QCOMPARE(focused(), f->massField(2, 170));
   QVERIFY(f->massField(2, 170)->isVisible());
+}
+
+void TestForm2::tabGoesOnToTheNextRepetition() {
+  registerGrid("40", "2", "1");
+  QApplication::processEvents();
+  TForm2 *f = form2();
+  f->massField(1, 40)->setFocus();
+  QTest::keyClick(f->massField(1, 40), Qt::Key_Tab);
+  QCOMPARE(focused(), f->massField(2, 1));
+  QTest::keyClick(f->massField(2, 1), Qt::Key_Backtab, Qt::ShiftModifier);
+  QCOMPARE(focused(), f->massField(1, 40));
+  QVERIFY(f->massField(1, 40)->isVisible());
 }
 
 void TestForm2::thousandTraysWork() {

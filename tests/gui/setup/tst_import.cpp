@@ -2,6 +2,7 @@
 // the grid, the flags, cancelling, and bad files with their messages.
 
 #include "core/analysis/data_module.h"
+#include "app/edit_styles.h"
 #include "app/navigation.h"
 #include "app/notice.h"
 #include "app_fixture.h"
@@ -42,6 +43,7 @@ class TestImport : public QObject {
   void linesAreReadAsWritten();
   void exportedCollectedDataReadsBackToTheSameGrid();
   void valuesGoThroughTheFieldsHandling();
+  void rowsBelowTheViewGetTheSameHandling();
   void nonFiniteValuesAreNoMasses_data();
   void nonFiniteValuesAreNoMasses();
   void cancellingLeavesAnEmptyGrid();
@@ -174,6 +176,35 @@ void TestImport::valuesGoThroughTheFieldsHandling() {
   LocaleGuard pt("pt_BR");
   import("h\n1;2.5\n", "2", "1");
   QCOMPARE(fieldText(1, 1), QString("2,5"));
+}
+
+void TestImport::rowsBelowTheViewGetTheSameHandling() {
+  LocaleGuard guard("en_US");
+  // Trays 55 and 56 lie far below the view: their rows are written before
+  // they are ever shown, and must read as trays 1 and 2 do.
+  import("h\n1;12,5;5\n2;abc;3\n55;12,5;5\n56;abc;3\n", "60", "2");
+  QCOMPARE(currentScreen(), form2());
+  QCOMPARE(Aviso(), QString("O valor digitado não é um número válido"));
+  for (int near : {1, 2}) {
+    const int far = near + 54;
+    for (int r : {1, 2}) {
+      QCOMPARE(fieldText(r, far), fieldText(r, near));
+      QCOMPARE(editStyleOf(form2()->massField(r, far)), editStyleOf(form2()->massField(r, near)));
+      const auto captionShown = [r](int c) {
+        auto *caption = findChildByName<QLabel>(form2(), QStringLiteral("Lab%1_Titulo%2").arg(r).arg(c));
+        return caption && caption->isVisibleTo(form2());
+      };
+      QCOMPARE(captionShown(far), captionShown(near));
+    }
+    for (const QString &summary : {QStringLiteral("Lab_Total"), QStringLiteral("Lab_Media")})
+      QCOMPARE(findChildByName<QLabel>(form2(), summary + QString::number(far))->text(),
+               findChildByName<QLabel>(form2(), summary + QString::number(near))->text());
+  }
+  QCOMPARE(fieldText(1, 55), QString("12.5"));
+  QCOMPARE(fieldText(1, 56), QString());
+  QCOMPARE(findChildByName<QLabel>(form2(), "Lab_Total55")->text(), QString("17.5"));
+  QCOMPARE(fieldText(1, 57), QString());  // reaching the field builds its row
+  QCOMPARE(findChildByName<QLabel>(form2(), "Lab_Total57")->text(), QString("--------"));
 }
 
 void TestImport::nonFiniteValuesAreNoMasses_data() {
