@@ -101,7 +101,10 @@ void TutorialEngine::back() {
   const int from = current();
   if (from < 0) return;
   const int to = resolve(holding() ? m_heldBack : row(from).back, from);
-  if (to == tutorial::UsersTurn) {
+  if (to == tutorial::Welcome) {
+    stopStepTimers();
+    Q_EMIT welcomed();
+  } else if (to == tutorial::UsersTurn) {
     stopStepTimers();
     Q_EMIT usersTurn();
   } else if (to >= 0) {

@@ -23,6 +23,7 @@ constexpr int Preceding = -2;  // the row before
 constexpr int UsersTurn = -3;  // the overlay steps aside until "Voltar à tutoria"
 constexpr int Nowhere = -4;    // the button does nothing on this step
 constexpr int Ends = -5;       // the tutorial ends, as with "Sair"
+constexpr int Welcome = -6;    // back to the panel that welcomed the user, before the first step
 
 // How a step was reached, for its entry action.
 struct Arrival {
@@ -104,6 +105,8 @@ class TutorialEngine : public QObject {
   void entered(int index);
   // A row led to the end of the tutorial.
   void ended();
+  // A row led back to the welcome panel.
+  void welcomed();
 
  private:
   int resolve(int lead, int from) const;
