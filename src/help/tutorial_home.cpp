@@ -345,7 +345,8 @@ void HomeTutorial::layoutCard() {
 }
 
 int HomeTutorial::stepIndex() const {
-  if (!Layout_Inic->isHidden()) return kWelcome;
+  // The welcome panel collapsing after "Iniciar" already shows step 1.
+  if (!Layout_Inic->isHidden() && !Anima_Lay_Inic->Running()) return kWelcome;
   return m_steps->current() + 1;
 }
 

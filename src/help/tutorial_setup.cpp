@@ -335,6 +335,8 @@ void SetupTutorial::enterStep(int index, tutorial::Arrival &arrival) {
   const int W = m_form1->width();
   const int H = m_form1->height();
   TutorialOverlay *o = m_overlay;
+  // "Editar" shares its row with "Importar": the pointer stands under it.
+  o->Rec_Click->setArrowUp(index == kManipule - 1);
   if (index == kFirst) {
     // Back from the first field: the example form closes.
     arrival.flash = false;
@@ -408,6 +410,7 @@ void SetupTutorial::resetLook() {
   TutorialOverlay *o = m_overlay;
   o->Lay_Exemplo1->resize(kExampleWidth, 0);
   o->closePointer();
+  o->Rec_Click->setArrowUp(false);
   o->Rec_Click->move(275, 141);
   o->Rec_Img->resize(360, 0);
   o->Img_Tutorial->setResource(text(kFieldSteps[0].picture));
