@@ -15,8 +15,10 @@
 #include "analysis/form5.h"
 #include "user_actions.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 
 namespace kov::test {
 
@@ -82,6 +84,64 @@ inline void toProfileLastStep() {
   click(o->Rec_Next);
   click(o->Rec_Voltar_Tuto);
   click(o->Rec_Next);
+}
+
+inline TutorialOverlay *overlayOf(Screen *screen) {
+  return screen ? screen->findChild<TutorialOverlay *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+inline bool isOpen(const QWidget *button) { return button && button->isVisible() && button->width() > 0; }
+
+// From the setup screen's first step to "Concluir", as a user does: "Próximo"
+// when it is offered, the control the step points at when it is not, real
+// data typed where a step hands over to the user, and the waits let pass on
+// the clock. `atStep` sees every step once, as it is first shown. Returns
+// false if the tutorial got stuck.
+inline bool walkFromSetup(const std::function<void(Screen *, TutorialOverlay *)> &atStep) {
+  const Screens &s = screens();
+  const QHash<QString, MenuEntry> menuSteps = {
+      {QStringLiteral("Interpolar"), MenuEntry::Interpola},  {QStringLiteral("Continue"), MenuEntry::Resultados},
+      {QStringLiteral("Próxima página"), MenuEntry::Gr_Perfil}, {QStringLiteral("Gráfico de CV"), MenuEntry::Gr_CV},
+      {QStringLiteral("Simulação"), MenuEntry::Simula},       {QStringLiteral("Exportar"), MenuEntry::EXP}};
+  auto *setup = tutorialOf<SetupTutorial>(s.Form1);
+  const QList<QLineEdit *> fields = {setup->Edit1, setup->Edit2, setup->Edit3};
+  const QStringList values = {QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("1")};
+  QString last;
+  bool massesTyped = false;
+  int stalled = 0;
+  for (int action = 0; action < 400 && tutorial::running(); ++action) {
+    Screen *screen = currentScreen();
+    TutorialOverlay *o = overlayOf(screen);
+    if (!o) return false;
+    const QString where = screen->objectName() + QLatin1Char(':') + o->step();
+    if (where != last && o->isVisible()) {
+      atStep(screen, o);
+      last = where;
+      stalled = 0;
+    }
+    if (o->isVisible() && isOpen(o->Rec_Next)) {
+      for (int i = 0; i < fields.size(); ++i)
+        if (screen == s.Form1 && fields[i]->hasFocus() && fields[i]->text().isEmpty()) type(fields[i], values[i]);
+      click(o->Rec_Next);
+    } else if (!o->isVisible() && o->Rec_Voltar_Tuto && isOpen(o->Rec_Voltar_Tuto)) {
+      if (screen == s.Form2 && !massesTyped) {
+        const QStringList masses = {"10", "", "30", "", "50", "12", "", "14", "", "11"};
+        for (int r = 1; r <= 2; ++r)
+          for (int c = 1; c <= 5; ++c) type(s.Form2->massField(r, c), masses[(r - 1) * 5 + c - 1]);
+        massesTyped = true;
+      }
+      click(o->Rec_Voltar_Tuto);
+    } else if (screen == s.Form1 && o->step() == QLatin1String("Manipule os dados")) {
+      click(setup->Rectangle11);
+    } else if (o->isVisible() && menuSteps.contains(o->step())) {
+      click(screen->menu()->entry(menuSteps.value(o->step())));
+    } else {
+      programClock::advance(500);
+      QCoreApplication::processEvents();
+      if (++stalled >= 40) return false;
+    }
+  }
+  return !tutorial::running();
 }
 
 }  // namespace kov::test
