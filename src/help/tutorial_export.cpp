@@ -49,12 +49,7 @@ void tutorial::exportHandedOver() {
 }
 
 ExportTutorial::ExportTutorial(TForm9 *form9)
-    : ScreenTutorial(form9, QStringLiteral("ExportTutorial"),
-                     [] {
-                       TutorialOverlay::Options options;
-                       options.exampleArea = true;
-                       return options;
-                     }()),
+    : ScreenTutorial(form9, QStringLiteral("ExportTutorial"), TutorialOverlay::Options{/*exampleArea*/ true}),
       m_form9(form9) {
   using namespace tutorial;
   TutorialOverlay *o = m_overlay;

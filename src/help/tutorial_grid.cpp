@@ -22,12 +22,7 @@ constexpr int kPauseMs = 2000;
 
 GridTutorial::GridTutorial(TForm2 *form2)
     : ScreenTutorial(form2, QStringLiteral("GridTutorial"),
-                     [] {
-                       TutorialOverlay::Options options;
-                       options.exampleArea = true;
-                       options.returnButton = true;
-                       return options;
-                     }()),
+                     TutorialOverlay::Options{/*exampleArea*/ true, /*pictureStrip*/ false, /*returnButton*/ true}),
       m_form2(form2) {
   using namespace tutorial;
   TutorialOverlay *o = m_overlay;

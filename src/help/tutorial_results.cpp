@@ -34,10 +34,7 @@ enum ProfileStep { Perfil, PerfilSalvar, GraficoCV };
 enum CvStep { Coeficiente, Limitador, Configure, CvSalvar, Atencao, Simulacao };
 
 TutorialOverlay::Options chartOptions() {
-  TutorialOverlay::Options options;
-  options.returnButton = true;
-  options.nextWidth = kFirstNextWidth;
-  return options;
+  return TutorialOverlay::Options{/*exampleArea*/ false, /*pictureStrip*/ false, /*returnButton*/ true, kFirstNextWidth};
 }
 
 // The overlay's height animates; the card stays centred in the new height.

@@ -96,12 +96,7 @@ RoundedRect *exampleButton(QWidget *panel, const QString &name, const QString &c
 
 SetupTutorial::SetupTutorial(TForm1 *form1)
     : ScreenTutorial(form1, QStringLiteral("SetupTutorial"),
-                     [] {
-                       TutorialOverlay::Options options;
-                       options.exampleArea = true;
-                       options.pictureStrip = true;
-                       return options;
-                     }()),
+                     TutorialOverlay::Options{/*exampleArea*/ true, /*pictureStrip*/ true}),
       m_form1(form1) {
   using namespace tutorial;
   const auto enter = [this](int index) { return [this, index](Arrival &a) { enterStep(index, a); }; };

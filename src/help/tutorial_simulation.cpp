@@ -160,11 +160,7 @@ void RunningOutline::paintEvent(QPaintEvent *) {
 
 SimulationTutorial::SimulationTutorial(TForm8 *form8)
     : ScreenTutorial(form8, QStringLiteral("SimulationTutorial"),
-                     [] {
-                       TutorialOverlay::Options options;
-                       options.returnButton = true;
-                       return options;
-                     }()),
+                     TutorialOverlay::Options{/*exampleArea*/ false, /*pictureStrip*/ false, /*returnButton*/ true}),
       m_form8(form8) {
   using namespace tutorial;
   setRestingCard(kCardWidth, kCardHeight);
