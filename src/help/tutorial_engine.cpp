@@ -174,15 +174,9 @@ ScreenTutorial::ScreenTutorial(Screen *screen, const QString &name, const Tutori
     : QObject(screen), m_screen(screen), m_nextWidth(options.nextWidth) {
   setObjectName(name);
   m_overlay = new TutorialOverlay(screen, options);
-  TutorialEngine::Card card;
-  card.title = m_overlay->Lab_Titulo;
-  card.text = m_overlay->Lab_Informs;
-  card.next = m_overlay->Rec_Next;
-  card.back = m_overlay->Rec_Back;
-  card.flashing = m_overlay->Rec_MSN;
-  card.nextWidth = m_overlay->Anima_Rec_Next;
-  card.backWidth = m_overlay->Anima_Rec_Back;
-  m_steps = new TutorialEngine(this, card);
+  TutorialOverlay *o = m_overlay;
+  m_steps = new TutorialEngine(
+      this, {o->Lab_Titulo, o->Lab_Informs, o->Rec_Next, o->Rec_Back, o->Rec_MSN, o->Anima_Rec_Next, o->Anima_Rec_Back});
   connect(m_steps, &TutorialEngine::stepTimersStopped, this, &ScreenTutorial::stopWaits);
   connect(m_steps, &TutorialEngine::usersTurn, this, [this] { stepAside(); });
   connect(m_steps, &TutorialEngine::ended, this, &ScreenTutorial::Rec_SairClick);

@@ -130,7 +130,6 @@ class SpinWait : public QObject {
   // Stops without the final action; the arcs hide.
   void stop();
   bool isRunning() const;
-  ClockTimer *timer() const { return m_timer; }
 
  private:
   void tick();
@@ -195,7 +194,7 @@ class ScreenTutorial : public QObject {
   // window is too narrow for both side by side.
   void pointAtMenu(const QWidget *entry, int width, int delayMs);
   void keepPointerAtMenu(const QWidget *entry, int width);
-  // The card's size and the first "Próximo" width on "Sair".
+  // The card's size after "Sair" (441 x 333 unless a screen says otherwise).
   void setRestingCard(int width, int height) {
     m_cardWidth = width;
     m_cardHeight = height;

@@ -201,17 +201,11 @@ HomeTutorial::HomeTutorial(TForm_Inc *home) : QObject(home), m_home(home) {
   Anima_Rec_Vai_Volta_Click->AutoReverse = true;
   Anima_Rec_Vai_Volta_Click->Loop = true;
   Timer1 = m_animations.addTimer(this, QStringLiteral("Timer1"), kTickMs);
-  connect(Timer1, &ClockTimer::timeout, this, &HomeTutorial::Timer1Timer);
+  // "Observar": the overlay's shade lifts while the arcs turn.
+  m_observeWait = new tutorial::SpinWait(Timer1, Arc1, Arc2, kPauseMs, [this] { Rec_Fundo->show(); });
 
-  TutorialEngine::Card card;
-  card.title = Label14;
-  card.text = Label15;
-  card.next = Rec_Next;
-  card.back = Rec_Back;
-  card.flashing = Rectangle_MSN;
-  card.nextWidth = Anima_Rec_Next;
-  card.backWidth = Anima_Rec_Back;
-  m_steps = new TutorialEngine(this, card);
+  m_steps = new TutorialEngine(
+      this, {Label14, Label15, Rec_Next, Rec_Back, Rectangle_MSN, Anima_Rec_Next, Anima_Rec_Back});
   using namespace tutorial;
   // Steps 1 to 11 are rows 0 to 10; the look of each is in kLooks.
   const auto look = [this](int step) { return [this, step](Arrival &a) { showStep(step, a.flash); }; };
@@ -512,26 +506,9 @@ void HomeTutorial::menuCollapsedByUser() {
 }
 
 void HomeTutorial::Rectangle_ClickClick() {
-  if (Rectangle_Click->caption()->text() != QLatin1String("Observar") || Timer1->isActive()) return;
+  if (Rectangle_Click->caption()->text() != QLatin1String("Observar") || m_observeWait->isRunning()) return;
   Rec_Fundo->hide();
-  for (ArcSpinner *arc : {Arc1, Arc2}) {
-    arc->show();
-    arc->raise();
-  }
-  Timer1->start();
-}
-
-void HomeTutorial::Timer1Timer() {
-  const double turn = 720.0 / (kPauseMs / kTickMs);
-  Arc1->setRotationAngle(Arc1->rotationAngle() + turn);
-  Arc2->setRotationAngle(Arc2->rotationAngle() + turn);
-  tutorial::Tempo_Giro += kTickMs;
-  if (tutorial::Tempo_Giro >= kPauseMs) {
-    Timer1->stop();
-    for (ArcSpinner *arc : {Arc1, Arc2}) arc->hide();
-    Rec_Fundo->show();
-    tutorial::Tempo_Giro = 0;
-  }
+  m_observeWait->start();
 }
 
 void HomeTutorial::Rec_SairClick() {

@@ -30,7 +30,6 @@ class HomeTutorial : public QObject {
   void Rec_SairClick();
   // A click on the pointer: the "Observar" pause.
   void Rectangle_ClickClick();
-  void Timer1Timer();
 
   // The step shown (1 to 11; 0 for the welcome panel).
   int stepIndex() const;
@@ -80,6 +79,7 @@ class HomeTutorial : public QObject {
 
   TForm_Inc *m_home;
   TutorialEngine *m_steps = nullptr;
+  tutorial::SpinWait *m_observeWait = nullptr;
   tutorial::Animations m_animations;
   int m_inicHeight = 374;      // the welcome panel's height, animated
   int m_stepBlockHeight = 0;   // the step block's height, animated

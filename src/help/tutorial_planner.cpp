@@ -72,12 +72,7 @@ PlannerTutorial::PlannerTutorial(TForm4 *form4) : QObject(form4), m_form4(form4)
                                QStringLiteral("Image11"), QStringLiteral("Voltar"), StepButton::Arrow::Left);
   Rectangle10 = new StepButton(Rectangle9, QStringLiteral("Rectangle10"), QStringLiteral("Label17"),
                                QStringLiteral("Image10"), QStringLiteral("Próximo"), StepButton::Arrow::Right);
-  TutorialEngine::Card card;
-  card.title = Lab_Titulo;
-  card.text = Lab_Informs;
-  card.next = Rectangle10;
-  card.back = Rectangle13;
-  m_steps = new TutorialEngine(this, card);
+  m_steps = new TutorialEngine(this, {Lab_Titulo, Lab_Informs, Rectangle10, Rectangle13});
   using namespace tutorial;
   m_steps->setRows({
       {"Teste de campo", "Aqui, você pode encontrar uma sugestão para a disposição dos coletores em campo.",
