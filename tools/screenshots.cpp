@@ -7,6 +7,10 @@
 //   kov_screenshots --figures FIGURES_DIR
 //       the pictures of the help guides and the README, one size each,
 //       named tela_<screen>.png and kept small
+//   kov_screenshots --tutorial OUTPUT_DIR [WIDTHxHEIGHT ...]
+//       every step of the guided tutorial, followed as a user does, named
+//       tutorial_<NN>_<W>x<H>.png in the order shown; the steps are listed in
+//       tutorial_<W>x<H>.txt
 //
 // The data folder is a temporary one; answers to the file dialogs come from
 // files the tool writes there. Animations run instantly, so the pictures are
@@ -32,6 +36,10 @@
 #include "app/test_files.h"
 #include "export/form9.h"
 #include "export/report_preview.h"
+#include "app/form_inc.h"
+#include "help/tutorial_home.h"
+#include "help/tutorial_overlay.h"
+#include "help/tutorial_setup.h"
 #include "planner/form4.h"
 #include "setup/form1.h"
 #include "setup/form2.h"
@@ -41,6 +49,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QQueue>
@@ -48,6 +57,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTextStream>
+#include <QTest>
 
 #include <cmath>
 #include <functional>
@@ -165,6 +175,91 @@ class Shooter {
   bool m_figures;
 };
 
+void clickOn(QWidget *widget) {
+  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+  settle();
+}
+
+bool isOpen(const QWidget *button) { return button && button->isVisible() && button->width() > 0; }
+
+TutorialOverlay *overlayOf(Screen *screen) {
+  return screen ? screen->findChild<TutorialOverlay *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// The whole tutorial at one window size, a picture at every step.
+void shootTutorial(const QString &dir, const QSize &size) {
+  createScreens(true);
+  Screens &s = screens();
+  s.window->resize(size);
+  settle();
+  const QString suffix = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+  QStringList steps;
+  const auto shoot = [&](const QString &where) {
+    settle();
+    const QString path = QStringLiteral("%1/tutorial_%2_%3.png").arg(dir).arg(steps.size(), 2, 10, QLatin1Char('0')).arg(suffix);
+    s.window->grab().save(path);
+    steps << where;
+  };
+  HomeTutorial *home = s.Form_Inc->tutorial;
+  clickOn(s.Form_Inc->Rectangle5);
+  shoot(QStringLiteral("Form_Inc:welcome"));
+  clickOn(home->Rectangle11);
+  shoot(QStringLiteral("Form_Inc:") + home->Label14->text());
+  clickOn(s.Form_Inc->menu()->Img_Abrir);
+  shoot(QStringLiteral("Form_Inc:") + home->Label14->text());
+  clickOn(s.Form_Inc->menu()->Img_Fechar);
+  shoot(QStringLiteral("Form_Inc:") + home->Label14->text());
+  while (isOpen(home->Rec_Next)) {
+    clickOn(home->Rec_Next);
+    shoot(QStringLiteral("Form_Inc:") + home->Label14->text());
+  }
+  clickOn(s.Form_Inc->menu()->entry(MenuEntry::ADD));
+  const QHash<QString, MenuEntry> menuSteps = {
+      {QStringLiteral("Interpolar"), MenuEntry::Interpola},  {QStringLiteral("Continue"), MenuEntry::Resultados},
+      {QStringLiteral("Próxima página"), MenuEntry::Gr_Perfil}, {QStringLiteral("Gráfico de CV"), MenuEntry::Gr_CV},
+      {QStringLiteral("Simulação"), MenuEntry::Simula},       {QStringLiteral("Exportar"), MenuEntry::EXP}};
+  const QStringList values = {QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("1")};
+  QString last;
+  bool massesTyped = false;
+  for (int action = 0; action < 400 && tutorial::running(); ++action) {
+    Screen *screen = currentScreen();
+    TutorialOverlay *o = overlayOf(screen);
+    if (!o) break;
+    const QString where = screen->objectName() + QLatin1Char(':') + o->step() +
+                          (o->isVisible() ? QString() : QStringLiteral(" (aside)"));
+    if (where != last) shoot(where);
+    last = where;
+    if (o->isVisible() && isOpen(o->Rec_Next)) {
+      if (screen == s.Form1) {
+        auto *setup = s.Form1->findChild<SetupTutorial *>();
+        QLineEdit *edits[] = {setup->Edit1, setup->Edit2, setup->Edit3};
+        for (int i = 0; i < 3; ++i)
+          if (edits[i]->hasFocus() && edits[i]->text().isEmpty())
+            edits[i]->setText(values[i]);
+      }
+      clickOn(o->Rec_Next);
+    } else if (!o->isVisible() && o->Rec_Voltar_Tuto && isOpen(o->Rec_Voltar_Tuto)) {
+      if (screen == s.Form2 && !massesTyped) {
+        const QStringList masses = {"10", "", "30", "", "50", "12", "", "14", "", "11"};
+        for (int r = 1; r <= 2; ++r)
+          for (int c = 1; c <= 5; ++c) s.Form2->massField(r, c)->setText(masses[(r - 1) * 5 + c - 1]);
+        massesTyped = true;
+      }
+      clickOn(o->Rec_Voltar_Tuto);
+    } else if (screen == s.Form1 && o->step() == QLatin1String("Manipule os dados")) {
+      clickOn(s.Form1->findChild<SetupTutorial *>()->Rectangle11);
+    } else if (o->isVisible() && menuSteps.contains(o->step())) {
+      clickOn(screen->menu()->entry(menuSteps.value(o->step())));
+    } else {
+      programClock::advance(500);
+      settle();
+    }
+  }
+  QFile list(QStringLiteral("%1/tutorial_%2.txt").arg(dir, suffix));
+  if (list.open(QIODevice::WriteOnly)) list.write(steps.join(QLatin1Char('\n')).toUtf8() + '\n');
+  destroyScreens();
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -175,9 +270,12 @@ int main(int argc, char **argv) {
   QStringList args = QApplication::arguments();
   const bool figures = args.size() > 1 && args.at(1) == QLatin1String("--figures");
   if (figures) args.removeAt(1);
+  const bool tutorial = args.size() > 1 && args.at(1) == QLatin1String("--tutorial");
+  if (tutorial) args.removeAt(1);
   if (args.size() < 2 || (figures && args.size() != 2)) {
     std::fprintf(stderr, "usage: kov_screenshots OUTPUT_DIR [WIDTHxHEIGHT ...]\n"
-                         "       kov_screenshots --figures FIGURES_DIR\n");
+                         "       kov_screenshots --figures FIGURES_DIR\n"
+                         "       kov_screenshots --tutorial OUTPUT_DIR [WIDTHxHEIGHT ...]\n");
     return 2;
   }
   const QString out = args.at(1);
@@ -201,6 +299,13 @@ int main(int argc, char **argv) {
   programClock::setStepped(true);
   PreparedAnswers answers;
   setServices(&answers);
+
+  if (tutorial) {
+    for (const QSize &size : sizes) shootTutorial(out, size);
+    setServices(nullptr);
+    DataFolder::setRoot(QString());
+    return 0;
+  }
 
   createScreens(true);
   Screens &s = screens();

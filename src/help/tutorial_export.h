@@ -4,9 +4,7 @@
 // on to the field layout planner ("Conhecer"), which the setup screen takes
 // over.
 
-#include "help/tutorial_overlay.h"
-
-#include <QObject>
+#include "help/tutorial_engine.h"
 
 namespace kov {
 
@@ -26,33 +24,24 @@ bool exportHandsOver();
 void exportHandedOver();
 }  // namespace tutorial
 
-class ExportTutorial : public QObject {
+class ExportTutorial : public ScreenTutorial {
   Q_OBJECT
  public:
   explicit ExportTutorial(TForm9 *form9);
-
-  TutorialOverlay *overlay() const { return m_overlay; }
-
-  void FormActivate();
-  void Rec_NextClick();
-  void Rec_BackClick();
-  void Rec_SairClick();
 
   // Copies of the export banners shown in the example area.
   SvgImage *Image5 = nullptr;  // the report
   SvgImage *Image6 = nullptr;  // collected data, saves as the screen's own banner does
   SvgImage *Image7 = nullptr;  // results, likewise
 
+ protected:
+  void arrive() override;
+  void resetLook() override;
+
  private:
-  int stepIndex() const;
-  void showStep(int index, bool flash);
-  void showBanner(int index);
-  void toFirstStep();
-  void resetToFirstStep();
   void swingNextAround(int centreX);
 
   TForm9 *m_form9;
-  TutorialOverlay *m_overlay;
 };
 
 // The export screen's overlay.

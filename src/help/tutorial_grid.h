@@ -4,29 +4,16 @@
 // and "Voltar à tutoria" brings it back), then "Interpolar" and on to
 // "Resultados" through the side menu.
 
-#include "help/tutorial_overlay.h"
-
-#include <QObject>
+#include "help/tutorial_engine.h"
 
 namespace kov {
 
 class TForm2;
 
-class GridTutorial : public QObject {
+class GridTutorial : public ScreenTutorial {
   Q_OBJECT
  public:
   explicit GridTutorial(TForm2 *form2);
-
-  TutorialOverlay *overlay() const { return m_overlay; }
-
-  void FormActivate();
-  void Rec_NextClick();
-  void Rec_BackClick();
-  void Rec_SairClick();
-  void Rec_Voltar_TutoClick();
-  void Timer2Timer();
-  // The side menu's "Interpolar" while the tutorial asks for it.
-  void Rec_InterpolaClick();
 
   SvgImage *Img_Exemplo_Campo = nullptr;
   SvgImage *Img_Exemplo_Tela = nullptr;
@@ -36,19 +23,18 @@ class GridTutorial : public QObject {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void arrive() override;
+  void resetLook() override;
 
  private:
-  int stepIndex() const;
-  void showStep(int index, bool flash);
   void toExample();
-  void showArcs(bool on);
+  void usersTurnFromMenu();
   void pointAtMenu(bool animate);
   void followMenu();
   void followHeader();
 
   TForm2 *m_form2;
-  TutorialOverlay *m_overlay;
-  int m_counter = 0;  // milliseconds of the "Sua vez" pause
+  tutorial::SpinWait *m_turnWait = nullptr;
 };
 
 }  // namespace kov

@@ -25,11 +25,10 @@ constexpr int kPointerX = 8;
 
 const QString kLogo = QStringLiteral(":/app/emblem.svg");
 
-struct HomeStep {
-  const char *title;
-  const char *text;
+// What a step shows beside its texts: the card's icon, and the pointer's
+// caption, width, arrow side and whether it swings; whether "Próximo" is open.
+struct StepLook {
   const char *icon;
-  // The pointer: caption, width, arrow side and whether it swings.
   const char *caption;
   int pointerWidth;
   bool arrowRight;
@@ -38,46 +37,22 @@ struct HomeStep {
 };
 
 // Steps 1 to 11; the menu entry each one points at is in targetOf().
-const HomeStep kSteps[] = {
-    {"Abertura do menu lateral",
-     "Aqui você pode ter acesso às funcionalidades do sistema, seguindo uma sequência de processos.",
-     ":/app/menu_open.svg", "Click aqui", 190, false, true, false},
-    {"Fechamento do menu lateral",
-     "Após a abertura do menu é possível fechá-lo ao clicar no mesmo botão. Tente para continuar.",
-     ":/app/menu_close.svg", "Click aqui", 190, false, true, false},
-    {"Janela inicial",
-     "Ao clicar no botão você será direcionado para a janela de abertura do aplicativo, com informações dos "
-     "desenvolvedores.",
-     ":/app/icon_home.svg", "Observar", 190, true, false, true},
-    {"Janela de cadastro de dados",
-     "Nesta janela é realizado o cadastro do teste de campo e a inserção dos dados coletados.",
-     ":/app/icon_add.svg", "", 57, false, false, true},
-    {"Aba de resultados calculados",
-     "Aqui você poderá visualizar os resultados em uma tabela, mas estará disponível após a interpolação.",
-     ":/app/icon_results.svg", "", 57, false, false, true},
-    {"Janela com o gráfico de perfil",
-     "Com os dados interpolados, através de um gráfico de perfil, você poderá visualizar o comportamento do "
-     "perfil de distribuição.",
-     ":/app/icon_profile.svg", "", 57, false, false, true},
-    {"Janela do gráfico de CV",
-     "Nesta janela, você poderá visualizar, de forma gráfica, o coeficiente de variação e definir as melhores "
-     "larguras de trabalho.",
-     ":/app/icon_cv.svg", "", 57, false, false, true},
-    {"Janela de simulação",
-     "Após a visualização gráfica, aqui é possível testar diferentes larguras de trabalho e visualizar suas "
-     "respectivas sobreposições.",
-     ":/app/icon_simulation.svg", "", 57, false, false, true},
-    {"Aba de exportação de projeto", "Aqui você poderá exportar os dados e o projeto em formato CSV ou PDF.",
-     ":/app/icon_report.svg", "", 57, false, false, true},
-    {"Página com guias de ajuda",
-     "Para mais informações, você poderá encontrar 6 guias de ajuda, segmentados por temas.",
-     ":/app/icon_help.svg", "", 57, false, false, true},
-    {"Próxima página",
-     "Para continuar o tutorial, abra a página de “cadastro de dados”, caso contrário, click em “sair”.",
-     nullptr, "Click aqui", 190, false, true, false},
+const StepLook kLooks[] = {
+    {":/app/menu_open.svg", "Click aqui", 190, false, true, false},
+    {":/app/menu_close.svg", "Click aqui", 190, false, true, false},
+    {":/app/icon_home.svg", "Observar", 190, true, false, true},
+    {":/app/icon_add.svg", "", 57, false, false, true},
+    {":/app/icon_results.svg", "", 57, false, false, true},
+    {":/app/icon_profile.svg", "", 57, false, false, true},
+    {":/app/icon_cv.svg", "", 57, false, false, true},
+    {":/app/icon_simulation.svg", "", 57, false, false, true},
+    {":/app/icon_report.svg", "", 57, false, false, true},
+    {":/app/icon_help.svg", "", 57, false, false, true},
+    {nullptr, "Click aqui", 190, false, true, false},
 };
 
-const HomeStep &stepAt(int index) { return kSteps[index - 1]; }
+const StepLook &stepAt(int index) { return kLooks[index - 1]; }
+
 
 QWidget *addRule(QWidget *parent) {
   auto *line = new RoundedRect(parent);
@@ -226,11 +201,74 @@ HomeTutorial::HomeTutorial(TForm_Inc *home) : QObject(home), m_home(home) {
   Anima_Rec_Vai_Volta_Click->AutoReverse = true;
   Anima_Rec_Vai_Volta_Click->Loop = true;
   Timer1 = m_animations.addTimer(this, QStringLiteral("Timer1"), kTickMs);
-  connect(Timer1, &ClockTimer::timeout, this, &HomeTutorial::Timer1Timer);
+  // "Observar": the overlay's shade lifts while the arcs turn.
+  m_observeWait = new tutorial::SpinWait(Timer1, Arc1, Arc2, kPauseMs, [this] { Rec_Fundo->show(); });
 
+  m_steps = new TutorialEngine(
+      this, {Label14, Label15, Rec_Next, Rec_Back, Rectangle_MSN, Anima_Rec_Next, Anima_Rec_Back});
+  using namespace tutorial;
+  // Steps 1 to 11 are rows 0 to 10; the look of each is in kLooks.
+  const auto look = [this](int step) { return [this, step](Arrival &a) { showStep(step, a.flash); }; };
+  m_steps->setRows({
+      // The menu's own icons drive the first two steps.
+      {"Abertura do menu lateral",
+       "Aqui você pode ter acesso às funcionalidades do sistema, seguindo uma sequência de processos.", Nowhere,
+       Welcome, nullptr,
+       [this](Arrival &a) {
+         // Back from step 2: the menu collapses again.
+         if (!a.forward) m_home->menu()->Img_FecharClick();
+         showStep(1, a.flash);
+       }},
+      {"Fechamento do menu lateral",
+       "Após a abertura do menu é possível fechá-lo ao clicar no mesmo botão. Tente para continuar.", Nowhere,
+       Preceding, nullptr,
+       [this](Arrival &a) {
+         if (!a.forward) m_home->menu()->Img_AbrirClick();
+         showStep(2, a.flash);
+       }},
+      {"Janela inicial",
+       "Ao clicar no botão você será direcionado para a janela de abertura do aplicativo, com informações dos "
+       "desenvolvedores.",
+       Following, Preceding, nullptr, look(3)},
+      {"Janela de cadastro de dados",
+       "Nesta janela é realizado o cadastro do teste de campo e a inserção dos dados coletados.", Following,
+       Preceding, nullptr, look(4)},
+      {"Aba de resultados calculados",
+       "Aqui você poderá visualizar os resultados em uma tabela, mas estará disponível após a interpolação.",
+       Following, Preceding, nullptr, look(5)},
+      {"Janela com o gráfico de perfil",
+       "Com os dados interpolados, através de um gráfico de perfil, você poderá visualizar o comportamento do "
+       "perfil de distribuição.",
+       Following, Preceding, nullptr, look(6)},
+      {"Janela do gráfico de CV",
+       "Nesta janela, você poderá visualizar, de forma gráfica, o coeficiente de variação e definir as melhores "
+       "larguras de trabalho.",
+       Following, Preceding, nullptr, look(7)},
+      {"Janela de simulação",
+       "Após a visualização gráfica, aqui é possível testar diferentes larguras de trabalho e visualizar suas "
+       "respectivas sobreposições.",
+       Following, Preceding, nullptr, look(8)},
+      {"Aba de exportação de projeto", "Aqui você poderá exportar os dados e o projeto em formato CSV ou PDF.",
+       Following, Preceding, nullptr, look(9)},
+      {"Página com guias de ajuda",
+       "Para mais informações, você poderá encontrar 6 guias de ajuda, segmentados por temas.", Following,
+       Preceding, nullptr, look(10)},
+      {"Próxima página",
+       "Para continuar o tutorial, abra a página de “cadastro de dados”, caso contrário, click em “sair”.", Nowhere,
+       Preceding, nullptr,
+       [this](Arrival &a) {
+         if (a.forward) {
+           // On to "Adicionar Dados": the pointer swings and grows its caption back.
+           Anima_Rec_A_Click->StartValue = 40;
+           Rectangle_Click->resize(40, TutorialPointer::Height);
+         }
+         showStep(11, a.flash);
+       }},
+  });
+  connect(m_steps, &TutorialEngine::welcomed, this, &HomeTutorial::backToWelcome);
   connect(Rectangle11, &RoundedRect::clicked, this, &HomeTutorial::Rectangle11Click);
-  connect(Rec_Next, &RoundedRect::clicked, this, &HomeTutorial::Rec_NextClick);
-  connect(Rec_Back, &RoundedRect::clicked, this, &HomeTutorial::Rec_BackClick);
+  connect(Rec_Next, &RoundedRect::clicked, m_steps, &TutorialEngine::next);
+  connect(Rec_Back, &RoundedRect::clicked, m_steps, &TutorialEngine::back);
   connect(Rec_Sair, &RoundedRect::clicked, this, &HomeTutorial::Rec_SairClick);
   connect(Rectangle_Click, &RoundedRect::clicked, this, &HomeTutorial::Rectangle_ClickClick);
   // The menu's own icons drive the first two steps; the collapse that "Voltar"
@@ -301,11 +339,9 @@ void HomeTutorial::layoutCard() {
 }
 
 int HomeTutorial::stepIndex() const {
-  if (!Layout_Inic->isHidden()) return kWelcome;
-  const QString title = Label14->text();
-  for (int i = 1; i <= kLastStep; ++i)
-    if (title == QString::fromUtf8(stepAt(i).title)) return i;
-  return kWelcome;
+  // The welcome panel collapsing after "Iniciar" already shows step 1.
+  if (!Layout_Inic->isHidden() && !Anima_Lay_Inic->Running()) return kWelcome;
+  return m_steps->current() + 1;
 }
 
 QWidget *HomeTutorial::targetOf(int index) const {
@@ -341,9 +377,7 @@ void HomeTutorial::openButton(StepButton *button, FloatAnimation *animation, boo
 }
 
 void HomeTutorial::showStep(int index, bool animate) {
-  const HomeStep &step = stepAt(index);
-  Label14->setText(QString::fromUtf8(step.title));
-  Label15->setText(QString::fromUtf8(step.text));
+  const StepLook &step = stepAt(index);
   Image5->setResource(step.icon ? QString::fromLatin1(step.icon) : kLogo);
   Image5->setRotation(index == 2 ? 180 : 0);
   Rectangle6->setVisible(index <= 10);
@@ -378,7 +412,6 @@ void HomeTutorial::showStep(int index, bool animate) {
     Anima_Rec_Vai_Volta_Next->Stop();
   }
   openButton(Rec_Back, Anima_Rec_Back, true);
-  if (animate) Rectangle_MSN->flash()->Start();
 }
 
 void HomeTutorial::Rectangle5Click() {
@@ -395,8 +428,7 @@ void HomeTutorial::Rectangle5Click() {
   m_inicHeight = 374;
   Layout_Abr_Menu->hide();
   m_stepBlockHeight = 0;
-  Label14->setText(QString::fromUtf8(stepAt(1).title));
-  Label15->setText(QString::fromUtf8(stepAt(1).text));
+  m_steps->show(0);
   Rectangle_MSN->setFill(colors::White);
   Rectangle_Click->hide();
   Rectangle_Click->setCaption(QStringLiteral("Click aqui"));
@@ -439,81 +471,44 @@ void HomeTutorial::Rectangle11Click() {
   Layout_Abr_Menu->show();
   Anima_Lay_Menu->play(false);
   Rectangle_Click->resize(0, TutorialPointer::Height);
-  showStep(1, false);
+  m_steps->go(0, false);
 }
 
-void HomeTutorial::Rec_NextClick() {
-  const int index = stepIndex();
-  if (!Rec_Next->isOpen() || index < 3 || index > 10) return;
-  if (index == 10) {
-    // On to "Adicionar Dados": the pointer swings and grows its caption back.
-    Anima_Rec_A_Click->StartValue = 40;
-    Rectangle_Click->resize(40, TutorialPointer::Height);
-  }
-  showStep(index + 1, true);
-}
-
-void HomeTutorial::Rec_BackClick() {
-  const int index = stepIndex();
-  if (!Rec_Back->isOpen() || index < 1) return;
-  if (index == 1) {
-    Rectangle_Click->hide();
-    Anima_Rec_Vai_Volta_Click->Stop();
-    Image5->setResource(kLogo);
-    Image5->setRotation(0);
-    Rectangle6->hide();
-    openButton(Rec_Back, Anima_Rec_Back, false);
-    Anima_Lay_Menu->Stop();
-    Layout_Abr_Menu->hide();
-    m_stepBlockHeight = 0;
-    m_inicHeight = 374;
-    Layout_Inic->show();
-    Anima_Rec_msn->StartValue = Rectangle_MSN->height();
-    Anima_Rec_msn->StopValue = 454;
-    Anima_Rec_msn->DelayMs = 0;
-    Anima_Rec_msn->play(false);
-    GradientAnimation1->Start();
-    layoutCard();
-    Rectangle_MSN->flash()->Start();
-    return;
-  }
-  // Steps 2 and 3 move the menu back the way the user moved it.
-  if (index == 2) m_home->menu()->Img_FecharClick();
-  if (index == 3) m_home->menu()->Img_AbrirClick();
-  showStep(index - 1, true);
+void HomeTutorial::backToWelcome() {
+  Rectangle_Click->hide();
+  Anima_Rec_Vai_Volta_Click->Stop();
+  Image5->setResource(kLogo);
+  Image5->setRotation(0);
+  Rectangle6->hide();
+  openButton(Rec_Back, Anima_Rec_Back, false);
+  Anima_Lay_Menu->Stop();
+  Layout_Abr_Menu->hide();
+  m_stepBlockHeight = 0;
+  m_inicHeight = 374;
+  Layout_Inic->show();
+  Anima_Rec_msn->StartValue = Rectangle_MSN->height();
+  Anima_Rec_msn->StopValue = 454;
+  Anima_Rec_msn->DelayMs = 0;
+  Anima_Rec_msn->play(false);
+  GradientAnimation1->Start();
+  layoutCard();
+  Rectangle_MSN->flash()->Start();
 }
 
 void HomeTutorial::menuOpenedByUser() {
   if (!tutorial::running() || !m_started) return;
-  if (stepIndex() == 1) showStep(2, true);
+  if (stepIndex() == 1) m_steps->go(1);
 }
 
 void HomeTutorial::menuCollapsedByUser() {
   if (!tutorial::running() || !m_started) return;
-  if (stepIndex() == 2) showStep(3, true);
+  if (stepIndex() == 2) m_steps->go(2);
 }
 
 void HomeTutorial::Rectangle_ClickClick() {
-  if (Rectangle_Click->caption()->text() != QLatin1String("Observar") || Timer1->isActive()) return;
+  if (Rectangle_Click->caption()->text() != QLatin1String("Observar") || m_observeWait->isRunning()) return;
   Rec_Fundo->hide();
-  for (ArcSpinner *arc : {Arc1, Arc2}) {
-    arc->show();
-    arc->raise();
-  }
-  Timer1->start();
-}
-
-void HomeTutorial::Timer1Timer() {
-  const double turn = 720.0 / (kPauseMs / kTickMs);
-  Arc1->setRotationAngle(Arc1->rotationAngle() + turn);
-  Arc2->setRotationAngle(Arc2->rotationAngle() + turn);
-  tutorial::Tempo_Giro += kTickMs;
-  if (tutorial::Tempo_Giro >= kPauseMs) {
-    Timer1->stop();
-    for (ArcSpinner *arc : {Arc1, Arc2}) arc->hide();
-    Rec_Fundo->show();
-    tutorial::Tempo_Giro = 0;
-  }
+  m_observeWait->start();
 }
 
 void HomeTutorial::Rec_SairClick() {

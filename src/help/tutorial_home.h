@@ -3,7 +3,7 @@
 // steps that walk through the side menu, ending at "Adicionar Dados", from
 // where the setup screen's overlay takes over.
 
-#include "help/tutorial_overlay.h"
+#include "help/tutorial_engine.h"
 
 #include <QWidget>
 
@@ -27,14 +27,11 @@ class HomeTutorial : public QObject {
   void Rectangle5Click();
   // "Iniciar" on the welcome panel.
   void Rectangle11Click();
-  void Rec_NextClick();
-  void Rec_BackClick();
   void Rec_SairClick();
   // A click on the pointer: the "Observar" pause.
   void Rectangle_ClickClick();
-  void Timer1Timer();
 
-  // The step shown (the title's index in the table, 0 for the welcome panel).
+  // The step shown (1 to 11; 0 for the welcome panel).
   int stepIndex() const;
 
   QWidget *Layout_Tutoria = nullptr;
@@ -71,6 +68,8 @@ class HomeTutorial : public QObject {
  private:
   void menuOpenedByUser();
   void menuCollapsedByUser();
+  void backToWelcome();
+  // The look of step `index` (1 to 11) after its texts.
   void showStep(int index, bool animate);
   QWidget *targetOf(int index) const;
   void movePointerTo(int index);
@@ -79,6 +78,8 @@ class HomeTutorial : public QObject {
   void layoutCard();
 
   TForm_Inc *m_home;
+  TutorialEngine *m_steps = nullptr;
+  tutorial::SpinWait *m_observeWait = nullptr;
   tutorial::Animations m_animations;
   int m_inicHeight = 374;      // the welcome panel's height, animated
   int m_stepBlockHeight = 0;   // the step block's height, animated

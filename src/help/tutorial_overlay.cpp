@@ -14,6 +14,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 
 namespace kov {
 
@@ -186,17 +187,27 @@ class PointerArrow : public QWidget {
     m_right = right;
     update();
   }
+  void setUp(bool up) {
+    m_up = up;
+    update();
+  }
 
  protected:
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    if (m_right) {
+    double h = height();
+    double w = width();
+    if (m_up) {
+      // The same arrow turned a quarter: its tip at the top.
+      p.translate(w / 2, h / 2);
+      p.rotate(90);
+      std::swap(w, h);
+      p.translate(-w / 2, -h / 2);
+    } else if (m_right) {
       p.translate(width(), 0);
       p.scale(-1, 1);
     }
-    const double h = height();
-    const double w = width();
     QPainterPath path;
     path.moveTo(2, h / 2);
     path.lineTo(h / 2, 3);
@@ -211,6 +222,7 @@ class PointerArrow : public QWidget {
 
  private:
   bool m_right = false;
+  bool m_up = false;
 };
 }  // namespace
 
@@ -238,11 +250,22 @@ void TutorialPointer::setArrowRight(bool right) {
   relayout();
 }
 
+void TutorialPointer::setArrowUp(bool up) {
+  m_up = up;
+  static_cast<PointerArrow *>(m_arrow)->setUp(up);
+  relayout();
+}
+
 void TutorialPointer::resizeEvent(QResizeEvent *) { relayout(); }
 
 void TutorialPointer::relayout() {
   const int arrowW = 40;
   const int h = height();
+  if (m_up) {
+    m_arrow->setGeometry(qMax(0, (width() - 28) / 2), (h - arrowW) / 2, 28, arrowW);
+    m_caption->setGeometry(0, 0, 0, 0);
+    return;
+  }
   if (m_caption->text().isEmpty()) {
     m_arrow->setGeometry(qMax(0, (width() - arrowW) / 2), (h - 28) / 2, arrowW, 28);
     m_caption->setGeometry(0, 0, 0, 0);
@@ -264,6 +287,7 @@ QPoint TutorialPointer::placeFor(const QWidget *target, int width) const {
   const QPoint topLeft = target->mapTo(parent->window(), QPoint(0, 0));
   const QPoint origin = parent->mapTo(parent->window(), QPoint(0, 0));
   const QRect r(topLeft - origin, target->size());
+  if (m_up) return QPoint(r.center().x() - width / 2, r.bottom() + 5);
   const int y = r.center().y() - Height / 2;
   const int x = m_right ? r.left() - 4 - width : r.right() + 5;
   return QPoint(x, y);
@@ -453,9 +477,15 @@ void TutorialOverlay::followContent() {
                                              m_screen->height() - 44);
 }
 
-void TutorialOverlay::resizeEvent(QResizeEvent *) {
+void TutorialOverlay::resizeEvent(QResizeEvent *e) {
   Rec_Fundo->setGeometry(rect());
   Rec_Sair->setGeometry(width() - 8 - 100, height() - 8 - 32, 100, 32);
+  // A card centred in the overlay stays centred while the overlay widens or
+  // narrows beside the side menu.
+  const int oldWidth = e->oldSize().width();
+  if (oldWidth > 0 && oldWidth != width() && !Anima_Rec_msn_X->Running() &&
+      qAbs(Rec_MSN->x() - (oldWidth - Rec_MSN->width()) / 2) <= 1)
+    Rec_MSN->move(qMax(0, (width() - Rec_MSN->width()) / 2), Rec_MSN->y());
 }
 
 void TutorialOverlay::layoutCard() {

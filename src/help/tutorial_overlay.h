@@ -96,8 +96,11 @@ class TutorialPointer : public RoundedRect {
   // The arrow points left (at a control left of the pointer) or right.
   void setArrowRight(bool right);
   bool arrowRight() const { return m_right; }
+  // The arrow points up, at a control above the pointer; the caption is left out.
+  void setArrowUp(bool up);
   // Where the pointer stands, in its parent, so that its arrow touches `target`
-  // at its vertical centre: right of the target when the arrow points left.
+  // at its vertical centre: right of the target when the arrow points left;
+  // under its middle when the arrow points up.
   QPoint placeFor(const QWidget *target, int width) const;
 
  protected:
@@ -108,6 +111,7 @@ class TutorialPointer : public RoundedRect {
   QWidget *m_arrow;
   QLabel *m_caption;
   bool m_right = false;
+  bool m_up = false;
 };
 
 // The message card: white, rounded, flashing light grey at a step change.

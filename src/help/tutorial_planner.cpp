@@ -27,49 +27,16 @@ constexpr int kLast = 9;
 // The look of Montar and Limpar a step sets on entry.
 enum class Buttons { Keep, MontarLit, LimparLit, BothBlue };
 
-struct PlannerStep {
-  const char *title;
-  const char *text;
-  int field;  // 1 .. 5: the planner's Edit1 .. Edit5 takes the focus; 0: none
+// What a step does beside its texts: the planner field that takes the focus
+// (1 .. 5: Edit1 .. Edit5; 0: none) and the look of Montar and Limpar.
+struct StepLook {
+  int field;
   Buttons buttons;
 };
 
-const PlannerStep kSteps[] = {
-    {"Teste de campo", "Aqui, você pode encontrar uma sugestão para a disposição dos coletores em campo.", 0,
-     Buttons::Keep},
-    {"Largura de trabalho",
-     "Neste campo, é necessário adicionar a largura total de trabalho em que você deseja avaliar a distribuição.",
-     1, Buttons::Keep},
-    {"Largura de coletor",
-     "Aqui você deve inserir a largura do recipiente responsável pela coleta do material em campo.", 2,
-     Buttons::Keep},
-    {"Faixa dos rodados",
-     "Adicione a quantidade de coletores que serão equivalentes ao tamanho do rodado, onde o pneu irá passar.", 3,
-     Buttons::Keep},
-    {"Coletores inexistentes",
-     "Adicione a quantidade de coletores que serão equivalentes à distância pretendida entre os coletores reais.",
-     5, Buttons::Keep},
-    {"Sob a máquina",
-     "Adicione a quantidade de coletores que serão equivalentes ao espaço sob a máquina, ou seja, o espaço entre os "
-     "rodados.",
-     4, Buttons::Keep},
-    {"Montar",
-     "Aqui, é possível gerar a disposição dos coletores em campo, lembrando que sempre haverá um coletor no início "
-     "e outro no fim.",
-     0, Buttons::MontarLit},
-    {"Limpar", "Neste botão, é possível limpar uma simulação já feita para realizar outra simulação.", 0,
-     Buttons::LimparLit},
-    {"Análise",
-     "No canto direito, há algumas informações que podem ser úteis na programação do teste que será realizado.", 0,
-     Buttons::BothBlue},
-    {"Parabéns",
-     "Você completou todo o treinamento do software Kovantel 4.0. Caso tenha mais dúvidas, utilize os guias na "
-     "página de ajuda ou mande um e-mail para",
-     0, Buttons::Keep},
-};
-constexpr int kStepCount = int(std::size(kSteps));
-
-QString text(const char *utf8) { return QString::fromUtf8(utf8); }
+const StepLook kLooks[] = {{0, Buttons::Keep}, {1, Buttons::Keep},      {2, Buttons::Keep},      {3, Buttons::Keep},
+                           {5, Buttons::Keep}, {4, Buttons::Keep},      {0, Buttons::MontarLit}, {0, Buttons::LimparLit},
+                           {0, Buttons::BothBlue}, {0, Buttons::Keep}};
 
 void setPixelSize(QLabel *label, int px) {
   QFont font = label->font();
@@ -105,14 +72,48 @@ PlannerTutorial::PlannerTutorial(TForm4 *form4) : QObject(form4), m_form4(form4)
                                QStringLiteral("Image11"), QStringLiteral("Voltar"), StepButton::Arrow::Left);
   Rectangle10 = new StepButton(Rectangle9, QStringLiteral("Rectangle10"), QStringLiteral("Label17"),
                                QStringLiteral("Image10"), QStringLiteral("Próximo"), StepButton::Arrow::Right);
+  m_steps = new TutorialEngine(this, {Lab_Titulo, Lab_Informs, Rectangle10, Rectangle13});
+  using namespace tutorial;
+  m_steps->setRows({
+      {"Teste de campo", "Aqui, você pode encontrar uma sugestão para a disposição dos coletores em campo.",
+       Following, Nowhere},
+      {"Largura de trabalho",
+       "Neste campo, é necessário adicionar a largura total de trabalho em que você deseja avaliar a distribuição."},
+      {"Largura de coletor",
+       "Aqui você deve inserir a largura do recipiente responsável pela coleta do material em campo."},
+      {"Faixa dos rodados",
+       "Adicione a quantidade de coletores que serão equivalentes ao tamanho do rodado, onde o pneu irá passar."},
+      {"Coletores inexistentes",
+       "Adicione a quantidade de coletores que serão equivalentes à distância pretendida entre os coletores reais."},
+      {"Sob a máquina",
+       "Adicione a quantidade de coletores que serão equivalentes ao espaço sob a máquina, ou seja, o espaço entre "
+       "os rodados."},
+      {"Montar",
+       "Aqui, é possível gerar a disposição dos coletores em campo, lembrando que sempre haverá um coletor no "
+       "início e outro no fim."},
+      {"Limpar", "Neste botão, é possível limpar uma simulação já feita para realizar outra simulação."},
+      {"Análise",
+       "No canto direito, há algumas informações que podem ser úteis na programação do teste que será realizado."},
+      // "Concluir e Fechar" closes the planner.
+      {"Parabéns",
+       "Você completou todo o treinamento do software Kovantel 4.0. Caso tenha mais dúvidas, utilize os guias na "
+       "página de ajuda ou mande um e-mail para",
+       Ends, Nowhere},
+  });
+  m_steps->textFor = [this](int index) {
+    return index == kLast ? tutorial::withSupportAddress(m_steps->row(index).text)
+                          : QString::fromUtf8(m_steps->row(index).text);
+  };
+  connect(m_steps, &TutorialEngine::entered, this, &PlannerTutorial::showStep);
+  connect(m_steps, &TutorialEngine::ended, form4, &TForm4::FormClose);
   FloatAnimation1 = m_animations.add(this, QStringLiteral("FloatAnimation1"), [this](double w) {
     Lay_Tutoria->resize(qRound(w), Lay_Tutoria->height());
   }, 500);
   Lay_Tutoria->installEventFilter(this);
   Lay_Tutoria->hide();
 
-  connect(Rectangle10, &RoundedRect::clicked, this, &PlannerTutorial::Rectangle10Click);
-  connect(Rectangle13, &RoundedRect::clicked, this, &PlannerTutorial::Rectangle13Click);
+  connect(Rectangle10, &RoundedRect::clicked, m_steps, &TutorialEngine::next);
+  connect(Rectangle13, &RoundedRect::clicked, m_steps, &TutorialEngine::back);
   connect(form4, &TForm4::activated, this, &PlannerTutorial::FormActivate);
   connect(form4, &TForm4::closing, this, &PlannerTutorial::FormClose);
 }
@@ -182,20 +183,12 @@ void PlannerTutorial::openPanel() {
   layoutPanel();
   Lay_Tutoria->show();
   Lay_Tutoria->raise();
-  showStep(0);
+  m_steps->go(0, false);
 }
 
-int PlannerTutorial::stepIndex() const {
-  const QString title = Lab_Titulo->text();
-  for (int i = 0; i < kStepCount; ++i)
-    if (title == text(kSteps[i].title)) return i;
-  return -1;
-}
-
+// The look of a step, after its texts.
 void PlannerTutorial::showStep(int index) {
-  const PlannerStep &step = kSteps[index];
-  Lab_Titulo->setText(text(step.title));
-  Lab_Informs->setText(index == kLast ? tutorial::withSupportAddress(step.text) : text(step.text));
+  const StepLook &step = kLooks[index];
   const QList<QLineEdit *> fields = {m_form4->Edit1, m_form4->Edit2, m_form4->Edit3, m_form4->Edit4, m_form4->Edit5};
   if (step.field > 0) fields[step.field - 1]->setFocus();
   RoundedRect *montar = m_form4->Rectangle2;
@@ -229,19 +222,9 @@ void PlannerTutorial::showStep(int index) {
   tutorial::playFrom(FloatAnimation1, Lay_Tutoria->width(), m_form4->width());
 }
 
-void PlannerTutorial::Rectangle10Click() {
-  const int index = stepIndex();
-  if (index >= 0 && index < kLast) {
-    showStep(index + 1);
-    return;
-  }
-  m_form4->FormClose();
-}
+void PlannerTutorial::Rectangle10Click() { m_steps->next(); }
 
-void PlannerTutorial::Rectangle13Click() {
-  const int index = stepIndex();
-  if (index > 0 && index < kLast) showStep(index - 1);
-}
+void PlannerTutorial::Rectangle13Click() { m_steps->back(); }
 
 void PlannerTutorial::FormClose() {
   // Closing the planner ends the tutorial as the setup screen's "Sair" does.

@@ -4,7 +4,7 @@
 // the planner's fields and buttons, and its last step closes the planner and
 // ends the tutorial.
 
-#include "help/tutorial_overlay.h"
+#include "help/tutorial_engine.h"
 
 #include <QObject>
 
@@ -39,7 +39,6 @@ class PlannerTutorial : public QObject {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  int stepIndex() const;
   void showStep(int index);
   void openPanel();
   void endPanel();
@@ -47,6 +46,7 @@ class PlannerTutorial : public QObject {
   void setBackground(Qt::GlobalColor colour);
 
   TForm4 *m_form4;
+  TutorialEngine *m_steps = nullptr;
   tutorial::Animations m_animations;
   bool m_lastStep = false;  // the panel fills the window and "Próximo" closes
 };

@@ -28,42 +28,18 @@ constexpr int kSimuPointerWidth = 180;  // the planner opens its panel at exactl
 
 const QString kWarningTitle = QStringLiteral("Atenção!");
 
-struct SetupStep {
-  const char *title;
-  const char *text;
+// What the field steps (rows 1 to 4) show beside their texts.
+struct FieldStep {
   const char *warning;  // shown instead of the next step while the example field is empty
   const char *picture;
 };
 
-const SetupStep kSteps[] = {
-    {"Página de cadastro de dados",
-     "Inicialmente, devem ser informadas as características do teste de campo e, posteriormente, os dados "
-     "coletados.",
-     nullptr, nullptr},
-    {"Número de coletores",
-     "Aqui você deve inserir o número total de coletores utilizados no teste, os quais representam a largura de "
-     "trabalho.",
-     "Adicione um valor no campo número de coletores para prosseguir.", ":/tutorial/img_ncol.svg"},
-    {"Número de repetições",
-     "Neste campo, as repetições representam o número de fileiras ou vezes em que o teste foi efetuado.",
-     "Adicione um valor no campo número de repetições para prosseguir.", ":/tutorial/img_rep.svg"},
-    {"Número de passadas",
-     "Neste campo, as passadas representam a quantidade de vezes que o implemento passou sobre um mesmo teste.",
-     "Adicione um valor no campo número de passadas para prosseguir.", ":/tutorial/img_pas.svg"},
-    {"Largura do coletor",
-     "Neste campo, você deve inserir a largura do recipiente utilizado para coleta do material em campo.",
-     "Adicione um valor no campo largura do coletor para prosseguir.", ":/tutorial/img_larg.svg"},
-    {"Botão cadastrar dados",
-     "Ao clicar aqui, você poderá adicionar os valores de massa coletados em campos individuais.", nullptr,
-     nullptr},
-    {"Botão importar", "Ao clicar aqui você poderá adicionar dados de um arquivo CSV ou TXT salvo anteriormente.",
-     nullptr, nullptr},
-    {"Botão editar",
-     "Quando os dados já foram inseridos, você poderá retornar à janela de inserção de dados clicando aqui.",
-     nullptr, nullptr},
-    {"Manipule os dados", "Tente importar um arquivo ou cadastrar dados.", nullptr, nullptr},
+const FieldStep kFieldSteps[] = {
+    {"Adicione um valor no campo número de coletores para prosseguir.", ":/tutorial/img_ncol.svg"},
+    {"Adicione um valor no campo número de repetições para prosseguir.", ":/tutorial/img_rep.svg"},
+    {"Adicione um valor no campo número de passadas para prosseguir.", ":/tutorial/img_pas.svg"},
+    {"Adicione um valor no campo largura do coletor para prosseguir.", ":/tutorial/img_larg.svg"},
 };
-constexpr int kStepCount = int(std::size(kSteps));
 
 QString text(const char *utf8) { return QString::fromUtf8(utf8); }
 
@@ -118,20 +94,50 @@ RoundedRect *exampleButton(QWidget *panel, const QString &name, const QString &c
 
 }  // namespace
 
-SetupTutorial::SetupTutorial(TForm1 *form1) : QObject(form1), m_form1(form1) {
-  setObjectName(QStringLiteral("SetupTutorial"));
-  TutorialOverlay::Options options;
-  options.exampleArea = true;
-  options.pictureStrip = true;
-  m_overlay = new TutorialOverlay(form1, options);
+SetupTutorial::SetupTutorial(TForm1 *form1)
+    : ScreenTutorial(form1, QStringLiteral("SetupTutorial"),
+                     TutorialOverlay::Options{/*exampleArea*/ true, /*pictureStrip*/ true}),
+      m_form1(form1) {
+  using namespace tutorial;
+  const auto enter = [this](int index) { return [this, index](Arrival &a) { enterStep(index, a); }; };
+  const auto holds = [this](int index) { return [this, index] { return holdForEmptyField(index); }; };
+  m_steps->setRows({
+      {"Página de cadastro de dados",
+       "Inicialmente, devem ser informadas as características do teste de campo e, posteriormente, os dados "
+       "coletados.",
+       Following, Nowhere, nullptr, enter(0)},
+      {"Número de coletores",
+       "Aqui você deve inserir o número total de coletores utilizados no teste, os quais representam a largura de "
+       "trabalho.",
+       Following, Preceding, nullptr, enter(1), holds(1)},
+      {"Número de repetições",
+       "Neste campo, as repetições representam o número de fileiras ou vezes em que o teste foi efetuado.",
+       Following, Preceding, nullptr, enter(2), holds(2)},
+      {"Número de passadas",
+       "Neste campo, as passadas representam a quantidade de vezes que o implemento passou sobre um mesmo teste.",
+       Following, Preceding, nullptr, enter(3), holds(3)},
+      {"Largura do coletor",
+       "Neste campo, você deve inserir a largura do recipiente utilizado para coleta do material em campo.",
+       Following, Preceding, nullptr, enter(4), holds(4)},
+      {"Botão cadastrar dados",
+       "Ao clicar aqui, você poderá adicionar os valores de massa coletados em campos individuais.", Following,
+       Preceding, nullptr, enter(5)},
+      {"Botão importar", "Ao clicar aqui você poderá adicionar dados de um arquivo CSV ou TXT salvo anteriormente.",
+       Following, Preceding, nullptr, enter(6)},
+      {"Botão editar",
+       "Quando os dados já foram inseridos, você poderá retornar à janela de inserção de dados clicando aqui.",
+       Following, Preceding, nullptr, enter(7)},
+      {"Manipule os dados", "Tente importar um arquivo ou cadastrar dados.", Nowhere, Preceding, nullptr, enter(8)},
+  });
   buildExample();
   Timer2 = m_overlay->animations().addTimer(this, QStringLiteral("Timer2"), 8000);
-  connect(Timer2, &ClockTimer::timeout, this, &SetupTutorial::Timer2Timer);
-  connect(m_overlay, &TutorialOverlay::nextClicked, this, &SetupTutorial::Rec_NextClick);
-  connect(m_overlay, &TutorialOverlay::backClicked, this, &SetupTutorial::Rec_BackClick);
-  connect(m_overlay, &TutorialOverlay::exitClicked, this, &SetupTutorial::Rec_SairClick);
-  connect(form1, &Screen::activated, this, &SetupTutorial::FormActivate);
-  m_overlay->Img_Tutorial->setResource(text(kSteps[1].picture));
+  m_steps->addStepTimer(Timer2);
+  // A warning goes on by itself after a while.
+  connect(Timer2, &ClockTimer::timeout, this, [this] {
+    Timer2->stop();
+    m_steps->advance();
+  });
+  m_overlay->Img_Tutorial->setResource(text(kFieldSteps[0].picture));
 
   // The pointer at "Simular Agora" stands on the screen itself: the overlay
   // is hidden while it shows. Both animations place it from the tab each
@@ -251,24 +257,8 @@ QWidget *SetupTutorial::targetOf(int index) const {
   }
 }
 
-bool SetupTutorial::onWarning() const { return m_overlay->step() == kWarningTitle; }
-
-int SetupTutorial::stepIndex() const {
-  const QString title = m_overlay->step();
-  const QString shown = m_overlay->Lab_Informs->text();
-  for (int i = 0; i < kStepCount; ++i) {
-    if (title == text(kSteps[i].title)) return i;
-    if (title == kWarningTitle && kSteps[i].warning && shown == text(kSteps[i].warning)) return i;
-  }
-  return -1;
-}
-
-void SetupTutorial::showStep(int index, bool flash) {
-  m_overlay->setStep(text(kSteps[index].title), text(kSteps[index].text), flash);
-}
-
 void SetupTutorial::showPicture(int index) {
-  if (kSteps[index].picture) m_overlay->Img_Tutorial->setResource(text(kSteps[index].picture));
+  if (index >= 1 && index <= kLastField) m_overlay->Img_Tutorial->setResource(text(kFieldSteps[index - 1].picture));
 }
 
 void SetupTutorial::openPicture(int delayMs) {
@@ -279,17 +269,9 @@ void SetupTutorial::closePicture() {
   tutorial::playFrom(m_overlay->Anima_Rec_Img, m_overlay->Rec_Img->height(), 0, 200);
 }
 
-void SetupTutorial::FormActivate() {
-  if (tutorial::running() && tutorial::screenLeft(m_form1) != 1 && arrivalFlag() == 1) {
-    Timer2->stop();
-    resetToFirstStep();
-    m_overlay->openAt(text(kSteps[kFirst].title), text(kSteps[kFirst].text));
-    if (m_form1->menu()->state() == 0) m_form1->menu()->Img_FecharClick();
-    setArrivalFlag(0);
-  }
-  handOverToPlanner();
-  if (tutorial::screenLeft(m_form1) == 1) Rec_SairClick();
-}
+void SetupTutorial::arrive() { collapseMenu(); }
+
+void SetupTutorial::activated() { handOverToPlanner(); }
 
 void SetupTutorial::handOverToPlanner() {
   if (!tutorial::running() || !tutorial::exportHandsOver()) return;
@@ -334,13 +316,38 @@ void tutorial::cancelPlannerHandOver() {
     setup->cancelHandOver();
 }
 
-void SetupTutorial::Rec_NextClick() {
-  const int index = stepIndex();
+bool SetupTutorial::holdForEmptyField(int index) {
+  if (!exampleField(index)->text().isEmpty()) return false;
+  // The collectors warning has no way back; the other warnings go back as
+  // their step does.
+  m_steps->hold(index, kWarningTitle, text(kFieldSteps[index - 1].warning),
+                index == 1 ? tutorial::Nowhere : tutorial::Preceding);
+  Timer2->start();
+  return true;
+}
+
+void SetupTutorial::enterStep(int index, tutorial::Arrival &arrival) {
   const int W = m_form1->width();
   const int H = m_form1->height();
   TutorialOverlay *o = m_overlay;
+  // "Editar" shares its row with "Importar": the pointer stands under it.
+  o->Rec_Click->setArrowUp(index == kManipule - 1);
   if (index == kFirst) {
-    showStep(1, false);
+    // Back from the first field: the example form closes.
+    arrival.flash = false;
+    tutorial::openExample(m_overlay, 0, 0, 500);
+    o->closePointer();
+    o->resizeCard(333, 500);
+    closePicture();
+    o->closeBack();
+    o->Rec_MSN->resize(kCardWidth, o->Rec_MSN->height());
+    tutorial::playFrom(o->Anima_Rec_msn_X, o->Rec_MSN->x(), W / 4, 700);
+    tutorial::playFrom(o->Anima_Rec_msn_Y, H / 2 - 270, H / 2 - 185, 900);
+    return;
+  }
+  if (index == 1 && arrival.from == kFirst) {
+    // The example form opens beside the card.
+    arrival.flash = false;
     o->Rec_MSN->resize(kCardWidth, o->Rec_MSN->height());
     o->moveCard(W / 4 + kCardWidth / 2, H / 2 - 270);
     QWidget *panel = o->Lay_Exemplo1;
@@ -357,104 +364,53 @@ void SetupTutorial::Rec_NextClick() {
     Edit1->setFocus();
     return;
   }
-  if (index >= 1 && index <= kLastField) {
-    if (exampleField(index)->text().isEmpty()) {
-      o->setStep(kWarningTitle, text(kSteps[index].warning));
-      Timer2->start();
+  if (arrival.forward) {
+    if (index == kManipule) {
+      o->closePointer();
+      Rectangle11->setCursor(Qt::PointingHandCursor);
+      Rectangle13->setCursor(Qt::PointingHandCursor);
+      o->closeNext();
       return;
     }
-    showStep(index + 1, true);
-    o->pointAt(targetOf(index + 1), kPointerWidth);
-    if (index < kLastField) {
-      exampleField(index + 1)->setFocus();
-      showPicture(index + 1);
-    } else {
+    o->pointAt(targetOf(index), kPointerWidth);
+    if (index <= kLastField) {
+      exampleField(index)->setFocus();
+      showPicture(index);
+    } else if (index == kLastField + 1) {
       o->resizeCard(330);
       closePicture();
       o->moveCard(o->Rec_MSN->x(), H / 2 - 185);
     }
     return;
   }
-  if (index == 5 || index == 6) {
-    showStep(index + 1, true);
-    o->pointAt(targetOf(index + 1), kPointerWidth);
-    return;
+  if (index <= kLastField) {
+    exampleField(index)->setFocus();
+    showPicture(index);
   }
-  if (index == 7) {
-    showStep(kManipule, true);
-    o->closePointer();
-    Rectangle11->setCursor(Qt::PointingHandCursor);
-    Rectangle13->setCursor(Qt::PointingHandCursor);
-    o->closeNext();
-  }
-}
-
-void SetupTutorial::Rec_BackClick() {
-  const int index = stepIndex();
-  // The collectors warning has no way back; the other warnings go back as
-  // their step does.
-  if (index <= kFirst || (index == 1 && onWarning())) return;
-  const int W = m_form1->width();
-  const int H = m_form1->height();
-  TutorialOverlay *o = m_overlay;
-  Timer2->stop();
-  if (index == 1) {
-    showStep(kFirst, false);
-    tutorial::openExample(m_overlay, 0, 0, 500);
-    o->closePointer();
-    o->resizeCard(333, 500);
-    closePicture();
-    o->closeBack();
-    o->Rec_MSN->resize(kCardWidth, o->Rec_MSN->height());
-    tutorial::playFrom(o->Anima_Rec_msn_X, o->Rec_MSN->x(), W / 4, 700);
-    tutorial::playFrom(o->Anima_Rec_msn_Y, H / 2 - 270, H / 2 - 185, 900);
-    return;
-  }
-  showStep(index - 1, true);
-  if (index <= kLastField + 1) {
-    exampleField(index - 1)->setFocus();
-    showPicture(index - 1);
-  }
-  if (index == kLastField + 1) {
+  if (index == kLastField) {
     o->resizeCard(500);
     o->moveCard(o->Rec_MSN->x(), H / 2 - 270);
     openPicture(500);
   }
-  if (index == kManipule) {
+  if (index == kManipule - 1) {
     o->openNext();
     Rectangle11->setCursor(Qt::ArrowCursor);
     Rectangle13->setCursor(Qt::ArrowCursor);
   }
-  o->pointAt(targetOf(index - 1), kPointerWidth);
+  o->pointAt(targetOf(index), kPointerWidth);
   if (!o->Anima_Rec_Vai_Volta_Click->Running()) o->startPointerSwing(4);
 }
 
-void SetupTutorial::Timer2Timer() {
-  Timer2->stop();
-  Rec_NextClick();
-}
-
-void SetupTutorial::resetToFirstStep() {
+void SetupTutorial::resetLook() {
   TutorialOverlay *o = m_overlay;
-  o->stopAll();
-  showStep(kFirst, false);
-  o->centreCard(441, 333);
   o->Lay_Exemplo1->resize(kExampleWidth, 0);
-  o->Rec_Back->resize(0, 35);
   o->closePointer();
+  o->Rec_Click->setArrowUp(false);
   o->Rec_Click->move(275, 141);
   o->Rec_Img->resize(360, 0);
-  o->Rec_Next->resize(130, 35);
-  o->Rec_Next->show();
-  o->Img_Tutorial->setResource(text(kSteps[1].picture));
+  o->Img_Tutorial->setResource(text(kFieldSteps[0].picture));
   Rectangle11->setCursor(Qt::ArrowCursor);
   Rectangle13->setCursor(Qt::ArrowCursor);
-}
-
-void SetupTutorial::Rec_SairClick() {
-  tutorial::endEverywhere();
-  resetToFirstStep();
-  m_overlay->leave();
 }
 
 }  // namespace kov

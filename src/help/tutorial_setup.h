@@ -3,9 +3,7 @@
 // fills in step by step (its fields feed the real ones), a picture for each
 // test parameter, and the tour of the buttons that lead to the data entry grid.
 
-#include "help/tutorial_overlay.h"
-
-#include <QObject>
+#include "help/tutorial_engine.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,18 +19,10 @@ namespace tutorial {
 void cancelPlannerHandOver();
 }  // namespace tutorial
 
-class SetupTutorial : public QObject {
+class SetupTutorial : public ScreenTutorial {
   Q_OBJECT
  public:
   explicit SetupTutorial(TForm1 *form1);
-
-  TutorialOverlay *overlay() const { return m_overlay; }
-
-  void FormActivate();
-  void Rec_NextClick();
-  void Rec_BackClick();
-  void Rec_SairClick();
-  void Timer2Timer();
 
   // On the way from the export screen to the planner: the screen darkens and
   // a pointer shows "Simular Agora".
@@ -58,25 +48,24 @@ class SetupTutorial : public QObject {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void arrive() override;
+  void activated() override;
+  void resetLook() override;
 
  private:
   void buildExample();
-  // The step shown: its row in the table, a warning counting as its step; -1
-  // for none.
-  int stepIndex() const;
-  bool onWarning() const;
-  void showStep(int index, bool flash);
+  // Entering row `index` of the example form's tour.
+  void enterStep(int index, tutorial::Arrival &arrival);
+  bool holdForEmptyField(int index);
   QWidget *targetOf(int index) const;
   QLineEdit *exampleField(int index) const;
   void showPicture(int index);
   void openPicture(int delayMs);
   void closePicture();
   void exampleChanged(int field);
-  void resetToFirstStep();
   void setBackground(Qt::GlobalColor colour);
 
   TForm1 *m_form1;
-  TutorialOverlay *m_overlay;
   int m_simuX = 0;  // where the "Simular Agora" pointer stands, fully open
 };
 

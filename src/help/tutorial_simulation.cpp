@@ -31,9 +31,8 @@ enum class Aim { None, Up, UpArrowOnly, Right, Left };
 enum Target { NoTarget, Fields, SimulateButton, SaveButton, MeanButton, LayersButton, Flag, Legend, ReportEntry };
 enum Outlines { NoOutline = 0, SimulateOutlines = 1, ProjectSwatch = 2 };
 
-struct SimulationStep {
-  const char *title;
-  const char *text;
+// Where a step lays its overlay, its pointer and its outlines.
+struct StepLook {
   Area area;
   Aim aim;
   Target target;
@@ -41,48 +40,20 @@ struct SimulationStep {
   int outlines;
 };
 
-const SimulationStep kSteps[] = {
-    {"Janela de Simulação",
-     "Aqui, você pode testar diferentes larguras de trabalho e visualizar a sobreposição das aplicações.",
-     Area::Content, Aim::None, NoTarget, "", NoOutline},
-    {"Larguras do teste",
-     "Inicialmente, digite as larguras que você deseja testar. Observe que o software informa as três melhores "
-     "larguras.",
-     Area::Drawing, Aim::Up, Fields, "Teste aqui!", NoOutline},
-    {"Simular",
-     "Para atualizar a simulação com as larguras escolhidas, utilize o botão azul acima dos campos preenchidos ou "
-     "no menu lateral.",
-     Area::Drawing, Aim::Up, SimulateButton, "Teste aqui!", SimulateOutlines},
-    {"Explorar",
-     "O software tem a funcionalidade de visualizar os valores simulados em cada posição. Basta passar o mouse "
-     "sobre a simulação. Experimente!",
-     Area::Content, Aim::None, NoTarget, "", NoOutline},
-    {"Salvar", "No canto superior direito, há a possibilidade de salvar a simulação como uma imagem.",
-     Area::BelowButtons, Aim::UpArrowOnly, SaveButton, "", NoOutline},
-    {"Linha média",
-     "Neste botão, você ativa uma linha que demonstra, a partir da média, a posição de uma distribuição "
-     "totalmente homogênea.",
-     Area::BelowButtons, Aim::UpArrowOnly, MeanButton, "", NoOutline},
-    {"Ativar camadas",
-     "Aqui é possível ativar as ferramentas de camadas, permitindo importar até duas camadas individualmente.",
-     Area::BelowButtons, Aim::UpArrowOnly, LayersButton, "", NoOutline},
-    {"Acione o botão", "Para continuar click no botão informado", Area::BelowButtons, Aim::UpArrowOnly,
-     LayersButton, "", NoOutline},
-    {"Adicionar camada",
-     "Para adicionar uma camada, importe um arquivo CSV e informe o número de passagem do arquivo importado.",
-     Area::BelowButtons, Aim::UpArrowOnly, LayersButton, "", NoOutline},
-    {"Esconder",
-     "Para facilitar a visualização da simulação, é possível esconder o menu superior. Basta clicar na bandeira no "
-     "canto superior esquerdo.",
-     Area::BelowButtons, Aim::UpArrowOnly, Flag, "", NoOutline},
-    {"Atualizar cor",
-     "Para customizar a simulação, clique na cor da camada, selecione uma nova cor/transparência e atualize no "
-     "botão.",
-     Area::LeftOfLegend, Aim::Right, Legend, "Teste aqui!", ProjectSwatch},
-    {"Exportar", "Para ir à próxima página, no menu lateral, selecione a função exportação.", Area::Content,
-     Aim::Left, ReportEntry, "Click aqui!", NoOutline},
+const StepLook kLooks[] = {
+    {Area::Content, Aim::None, NoTarget, "", NoOutline},                          // Janela de Simulação
+    {Area::Drawing, Aim::Up, Fields, "Teste aqui!", NoOutline},                   // Larguras do teste
+    {Area::Drawing, Aim::Up, SimulateButton, "Teste aqui!", SimulateOutlines},    // Simular
+    {Area::Content, Aim::None, NoTarget, "", NoOutline},                          // Explorar
+    {Area::BelowButtons, Aim::UpArrowOnly, SaveButton, "", NoOutline},            // Salvar
+    {Area::BelowButtons, Aim::UpArrowOnly, MeanButton, "", NoOutline},            // Linha média
+    {Area::BelowButtons, Aim::UpArrowOnly, LayersButton, "", NoOutline},          // Ativar camadas
+    {Area::BelowButtons, Aim::UpArrowOnly, LayersButton, "", NoOutline},          // Acione o botão
+    {Area::BelowButtons, Aim::UpArrowOnly, LayersButton, "", NoOutline},          // Adicionar camada
+    {Area::BelowButtons, Aim::UpArrowOnly, Flag, "", NoOutline},                  // Esconder
+    {Area::LeftOfLegend, Aim::Right, Legend, "Teste aqui!", ProjectSwatch},       // Atualizar cor
+    {Area::Content, Aim::Left, ReportEntry, "Click aqui!", NoOutline},            // Exportar
 };
-constexpr int kStepCount = int(std::size(kSteps));
 
 constexpr int kCardWidth = 415;
 constexpr int kCardHeight = 224;
@@ -187,11 +158,97 @@ void RunningOutline::paintEvent(QPaintEvent *) {
 
 // --- SimulationTutorial ------------------------------------------------------
 
-SimulationTutorial::SimulationTutorial(TForm8 *form8) : QObject(form8), m_form8(form8) {
-  setObjectName(QStringLiteral("SimulationTutorial"));
-  TutorialOverlay::Options options;
-  options.returnButton = true;
-  m_overlay = new TutorialOverlay(form8, options);
+SimulationTutorial::SimulationTutorial(TForm8 *form8)
+    : ScreenTutorial(form8, QStringLiteral("SimulationTutorial"),
+                     TutorialOverlay::Options{/*exampleArea*/ false, /*pictureStrip*/ false, /*returnButton*/ true}),
+      m_form8(form8) {
+  using namespace tutorial;
+  setRestingCard(kCardWidth, kCardHeight);
+  const auto layersNext = [this] { return layerToolsOpen() ? AdicionarCamada : Esconder; };
+  m_steps->setRows({
+      {"Janela de Simulação",
+       "Aqui, você pode testar diferentes larguras de trabalho e visualizar a sobreposição das aplicações.",
+       Following, Nowhere, "Próximo",
+       [this](Arrival &a) {
+         // Back at the start the screen counts as left: its next activation
+         // closes the overlay and ends the tutorial.
+         a.flash = false;
+         setMenuShade(true);
+         m_overlay->closeBack();
+         setLayerTools(false);
+         setTag(m_overlay->Rec_Sair, 1);
+       }},
+      {"Larguras do teste",
+       "Inicialmente, digite as larguras que você deseja testar. Observe que o software informa as três melhores "
+       "larguras.",
+       Following, Preceding, nullptr,
+       [this](Arrival &a) {
+         if (a.forward) {
+           // Going on clears the mark that "Voltar" set, so that a dialog of a
+           // later step does not end the tutorial when the screen is activated again.
+           setTag(m_overlay->Rec_Sair, 0);
+           m_overlay->openBack();
+           return;
+         }
+         collapseMenu();
+         setMenuShade(true);
+       }},
+      {"Simular",
+       "Para atualizar a simulação com as larguras escolhidas, utilize o botão azul acima dos campos preenchidos ou "
+       "no menu lateral.",
+       Following, Preceding, "Próximo",
+       [this](Arrival &) {
+         openMenu();
+         setMenuShade(false);
+       }},
+      {"Explorar",
+       "O software tem a funcionalidade de visualizar os valores simulados em cada posição. Basta passar o mouse "
+       "sobre a simulação. Experimente!",
+       UsersTurn, Preceding, "Explore",
+       [this](Arrival &) {
+         collapseMenu();
+         setMenuShade(true);
+       }},
+      {"Salvar", "No canto superior direito, há a possibilidade de salvar a simulação como uma imagem.", Following,
+       UsersTurn},
+      {"Linha média",
+       "Neste botão, você ativa uma linha que demonstra, a partir da média, a posição de uma distribuição "
+       "totalmente homogênea."},
+      {"Ativar camadas",
+       "Aqui é possível ativar as ferramentas de camadas, permitindo importar até duas camadas individualmente.",
+       Following, Preceding, nullptr,
+       [this](Arrival &a) {
+         if (!a.forward) setLayerTools(false);
+       },
+       nullptr, [this] { return layerToolsOpen() ? AdicionarCamada : AcioneBotao; }},
+      {"Acione o botão", "Para continuar click no botão informado", Following, AtivarCamadas, nullptr, nullptr,
+       nullptr, layersNext},
+      {"Adicionar camada",
+       "Para adicionar uma camada, importe um arquivo CSV e informe o número de passagem do arquivo importado.",
+       Esconder, AtivarCamadas},
+      {"Esconder",
+       "Para facilitar a visualização da simulação, é possível esconder o menu superior. Basta clicar na bandeira no "
+       "canto superior esquerdo.",
+       Following, AtivarCamadas, nullptr,
+       [this](Arrival &a) {
+         if (a.forward) setLayerTools(true);
+         else setMenuShade(true);
+       }},
+      {"Atualizar cor",
+       "Para customizar a simulação, clique na cor da camada, selecione uma nova cor/transparência e atualize no "
+       "botão.",
+       Following, Preceding, nullptr,
+       [this](Arrival &a) {
+         if (!a.forward) m_overlay->openNext();
+       }},
+      {"Exportar", "Para ir à próxima página, no menu lateral, selecione a função exportação.", Nowhere, Preceding,
+       nullptr,
+       [this](Arrival &) {
+         setMenuShade(false);
+         m_overlay->closeNext();
+       }},
+  });
+  connect(m_steps, &TutorialEngine::entered, this, &SimulationTutorial::arrange);
   TutorialOverlay *o = m_overlay;
   tutorial::Animations &animations = o->animations();
 
@@ -205,7 +262,7 @@ SimulationTutorial::SimulationTutorial(TForm8 *form8) : QObject(form8), m_form8(
   // The overlay moves between areas in one movement; its target is read from
   // the controls on every frame, so it arrives where they are.
   Anima_Tuto_Area = animations.add(this, QStringLiteral("Anima_Tuto_Area"), [this](double t) {
-    const QRect to = areaOf(stepIndex());
+    const QRect to = areaOf(m_steps->current());
     const auto lerp = [t](int a, int b) { return a + qRound((b - a) * t); };
     m_overlay->setGeometry(lerp(m_areaFrom.x(), to.x()), lerp(m_areaFrom.y(), to.y()),
                            lerp(m_areaFrom.width(), to.width()), lerp(m_areaFrom.height(), to.height()));
@@ -234,11 +291,6 @@ SimulationTutorial::SimulationTutorial(TForm8 *form8) : QObject(form8), m_form8(
                                                       form8->Rectangle13, form8->menu()->entry(MenuEntry::EXP)})
     w->installEventFilter(this);
 
-  connect(o, &TutorialOverlay::nextClicked, this, &SimulationTutorial::Rec_NextClick);
-  connect(o, &TutorialOverlay::backClicked, this, &SimulationTutorial::Rec_BackClick);
-  connect(o, &TutorialOverlay::exitClicked, this, &SimulationTutorial::Rec_SairClick);
-  connect(o, &TutorialOverlay::returnClicked, this, &SimulationTutorial::Rec_Voltar_TutoClick);
-  connect(form8, &Screen::activated, this, &SimulationTutorial::FormActivate);
 }
 
 bool SimulationTutorial::eventFilter(QObject *watched, QEvent *event) {
@@ -264,17 +316,10 @@ bool SimulationTutorial::eventFilter(QObject *watched, QEvent *event) {
   return QObject::eventFilter(watched, event);
 }
 
-int SimulationTutorial::stepIndex() const {
-  const QString title = m_overlay->step();
-  for (int i = 0; i < kStepCount; ++i)
-    if (title == text(kSteps[i].title)) return i;
-  return -1;
-}
-
 QRect SimulationTutorial::areaOf(int index) const {
   const QRect content = m_form8->Layout1->geometry();
   if (index < 0) return content;
-  switch (kSteps[index].area) {
+  switch (kLooks[index].area) {
     case Area::Content:
       return content;
     case Area::Drawing: {
@@ -301,7 +346,7 @@ QRect SimulationTutorial::areaOf(int index) const {
 }
 
 QWidget *SimulationTutorial::targetOf(int index) const {
-  switch (index < 0 ? NoTarget : kSteps[index].target) {
+  switch (index < 0 ? NoTarget : kLooks[index].target) {
     case Fields: return m_form8->Rectangle8;
     case SimulateButton: return m_form8->Rectangle9;
     case SaveButton: return m_form8->Circle2;
@@ -315,10 +360,8 @@ QWidget *SimulationTutorial::targetOf(int index) const {
   return nullptr;
 }
 
-void SimulationTutorial::go(int index, bool flash) {
-  const SimulationStep &row = kSteps[index];
+void SimulationTutorial::arrange(int index) {
   m_areaFrom = m_overlay->geometry();
-  m_overlay->setStep(text(row.title), text(row.text), flash);
   if (areaOf(index) != m_areaFrom) Anima_Tuto_Area->play(false);
   aimPointer(index, true);
   showOutlines(index);
@@ -326,10 +369,10 @@ void SimulationTutorial::go(int index, bool flash) {
 }
 
 void SimulationTutorial::place() {
-  const int index = stepIndex();
+  const int index = m_steps->current();
   if (index < 0 || m_overlay->isHidden()) return;
   if (!Anima_Tuto_Area->Running()) m_overlay->setGeometry(areaOf(index));
-  const Aim aim = kSteps[index].aim;
+  const Aim aim = kLooks[index].aim;
   if (aim == Aim::Up || aim == Aim::UpArrowOnly) {
     placeUpPointer(index);
   } else if ((aim == Aim::Right || aim == Aim::Left) && m_overlay->Rec_Click->width() > 0 &&
@@ -345,7 +388,7 @@ void SimulationTutorial::placeUpPointer(int index) {
   if (!target || Anima_Rec_Move_Click_X->Running()) return;
   const QRect r = inParent(target, m_overlay);
   // The arrow's tip just below the control's centre.
-  const int arrowCentre = kSteps[index].aim == Aim::Up ? 8 + kArrowWidth / 2 : kArrowPointerWidth / 2;
+  const int arrowCentre = kLooks[index].aim == Aim::Up ? 8 + kArrowWidth / 2 : kArrowPointerWidth / 2;
   // Never above the overlay, which would cut it off: "Simular Projeto" lies
   // inside the fields' panel, whose lower edge the overlay leaves free.
   m_pointerY = qMax(r.bottom() + 4, 0);
@@ -355,7 +398,7 @@ void SimulationTutorial::placeUpPointer(int index) {
 void SimulationTutorial::aimPointer(int index, bool animate) {
   TutorialOverlay *o = m_overlay;
   TutorialPointer *pointer = o->Rec_Click;
-  const SimulationStep &row = kSteps[index];
+  const StepLook &row = kLooks[index];
   const int aim = int(row.aim);
   const bool sameAim = aim == m_aim && pointer->width() > 0;
   m_aim = aim;
@@ -428,22 +471,10 @@ void SimulationTutorial::placeCard() {
 }
 
 void SimulationTutorial::showOutlines(int index) {
-  const int outlines = index < 0 ? NoOutline : kSteps[index].outlines;
+  const int outlines = index < 0 ? NoOutline : kLooks[index].outlines;
   Contorno_Rectangle9->setOn(outlines & SimulateOutlines);
   Contorno_Rec_Simular->setOn(outlines & SimulateOutlines);
   Contorno_Rectangle14->setOn(outlines & ProjectSwatch);
-}
-
-void SimulationTutorial::setShade(bool on) {
-  RoundedRect *shade = m_form8->menu()->Rec_Sombra;
-  shade->setVisible(on);
-  if (on) shade->raise();
-}
-
-void SimulationTutorial::openMenu(bool open) {
-  SideMenu *menu = m_form8->menu();
-  if (open && menu->state() != 0) menu->Img_AbrirClick();
-  if (!open && menu->state() == 0) menu->Img_FecharClick();
 }
 
 // Open when Circle5 shows the tools' navy.
@@ -455,170 +486,42 @@ void SimulationTutorial::setLayerTools(bool open) {
   if (layerToolsOpen() != open) m_form8->Circle5Click();
 }
 
-void SimulationTutorial::FormActivate() {
-  if (tutorial::running() && tutorial::screenLeft(m_form8) != 1 && arrivalFlag() == 1) {
-    TutorialOverlay *o = m_overlay;
-    o->stopAll();
-    o->closeReturnButton();
-    o->openAt(text(kSteps[Janela].title), text(kSteps[Janela].text));
-    o->Rec_Next->label()->setText(QStringLiteral("Próximo"));
-    m_aim = int(Aim::None);
-    showOutlines(Janela);
-    if (m_form8->Float_Esconde_Ajustes->Tag == 1) m_form8->Img_BandeiraClick();
-    setLayerTools(false);
-    place();
-    setArrivalFlag(0);
-  }
-  if (tutorial::screenLeft(m_form8) == 1) Rec_SairClick();
+void SimulationTutorial::arrive() {
+  m_aim = int(Aim::None);
+  showOutlines(Janela);
+  if (m_form8->Float_Esconde_Ajustes->Tag == 1) m_form8->Img_BandeiraClick();
+  setLayerTools(false);
+  place();
 }
 
-void SimulationTutorial::toFreeState() {
+// The user's turn: the drawing is free to explore.
+void SimulationTutorial::stepAside() {
   TutorialOverlay *o = m_overlay;
   Anima_Tuto_Area->Stop();
   Anima_Rec_Vai_Volta_Click_Y->Stop();
   o->closePointer();
   m_aim = int(Aim::None);
   o->hide();
-  setShade(true);
+  setMenuShade(true);
   o->openReturnButton();
 }
 
-void SimulationTutorial::Rec_NextClick() {
-  TutorialOverlay *o = m_overlay;
-  switch (stepIndex()) {
-    case Janela:
-      // Going on clears the mark that "Voltar" set, so that a dialog of a later
-      // step does not end the tutorial when the screen is activated again.
-      setTag(o->Rec_Sair, 0);
-      go(Larguras);
-      o->openBack();
-      return;
-    case Larguras:
-      openMenu(true);
-      setShade(false);
-      go(Simular);
-      return;
-    case Simular:
-      openMenu(false);
-      setShade(true);
-      o->Rec_Next->label()->setText(QStringLiteral("Explore"));
-      go(Explorar);
-      return;
-    case Explorar:
-      toFreeState();
-      return;
-    case Salvar:
-      go(LinhaMedia);
-      return;
-    case LinhaMedia:
-      go(AtivarCamadas);
-      return;
-    case AtivarCamadas:
-      go(layerToolsOpen() ? AdicionarCamada : AcioneBotao);
-      return;
-    case AcioneBotao:
-      if (layerToolsOpen()) {
-        go(AdicionarCamada);
-        return;
-      }
-      [[fallthrough]];
-    case AdicionarCamada:
-      setLayerTools(true);
-      go(Esconder);
-      return;
-    case Esconder:
-      go(AtualizarCor);
-      return;
-    case AtualizarCor:
-      setShade(false);
-      o->closeNext();
-      go(Exportar);
-      return;
-    default:
-      return;
-  }
-}
-
-void SimulationTutorial::Rec_BackClick() {
-  TutorialOverlay *o = m_overlay;
-  switch (stepIndex()) {
-    case Larguras:
-      setShade(true);
-      go(Janela, false);
-      o->closeBack();
-      setLayerTools(false);
-      // Back at the start the screen counts as left: its next activation
-      // closes the overlay and ends the tutorial.
-      setTag(o->Rec_Sair, 1);
-      return;
-    case Simular:
-      openMenu(false);
-      setShade(true);
-      go(Larguras);
-      return;
-    case Explorar:
-      o->Rec_Next->label()->setText(QStringLiteral("Próximo"));
-      openMenu(true);
-      setShade(false);
-      go(Simular);
-      return;
-    case Salvar:
-      toFreeState();
-      return;
-    case LinhaMedia:
-      go(Salvar);
-      return;
-    case AtivarCamadas:
-      go(LinhaMedia);
-      return;
-    case AcioneBotao:
-    case AdicionarCamada:
-      setLayerTools(false);
-      go(AtivarCamadas);
-      return;
-    case Esconder:
-      m_form8->Circle5Click();
-      go(AtivarCamadas);
-      return;
-    case AtualizarCor:
-      setShade(true);
-      go(Esconder);
-      return;
-    case Exportar:
-      o->openNext();
-      go(AtualizarCor);
-      return;
-    default:
-      return;
-  }
-}
-
-void SimulationTutorial::Rec_Voltar_TutoClick() {
+void SimulationTutorial::comeBack() {
   TutorialOverlay *o = m_overlay;
   o->closeReturnButton();
   o->Rec_Next->label()->setText(QStringLiteral("Próximo"));
-  m_overlay->setGeometry(areaOf(Salvar));
+  o->setGeometry(areaOf(Salvar));
   o->show();
   o->raise();
-  setShade(true);
-  go(Salvar);
+  setMenuShade(true);
+  m_steps->go(Salvar);
 }
 
-void SimulationTutorial::Rec_SairClick() {
-  tutorial::endEverywhere();
-  TutorialOverlay *o = m_overlay;
-  o->stopAll();
+void SimulationTutorial::resetLook() {
   showOutlines(-1);
   m_aim = int(Aim::None);
   m_upArrow->hide();
-  o->Rec_Click->arrowImage()->show();
-  o->setStep(text(kSteps[Janela].title), text(kSteps[Janela].text), false);
-  o->Rec_Next->label()->setText(QStringLiteral("Próximo"));
-  o->Rec_Back->resize(0, 35);
-  o->Rec_Next->resize(130, 35);
-  o->Rec_Next->show();
-  o->centreCard(kCardWidth, kCardHeight);
-  o->leave();
+  m_overlay->Rec_Click->arrowImage()->show();
 }
 
 void attachSimulationTutorial(TForm8 *form8) { new SimulationTutorial(form8); }

@@ -4,9 +4,7 @@
 // (picture, mean line, layer tools, the flag that hides the panel), the colour
 // legend, and on to "Gerar Relatório".
 
-#include "help/tutorial_overlay.h"
-
-#include <QObject>
+#include "help/tutorial_engine.h"
 
 namespace kov {
 
@@ -33,18 +31,10 @@ class RunningOutline : public QWidget {
   bool m_on = false;
 };
 
-class SimulationTutorial : public QObject {
+class SimulationTutorial : public ScreenTutorial {
   Q_OBJECT
  public:
   explicit SimulationTutorial(TForm8 *form8);
-
-  TutorialOverlay *overlay() const { return m_overlay; }
-
-  void FormActivate();
-  void Rec_NextClick();
-  void Rec_BackClick();
-  void Rec_SairClick();
-  void Rec_Voltar_TutoClick();
 
   // Outlines of "Simular Projeto", the menu's "Simular" and the project swatch.
   RunningOutline *Contorno_Rectangle9 = nullptr;
@@ -53,12 +43,15 @@ class SimulationTutorial : public QObject {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void arrive() override;
+  void resetLook() override;
+  void comeBack() override;
+  void stepAside() override;
 
  private:
-  int stepIndex() const;
-  // Shows a step: texts, the overlay's area, the pointer, the outlines and
-  // the card, as its row says.
-  void go(int index, bool flash = true);
+  // After a step's entry action: the overlay's area, the pointer, the
+  // outlines and the card, as its row says.
+  void arrange(int index);
   // Lays the current step out again after its controls moved.
   void place();
   QRect areaOf(int index) const;
@@ -67,14 +60,10 @@ class SimulationTutorial : public QObject {
   void placeUpPointer(int index);
   void placeCard();
   void showOutlines(int index);
-  void setShade(bool on);
-  void openMenu(bool open);
   bool layerToolsOpen() const;
   void setLayerTools(bool open);
-  void toFreeState();
 
   TForm8 *m_form8;
-  TutorialOverlay *m_overlay;
   QWidget *m_upArrow = nullptr;  // the pointer's arrow turned upwards
   FloatAnimation *Anima_Tuto_Area = nullptr;
   FloatAnimation *Anima_Rec_Move_Click_X = nullptr;

@@ -400,8 +400,23 @@ void TestTutorialExport::conhecerLeadsThroughTheSetupScreenToThePlanner() {
       {"Montar", nullptr, black, grey},         {"Limpar", nullptr, grey, black},
       {"Análise", nullptr, blue, blue},
   };
+  // The planner's explanations, word for word.
+  const QStringList texts = {
+      "Aqui, você pode encontrar uma sugestão para a disposição dos coletores em campo.",
+      "Neste campo, é necessário adicionar a largura total de trabalho em que você deseja avaliar a distribuição.",
+      "Aqui você deve inserir a largura do recipiente responsável pela coleta do material em campo.",
+      "Adicione a quantidade de coletores que serão equivalentes ao tamanho do rodado, onde o pneu irá passar.",
+      "Adicione a quantidade de coletores que serão equivalentes à distância pretendida entre os coletores reais.",
+      "Adicione a quantidade de coletores que serão equivalentes ao espaço sob a máquina, ou seja, o espaço entre os "
+      "rodados.",
+      "Aqui, é possível gerar a disposição dos coletores em campo, lembrando que sempre haverá um coletor no início e "
+      "outro no fim.",
+      "Neste botão, é possível limpar uma simulação já feita para realizar outra simulação.",
+      "No canto direito, há algumas informações que podem ser úteis na programação do teste que será realizado.",
+  };
   for (int i = 0; i < rows.size(); ++i) {
     QCOMPARE(p->Lab_Titulo->text(), rows[i].title);
+    QCOMPARE(p->Lab_Informs->text(), texts[i]);
     if (rows[i].focus) QCOMPARE(f->focusWidget(), rows[i].focus);
     QCOMPARE(f->Rectangle2->fill().rgba(), rows[i].montar);
     QCOMPARE(f->Rectangle3->fill().rgba(), rows[i].limpar);

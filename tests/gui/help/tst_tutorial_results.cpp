@@ -12,6 +12,7 @@
 #include "app/tags.h"
 #include "app_fixture.h"
 #include "user_actions.h"
+#include "tutorial_paths.h"
 #include "charts/form6.h"
 #include "charts/form7.h"
 #include "help/tutorial_grid.h"
@@ -128,54 +129,18 @@ TutorialOverlay *TestTutorialResults::overlayOf(Where where) const {
 // The whole way from "Iniciar Tutorial" through the setup screen and the grid
 // to "Resultados".
 void TestTutorialResults::reachResults() {
-  TForm_Inc *home = screens().Form_Inc;
-  click(home->Rectangle5);
-  click(home->tutorial->Rectangle11);
-  click(home->menu()->Img_Abrir);
-  click(home->menu()->Img_Fechar);
-  for (int i = 3; i < 11; ++i) click(home->tutorial->Rec_Next);
-  click(home->menu()->entry(MenuEntry::ADD));
-
-  SetupTutorial *setup = screens().Form1->findChild<SetupTutorial *>();
-  click(setup->overlay()->Rec_Next);
-  type(setup->Edit1, QStringLiteral("5"));
-  type(setup->Edit2, QStringLiteral("2"));
-  type(setup->Edit3, QStringLiteral("1"));
-  click(setup->Rectangle11);
-  QCOMPARE(currentScreen(), screens().Form2);
-
-  TForm2 *form2 = screens().Form2;
-  TutorialOverlay *grid = form2->findChild<GridTutorial *>()->overlay();
-  click(grid->Rec_Next);
-  click(grid->Rec_Next);
-  programClock::advance(2000);
-  const QStringList masses = {"10", "20", "30", "20", "10"};
-  for (int c = 1; c <= 5; ++c) {
-    form2->massField(1, c)->setText(masses[c - 1]);
-    form2->massField(2, c)->setText(masses[c - 1]);
-  }
-  click(grid->Rec_Voltar_Tuto);
-  click(form2->menu()->entry(MenuEntry::Interpola));
-  QCOMPARE(grid->Lab_Titulo->text(), QStringLiteral("Continue"));
-  click(form2->menu()->entry(MenuEntry::Resultados));
+  toResults();
+  QCOMPARE(screens().Form2->findChild<GridTutorial *>()->overlay()->Lab_Titulo->text(), QStringLiteral("Continue"));
   QCOMPARE(currentScreen(), form5());
 }
 
 void TestTutorialResults::reachProfile() {
-  reachResults();
-  TutorialOverlay *o = results()->overlay();
-  click(o->Rec_Next);
-  click(o->Rec_Voltar_Tuto);
-  click(form5()->menu()->entry(MenuEntry::Gr_Perfil));
+  toProfile();
   QCOMPARE(currentScreen(), form6());
 }
 
 void TestTutorialResults::reachCv() {
-  reachProfile();
-  TutorialOverlay *o = profile()->overlay();
-  click(o->Rec_Next);
-  click(o->Rec_Voltar_Tuto);
-  click(o->Rec_Next);
+  toProfileLastStep();
   click(form6()->menu()->entry(MenuEntry::Gr_CV));
   QCOMPARE(currentScreen(), form7());
 }

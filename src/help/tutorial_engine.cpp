@@ -1,0 +1,306 @@
+#include "help/tutorial_engine.h"
+
+#include "app/colors.h"
+#include "app/navigation.h"
+#include "app/screen.h"
+#include "help/tutorial_home.h"
+
+#include <QLabel>
+
+namespace kov {
+
+namespace {
+constexpr int kTickMs = 20;
+}  // namespace
+
+// --- TutorialEngine ---------------------------------------------------------
+
+TutorialEngine::TutorialEngine(QObject *parent, const Card &card) : QObject(parent), m_card(card) {}
+
+void TutorialEngine::setRows(std::vector<TutorialStep> rows) { m_rows = std::move(rows); }
+
+QString TutorialEngine::titleOf(int index) const { return QString::fromUtf8(row(index).title); }
+
+QString TutorialEngine::textOf(int index) const {
+  return textFor ? textFor(index) : QString::fromUtf8(row(index).text);
+}
+
+int TutorialEngine::current() const {
+  const QString title = m_card.title->text();
+  for (int i = 0; i < count(); ++i)
+    if (title == titleOf(i)) return i;
+  return m_held >= 0 && title == m_heldTitle ? m_held : -1;
+}
+
+void TutorialEngine::hold(int index, const QString &title, const QString &text, int back) {
+  m_held = index;
+  m_heldTitle = title;
+  m_heldBack = back;
+  m_card.title->setText(title);
+  m_card.text->setText(text);
+  if (m_card.flashing) m_card.flashing->flash()->Start();
+}
+
+bool TutorialEngine::holding() const {
+  return m_held >= 0 && m_card.title->text() == m_heldTitle;
+}
+
+void TutorialEngine::show(int index, bool flash) {
+  m_card.title->setText(titleOf(index));
+  m_card.text->setText(textOf(index));
+  if (const char *label = row(index).nextLabel) m_card.next->label()->setText(QString::fromUtf8(label));
+  if (flash && m_card.flashing) m_card.flashing->flash()->Start();
+  Q_EMIT shown(index);
+}
+
+void TutorialEngine::go(int index, bool flash, bool forward) {
+  stopStepTimers();
+  tutorial::Arrival arrival;
+  arrival.from = current();
+  arrival.forward = forward;
+  arrival.flash = flash;
+  show(index, false);
+  if (row(index).enter) row(index).enter(arrival);
+  Q_EMIT entered(index);
+  if (arrival.flash && m_card.flashing) m_card.flashing->flash()->Start();
+}
+
+int TutorialEngine::resolve(int lead, int from) const {
+  if (lead == tutorial::Following) return from + 1 < count() ? from + 1 : tutorial::Nowhere;
+  if (lead == tutorial::Preceding) return from > 0 ? from - 1 : tutorial::Nowhere;
+  return lead;
+}
+
+bool TutorialEngine::takesClick(const StepButton *button, const FloatAnimation *width) {
+  if (!button->isOpen()) return false;
+  // Closing: the animation runs towards a width of 0.
+  return !(width && width->Running() && width->StopValue <= 0);
+}
+
+void TutorialEngine::next() {
+  if (takesClick(m_card.next, m_card.nextWidth)) advance();
+}
+
+void TutorialEngine::advance() {
+  const int from = current();
+  if (from < 0) return;
+  if (row(from).holds && row(from).holds()) return;
+  const int to = resolve(row(from).chooseNext ? row(from).chooseNext() : row(from).next, from);
+  if (to == tutorial::Ends) {
+    Q_EMIT ended();
+  } else if (to == tutorial::UsersTurn) {
+    stopStepTimers();
+    Q_EMIT usersTurn();
+  } else if (to >= 0) {
+    go(to, true, true);
+  }
+}
+
+void TutorialEngine::back() {
+  if (!takesClick(m_card.back, m_card.backWidth)) return;
+  const int from = current();
+  if (from < 0) return;
+  const int to = resolve(holding() ? m_heldBack : row(from).back, from);
+  if (to == tutorial::Welcome) {
+    stopStepTimers();
+    Q_EMIT welcomed();
+  } else if (to == tutorial::UsersTurn) {
+    stopStepTimers();
+    Q_EMIT usersTurn();
+  } else if (to >= 0) {
+    go(to, true, false);
+  }
+}
+
+void TutorialEngine::addStepTimer(ClockTimer *timer) { m_stepTimers << timer; }
+
+void TutorialEngine::stopStepTimers() {
+  for (ClockTimer *timer : std::as_const(m_stepTimers)) timer->stop();
+  Q_EMIT stepTimersStopped();
+}
+
+// --- SpinWait -----------------------------------------------------------------
+
+tutorial::SpinWait::SpinWait(ClockTimer *timer, ArcSpinner *first, ArcSpinner *second, int durationMs,
+                             std::function<void()> done)
+    : QObject(timer), m_timer(timer), m_first(first), m_second(second), m_durationMs(durationMs),
+      m_done(std::move(done)) {
+  m_timer->setInterval(kTickMs);
+  connect(m_timer, &ClockTimer::timeout, this, &SpinWait::tick);
+}
+
+void tutorial::SpinWait::start() {
+  tutorial::Tempo_Giro = 0;
+  for (ArcSpinner *arc : {m_first, m_second}) {
+    arc->show();
+    arc->raise();
+  }
+  m_timer->start();
+}
+
+void tutorial::SpinWait::stop() {
+  if (m_timer->isActive()) tutorial::Tempo_Giro = 0;
+  m_timer->stop();
+  m_first->hide();
+  m_second->hide();
+}
+
+bool tutorial::SpinWait::isRunning() const { return m_timer->isActive(); }
+
+void tutorial::SpinWait::tick() {
+  // Two full turns over the wait.
+  const double turn = 720.0 / (m_durationMs / kTickMs);
+  m_first->setRotationAngle(m_first->rotationAngle() + turn);
+  m_second->setRotationAngle(m_second->rotationAngle() + turn);
+  tutorial::Tempo_Giro += kTickMs;
+  if (tutorial::Tempo_Giro < m_durationMs) return;
+  stop();
+  tutorial::Tempo_Giro = 0;
+  m_done();
+}
+
+ArcSpinner *tutorial::makeArc(QWidget *parent, const QString &name, quint32 colour, double angle) {
+  auto *arc = new ArcSpinner(parent, name);
+  arc->setColor(colors::argb(colour));
+  arc->setRotationAngle(angle);
+  arc->setAttribute(Qt::WA_TransparentForMouseEvents);
+  arc->hide();
+  return arc;
+}
+
+// --- ScreenTutorial -----------------------------------------------------------
+
+ScreenTutorial::ScreenTutorial(Screen *screen, const QString &name, const TutorialOverlay::Options &options)
+    : QObject(screen), m_screen(screen), m_nextWidth(options.nextWidth) {
+  setObjectName(name);
+  m_overlay = new TutorialOverlay(screen, options);
+  TutorialOverlay *o = m_overlay;
+  m_steps = new TutorialEngine(
+      this, {o->Lab_Titulo, o->Lab_Informs, o->Rec_Next, o->Rec_Back, o->Rec_MSN, o->Anima_Rec_Next, o->Anima_Rec_Back});
+  connect(m_steps, &TutorialEngine::stepTimersStopped, this, &ScreenTutorial::stopWaits);
+  connect(m_steps, &TutorialEngine::usersTurn, this, [this] { stepAside(); });
+  connect(m_steps, &TutorialEngine::ended, this, &ScreenTutorial::Rec_SairClick);
+  connect(m_overlay, &TutorialOverlay::nextClicked, m_steps, &TutorialEngine::next);
+  connect(m_overlay, &TutorialOverlay::backClicked, m_steps, &TutorialEngine::back);
+  connect(m_overlay, &TutorialOverlay::exitClicked, this, &ScreenTutorial::Rec_SairClick);
+  connect(m_overlay, &TutorialOverlay::returnClicked, this, &ScreenTutorial::Rec_Voltar_TutoClick);
+  connect(screen, &Screen::activated, this, &ScreenTutorial::FormActivate);
+}
+
+tutorial::SpinWait *ScreenTutorial::addWait(ClockTimer *timer, ArcSpinner *first, ArcSpinner *second,
+                                            int durationMs, std::function<void()> done) {
+  auto *wait = new tutorial::SpinWait(timer, first, second, durationMs, std::move(done));
+  m_waits << wait;
+  return wait;
+}
+
+void ScreenTutorial::stopWaits() {
+  for (tutorial::SpinWait *wait : std::as_const(m_waits)) wait->stop();
+}
+
+void ScreenTutorial::FormActivate() {
+  if (tutorial::running() && tutorial::screenLeft(m_screen) != 1 && arrivalFlag() == 1) {
+    openAtFirstStep();
+    setArrivalFlag(0);
+  }
+  activated();
+  if (tutorial::screenLeft(m_screen) == 1) Rec_SairClick();
+}
+
+void ScreenTutorial::openAtFirstStep() {
+  m_overlay->stopAll();
+  m_steps->stopStepTimers();
+  if (m_overlay->Rec_Voltar_Tuto) m_overlay->closeReturnButton();
+  resetLook();
+  m_overlay->Rec_Next->label()->setText(QStringLiteral("Próximo"));
+  m_overlay->openAt(m_steps->titleOf(0), m_steps->textOf(0));
+  m_steps->show(0);
+  arrive();
+}
+
+void ScreenTutorial::Rec_SairClick() {
+  tutorial::endEverywhere();
+  TutorialOverlay *o = m_overlay;
+  o->stopAll();
+  m_steps->stopStepTimers();
+  tutorial::Tempo_Giro = 0;
+  resetLook();
+  o->Rec_Next->label()->setText(QStringLiteral("Próximo"));
+  m_steps->show(0);
+  o->Rec_Back->resize(0, 35);
+  o->Rec_Next->resize(m_nextWidth, 35);
+  o->Rec_Next->show();
+  o->centreCard(m_cardWidth, m_cardHeight);
+  o->leave();
+}
+
+void ScreenTutorial::Rec_Voltar_TutoClick() { comeBack(); }
+
+void ScreenTutorial::comeBack() {
+  showOverlay();
+  m_steps->advance();
+}
+
+void ScreenTutorial::stepAside() {
+  m_overlay->hide();
+  shadeMenu(true);
+  m_overlay->openReturnButton();
+  m_overlay->closePointer();
+}
+
+void ScreenTutorial::shadeMenu(bool on) {
+  if (on) collapseMenu();
+  setMenuShade(on);
+}
+
+void ScreenTutorial::setMenuShade(bool on) {
+  RoundedRect *shade = m_screen->menu()->Rec_Sombra;
+  shade->setVisible(on);
+  if (on) shade->raise();
+}
+
+void ScreenTutorial::collapseMenu() {
+  if (m_screen->menu()->state() == 0) m_screen->menu()->Img_FecharClick();
+}
+
+void ScreenTutorial::openMenu() {
+  if (m_screen->menu()->state() != 0) m_screen->menu()->Img_AbrirClick();
+}
+
+void ScreenTutorial::showOverlay() {
+  m_overlay->show();
+  m_overlay->raise();
+  m_overlay->Rec_Click->raise();
+}
+
+void ScreenTutorial::pointAt(const QWidget *target, const QString &caption, int width, int delayMs) {
+  TutorialOverlay *o = m_overlay;
+  o->closePointer();
+  o->Rec_Click->setCaption(caption);
+  o->Rec_Click->setArrowRight(false);
+  o->Anima_Rec_Abre_Click->DelayMs = delayMs;
+  o->pointAt(target, width);
+  o->startPointerSwing(4);
+}
+
+namespace {
+// The card steps right of a pointer at a side-menu entry when the window is
+// too narrow for both side by side.
+void clearCardOfPointer(TutorialOverlay *o, const QWidget *entry, int pointerWidth) {
+  const int entryRight = entry->mapTo(o->window(), QPoint(entry->width(), 0)).x();
+  const int clear = entryRight - o->mapTo(o->window(), QPoint(0, 0)).x() + 5 + pointerWidth + 10;
+  o->moveCard(qMax((o->width() - o->Rec_MSN->width()) / 2, clear), o->Rec_MSN->y());
+}
+}  // namespace
+
+void ScreenTutorial::pointAtMenu(const QWidget *entry, int width, int delayMs) {
+  pointAt(entry, QStringLiteral("Click aqui!"), width, delayMs);
+  clearCardOfPointer(m_overlay, entry, width);
+}
+
+void ScreenTutorial::keepPointerAtMenu(const QWidget *entry, int width) {
+  m_overlay->pointAt(entry, width, false);
+  clearCardOfPointer(m_overlay, entry, width);
+}
+
+}  // namespace kov
