@@ -10,6 +10,7 @@
 #include "app/recent_tests_panel.h"
 #include "app/test_files.h"
 #include "app/workflow.h"
+#include "charts/chart_support.h"
 #include "charts/form6.h"
 #include "charts/form7.h"
 #include "export/form9.h"
@@ -170,6 +171,7 @@ void destroyScreens() {
   // The registry is emptied first, so nothing reached during teardown finds a
   // screen that is being deleted.
   finishWorkingCopy();
+  finishChartPictures();  // the snapshots of the charts left last reach the disk
   const Screens old = std::exchange(g_screens, Screens());
   setDialogParent(nullptr);
   delete old.window;  // owns the full-window screens and the database module

@@ -7,6 +7,7 @@
 #include "app/services.h"
 #include "app/tags.h"
 #include "app/widgets.h"
+#include "charts/chart_support.h"
 #include "charts/form6.h"
 #include "charts/form7.h"
 #include "core/analysis/batch.h"
@@ -40,6 +41,7 @@ QObject *noticeControl() { return screens().Form3; }
 // The pictures of the previous test's charts and simulation: a report or the
 // user must never take them for the new test's.
 void discardTestPictures() {
+  finishChartPictures();  // a write still under way would bring a picture back
   for (const QString &path :
        {DataFolder::profileSnapshotPath(), DataFolder::cvSnapshotPath(), DataFolder::simulationSnapshotPath()})
     QFile::remove(path);

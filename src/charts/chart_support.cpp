@@ -8,9 +8,13 @@
 #include "app/tags.h"
 #include "app/widgets.h"
 
+#include <QCoreApplication>
+#include <QFuture>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
 #include <qcustomplot.h>
@@ -166,6 +170,65 @@ void layOutHidden(QWidget *screen) {
 
 void writeChartPicture(QCustomPlot *plot, int tag, const QString &path) {
   writeImage(chartPicture(plot, tag), path);
+}
+
+namespace {
+
+// The pictures being written by a worker, by file; each write's result is the
+// error text, empty when the file was written. The number tells writes of one
+// file apart.
+struct PendingPicture {
+  quint64 number = 0;
+  QFuture<QString> write;
+};
+
+QHash<QString, PendingPicture> &pendingPictures() {
+  static QHash<QString, PendingPicture> pending;
+  return pending;
+}
+
+void reportWriteError(const QString &error) {
+  if (!error.isEmpty()) services().message(error);
+}
+
+}  // namespace
+
+void writeChartPictureInBackground(QCustomPlot *plot, int tag, const QString &path) {
+  // An earlier write of the same file must not land after this one.
+  finishChartPictures(path);
+  const QImage image = chartPicture(plot, tag);
+  QFuture<QString> write = QtConcurrent::run([image, path] {
+    try {
+      writeImage(image, path);
+    } catch (const FileError &e) {
+      return e.message();
+    }
+    return QString();
+  });
+  static quint64 writes = 0;
+  const quint64 number = ++writes;
+  pendingPictures().insert(path, {number, write});
+  // Reported on the GUI thread when the write ends, unless it was waited for
+  // (and reported) before.
+  write.then(QCoreApplication::instance(), [path, number](const QString &error) {
+    auto &pending = pendingPictures();
+    const auto it = pending.constFind(path);
+    if (it == pending.cend() || it->number != number) return;
+    pending.erase(it);
+    reportWriteError(error);
+  });
+}
+
+void finishChartPictures(const QString &path) {
+  auto &pending = pendingPictures();
+  const QStringList paths = path.isEmpty() ? pending.keys() : QStringList{path};
+  for (const QString &p : paths) {
+    const auto it = pending.find(p);
+    if (it == pending.end()) continue;
+    QFuture<QString> write = it->write;
+    pending.erase(it);
+    reportWriteError(write.result());
+  }
 }
 
 void saveChartAs(QCustomPlot *plot, int tag) {

@@ -68,6 +68,15 @@ void layOutHidden(QWidget *screen);
 // Writes the picture in the format of the file's extension (every chart file
 // ends in ".png"); throws FileError with the writer's reason.
 void writeChartPicture(QCustomPlot *plot, int tag, const QString &path);
+// Draws the picture now and leaves its encoding and writing to a worker
+// thread, so that leaving a chart screen does not wait for the PNG. A write
+// that fails is reported by the default error display when it ends (or when
+// it is waited for, whichever comes first).
+void writeChartPictureInBackground(QCustomPlot *plot, int tag, const QString &path);
+// Waits until the pictures being written to the file (or to every file, for
+// an empty path) are on disk, reporting a failed write; whoever reads or
+// replaces a chart picture calls this first.
+void finishChartPictures(const QString &path = QString());
 // Asks for a file name ("PNG Files (*.png)|*.png"), appends ".png" when the
 // name lacks it, writes the picture and reports "Gráfico salvo em: <file>" or
 // "Erro ao salvar o arquivo: <error>". A cancelled dialog does nothing.

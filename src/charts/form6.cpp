@@ -55,17 +55,29 @@ TForm6::TForm6(QWidget *parent)
 void TForm6::FormActivate() { Carregar_Perfil(); }
 
 void TForm6::FormHide() {
-  runGuarded([this] { writeCurrentTestPicture(DataFolder::profileSnapshotPath()); });
+  runGuarded([this] {
+    // Without compared tests the chart already shows the current test alone,
+    // as the snapshot does: no redrawing is needed.
+    if (comparedTests->tests().isEmpty())
+      writeChartPictureInBackground(Chart2, tagOf(Chart2), DataFolder::profileSnapshotPath());
+    else
+      writeCurrentTestPicture(DataFolder::profileSnapshotPath(), true);
+  });
 }
 
-void TForm6::writeCurrentTestPicture(const QString &path) {
+void TForm6::writeCurrentTestPicture(const QString &path, bool inBackground) {
   m_comparing = false;
   const auto restore = qScopeGuard([this] {
     m_comparing = true;
     showComparisons();
   });
   showComparisons();
-  writeChartPicture(Chart2, tagOf(Chart2), path);
+  if (inBackground) {
+    writeChartPictureInBackground(Chart2, tagOf(Chart2), path);
+  } else {
+    finishChartPictures(path);
+    writeChartPicture(Chart2, tagOf(Chart2), path);
+  }
 }
 
 void TForm6::Carregar_Perfil() { showRows(screens().DataModule11->selectAll()); }

@@ -52,7 +52,7 @@ class TForm6 : public Screen {
   void showRows(const QVector<ResultRow> &rows);
   void showComparisons();
   // The chart's picture with the current test alone.
-  void writeCurrentTestPicture(const QString &path);
+  void writeCurrentTestPicture(const QString &path, bool inBackground = false);
 
   QVector<ResultRow> m_rows;
   QList<QCPGraph *> m_compared;

@@ -171,17 +171,29 @@ void TForm7::FormActivate() {
 }
 
 void TForm7::FormHide() {
-  runGuarded([this] { writeCurrentTestPicture(DataFolder::cvSnapshotPath()); });
+  runGuarded([this] {
+    // Without compared tests the chart already shows the current test alone,
+    // as the snapshot does: no redrawing is needed.
+    if (comparedTests->tests().isEmpty())
+      writeChartPictureInBackground(Chart1, tagOf(Chart1), DataFolder::cvSnapshotPath());
+    else
+      writeCurrentTestPicture(DataFolder::cvSnapshotPath(), true);
+  });
 }
 
-void TForm7::writeCurrentTestPicture(const QString &path) {
+void TForm7::writeCurrentTestPicture(const QString &path, bool inBackground) {
   m_comparing = false;
   const auto restore = qScopeGuard([this] {
     m_comparing = true;
     showRows(m_rows);
   });
   showRows(m_rows);
-  writeChartPicture(Chart1, tagOf(Chart1), path);
+  if (inBackground) {
+    writeChartPictureInBackground(Chart1, tagOf(Chart1), path);
+  } else {
+    finishChartPictures(path);
+    writeChartPicture(Chart1, tagOf(Chart1), path);
+  }
 }
 
 CvLimitSetting TForm7::limitSetting() const {

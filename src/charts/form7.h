@@ -85,7 +85,7 @@ class TForm7 : public Screen {
   void switchChanged();
   void placeSuggestionMarks(const SeriesData &bars);
   void showRows(const QVector<ResultRow> &rows);
-  void writeCurrentTestPicture(const QString &path);
+  void writeCurrentTestPicture(const QString &path, bool inBackground = false);
 
   QList<QPointer<QCPItemText>> m_marks;
   QVector<ResultRow> m_rows;

@@ -11,6 +11,7 @@
 #include "app/widgets.h"
 #include "app_fixture.h"
 #include "setup_fixture.h"
+#include "charts/chart_support.h"
 #include "charts/form6.h"
 #include "charts/form7.h"
 #include "setup/form1.h"
@@ -222,12 +223,14 @@ void TstChartScreens::snapshotsWrittenWhenLeft() {
   showScreen(form6());
   QTest::mouseClick(form6()->Circle1, Qt::LeftButton);  // light
   showScreen(form7());
+  finishChartPictures();  // as any reader of the file does first
   QImage profile(DataFolder::profileSnapshotPath());
   QVERIFY(!profile.isNull());
   QCOMPARE(profile.size(), form6()->Chart2->size());
   QCOMPARE(profile.pixel(1, 1), QRgb(0xFFFFFFFF));
 
   showScreen(screens().Form_Inc);
+  finishChartPictures();
   QImage cv(DataFolder::cvSnapshotPath());
   QVERIFY(!cv.isNull());
   QCOMPARE(cv.pixel(1, 1), QRgb(0xFF212121));  // dark scheme
@@ -236,12 +239,14 @@ void TstChartScreens::snapshotsWrittenWhenLeft() {
   showScreen(form6());
   QTest::mouseClick(form6()->Circle1, Qt::LeftButton);  // dark again
   showScreen(screens().Form_Inc);
+  finishChartPictures();
   QCOMPARE(QImage(DataFolder::profileSnapshotPath()).pixel(1, 1), QRgb(0xFF212121));
 
   // A missing folder is reported by the default error display.
   QDir(DataFolder::chartsDir()).removeRecursively();
   showScreen(form6());
   showScreen(screens().Form_Inc);
+  finishChartPictures();
   QCOMPARE(m_app->dialogs.messages.size(), 1);
   QVERIFY(!QFile::exists(DataFolder::profileSnapshotPath()));
 }

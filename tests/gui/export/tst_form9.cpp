@@ -11,10 +11,12 @@
 #include "app/workflow.h"
 #include "pdf_reading.h"
 #include "preview_watch.h"
+#include "charts/chart_support.h"
 #include "charts/form6.h"
 #include "charts/form7.h"
 #include "core/export/default_files.h"
 #include "export/form9.h"
+#include <qcustomplot.h>
 #include "analysis/form5.h"
 #include "app/navigation.h"
 #include "setup/form1.h"
@@ -58,6 +60,7 @@ class TestForm9 : public QObject {
   void reportReloadsTheTemplateEachTime();
   void missingTemplateShowsAnEmptyReport();
   void reportChartsAreOfTheCurrentTest();
+  void reportRightAfterLeavingTheCharts();
   void editedCountsDoNotDescribeTheGrid();
   void databaseErrorShowsNoReport();
   void collectedDataFile();
@@ -201,6 +204,7 @@ void TestForm9::reportChartsAreOfTheCurrentTest() {
     showScreen(screens().Form6);
     showScreen(screens().Form7);
     showScreen(screens().Form5);  // leaving writes the snapshots
+    finishChartPictures();
     return std::pair{QImage(DataFolder::profileSnapshotPath()), QImage(DataFolder::cvSnapshotPath())};
   };
 
@@ -222,6 +226,35 @@ void TestForm9::reportChartsAreOfTheCurrentTest() {
   QCOMPARE(profileB, shownProfileB.convertToFormat(profileB.format()));
   QCOMPARE(cvB, shownCvB.convertToFormat(cvB.format()));
   QVERIFY(m_app->dialogs.messages.isEmpty());
+}
+
+// The chart screens' snapshots are still being written when the report is
+// asked for at once: the report's pictures are whole, and they stay the
+// files' content afterwards.
+void TestForm9::reportRightAfterLeavingTheCharts() {
+  test::LocaleGuard locale("pt_BR");
+  test::enterFieldTest(test::fieldTest("50", "1", {{"2", "4", "6", "5", "3"}}));
+  showScreen(screens().Form5);
+  showScreen(screens().Form6);
+  QTest::mouseClick(screens().Form6->Circle1, Qt::LeftButton);  // light
+  showScreen(screens().Form7);
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  m_preview->shown.clear();
+  QTest::mouseClick(f->Image2, Qt::LeftButton);
+  QCOMPARE(m_preview->shown.size(), 1);
+  const QImage profile = m_preview->shown.first().findObject("Picture_Perfil")->picture;
+  const QImage cv = m_preview->shown.first().findObject("Picture_CV")->picture;
+  QCOMPARE(profile.size(), screens().Form6->Chart2->size());
+  QCOMPARE(profile.pixel(1, 1), QRgb(0xFFFFFFFF));
+  QCOMPARE(cv.size(), screens().Form7->Chart1->size());
+  QCOMPARE(cv.pixel(1, 1), QRgb(0xFF212121));
+
+  showScreen(screens().Form5);
+  finishChartPictures();
+  QCOMPARE(QImage(DataFolder::profileSnapshotPath()).convertToFormat(profile.format()), profile);
+  QCOMPARE(QImage(DataFolder::cvSnapshotPath()).convertToFormat(cv.format()), cv);
+  QCOMPARE(m_app->dialogs.messages, QStringList());
 }
 
 // The counts typed after the grid was built describe no test: the report and
