@@ -21,45 +21,43 @@ double Calcular_CV(const std::vector<double> &x, int n) {
 int centreCollector(int collectors) { return (collectors + 1) / 2; }
 
 OverlapWindows overlapWindows(int N, int M, int k, const std::vector<double> &profile) {
-  // Every pass lies within N collector widths of the central one, so field
-  // positions stay within [-2N, 2N] and continuous positions within [1, 2N].
-  // The accumulators are sized from N, so any number of collectors fits.
-  const int base = 2 * N;
-  std::vector<double> alt(4 * N + 1, 0.0);
-  std::vector<double> cont(2 * N + 1, 0.0);
-
-  // The additions run in pass order (central, then +n·k before -n·k), which
+  // Only the cells of the three windows are summed: each pass lays at most one
+  // collector on a cell, so a window of k cells costs k additions per pass and
+  // a width costs about 4N additions, not N per pass. Each cell receives its
+  // additions in pass order (central, then +n·k before -n·k), the order that
   // fixes the rounding of every sum.
-  for (int j = 1; j <= N; ++j) alt[base + j - M] += profile[j];
-  for (int n = 1; n * k <= N; ++n) {
-    const bool reversed = n % 2 == 1;
-    for (const int offset : {n * k, -n * k}) {
-      for (int j = 1; j <= N; ++j) {
-        // A reversed pass lays collector j where collector N + 1 - j of a
-        // forward pass would lie: the mirror about the middle of the row.
-        const int position = (reversed ? N + 1 - j : j) - M + offset;
-        alt[base + position] += profile[j];
-      }
-    }
-  }
-
-  for (int c = 1; c <= N; ++c) cont[c] = profile[c];
-  for (int n = 1; n * k <= N; ++n) {
-    const int shift = n * k;
-    for (int c = 1; c <= N; ++c) {
-      cont[c + shift] += profile[c];
-      if (c - shift >= 1) cont[c - shift] += profile[c];
-    }
-  }
-
   OverlapWindows w;
   w.right.assign(k + 1, 0.0);
   w.left.assign(k + 1, 0.0);
   w.continuous.assign(k + 1, 0.0);
+
+  // The collector of a pass lying on a field position, 0 when none does. A
+  // reversed pass lays collector j where collector N + 1 - j of a forward
+  // pass would lie: the mirror about the middle of the row.
+  const auto collectorAt = [N, M](int position, int offset, bool reversed) {
+    const int forward = position + M - offset;
+    const int j = reversed ? N + 1 - forward : forward;
+    return j >= 1 && j <= N ? j : 0;
+  };
+  const auto alternating = [&](int position) {
+    double sum = 0.0;
+    if (const int j = collectorAt(position, 0, false)) sum += profile[j];
+    for (int n = 1; n * k <= N; ++n) {
+      const bool reversed = n % 2 == 1;
+      for (const int offset : {n * k, -n * k})
+        if (const int j = collectorAt(position, offset, reversed)) sum += profile[j];
+    }
+    return sum;
+  };
+
   for (int i = 1; i <= k; ++i) {
-    w.right[i] = alt[base + i];
-    w.left[i] = alt[base - k + i];
-    w.continuous[i] = cont[i];
+    w.right[i] = alternating(i);
+    w.left[i] = alternating(i - k);
+    // The continuous overlap: every pass forward, shifted by n·k; a cell of
+    // the window (i <= k) is reached only by the passes shifted to the left.
+    double cont = i <= N ? profile[i] : 0.0;
+    for (int shift = k; shift <= N && i + shift <= N; shift += k) cont += profile[i + shift];
+    w.continuous[i] = cont;
   }
   return w;
 }
