@@ -2,6 +2,7 @@
 
 #include "app/colors.h"
 #include "app/services.h"
+#include "app/test_files.h"
 #include "app/workflow.h"
 #include "core/app/errors.h"
 #include "core/app/fonts.h"
