@@ -504,13 +504,17 @@ void SvgImage::paintEvent(QPaintEvent *) {
   size.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
   const QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(),
                       size.height());
-  if (m_focusRing && hasFocus()) paintFocusRing(p, roundedShape(QRectF(rect()).adjusted(1, 1, -1, -1), 4, false));
   if (m_rotation != 0) {
     p.translate(rect().center());
     p.rotate(m_rotation);
     p.translate(-rect().center());
   }
   m_renderer->render(&p, target);
+  if (m_focusRing && hasFocus()) {
+    // Over the picture, which may fill the whole control (banners).
+    p.resetTransform();
+    paintFocusRing(p, roundedShape(QRectF(rect()).adjusted(1, 1, -1, -1), 4, false));
+  }
 }
 
 void SvgImage::mouseReleaseEvent(QMouseEvent *e) {

@@ -87,6 +87,8 @@ class TestAccessibility : public QObject {
 
   void everyClickableControlIsANamedButton_data();
   void everyClickableControlIsANamedButton();
+  void namesComeFromWhatTheUserReads_data();
+  void namesComeFromWhatTheUserReads();
   void tabReachesTheHomeScreensButtons();
   void arrowsMoveAlongTheSideMenu();
   void keysRunAFocusedButton_data();
@@ -131,6 +133,34 @@ void TestAccessibility::everyClickableControlIsANamedButton() {
       faults << w->objectName() + QStringLiteral(": cannot be pressed");
   }
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestAccessibility::namesComeFromWhatTheUserReads_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("description");
+  QTest::newRow("caption") << "Form_Inc" << "Rectangle5" << "Iniciar Tutorial" << "";
+  QTest::newRow("caption beside an icon") << "Form1" << "Rectangle6" << "Cadastrar Dados" << "";
+  QTest::newRow("menu entry") << "Form1" << "Rec_Gr_CV" << "Gráfico CV" << "";
+  QTest::newRow("icon with a hint") << "Form8" << "Circle1" << "Importar 1° sobreposição" << "Importar 1° sobreposição";
+  QTest::newRow("menu icon") << "Form_Inc" << "Img_Abrir" << "Abrir menu" << "";
+  QTest::newRow("export banner") << "Form9" << "Image2" << "Relatório Geral"
+                                 << "Quatro páginas com gráficos, larguras e interpretação";
+  QTest::newRow("guide banner") << "Form10" << "Image1" << "Aspectos teóricos"
+                                << "Distribuição transversal, sobreposição e CV";
+}
+
+void TestAccessibility::namesComeFromWhatTheUserReads() {
+  QFETCH(QString, window);
+  QFETCH(QString, control);
+  QFETCH(QString, name);
+  QFETCH(QString, description);
+  auto *w = windowNamed(window)->findChild<QWidget *>(control);
+  QVERIFY(w);
+  QCOMPARE(accessible(w)->role(), QAccessible::Button);
+  QCOMPARE(accessibleName(w), name);
+  QCOMPARE(accessible(w)->text(QAccessible::Description), description);
 }
 
 void TestAccessibility::tabReachesTheHomeScreensButtons() {
