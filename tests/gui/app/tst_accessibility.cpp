@@ -89,6 +89,7 @@ class TestAccessibility : public QObject {
   void everyClickableControlIsANamedButton();
   void namesComeFromWhatTheUserReads_data();
   void namesComeFromWhatTheUserReads();
+  void fieldsAreNamedByTheirCaptions();
   void tabReachesTheHomeScreensButtons();
   void arrowsMoveAlongTheSideMenu();
   void keysRunAFocusedButton_data();
@@ -161,6 +162,16 @@ void TestAccessibility::namesComeFromWhatTheUserReads() {
   QCOMPARE(accessible(w)->role(), QAccessible::Button);
   QCOMPARE(accessibleName(w), name);
   QCOMPARE(accessible(w)->text(QAccessible::Description), description);
+}
+
+void TestAccessibility::fieldsAreNamedByTheirCaptions() {
+  QStringList names;
+  for (const char *field : {"Edit_NColetor", "Edit_NRepeti", "Edit_NPassadas", "Edit_LarguraCol"})
+    names << accessibleName(screens().Form1->findChild<QLineEdit *>(field));
+  QCOMPARE(names, QStringList({"Número de Coletores", "Número de Repetições", "Número de Passadas",
+                               "Largura de Coletor (cm)"}));
+  for (QLineEdit *edit : screenNamed("Form9")->findChildren<QLineEdit *>())
+    QVERIFY2(!accessibleName(edit).isEmpty(), qPrintable(edit->objectName()));
 }
 
 void TestAccessibility::tabReachesTheHomeScreensButtons() {
