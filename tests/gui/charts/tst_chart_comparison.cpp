@@ -5,6 +5,7 @@
 #include "analysis/form5.h"
 #include "app/navigation.h"
 #include "app/screens.h"
+#include "app/test_files.h"
 #include "app/workflow.h"
 #include "app_fixture.h"
 #include "charts/comparison_bar.h"
