@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcut>
 
 namespace kov {
 
@@ -78,6 +79,12 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent) {
   Timer1->setInterval(8000);
   connect(Timer1, &ClockTimer::timeout, this, &TForm3::Timer1Timer);
   Timer1->start();
+
+  // The notice never takes the focus, so Escape dismisses it from any window
+  // of the program while it is up; it leaves as on the timer's tick.
+  auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::ApplicationShortcut);
+  connect(escape, &QShortcut::activated, this, &TForm3::Timer1Timer);
   resizeEvent(nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "app/clock.h"
 #include "app/recent_tests_panel.h"
 #include "app/test_files.h"
+#include "app/widgets.h"
 #include "app/workflow.h"
 #include "charts/chart_support.h"
 #include "charts/form6.h"
@@ -31,7 +32,29 @@ namespace kov {
 
 namespace {
 Screens g_screens;
+
+bool isKitButton(const QWidget *w) {
+  auto *rect = qobject_cast<const RoundedRect *>(w);
+  auto *image = qobject_cast<const SvgImage *>(w);
+  return (rect && rect->isClickable()) || (image && image->isClickable());
 }
+
+// Hiding a screen hands the focus on to the next control in the focus order.
+// When that is a button, the focus goes on to the next field past the
+// buttons, as it did before buttons took the focus: the field a screen opens
+// with stays the one ready for typing.
+void focusNextFieldPastButtons() {
+  QWidget *from = QApplication::focusWidget();
+  if (!isKitButton(from)) return;
+  for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+    if (w->window() == from->window() && !isKitButton(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
+        w->isEnabled()) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+}  // namespace
 
 ScreenWindow::ScreenWindow(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ScreenWindow"));
@@ -78,7 +101,9 @@ void ScreenWindow::display(Screen *target) {
       m_current = next;
       next->FormShow();
       if (source) {
+        const bool focusOnSource = source->isAncestorOf(QApplication::focusWidget());
         source->hide();
+        if (focusOnSource) focusNextFieldPastButtons();
         source->FormHide();
       }
     }

@@ -3,6 +3,7 @@
 #include "app/colors.h"
 #include "core/app/fonts.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -79,6 +80,8 @@ SideMenu::SideMenu(QWidget *parent, MenuEntry current, ExtraButton extra, bool b
   Img_Abrir = new SvgImage(QStringLiteral(":/app/menu_open.svg"), Rec_Fechar, QStringLiteral("Img_Abrir"));
   Img_Fechar->setClickable(true);
   Img_Abrir->setClickable(true);
+  Img_Fechar->setAccessibleName(QStringLiteral("Recolher menu"));
+  Img_Abrir->setAccessibleName(QStringLiteral("Abrir menu"));
   connect(Img_Fechar, &SvgImage::clicked, this, &SideMenu::Img_FecharClick);
   connect(Img_Abrir, &SvgImage::clicked, this, &SideMenu::Img_AbrirClick);
 
@@ -91,6 +94,7 @@ SideMenu::SideMenu(QWidget *parent, MenuEntry current, ExtraButton extra, bool b
     ExtraButtonRect = new ExtraMenuButton(Rec_Geral, QStringLiteral("Rec_Interpola"), QStringLiteral("Interpolar"));
     m_order << MenuEntry::Interpola;
     m_entries.insert(int(MenuEntry::Interpola), ExtraButtonRect);
+    ExtraButtonRect->installEventFilter(this);
   }
   addEntry(MenuEntry::Resultados, QStringLiteral("Resultados"), QStringLiteral(":/app/icon_results.svg"));
   addEntry(MenuEntry::Gr_Perfil, QStringLiteral("Gráfico Perfil"), QStringLiteral(":/app/icon_profile.svg"));
@@ -100,6 +104,7 @@ SideMenu::SideMenu(QWidget *parent, MenuEntry current, ExtraButton extra, bool b
     ExtraButtonRect = new ExtraMenuButton(Rec_Geral, QStringLiteral("Rec_Simular"), QStringLiteral("Simular"));
     m_order << MenuEntry::Simular;
     m_entries.insert(int(MenuEntry::Simular), ExtraButtonRect);
+    ExtraButtonRect->installEventFilter(this);
   }
   addEntry(MenuEntry::EXP, QStringLiteral("Gerar Relatório"), QStringLiteral(":/app/icon_report.svg"));
   addEntry(MenuEntry::Ajuda, QStringLiteral("Ajuda"), QStringLiteral(":/app/icon_help.svg"));
@@ -153,6 +158,7 @@ void SideMenu::addEntry(MenuEntry e, const QString &label, const QString &icon) 
   connect(rect, &RoundedRect::left, this, [this, rect, e] {
     rect->setFill(e == m_current ? colors::VeryDarkBlue : colors::DarkBlue);
   });
+  rect->installEventFilter(this);
   m_order << e;
   m_entries.insert(int(e), rect);
 }
@@ -165,6 +171,27 @@ void SideMenu::setExtraHeight(double h) {
 }
 
 void SideMenu::resizeEvent(QResizeEvent *) { relayout(); }
+
+bool SideMenu::eventFilter(QObject *watched, QEvent *e) {
+  if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
+  const auto *key = static_cast<QKeyEvent *>(e);
+  if ((key->key() != Qt::Key_Up && key->key() != Qt::Key_Down) || key->modifiers() != Qt::NoModifier)
+    return QWidget::eventFilter(watched, e);
+  int at = -1;
+  for (int i = 0; i < m_order.size() && at < 0; ++i)
+    if (m_entries.value(int(m_order[i])) == watched) at = i;
+  if (at < 0) return QWidget::eventFilter(watched, e);
+  // The next entry shown in that direction; none past the ends.
+  const int step = key->key() == Qt::Key_Down ? 1 : -1;
+  for (int i = at + step; i >= 0 && i < m_order.size(); i += step) {
+    RoundedRect *target = m_entries.value(int(m_order[i]));
+    if (target->isVisibleTo(this)) {
+      target->setFocus(Qt::TabFocusReason);
+      break;
+    }
+  }
+  return true;
+}
 
 void SideMenu::relayout() {
   const int w = width();

@@ -56,6 +56,8 @@ class SideMenu : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent *) override;
+  // Up and Down move the keyboard focus between the entries.
+  bool eventFilter(QObject *watched, QEvent *e) override;
 
  private:
   void addEntry(MenuEntry entry, const QString &label, const QString &icon);

@@ -3,20 +3,212 @@
 #include "app/colors.h"
 #include "core/app/fonts.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEnterEvent>
+#include <QFile>
+#include <QFocusEvent>
 #include <QHash>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
+#include <QXmlStreamReader>
 
 #include <cmath>
 
 namespace kov {
+
+namespace {
+
+// --- Keyboard and assistive technology for the clickable controls ----------
+
+// Space, Enter and Return run a focused button, as they run Qt's own buttons.
+bool isActivationKey(const QKeyEvent *e) {
+  if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  return e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+// Whether the user's last press was a key rather than a pointer: the focus
+// ring shows only for the keyboard. The focus also moves when the control
+// holding it is hidden (a screen switch), and a switch by a click must not
+// leave a ring on the next screen.
+bool g_keyboardInUse = false;
+
+class InputWatch : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject *watched, QEvent *e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress: g_keyboardInUse = true; break;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::TouchBegin:
+      case QEvent::TabletPress: g_keyboardInUse = false; break;
+      default: break;
+    }
+    return QObject::eventFilter(watched, e);
+  }
+};
+
+bool focusFromKeyboard(const QFocusEvent *e) { return e->reason() != Qt::MouseFocusReason && g_keyboardInUse; }
+
+// Takes an activation key; true when it runs the button: a first press, which
+// also shows the focus ring (the keyboard is in use). Repeats of the key are
+// taken without running it again.
+bool activationKeyRuns(QWidget *w, bool &focusRing, QKeyEvent *e) {
+  e->accept();
+  if (e->isAutoRepeat()) return false;
+  if (!focusRing) {
+    focusRing = true;
+    w->update();
+  }
+  return true;
+}
+
+void focusArrived(QWidget *w, bool &focusRing, const QFocusEvent *e) {
+  focusRing = focusFromKeyboard(e);
+  if (focusRing) w->update();
+}
+
+void focusLeft(QWidget *w, bool &focusRing) {
+  if (focusRing) w->update();
+  focusRing = false;
+}
+
+// A 2-unit ring in the program's bright blue along `shape`, drawn inside the
+// control so that it never reaches its neighbours.
+void paintFocusRing(QPainter &p, const QPainterPath &shape) {
+  p.setPen(QPen(colors::argb(colors::DodgerBlue), 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(shape);
+}
+
+QPainterPath roundedShape(const QRectF &r, double radius, bool leftCornersOnly) {
+  QPainterPath path;
+  radius = qMax(0.0, qMin(radius, qMin(r.width(), r.height()) / 2));
+  if (leftCornersOnly) {
+    path.moveTo(r.right(), r.top());
+    path.lineTo(r.left() + radius, r.top());
+    path.arcTo(QRectF(r.left(), r.top(), 2 * radius, 2 * radius), 90, 90);
+    path.lineTo(r.left(), r.bottom() - radius);
+    path.arcTo(QRectF(r.left(), r.bottom() - 2 * radius, 2 * radius, 2 * radius), 180, 90);
+    path.lineTo(r.right(), r.bottom());
+    path.closeSubpath();
+  } else {
+    path.addRoundedRect(r, radius, radius);
+  }
+  return path;
+}
+
+QString plainText(const QLabel *label) {
+  const QString text = label->text();
+  if (label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(text)) return text;
+  return QTextDocumentFragment::fromHtml(text).toPlainText();
+}
+
+// The captions of a control: the texts of its own labels, else of the labels
+// inside its children (a caption laid out in a row of its own). Labels hidden
+// on purpose are not read.
+QString captionText(const QWidget *w) {
+  for (const Qt::FindChildOptions depth : {Qt::FindDirectChildrenOnly, Qt::FindChildrenRecursively}) {
+    QStringList texts;
+    for (const QLabel *label : w->findChildren<QLabel *>(QString(), depth))
+      if (const QString text = plainText(label).simplified(); !label->isHidden() && !text.isEmpty()) texts << text;
+    if (!texts.isEmpty()) return texts.join(QLatin1Char(' '));
+  }
+  return QString();
+}
+
+// The words a picture shows: its title, else its text lines (the banners
+// carry their heading and lines as text). Read only when asked for.
+QStringList pictureTexts(const QString &resource) {
+  QFile file(resource);
+  if (resource.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
+  QXmlStreamReader xml(&file);
+  QStringList texts;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const bool title = xml.name() == QLatin1String("title");
+    if (!title && xml.name() != QLatin1String("text")) continue;
+    const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+    if (text.isEmpty()) continue;
+    if (title) return {text};
+    texts << text;
+  }
+  return texts;
+}
+
+bool isClickableControl(const QObject *o) {
+  if (auto *rect = qobject_cast<const RoundedRect *>(o)) return rect->isClickable();
+  if (auto *image = qobject_cast<const SvgImage *>(o)) return image->isClickable();
+  return false;
+}
+
+// A rectangle or picture of the kit as assistive technology sees it: a button
+// while it is clickable, a plain pane or graphic otherwise.
+class KitControlAccessible : public QAccessibleWidget {
+ public:
+  KitControlAccessible(QWidget *w, QAccessible::Role idleRole) : QAccessibleWidget(w, idleRole) {}
+
+  QAccessible::Role role() const override {
+    return isClickableControl(widget()) ? QAccessible::Button : QAccessibleWidget::role();
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (!isClickableControl(widget())) return QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      if (const QString caption = captionText(widget()); !caption.isEmpty()) return caption;
+      if (!widget()->toolTip().isEmpty()) return widget()->toolTip();
+      return pictureTexts(resource()).value(0);
+    }
+    if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty() &&
+        widget()->toolTip().isEmpty())
+      return pictureTexts(resource()).mid(1).join(QLatin1Char(' '));
+    return QAccessibleWidget::text(t);
+  }
+
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (isClickableControl(widget())) names.prepend(pressAction());
+    return names;
+  }
+
+  QString resource() const {
+    auto *image = qobject_cast<const SvgImage *>(widget());
+    return image ? image->resource() : QString();
+  }
+
+  void doAction(const QString &name) override {
+    if (name != pressAction() || !isClickableControl(widget())) return QAccessibleWidget::doAction(name);
+    if (auto *rect = qobject_cast<RoundedRect *>(widget())) rect->click();
+    else if (auto *image = qobject_cast<SvgImage *>(widget())) image->click();
+  }
+};
+
+QAccessibleInterface *kitAccessibleFactory(const QString &, QObject *object) {
+  if (auto *rect = qobject_cast<RoundedRect *>(object)) return new KitControlAccessible(rect, QAccessible::Client);
+  if (auto *image = qobject_cast<SvgImage *>(object)) return new KitControlAccessible(image, QAccessible::Graphic);
+  return nullptr;
+}
+
+void installKitSupport() {
+  static const bool installed = [] {
+    QAccessible::installFactory(kitAccessibleFactory);
+    qApp->installEventFilter(new InputWatch(qApp));
+    return true;
+  }();
+  Q_UNUSED(installed);
+}
+
+}  // namespace
 
 // --- Labels -----------------------------------------------------------------
 
@@ -171,6 +363,7 @@ QString thinScrollBarStyleSheet() {
 // --- RoundedRect -----------------------------------------------------------
 
 RoundedRect::RoundedRect(QWidget *parent, const QString &name) : QWidget(parent) {
+  installKitSupport();
   if (!name.isEmpty()) setObjectName(name);
   setAttribute(Qt::WA_StyledBackground, false);
 }
@@ -200,6 +393,12 @@ void RoundedRect::setLeftCornersOnly(bool on) {
 void RoundedRect::setClickable(bool on) {
   m_clickable = on;
   setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+  if (!on && hasFocus()) clearFocus();
+}
+
+void RoundedRect::click() {
+  if (m_clickable) Q_EMIT clicked();
 }
 
 void RoundedRect::paintEvent(QPaintEvent *) {
@@ -207,23 +406,16 @@ void RoundedRect::paintEvent(QPaintEvent *) {
   p.setRenderHint(QPainter::Antialiasing);
   const double half = m_strokeWidth / 2;
   const QRectF r = QRectF(rect()).adjusted(half, half, -half, -half);
-  QPainterPath path;
-  const double radius = qMin(m_radius, qMin(r.width(), r.height()) / 2);
-  if (m_leftOnly) {
-    path.moveTo(r.right(), r.top());
-    path.lineTo(r.left() + radius, r.top());
-    path.arcTo(QRectF(r.left(), r.top(), 2 * radius, 2 * radius), 90, 90);
-    path.lineTo(r.left(), r.bottom() - radius);
-    path.arcTo(QRectF(r.left(), r.bottom() - 2 * radius, 2 * radius, 2 * radius), 180, 90);
-    path.lineTo(r.right(), r.bottom());
-    path.closeSubpath();
-  } else {
-    path.addRoundedRect(r, radius, radius);
-  }
+  const QPainterPath path = roundedShape(r, m_radius, m_leftOnly);
   p.fillPath(path, m_fill);
   if (m_strokeWidth > 0 && m_stroke.alpha() > 0) {
     p.setPen(QPen(m_stroke, m_strokeWidth));
     p.drawPath(path);
+  }
+  if (m_focusRing && hasFocus()) {
+    // Inside the stroke, following the corners.
+    const double inset = m_strokeWidth + 2;
+    paintFocusRing(p, roundedShape(QRectF(rect()).adjusted(inset, inset, -inset, -inset), m_radius - inset, m_leftOnly));
   }
 }
 
@@ -254,6 +446,21 @@ void RoundedRect::leaveEvent(QEvent *e) {
   QWidget::leaveEvent(e);
 }
 
+void RoundedRect::keyPressEvent(QKeyEvent *e) {
+  if (!m_clickable || !isActivationKey(e)) return QWidget::keyPressEvent(e);
+  if (activationKeyRuns(this, m_focusRing, e)) click();
+}
+
+void RoundedRect::focusInEvent(QFocusEvent *e) {
+  focusArrived(this, m_focusRing, e);
+  QWidget::focusInEvent(e);
+}
+
+void RoundedRect::focusOutEvent(QFocusEvent *e) {
+  focusLeft(this, m_focusRing);
+  QWidget::focusOutEvent(e);
+}
+
 // --- SvgImage --------------------------------------------------------------
 
 namespace {
@@ -275,6 +482,7 @@ QSvgRenderer *sharedRenderer(const QString &resource) {
 }  // namespace
 
 SvgImage::SvgImage(const QString &resource, QWidget *parent, const QString &name) : QWidget(parent) {
+  installKitSupport();
   if (!name.isEmpty()) setObjectName(name);
   setResource(resource);
 }
@@ -295,6 +503,12 @@ void SvgImage::setRotation(double degrees) {
 void SvgImage::setClickable(bool on) {
   m_clickable = on;
   setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+  if (!on && hasFocus()) clearFocus();
+}
+
+void SvgImage::click() {
+  if (m_clickable) Q_EMIT clicked();
 }
 
 void SvgImage::setHitTestEnabled(bool on) { setAttribute(Qt::WA_TransparentForMouseEvents, !on); }
@@ -319,6 +533,11 @@ void SvgImage::paintEvent(QPaintEvent *) {
     p.translate(-rect().center());
   }
   m_renderer->render(&p, target);
+  if (m_focusRing && hasFocus()) {
+    // Over the picture, which may fill the whole control (banners).
+    p.resetTransform();
+    paintFocusRing(p, roundedShape(QRectF(rect()).adjusted(1, 1, -1, -1), 4, false));
+  }
 }
 
 void SvgImage::mouseReleaseEvent(QMouseEvent *e) {
@@ -334,6 +553,21 @@ void SvgImage::enterEvent(QEnterEvent *e) {
 void SvgImage::leaveEvent(QEvent *e) {
   Q_EMIT left();
   QWidget::leaveEvent(e);
+}
+
+void SvgImage::keyPressEvent(QKeyEvent *e) {
+  if (!m_clickable || !isActivationKey(e)) return QWidget::keyPressEvent(e);
+  if (activationKeyRuns(this, m_focusRing, e)) click();
+}
+
+void SvgImage::focusInEvent(QFocusEvent *e) {
+  focusArrived(this, m_focusRing, e);
+  QWidget::focusInEvent(e);
+}
+
+void SvgImage::focusOutEvent(QFocusEvent *e) {
+  focusLeft(this, m_focusRing);
+  QWidget::focusOutEvent(e);
 }
 
 // --- ArcSpinner ------------------------------------------------------------

@@ -1,6 +1,12 @@
 #pragma once
 // Small building blocks the screens are made of: rounded rectangles that take
 // clicks and hover, SVG pictures, spinning arcs and on/off switches.
+//
+// A clickable rectangle or picture is a button for the keyboard and for
+// assistive technology too: it takes the focus by Tab and by click, runs on
+// Space, Enter and Return, shows a focus ring while the keyboard put the focus
+// on it, and is announced with the Button role. Its accessible name is, in this
+// order, the name set on it, the text of its captions, its tool tip.
 
 #include <QAbstractButton>
 #include <QColor>
@@ -90,7 +96,10 @@ class RoundedRect : public QWidget {
   double radius() const { return m_radius; }
   // Only the left corners rounded (tab buttons).
   void setLeftCornersOnly(bool on);
-  void setClickable(bool on);  // hand cursor and click signal
+  void setClickable(bool on);  // hand cursor, keyboard focus and click signal
+  bool isClickable() const { return m_clickable; }
+  // Runs the button as a click does (keys, assistive technology).
+  void click();
 
  Q_SIGNALS:
   void clicked();
@@ -105,6 +114,9 @@ class RoundedRect : public QWidget {
   void mouseMoveEvent(QMouseEvent *e) override;
   void enterEvent(QEnterEvent *e) override;
   void leaveEvent(QEvent *e) override;
+  void keyPressEvent(QKeyEvent *e) override;
+  void focusInEvent(QFocusEvent *e) override;
+  void focusOutEvent(QFocusEvent *e) override;
 
  private:
   QColor m_fill = Qt::white;
@@ -114,6 +126,7 @@ class RoundedRect : public QWidget {
   bool m_leftOnly = false;
   bool m_clickable = false;
   bool m_pressed = false;
+  bool m_focusRing = false;
 };
 
 // An SVG picture scaled into the widget, keeping its aspect ratio.
@@ -124,7 +137,10 @@ class SvgImage : public QWidget {
   void setResource(const QString &resource);
   QString resource() const { return m_resource; }
   void setRotation(double degrees);
-  void setClickable(bool on);
+  void setClickable(bool on);  // hand cursor, keyboard focus and click signal
+  bool isClickable() const { return m_clickable; }
+  // Runs the picture's action as a click does (keys, assistive technology).
+  void click();
   // Clicks pass through to the widget below (decorative pictures).
   void setHitTestEnabled(bool on);
   QSize sizeHint() const override;
@@ -139,12 +155,16 @@ class SvgImage : public QWidget {
   void mouseReleaseEvent(QMouseEvent *e) override;
   void enterEvent(QEnterEvent *e) override;
   void leaveEvent(QEvent *e) override;
+  void keyPressEvent(QKeyEvent *e) override;
+  void focusInEvent(QFocusEvent *e) override;
+  void focusOutEvent(QFocusEvent *e) override;
 
  private:
   QString m_resource;
   QSvgRenderer *m_renderer = nullptr;
   double m_rotation = 0;
   bool m_clickable = false;
+  bool m_focusRing = false;
 };
 
 // A spinning arc (busy marks of the notice and the tutorial).

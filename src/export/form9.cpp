@@ -41,6 +41,7 @@ QWidget *captionedField(QWidget *parent, const QString &layoutName, const QStrin
   *edit = new QLineEdit(box);
   (*edit)->setObjectName(editName);
   (*edit)->setPlaceholderText(prompt);
+  (*label)->setBuddy(*edit);  // the field's accessible name is its caption
   (*edit)->setFont(fonts::ui(15));
   (*edit)->setFixedHeight(40);
   (*edit)->setTextMargins(8, 0, 8, 0);

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSvgRenderer>
 
 namespace kov {
@@ -171,6 +172,8 @@ TForm4::TForm4(QWidget *parent) : QWidget(parent) {
   connect(Edit3, &QLineEdit::textChanged, this, &TForm4::Edit3ChangeTracking);
   connect(Edit4, &QLineEdit::textChanged, this, &TForm4::Edit4ChangeTracking);
   connect(Edit5, &QLineEdit::textChanged, this, &TForm4::Edit5ChangeTracking);
+  // Escape closes the planner as its close button does.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
   FormActivate();
 }
 

@@ -117,6 +117,7 @@ TForm1::TForm1(QWidget *parent)
     QLabel *caption = makeLabel(layout, QLatin1String(f.captionName), QString::fromUtf8(f.text), fonts::ui(11),
                                 colors::argb(colors::MediumBlue));
     setLabelBackground(caption, Qt::white, 3);
+    caption->setBuddy(edit);  // the field's accessible name is its caption
     layout->edit = edit;
     layout->caption = caption;
     *f.layout = layout;

@@ -116,6 +116,7 @@ void TForm8::buildTopPanel() {
   Img_Bandeira->setFixedSize(32, 32);
   Img_Bandeira->setClickable(true);
   Img_Bandeira->setCursor(Qt::WhatsThisCursor);
+  Img_Bandeira->setAccessibleName(QStringLiteral("Mostrar ou ocultar o ajuste de simulação"));
   Label8 = makeLabel(Layout6, QStringLiteral("Label8"), QStringLiteral("Ajuste de Simulação"), fonts::ui(20, true),
                      colors::argb(colors::DarkBlue));
   Circle3 = makeCircle(Layout6, QStringLiteral("Circle3"), QStringLiteral(":/simulation/linha_media.svg"),
@@ -242,11 +243,14 @@ void TForm8::buildDrawingArea() {
                            SimulationLayers::kInitialLayer2};
   const QString texts[] = {QStringLiteral("Projeto Atual"), QStringLiteral("Nome 1"), QStringLiteral("Nome 2")};
   const QString labelNames[] = {QStringLiteral("Label_Projeto"), QStringLiteral("Label7"), QStringLiteral("Label9")};
+  const QString swatchNames[] = {QStringLiteral("Cor do projeto atual"), QStringLiteral("Cor da primeira sobreposição"),
+                                 QStringLiteral("Cor da segunda sobreposição")};
   RoundedRect **swatches[] = {&Rectangle14, &Rectangle15, &Rectangle16};
   QLabel **labels[] = {&Label_Projeto, &Label7, &Label9};
   for (int i = 0; i < 3; ++i) {
     RoundedRect *sw = makeClickable(Rectangle13, QStringLiteral("Rectangle%1").arg(14 + i), fills[i], 3);
     sw->setGeometry(8, 8 + i * 22, 16, 16);
+    sw->setAccessibleName(swatchNames[i]);
     *swatches[i] = sw;
     QLabel *label = makeLabel(Rectangle13, labelNames[i], texts[i], fonts::ui(13), colors::argb(colors::Ink));
     label->setGeometry(30, 6 + i * 22, kLegendWidth - 36, 20);

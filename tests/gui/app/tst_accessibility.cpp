@@ -1,0 +1,317 @@
+// The program by keyboard and by assistive technology: every clickable control
+// of every screen and window is a named button, Tab reaches the buttons, Space,
+// Enter and Return run them, the focus ring shows only for the keyboard, and
+// Escape closes the notice and the planner.
+
+#include "app/colors.h"
+#include "app/form_inc.h"
+#include "app/navigation.h"
+#include "app/notice.h"
+#include "app/screens.h"
+#include "app/tags.h"
+#include "app_fixture.h"
+#include "planner/form4.h"
+#include "setup/form1.h"
+#include "setup/form2.h"
+#include "setup_fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace kov;
+using kov::test::AppFixture;
+
+namespace {
+
+// The top-level widgets the user meets: the full-window screens, the notice
+// pop-up and the planner window.
+QWidget *windowNamed(const QString &name) {
+  if (name == QLatin1String("Form3")) return screens().Form3;
+  if (name == QLatin1String("Form4")) return screens().Form4;
+  return screenNamed(name);
+}
+
+// The rows are listed before the screens exist; the test checks the list.
+QStringList fullWindowScreenNames() {
+  return {"Form_Inc", "Form1", "Form6", "Form7", "Form8", "Form5", "Form2", "Form10", "Form9"};
+}
+
+// The clickable controls of a window, but those hidden themselves until they
+// have something to show (the recent tests' empty rows).
+QList<QWidget *> clickableControls(QWidget *root) {
+  QList<QWidget *> found;
+  for (QWidget *w : root->findChildren<QWidget *>()) {
+    if (w->isHidden()) continue;
+    auto *rect = qobject_cast<RoundedRect *>(w);
+    auto *image = qobject_cast<SvgImage *>(w);
+    if ((rect && rect->isClickable()) || (image && image->isClickable())) found << w;
+  }
+  return found;
+}
+
+QAccessibleInterface *accessible(QWidget *w) { return QAccessible::queryAccessibleInterface(w); }
+QString accessibleName(QWidget *w) { return accessible(w)->text(QAccessible::Name); }
+
+// Presses Tab from the focused widget until `stop` says so or the focus comes
+// round again; the widgets focused on the way, in order.
+QList<QWidget *> tabThrough(const std::function<bool(QWidget *)> &stop = {}) {
+  QList<QWidget *> visited;
+  for (int i = 0; i < 200; ++i) {
+    QWidget *from = QApplication::focusWidget();
+    if (!from) break;
+    QTest::keyClick(from, Qt::Key_Tab);
+    QWidget *to = QApplication::focusWidget();
+    if (!to || visited.contains(to)) break;
+    visited << to;
+    if (stop && stop(to)) break;
+  }
+  return visited;
+}
+
+QImage look(QWidget *w) { return w->grab().toImage(); }
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void init() {
+    m_app = std::make_unique<AppFixture>();
+    screens().window->resize(1000, 600);
+    screens().window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screens().window));
+  }
+  void cleanup() { m_app.reset(); }
+
+  void everyClickableControlIsANamedButton_data();
+  void everyClickableControlIsANamedButton();
+  void namesComeFromWhatTheUserReads_data();
+  void namesComeFromWhatTheUserReads();
+  void fieldsAreNamedByTheirCaptions();
+  void tabReachesTheHomeScreensButtons();
+  void arrowsMoveAlongTheSideMenu();
+  void keysRunAFocusedButton_data();
+  void keysRunAFocusedButton();
+  void focusRingShowsOnlyForTheKeyboard();
+  void escapeClosesTheNotice();
+  void escapeClosesThePlanner();
+
+ private:
+  std::unique_ptr<AppFixture> m_app;
+};
+
+void TestAccessibility::everyClickableControlIsANamedButton_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<int>("atLeast");  // buttons the window is known to carry
+  // Every full-window screen carries at least the side menu's entries and its
+  // open or close icon.
+  for (const QString &screen : fullWindowScreenNames()) QTest::newRow(qPrintable(screen)) << screen << 8;
+  QTest::newRow("Form4") << "Form4" << 3;
+  QTest::newRow("Form3") << "Form3" << 0;  // the notice has nothing to click
+}
+
+void TestAccessibility::everyClickableControlIsANamedButton() {
+  QFETCH(QString, window);
+  QFETCH(int, atLeast);
+  QWidget *root = windowNamed(window);
+  QVERIFY(root);
+  QStringList screensNow;
+  for (Screen *screen : fullWindowScreens()) screensNow << screen->objectName();
+  QCOMPARE(screensNow, fullWindowScreenNames());  // the table leaves no screen out
+  const QList<QWidget *> controls = clickableControls(root);
+  QVERIFY2(controls.size() >= atLeast, qPrintable(QString::number(controls.size())));
+  QStringList faults;
+  for (QWidget *w : controls) {
+    QAccessibleInterface *iface = accessible(w);
+    if (!iface) faults << w->objectName() + QStringLiteral(": no interface");
+    else if (iface->role() != QAccessible::Button) faults << w->objectName() + QStringLiteral(": not a button");
+    else if (iface->text(QAccessible::Name).trimmed().isEmpty()) faults << w->objectName() + QStringLiteral(": no name");
+    else if (!(w->focusPolicy() & Qt::TabFocus)) faults << w->objectName() + QStringLiteral(": no Tab focus");
+    else if (!iface->actionInterface() || !iface->actionInterface()->actionNames().contains(
+                                             QAccessibleActionInterface::pressAction()))
+      faults << w->objectName() + QStringLiteral(": cannot be pressed");
+  }
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestAccessibility::namesComeFromWhatTheUserReads_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("description");
+  QTest::newRow("caption") << "Form_Inc" << "Rectangle5" << "Iniciar Tutorial" << "";
+  QTest::newRow("caption beside an icon") << "Form1" << "Rectangle6" << "Cadastrar Dados" << "";
+  QTest::newRow("menu entry") << "Form1" << "Rec_Gr_CV" << "Gráfico CV" << "";
+  QTest::newRow("icon with a hint") << "Form8" << "Circle1" << "Importar 1° sobreposição" << "Importar 1° sobreposição";
+  QTest::newRow("menu icon") << "Form_Inc" << "Img_Abrir" << "Abrir menu" << "";
+  QTest::newRow("export banner") << "Form9" << "Image2" << "Relatório Geral"
+                                 << "Quatro páginas com gráficos, larguras e interpretação";
+  QTest::newRow("guide banner") << "Form10" << "Image1" << "Aspectos teóricos"
+                                << "Distribuição transversal, sobreposição e CV";
+}
+
+void TestAccessibility::namesComeFromWhatTheUserReads() {
+  QFETCH(QString, window);
+  QFETCH(QString, control);
+  QFETCH(QString, name);
+  QFETCH(QString, description);
+  auto *w = windowNamed(window)->findChild<QWidget *>(control);
+  QVERIFY(w);
+  QCOMPARE(accessible(w)->role(), QAccessible::Button);
+  QCOMPARE(accessibleName(w), name);
+  QCOMPARE(accessible(w)->text(QAccessible::Description), description);
+}
+
+void TestAccessibility::fieldsAreNamedByTheirCaptions() {
+  QStringList names;
+  for (const char *field : {"Edit_NColetor", "Edit_NRepeti", "Edit_NPassadas", "Edit_LarguraCol"})
+    names << accessibleName(screens().Form1->findChild<QLineEdit *>(field));
+  QCOMPARE(names, QStringList({"Número de Coletores", "Número de Repetições", "Número de Passadas",
+                               "Largura de Coletor (cm)"}));
+  for (QLineEdit *edit : screenNamed("Form9")->findChildren<QLineEdit *>())
+    QVERIFY2(!accessibleName(edit).isEmpty(), qPrintable(edit->objectName()));
+}
+
+void TestAccessibility::tabReachesTheHomeScreensButtons() {
+  TForm_Inc *home = screens().Form_Inc;
+  QCOMPARE(currentScreen(), static_cast<Screen *>(home));
+  // The window gives the focus to its first control when it becomes active.
+  QVERIFY(QApplication::focusWidget());
+  QStringList names;
+  for (QWidget *w : tabThrough()) names << accessibleName(w);
+  for (const char *expected : {"Iniciar Tutorial", "Home", "Adicionar Dados", "Resultados", "Gráfico Perfil",
+                               "Gráfico CV", "Simulação", "Gerar Relatório", "Ajuda"})
+    QVERIFY2(names.contains(QString::fromUtf8(expected)), qPrintable(names.join(QStringLiteral(" | "))));
+  // The side menu's entries come top to bottom.
+  const int home0 = names.indexOf(QStringLiteral("Home"));
+  QVERIFY(home0 < names.indexOf(QStringLiteral("Adicionar Dados")));
+  QVERIFY(names.indexOf(QStringLiteral("Adicionar Dados")) < names.indexOf(QStringLiteral("Ajuda")));
+}
+
+void TestAccessibility::arrowsMoveAlongTheSideMenu() {
+  // The data entry screen's menu carries the extra "Interpolar" entry.
+  Screen *form2 = screens().Form2;
+  showScreen(form2);
+  SideMenu *menu = form2->menu();
+  menu->applyState(0);  // open
+  menu->entry(MenuEntry::ADD)->setFocus(Qt::TabFocusReason);
+  QStringList walked;
+  for (int i = 0; i < 10; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    walked << accessibleName(QApplication::focusWidget());
+  }
+  QCOMPARE(walked.mid(0, 7), QStringList({"Interpolar", "Resultados", "Gráfico Perfil", "Gráfico CV", "Simulação",
+                                          "Gerar Relatório", "Ajuda"}));
+  QCOMPARE(walked.last(), QStringLiteral("Ajuda"));  // stays at the end
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QCOMPARE(accessibleName(QApplication::focusWidget()), QStringLiteral("Gerar Relatório"));
+  for (int i = 0; i < 10; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QCOMPARE(accessibleName(QApplication::focusWidget()), QStringLiteral("Home"));
+}
+
+void TestAccessibility::keysRunAFocusedButton_data() {
+  QTest::addColumn<int>("key");
+  QTest::newRow("Space") << int(Qt::Key_Space);
+  QTest::newRow("Return") << int(Qt::Key_Return);
+  QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void TestAccessibility::keysRunAFocusedButton() {
+  QFETCH(int, key);
+  test::LocaleGuard guard("pt_BR");
+  // "Adicionar Dados" from the home screen's side menu, by keyboard.
+  tabThrough([](QWidget *w) { return accessibleName(w) == QStringLiteral("Adicionar Dados"); });
+  QCOMPARE(accessibleName(QApplication::focusWidget()), QStringLiteral("Adicionar Dados"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+  TForm1 *f = screens().Form1;
+  QCOMPARE(currentScreen(), static_cast<Screen *>(f));
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->Edit_NColetor));
+
+  for (auto [edit, text] : {std::pair{f->Edit_NColetor, "3"}, std::pair{f->Edit_NRepeti, "2"},
+                            std::pair{f->Edit_NPassadas, "1"}, std::pair{f->Edit_LarguraCol, "50"}}) {
+    edit->clear();
+    QTest::keyClicks(edit, QString::fromUtf8(text));
+  }
+  f->Edit_LarguraCol->setFocus(Qt::TabFocusReason);
+  tabThrough([](QWidget *w) { return accessibleName(w) == QStringLiteral("Cadastrar Dados"); });
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->Rectangle6));
+  QTest::keyClick(f->Rectangle6, Qt::Key(key));
+  // The grid of the typed test, as the mouse would have opened it.
+  QCOMPARE(currentScreen(), static_cast<Screen *>(screens().Form2));
+  QCOMPARE(screens().Form2->gridRows(), 3);
+  QCOMPARE(screens().Form2->gridRepetitions(), 2);
+  QCOMPARE(gateFlag(Gate::Resultados), 1);
+}
+
+void TestAccessibility::focusRingShowsOnlyForTheKeyboard() {
+  TForm1 *f = screens().Form1;
+  showScreen(f);
+  RoundedRect *button = f->Rectangle6;  // "Cadastrar Dados"
+  f->Edit_NColetor->setFocus();
+  const QImage idle = look(button);
+
+  // A click gives the focus and leaves the look.
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(3, 3));  // a corner: no caption under the pointer
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(button));
+  QCOMPARE(look(button), idle);
+
+  // Tab onto it draws the ring, inside the button, in the program's blue.
+  f->Edit_LarguraCol->setFocus(Qt::TabFocusReason);
+  tabThrough([button](QWidget *w) { return w == button; });
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(button));
+  const QImage ringed = look(button);
+  QVERIFY(ringed != idle);
+  auto ringPixelsInRow = [&ringed](int y) {
+    int count = 0;
+    for (int x = 0; x < ringed.width(); ++x) count += ringed.pixel(x, y) == colors::DodgerBlue;
+    return count;
+  };
+  QCOMPARE(ringPixelsInRow(0), 0);                          // the edge keeps the button's fill
+  QVERIFY(ringPixelsInRow(2) > ringed.width() / 2);         // the ring runs along the top, inside
+
+  // Leaving by Tab takes the ring away.
+  tabThrough([button](QWidget *w) { return w != button; });
+  QCOMPARE(look(button), idle);
+
+  // A switch by a click moves the focus off the hidden screen without a ring,
+  // though the keyboard was used before.
+  QTest::mouseClick(f->menu()->entry(MenuEntry::Ajuda), Qt::LeftButton, {}, QPoint(20, 20));
+  QCOMPARE(currentScreen()->objectName(), QStringLiteral("Form10"));
+  QWidget *focused = QApplication::focusWidget();
+  QVERIFY(focused && focused->isVisible());
+  const QImage withFocus = look(focused);
+  focused->clearFocus();
+  QCOMPARE(look(focused), withFocus);
+}
+
+void TestAccessibility::escapeClosesTheNotice() {
+  TForm3 *notice = screens().Form3;
+  raiseNotice(QStringLiteral("Por favor, adicione valores primeiro!"));
+  QVERIFY(notice->isVisible());
+  // The notice never takes the focus: Escape reaches it from the screen below.
+  QWidget *typing = QApplication::focusWidget();
+  QVERIFY(typing && typing->window() == screens().window);
+  QTest::keyClick(typing, Qt::Key_Escape);
+  QVERIFY(!notice->isVisible());
+  // With no notice up, Escape does nothing to it.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QVERIFY(!notice->isVisible());
+}
+
+void TestAccessibility::escapeClosesThePlanner() {
+  showScreen(screens().Form1);
+  openPlanner();
+  TForm4 *planner = screens().Form4;
+  QVERIFY(planner->isVisible());
+  planner->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(planner));
+  QTest::keyClick(planner->focusWidget(), Qt::Key_Escape);
+  QVERIFY(!planner->isVisible());
+  QVERIFY(screens().window->isVisible());
+  QCOMPARE(currentScreen(), static_cast<Screen *>(screens().Form1));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
