@@ -27,7 +27,8 @@ void refreshRecentTests() {
     if (auto *panel = home->findChild<RecentTestsPanel *>()) panel->refresh();
 }
 
-RecentTestsPanel::RecentTestsPanel(TForm_Inc *home) : QWidget(home->Rectangle4), m_home(home) {
+RecentTestsPanel::RecentTestsPanel(TForm_Inc *home)
+    : QWidget(home->Rectangle4), m_home(home), m_credits(home->Layout1), m_homeObject(home) {
   setObjectName(QStringLiteral("Layout_Recentes"));
   m_heading = makeLabel(this, QStringLiteral("Label_Recentes"), QStringLiteral("Ensaios recentes"),
                         fonts::ui(15, true), colors::argb(colors::DarkBlue));
@@ -52,8 +53,8 @@ RecentTestsPanel::RecentTestsPanel(TForm_Inc *home) : QWidget(home->Rectangle4),
 }
 
 bool RecentTestsPanel::eventFilter(QObject *watched, QEvent *e) {
-  if (watched == m_home && e->type() == QEvent::Show) refresh();
-  if (watched == m_home->Layout1 && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) place();
+  if (watched == m_homeObject && e->type() == QEvent::Show) refresh();
+  if (watched == m_credits && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) place();
   return QWidget::eventFilter(watched, e);
 }
 

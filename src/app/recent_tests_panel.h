@@ -38,6 +38,10 @@ class RecentTestsPanel : public QWidget {
   void open(int index);
 
   TForm_Inc *m_home;
+  // The credits block the list stands above; compared as a plain widget, since
+  // events still arrive while the home screen is being destroyed.
+  QWidget *m_credits;
+  QObject *m_homeObject;
   QLabel *m_heading;
   QList<RoundedRect *> m_rows;
   QList<QLabel *> m_names;
