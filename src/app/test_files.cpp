@@ -219,23 +219,28 @@ QString currentTestFilePath() { return g_state.path; }
 
 bool testFileModified() { return withoutStamp(currentTestFile()) != g_state.clean; }
 
-QString testFileWindowTitle() {
+namespace {
+// The title for the test with or without unsaved changes.
+QString titleWith(bool modified) {
   const QString program = QStringLiteral("Kovantel 4.0");
   if (g_state.recovered) return QStringLiteral("Ensaio recuperado* — ") + program;
   if (g_state.path.isEmpty()) return program;
   // "[*]" is the window's placeholder for the modified mark; a name holding it
   // is shown as it is.
   QString name = QFileInfo(g_state.path).fileName().replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-  if (testFileModified()) name += QLatin1Char('*');
+  if (modified) name += QLatin1Char('*');
   return name + QStringLiteral(" — ") + program;
 }
 
-void refreshWindowTitle() {
-  if (ScreenWindow *window = screens().window) {
-    const QString title = testFileWindowTitle();
+void setWindowTitle(const QString &title) {
+  if (ScreenWindow *window = screens().window)
     if (window->windowTitle() != title) window->setWindowTitle(title);
-  }
 }
+}  // namespace
+
+QString testFileWindowTitle() { return titleWith(testFileModified()); }
+
+void refreshWindowTitle() { setWindowTitle(testFileWindowTitle()); }
 
 void forgetTestFile() {
   finishWorkingCopy();
@@ -247,8 +252,9 @@ void markTestClean() { g_state.clean = withoutStamp(currentTestFile()); }
 
 void checkTestChanges() {
   if (!screens().window) return;
-  refreshWindowTitle();
+  // The screens are read once per check: the title and the copy both follow from it.
   const TestFile now = withoutStamp(currentTestFile());
+  setWindowTitle(titleWith(now != g_state.clean));
   if (now == g_state.clean) {
     if (g_copy.written) discardWorkingCopy();
     return;
