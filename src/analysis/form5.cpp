@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
@@ -93,8 +94,8 @@ TForm5::TForm5(QWidget *parent)
   boxLayout->setContentsMargins(5, 10, 5, 15);
   boxLayout->addWidget(VertScrollBox1);
 
-  GridPanelLayout1 = new QWidget;
-  GridPanelLayout1->setObjectName(QStringLiteral("GridPanelLayout1"));
+  GridPanelLayout1 = new ResultsTable(QStringLiteral("GridPanelLayout1"));
+  GridPanelLayout1->setAccessibleName(Label8->text());
   GridPanelLayout1->setAutoFillBackground(true);
   QPalette white = GridPanelLayout1->palette();
   white.setColor(QPalette::Window, Qt::white);
@@ -123,6 +124,7 @@ TForm5::TForm5(QWidget *parent)
     grid->setColumnStretch(i, 1);
   }
   grid->setRowStretch(2, 1);
+  GridPanelLayout1->setColumns(columns().toVector(), headers);
   VertScrollBox1->setWidget(GridPanelLayout1);
 }
 
@@ -144,6 +146,8 @@ CvLimitSetting TForm5::currentLimit() const { return m_limit ? m_limit() : CvLim
 
 void TForm5::Montar_Tabela() {
   UpdateBracket bracket(VertScrollBox1);
+  // Also when the computation fails: the cells are gone then.
+  const auto announce = qScopeGuard([this] { GridPanelLayout1->announceRebuilt(); });
   for (CellColumn *column : columns()) column->clearCells();
   // A computation that fails leaves an empty table and nothing for the other
   // screens to show.

@@ -15,6 +15,7 @@ class QScrollArea;
 namespace kov {
 
 class CellColumn;
+class ResultsTable;
 class RoundedRect;
 class TableCell;
 
@@ -53,7 +54,7 @@ class TForm5 : public Screen {
   QLabel *Label8 = nullptr;
   RoundedRect *Rectangle2 = nullptr;
   QScrollArea *VertScrollBox1 = nullptr;
-  QWidget *GridPanelLayout1 = nullptr;
+  ResultsTable *GridPanelLayout1 = nullptr;
   CellColumn *Rec_Coletor = nullptr;
   CellColumn *Rec_Larg = nullptr;
   CellColumn *Rec_Direito = nullptr;

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -55,6 +56,29 @@ class CellColumn : public QWidget {
  private:
   mutable QVector<TableCell *> m_cells;
   mutable bool m_cellsValid = false;
+};
+
+// The panel holding the table's columns under their headings. Painted cells
+// are invisible to assistive technology, so the panel presents itself as a
+// table: one row per width, the six columns, each cell with its text.
+class ResultsTable : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ResultsTable(const QString &name, QWidget *parent = nullptr);
+
+  // The columns in order, with the headings read out for them.
+  void setColumns(const QVector<CellColumn *> &columns, const QStringList &headings);
+  const QVector<CellColumn *> &columns() const { return m_columns; }
+  QString heading(int column) const { return m_headings.value(column); }
+  // Rows of cells (those of the first column).
+  int rowCount() const;
+  // Tells assistive technology that the cells were built again.
+  void announceRebuilt();
+
+ private:
+  QVector<CellColumn *> m_columns;
+  QStringList m_headings;
 };
 
 // Criar_Texto: one cell in a column (top-aligned, so cells stack in the

@@ -4,6 +4,8 @@
 #include "core/app/fonts.h"
 #include "app/screens.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShortcut>
@@ -12,7 +14,14 @@ namespace kov {
 
 namespace {
 QString g_aviso;
+
+// The pop-up is an alert for assistive technology, named by its title
+// ("Atenção") and described by the notice it shows.
+QAccessibleInterface *noticeAccessible(const QString &, QObject *object) {
+  if (auto *notice = qobject_cast<TForm3 *>(object)) return new QAccessibleWidget(notice, QAccessible::AlertMessage);
+  return nullptr;
 }
+}  // namespace
 
 QString Aviso() { return g_aviso; }
 void setAviso(const QString &text) { g_aviso = text; }
@@ -23,6 +32,11 @@ void raiseNotice(const QString &text) {
 }
 
 TForm3::TForm3(QWidget *parent) : QWidget(parent) {
+  static const bool accessibleAsAlert = [] {
+    QAccessible::installFactory(noticeAccessible);
+    return true;
+  }();
+  Q_UNUSED(accessibleAsAlert);
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Atenção"));
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -110,6 +124,7 @@ void TForm3::showNotice() {
 
 void TForm3::FormActivate() {
   Label1->setText(Aviso());
+  setAccessibleDescription(Aviso());
   Anima_Form->play(true);  // slides in: 700 -> 0
   Arc1->show();
   resize(544, 76);
@@ -118,6 +133,10 @@ void TForm3::FormActivate() {
     move(int((g.width() - width()) / 2.0 + g.left()), g.top() + 50);
   }
   FloatAnimation1->Start();
+  // The notice never takes the focus, so screen readers learn of it from
+  // this event, for every notice, also one replacing a notice still up.
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
 }
 
 void TForm3::Timer1Timer() {
