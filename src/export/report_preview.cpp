@@ -5,9 +5,11 @@
 
 #include <QAction>
 #include <QDir>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QPrinter>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace kov {
 
@@ -38,7 +40,13 @@ ReportPreview::ReportPreview(const Report &report, QWidget *parent)
   if (QToolBar *toolBar = findChild<QToolBar *>()) {
     toolBar->addSeparator();
     toolBar->addAction(m_savePdf);
+    // Tab reaches the bar's buttons (printing, "Salvar PDF") as well as its
+    // page and zoom fields, for those who work with the keyboard alone.
+    for (QToolButton *button : toolBar->findChildren<QToolButton *>()) button->setFocusPolicy(Qt::TabFocus);
   }
+  // The pages hold the focus when the preview opens: the arrow and page keys
+  // move through the report at once.
+  if (auto *pages = findChild<QGraphicsView *>()) pages->setFocus();
 }
 
 void ReportPreview::savePdf() {

@@ -73,6 +73,13 @@ TForm10::TForm10(QWidget *parent)
   Image4 = banner(Layout4, QStringLiteral("Image4"), QStringLiteral(":/help/banner_cadastro.svg"));
   Image5 = banner(Layout4, QStringLiteral("Image5"), QStringLiteral(":/help/banner_resultados.svg"));
   Image6 = banner(Layout4, QStringLiteral("Image6"), QStringLiteral(":/help/banner_exportacao.svg"));
+  // Tab reads the guides row by row, as their subjects follow one another:
+  // theory, setup, data entry, results, simulation, export.
+  setTabOrder(Image1, Image4);
+  setTabOrder(Image4, Image2);
+  setTabOrder(Image2, Image5);
+  setTabOrder(Image5, Image3);
+  setTabOrder(Image3, Image6);
   Layout3->installEventFilter(this);
   Layout4->installEventFilter(this);
   halves->addWidget(Layout3, 1);

@@ -189,6 +189,7 @@ QWidget *TForm4::fieldLayout(const QString &layoutName, const QString &editName,
   edit = new QLineEdit(layout);
   edit->setObjectName(editName);
   edit->setPlaceholderText(prompt);
+  caption->setBuddy(edit);  // the field's accessible name is its caption
   edit->setFont(fonts::ui(13));
   edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   edit->setGeometry(0, 18, 270, 32);

@@ -19,6 +19,7 @@
 #include "core/setup/setup_validation.h"
 #include "core/setup/tray_summary.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -71,6 +72,7 @@ TForm2::TForm2(QWidget *parent)
                                 QStringLiteral(":/setup/back.svg"));
   connect(Rectangle2, &RoundedRect::clicked, this, &TForm2::Rectangle2Click);
   connect(Rectangle5, &RoundedRect::clicked, this, &TForm2::Rectangle5Click);
+  setTabOrder(Rectangle5, Rectangle2);  // "Voltar" stands left of "Interpolar"
   column->addWidget(Rectangle1);
 
   VertScrollBox1 = new QScrollArea(area);
@@ -78,6 +80,8 @@ TForm2::TForm2(QWidget *parent)
   VertScrollBox1->setFrameShape(QFrame::NoFrame);
   VertScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   VertScrollBox1->setWidgetResizable(true);
+  // The fields take the focus and scroll it into view; the box itself needs none.
+  VertScrollBox1->setFocusPolicy(Qt::NoFocus);
   GridPanelLayout1 = new GridPanel(VertScrollBox1);
   // Generated rows inherit these, so no row needs a font or colour of its own.
   QPalette pal = GridPanelLayout1->palette();
@@ -160,6 +164,8 @@ void TForm2::buildRow(int tray) {
     auto *edit = new MassEdit(box, rep, tray, this);
     edit->setObjectName(QStringLiteral("Edit%1_I%2").arg(repText, trayText));
     edit->setPlaceholderText(caption);
+    // Read out with its column, which the prompt leaves unsaid.
+    edit->setAccessibleName(QStringLiteral("Repetição %1, recipiente %2").arg(repText, trayText));
     edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     applyEditStyle(edit, EditStyle::Kov);
     box->edit = edit;
@@ -276,7 +282,11 @@ void TForm2::showRepetitionHeaders(int repetitions) {
 
 void TForm2::hideRepetitionHeaders() { showRepetitionHeaders(1); }
 
-void TForm2::FormShow() { generateGrid(); }
+void TForm2::FormShow() {
+  generateGrid();
+  // Ready for the first mass, whether the switch was made by key or by click.
+  if (QLineEdit *first = massField(1, 1)) first->setFocus(Qt::OtherFocusReason);
+}
 
 void TForm2::generateGrid() {
   const Screens &s = screens();
@@ -415,9 +425,32 @@ bool TForm2::massTab(MassEdit *edit, bool next) {
   }
   QLineEdit *target = massField(r, c);
   if (!target) return false;
-  target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  focusField(target, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
+void TForm2::focusField(QWidget *field, Qt::FocusReason reason) {
+  field->setFocus(reason);
   // As the scroll box does for the focus moving inside it.
-  VertScrollBox1->ensureWidgetVisible(target);
+  VertScrollBox1->ensureWidgetVisible(field);
+}
+
+bool TForm2::focusNextPrevChild(bool next) {
+  QWidget *from = QApplication::focusWidget();
+  if (!from || m_rows == 0 || gridRepetitions() == 0) return Screen::focusNextPrevChild(next);
+  const auto *field = qobject_cast<MassEdit *>(from);
+  const bool onFirstField = field && field->repetition() == 1 && field->tray() == 1;
+  const bool onLastField = field && field->repetition() == gridRepetitions() && field->tray() == m_rows;
+  // The screen's first control: the menu's open or close icon.
+  QWidget *first = nullptr;
+  for (QWidget *w = nextInFocusChain(); w && w != this && !first; w = w->nextInFocusChain())
+    if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) first = w;
+  const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+  if (next && from == Rectangle2) focusField(massField(1, 1), reason);
+  else if (!next && onFirstField) Rectangle2->setFocus(reason);
+  else if (next && onLastField && first) first->setFocus(reason);
+  else if (!next && from == first) focusField(massField(gridRepetitions(), m_rows), reason);
+  else return Screen::focusNextPrevChild(next);
   return true;
 }
 

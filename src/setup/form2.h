@@ -77,6 +77,15 @@ class TForm2 : public Screen, public MassEditHost {
   void FormShow() override;
   void menuEntryClicked(MenuEntry entry) override;
 
+ protected:
+  // Tab in reading order: the side menu, "Voltar", "Interpolar", then the
+  // fields down each repetition in turn, and round to the menu again. The
+  // fields are made as they are reached, so their place in the window's focus
+  // chain says nothing of their order.
+  bool focusNextPrevChild(bool next) override;
+
+ public:
+
   RoundedRect *Rectangle1 = nullptr;  // header box
   QLabel *Label_Titulo = nullptr;
   SvgImage *Image_Bandeira = nullptr;
@@ -114,6 +123,8 @@ class TForm2 : public Screen, public MassEditHost {
   void updateRow(int tray, const SetupParameter &passes);
   SetupParameter passesNow() const;
   void scrollIntoView(QWidget *field);
+  // Gives the field the focus and scrolls it into view.
+  void focusField(QWidget *field, Qt::FocusReason reason);
   void positionHeaderButtons();
   bool eventFilter(QObject *watched, QEvent *event) override;
 

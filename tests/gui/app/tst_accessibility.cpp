@@ -3,6 +3,8 @@
 // Enter and Return run them, the focus ring shows only for the keyboard, and
 // Escape closes the notice and the planner.
 
+#include "analysis/form5.h"
+#include "analysis/results_table.h"
 #include "app/colors.h"
 #include "app/form_inc.h"
 #include "app/navigation.h"
@@ -91,6 +93,11 @@ class TestAccessibility : public QObject {
   void namesComeFromWhatTheUserReads();
   void fieldsAreNamedByTheirCaptions();
   void tabReachesTheHomeScreensButtons();
+  void tabFollowsReadingOrder_data();
+  void tabFollowsReadingOrder();
+  void gridAndPlannerFieldsAreNamed();
+  void noticeIsAnAlertWithItsText();
+  void resultsTableIsATable();
   void arrowsMoveAlongTheSideMenu();
   void keysRunAFocusedButton_data();
   void keysRunAFocusedButton();
@@ -188,6 +195,143 @@ void TestAccessibility::tabReachesTheHomeScreensButtons() {
   const int home0 = names.indexOf(QStringLiteral("Home"));
   QVERIFY(home0 < names.indexOf(QStringLiteral("Adicionar Dados")));
   QVERIFY(names.indexOf(QStringLiteral("Adicionar Dados")) < names.indexOf(QStringLiteral("Ajuda")));
+}
+
+void TestAccessibility::tabFollowsReadingOrder_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QStringList>("order");  // from the first control, once round
+  const QStringList menu = {"Rec_Home", "Rec_ADD", "Rec_Resultados", "Rec_Gr_Perfil", "Rec_Gr_CV",
+                            "Rec_Simula", "Rec_EXP", "Rec_Ajuda"};
+  const QStringList openMenu = QStringList{"Img_Fechar"} + menu;
+  QTest::newRow("home") << "Form_Inc" << QStringList{"Img_Abrir"} + menu + QStringList{"Rectangle5"};
+  // The fields' box top to bottom, the file buttons under it, then the
+  // guidance box's tab.
+  QTest::newRow("setup") << "Form1"
+                         << openMenu + QStringList{"Edit_NColetor", "Edit_NRepeti", "Edit_NPassadas", "Edit_LarguraCol",
+                                                   "Rectangle6", "Rectangle4", "Rectangle5", "OpenTestButton",
+                                                   "SaveTestButton", "Rectangle7"};
+  // "Voltar" left of "Interpolar"; the fields down each repetition in turn.
+  QTest::newRow("grid") << "Form2"
+                        << QStringList{"Img_Fechar", "Rec_Home", "Rec_ADD", "Rec_Interpola"} + menu.mid(2) +
+                               QStringList{"Rectangle5", "Rectangle2", "Edit1_I1", "Edit1_I2", "Edit1_I3", "Edit2_I1",
+                                           "Edit2_I2", "Edit2_I3"};
+  QTest::newRow("results") << "Form5" << openMenu + QStringList{"VertScrollBox1"};
+  QTest::newRow("export") << "Form9"
+                          << openMenu + QStringList{"OpenTestButton", "SaveTestButton", "Edit_Nome", "Edit_OBS",
+                                                    "Image2", "Image3", "Image4"};
+  // The guides row by row, as the subjects follow one another.
+  QTest::newRow("help") << "Form10"
+                        << openMenu + QStringList{"Image1", "Image4", "Image2", "Image5", "Image3", "Image6"};
+  QTest::newRow("planner") << "Form4"
+                           << QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Rectangle2", "Rectangle3",
+                                          "HorzScrollBox1"};
+}
+
+void TestAccessibility::tabFollowsReadingOrder() {
+  QFETCH(QString, window);
+  QFETCH(QStringList, order);
+  test::LocaleGuard guard("pt_BR");
+  test::registerGrid("3", "2", "1");  // the grid's fields exist
+  QWidget *root = windowNamed(window);
+  if (window == QLatin1String("Form4")) {
+    showScreen(screens().Form1);
+    openPlanner();
+    root->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(root));
+  } else {
+    showScreen(static_cast<Screen *>(root));
+    // The home screen's menu as built, collapsed; the others open.
+    static_cast<Screen *>(root)->menu()->applyState(window == QLatin1String("Form_Inc") ? 1 : 0);
+    screens().window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screens().window));
+  }
+  auto *first = root->findChild<QWidget *>(order.first());
+  QVERIFY(first && first->isVisible());
+  first->setFocus(Qt::TabFocusReason);
+  QStringList forwards{order.first()};
+  for (QWidget *w : tabThrough([first](QWidget *w) { return w == first; })) forwards << w->objectName();
+  QCOMPARE(forwards.takeLast(), order.first());  // round to the first again
+  QCOMPARE(forwards, order);
+  // Shift+Tab walks the same way back.
+  QStringList backwards;
+  for (int i = 0; i < order.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    backwards.prepend(QApplication::focusWidget()->objectName());
+  }
+  QCOMPARE(backwards, order);
+}
+
+void TestAccessibility::gridAndPlannerFieldsAreNamed() {
+  test::LocaleGuard guard("pt_BR");
+  // A grid longer than the view: rows are built as they are reached, and
+  // every one built carries its names.
+  test::registerGrid("40", "3", "1");
+  TForm2 *grid = screens().Form2;
+  for (auto [r, c] : {std::pair{2, 14}, std::pair{1, 1}, std::pair{3, 40}})
+    QCOMPARE(accessibleName(grid->massField(r, c)), QStringLiteral("Repetição %1, recipiente %2").arg(r).arg(c));
+  QStringList named;
+  for (QLineEdit *edit : grid->findChildren<QLineEdit *>())
+    if (accessibleName(edit).isEmpty()) named << edit->objectName();
+  QVERIFY2(named.isEmpty(), qPrintable(named.join(QLatin1Char(' '))));
+
+  TForm4 *planner = screens().Form4;
+  QStringList names;
+  for (QLineEdit *edit : {planner->Edit1, planner->Edit2, planner->Edit3, planner->Edit4, planner->Edit5})
+    names << accessibleName(edit);
+  QCOMPARE(names, QStringList({"Largura Total da Deposição (m)", "Largura do Coletor (m)",
+                               "Coletores na Faixa do Rodado", "Coletores Sob a Máquina", "Coletores Inexistentes"}));
+}
+
+void TestAccessibility::noticeIsAnAlertWithItsText() {
+  // The pop-up also sends an alert event each time it shows a notice, which
+  // only a live assistive-technology bridge receives (none runs offscreen).
+  TForm3 *notice = screens().Form3;
+  raiseNotice(QStringLiteral("Por favor, adicione valores primeiro!"));
+  QAccessibleInterface *iface = accessible(notice);
+  QCOMPARE(iface->role(), QAccessible::AlertMessage);
+  QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Atenção"));
+  QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Por favor, adicione valores primeiro!"));
+  // A second notice while the first is still up reads as the new one.
+  raiseNotice(QStringLiteral("Por favor, gere os resultados primeiro!"));
+  QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Por favor, gere os resultados primeiro!"));
+}
+
+void TestAccessibility::resultsTableIsATable() {
+  test::LocaleGuard guard("pt_BR");
+  test::analyseBellProfile(12);
+  TForm5 *f = screens().Form5;
+  showScreen(f);
+  QAccessibleInterface *table = accessible(f->GridPanelLayout1);
+  QCOMPARE(table->role(), QAccessible::Table);
+  QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Coeficiente de Variação"));
+  QAccessibleTableInterface *cells = table->tableInterface();
+  QVERIFY(cells);
+  QCOMPARE(cells->rowCount(), 12);
+  QCOMPARE(cells->columnCount(), 6);
+  QStringList headings;
+  for (int c = 0; c < 6; ++c) headings << cells->columnDescription(c);
+  QCOMPARE(headings, QStringList({"Coletor", "Largura de Aplicação", "Alt. Direito", "Alt. Esquerdo", "Contínuo",
+                                  "Peso"}));
+  QCOMPARE(table->childCount(), 72);
+  // Row 4 as the screen shows it, read cell by cell, with the comma.
+  const QStringList prefixes = {"Lab_Coletor", "Lab_Largura", "Lab_CVAD", "Lab_CVAE", "Lab_CVC", "Lab_Massa"};
+  for (int c = 0; c < 6; ++c) {
+    QAccessibleInterface *cell = cells->cellAt(3, c);
+    QVERIFY(cell);
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    QCOMPARE(cell->text(QAccessible::Name), f->cell(prefixes[c], 4)->text());
+    QCOMPARE(cell->tableCellInterface()->rowIndex(), 3);
+    QCOMPARE(cell->tableCellInterface()->columnIndex(), c);
+    QCOMPARE(cell->parent(), table);
+    QCOMPARE(table->indexOfChild(cell), 3 * 6 + c);
+    QCOMPARE(table->child(3 * 6 + c), cell);
+    // On the screen where the column paints it.
+    auto *column = qobject_cast<CellColumn *>(f->cell(prefixes[c], 4)->parent());
+    QVERIFY(QRect(column->mapToGlobal(QPoint(0, 0)), column->size()).contains(cell->rect()));
+  }
+  QCOMPARE(cells->cellAt(3, 1)->text(QAccessible::Name), QStringLiteral("1"));  // 4 trays of 25 cm
+  QVERIFY(cells->cellAt(11, 5)->text(QAccessible::Name).contains(QLatin1Char(',')));
+  QCOMPARE(cells->cellAt(12, 0), nullptr);
 }
 
 void TestAccessibility::arrowsMoveAlongTheSideMenu() {
