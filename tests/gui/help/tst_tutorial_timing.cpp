@@ -32,7 +32,7 @@ void verifyCardCentred(const TutorialOverlay *o, const QString &step) {
 void verifyPointerUnder(const TutorialPointer *pointer, const QWidget *target, const QString &step) {
   const QRect p = inWindow(pointer);
   const QRect t = inWindow(target);
-  const QWidget *arrow = pointer->findChild<QWidget *>(QStringLiteral("Image13_Up"));
+  const QWidget *arrow = pointer->arrowImage();
   const int arrowX = inWindow(arrow).center().x();
   const QString where = QStringLiteral("%1: pointer %2,%3 %4x%5, arrow x %6, target %7,%8 %9x%10")
                             .arg(step).arg(p.x()).arg(p.y()).arg(p.width()).arg(p.height()).arg(arrowX)
