@@ -107,6 +107,13 @@ TutorialEngine::TutorialEngine(QObject *parent, const Card &card) : QObject(pare
   // Tab goes along the card's buttons as they read: "Voltar", "Próximo", "Sair".
   QWidget::setTabOrder(m_card.back, m_card.next);
   if (m_card.exit) QWidget::setTabOrder(m_card.next, m_card.exit);
+  m_card.next->installEventFilter(this);
+  m_card.back->installEventFilter(this);
+}
+
+bool TutorialEngine::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::MouseButtonDblClick) return true;
+  return QObject::eventFilter(watched, event);
 }
 
 void TutorialEngine::setRows(std::vector<TutorialStep> rows) { m_rows = std::move(rows); }

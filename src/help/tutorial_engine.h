@@ -149,6 +149,11 @@ class TutorialEngine : public QObject {
   // A replacement text for a row (texts that are built at run time).
   std::function<QString(int)> textFor;
 
+ protected:
+  // The second press of a double click on "Próximo" or "Voltar" is not a
+  // second click: a double click moves one step.
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
  Q_SIGNALS:
   // A row led to the user's turn.
   void usersTurn();

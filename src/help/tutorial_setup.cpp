@@ -5,6 +5,7 @@
 #include "core/app/fonts.h"
 #include "app/navigation.h"
 #include "app/screens.h"
+#include "app/test_files.h"
 #include "help/tutorial_export.h"
 #include "setup/form1.h"
 
@@ -287,6 +288,8 @@ void SetupTutorial::handOverToPlanner() {
   m_form1->menu()->Rec_Sombra->show();
   m_form1->menu()->Rec_Sombra->raise();
   setBackground(Qt::black);
+  // The test-file buttons stay aside on the black screen too.
+  if (QWidget *buttons = testFileButtonsOf(m_form1)) buttons->hide();
   Rec_Click_Simu->setRadius(15);
   Rec_Click_Simu->show();
   Rec_Click_Simu->raise();
@@ -301,6 +304,7 @@ void SetupTutorial::closePlannerPointer() {
   Anima_Vai_Volta_Rec_CSimu->Stop();
   Rec_Click_Simu->resize(0, TutorialPointer::Height);
   Rec_Click_Simu->hide();
+  if (QWidget *buttons = testFileButtonsOf(m_form1)) buttons->setVisible(m_overlay->isHidden());
 }
 
 void SetupTutorial::cancelHandOver() {
