@@ -144,8 +144,8 @@ SimulationTutorial::SimulationTutorial(TForm8 *form8)
           .pointing(Aim::Right, form8->Rectangle13, "Teste aqui!")
           .over(LeftOfLegend)
           .outlining({form8->Rectangle14}),
-      TutorialStep{"Exportar", "Para ir à próxima página, no menu lateral, selecione a função exportação.", Nowhere, Preceding,
-       nullptr,
+      TutorialStep{"Exportar", "Para ir à próxima página, no menu lateral, selecione a função exportação.", Nowhere,
+                   Preceding, nullptr,
        [this](Arrival &) {
          setMenuShade(false);
          m_overlay->closeNext();
