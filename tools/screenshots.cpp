@@ -10,7 +10,8 @@
 //   kov_screenshots --tutorial OUTPUT_DIR [WIDTHxHEIGHT ...]
 //       every step of the guided tutorial, followed as a user does, named
 //       tutorial_<NN>_<W>x<H>.png in the order shown; the steps are listed in
-//       tutorial_<W>x<H>.txt
+//       tutorial_<W>x<H>.txt; then the branch from the export screen's
+//       "Conhecer" to the planner's panel, as tutorial_planner_<NN>_<W>x<H>.png
 //
 // The data folder is a temporary one; answers to the file dialogs come from
 // files the tool writes there. Animations run instantly, so the pictures are
@@ -39,6 +40,7 @@
 #include "app/form_inc.h"
 #include "help/tutorial_home.h"
 #include "help/tutorial_overlay.h"
+#include "help/tutorial_planner.h"
 #include "help/tutorial_setup.h"
 #include "planner/form4.h"
 #include "setup/form1.h"
@@ -186,18 +188,32 @@ TutorialOverlay *overlayOf(Screen *screen) {
   return screen ? screen->findChild<TutorialOverlay *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-// The whole tutorial at one window size, a picture at every step.
-void shootTutorial(const QString &dir, const QSize &size) {
+// The control the current step of `screen`'s tutorial asks the user to click,
+// as its row names it; null when it names none.
+QWidget *stepTarget(Screen *screen) {
+  const auto *t = screen ? screen->findChild<ScreenTutorial *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  const int index = t ? t->steps()->current() : -1;
+  return index >= 0 ? t->steps()->row(index).target : nullptr;
+}
+
+// The whole tutorial at one window size, a picture at every step. With
+// `planner`, the export screen's "Conhecer" is taken to the planner's panel
+// instead of "Concluir", and only the pictures of that branch are kept.
+void shootTutorial(const QString &dir, const QSize &size, bool planner) {
   createScreens(true);
   Screens &s = screens();
   s.window->resize(size);
   settle();
   const QString suffix = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+  const QString name = planner ? QStringLiteral("tutorial_planner") : QStringLiteral("tutorial");
   QStringList steps;
-  const auto shoot = [&](const QString &where) {
+  bool shooting = !planner;
+  const auto shoot = [&](const QString &where, QWidget *window = nullptr) {
     settle();
-    const QString path = QStringLiteral("%1/tutorial_%2_%3.png").arg(dir).arg(steps.size(), 2, 10, QLatin1Char('0')).arg(suffix);
-    s.window->grab().save(path);
+    if (!shooting) return;
+    const QString path =
+        QStringLiteral("%1/%2_%3_%4.png").arg(dir, name).arg(steps.size(), 2, 10, QLatin1Char('0')).arg(suffix);
+    (window ? window : s.window)->grab().save(path);
     steps << where;
   };
   HomeTutorial *home = s.Form_Inc->tutorial;
@@ -214,10 +230,7 @@ void shootTutorial(const QString &dir, const QSize &size) {
     shoot(QStringLiteral("Form_Inc:") + home->Label14->text());
   }
   clickOn(s.Form_Inc->menu()->entry(MenuEntry::ADD));
-  const QHash<QString, MenuEntry> menuSteps = {
-      {QStringLiteral("Interpolar"), MenuEntry::Interpola},  {QStringLiteral("Continue"), MenuEntry::Resultados},
-      {QStringLiteral("Próxima página"), MenuEntry::Gr_Perfil}, {QStringLiteral("Gráfico de CV"), MenuEntry::Gr_CV},
-      {QStringLiteral("Simulação"), MenuEntry::Simula},       {QStringLiteral("Exportar"), MenuEntry::EXP}};
+  auto *setup = s.Form1->findChild<SetupTutorial *>();
   const QStringList values = {QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("1")};
   QString last;
   bool massesTyped = false;
@@ -225,13 +238,27 @@ void shootTutorial(const QString &dir, const QSize &size) {
     Screen *screen = currentScreen();
     TutorialOverlay *o = overlayOf(screen);
     if (!o) break;
+    if (planner && screen == s.Form1 && setup->plannerPointerOpen()) {
+      // The hand-over: "Simular Agora" opens the planner with its panel.
+      shoot(QStringLiteral("Form1:Simular Agora"));
+      clickOn(s.Form1->Rectangle7);
+      auto *panel = s.Form4->findChild<PlannerTutorial *>();
+      while (tutorial::running() && panel->Lay_Tutoria->isVisible() && steps.size() < 200) {
+        shoot(QStringLiteral("Form4:") + panel->Lab_Titulo->text(), s.Form4);
+        clickOn(panel->Rectangle10);
+      }
+      break;
+    }
     const QString where = screen->objectName() + QLatin1Char(':') + o->step() +
                           (o->isVisible() ? QString() : QStringLiteral(" (aside)"));
     if (where != last) shoot(where);
     last = where;
-    if (o->isVisible() && isOpen(o->Rec_Next)) {
+    if (planner && screen == s.Form9 && o->step() == QLatin1String("Ferramenta adicional")) {
+      shooting = true;
+      shoot(where);
+      clickOn(o->Rec_Back);  // "Conhecer"
+    } else if (o->isVisible() && isOpen(o->Rec_Next)) {
       if (screen == s.Form1) {
-        auto *setup = s.Form1->findChild<SetupTutorial *>();
         QLineEdit *edits[] = {setup->Edit1, setup->Edit2, setup->Edit3};
         for (int i = 0; i < 3; ++i)
           if (edits[i]->hasFocus() && edits[i]->text().isEmpty())
@@ -246,16 +273,14 @@ void shootTutorial(const QString &dir, const QSize &size) {
         massesTyped = true;
       }
       clickOn(o->Rec_Voltar_Tuto);
-    } else if (screen == s.Form1 && o->step() == QLatin1String("Manipule os dados")) {
-      clickOn(s.Form1->findChild<SetupTutorial *>()->Rectangle11);
-    } else if (o->isVisible() && menuSteps.contains(o->step())) {
-      clickOn(screen->menu()->entry(menuSteps.value(o->step())));
+    } else if (QWidget *target = o->isVisible() ? stepTarget(screen) : nullptr) {
+      clickOn(target);
     } else {
       programClock::advance(500);
       settle();
     }
   }
-  QFile list(QStringLiteral("%1/tutorial_%2.txt").arg(dir, suffix));
+  QFile list(QStringLiteral("%1/%2_%3.txt").arg(dir, name, suffix));
   if (list.open(QIODevice::WriteOnly)) list.write(steps.join(QLatin1Char('\n')).toUtf8() + '\n');
   destroyScreens();
 }
@@ -301,7 +326,10 @@ int main(int argc, char **argv) {
   setServices(&answers);
 
   if (tutorial) {
-    for (const QSize &size : sizes) shootTutorial(out, size);
+    // The planner's branch last: text drawn after the planner's larger
+    // fonts differs by a few pixels, which would hide real changes.
+    for (const QSize &size : sizes) shootTutorial(out, size, false);
+    for (const QSize &size : sizes) shootTutorial(out, size, true);
     setServices(nullptr);
     DataFolder::setRoot(QString());
     return 0;

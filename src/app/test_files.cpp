@@ -192,10 +192,14 @@ void addTestFileShortcuts(QWidget *window) {
   add(QKeySequence(Qt::CTRL | Qt::Key_O), &openTest);
 }
 
+namespace {
+const QString kButtonRowName = QStringLiteral("TestFileButtons");
+}  // namespace
+
 TestFileButtons makeTestFileButtons(QWidget *parent) {
   TestFileButtons buttons;
   buttons.row = new QWidget(parent);
-  buttons.row->setObjectName(QStringLiteral("TestFileButtons"));
+  buttons.row->setObjectName(kButtonRowName);
   auto *row = new QHBoxLayout(buttons.row);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(10);
@@ -214,6 +218,8 @@ TestFileButtons makeTestFileButtons(QWidget *parent) {
   buttons.row->setFixedSize(270, 34);
   return buttons;
 }
+
+QWidget *testFileButtonsOf(const QWidget *screen) { return screen->findChild<QWidget *>(kButtonRowName); }
 
 QString currentTestFilePath() { return g_state.path; }
 

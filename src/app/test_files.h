@@ -40,6 +40,8 @@ struct TestFileButtons {
   RoundedRect *save = nullptr;
 };
 TestFileButtons makeTestFileButtons(QWidget *parent);
+// The row made by makeTestFileButtons on `screen`; null when it has none.
+QWidget *testFileButtonsOf(const QWidget *screen);
 
 // The file the test was last saved to or opened from; empty when none.
 QString currentTestFilePath();

@@ -5,7 +5,11 @@
 #include "app/screen.h"
 #include "help/tutorial_home.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <algorithm>
 
 namespace kov {
 
@@ -13,9 +17,104 @@ namespace {
 constexpr int kTickMs = 20;
 }  // namespace
 
+// --- TutorialStep -------------------------------------------------------------
+
+TutorialStep TutorialStep::pointing(tutorial::Aim how, QWidget *at, const char *text, int width) const {
+  TutorialStep row = *this;
+  row.aim = how;
+  row.target = at;
+  row.caption = text;
+  row.pointerWidth = width;
+  return row;
+}
+
+TutorialStep TutorialStep::showing(const char *picture) const {
+  TutorialStep row = *this;
+  row.icon = picture;
+  return row;
+}
+
+TutorialStep TutorialStep::outlining(std::vector<QWidget *> controls) const {
+  TutorialStep row = *this;
+  row.outlined = std::move(controls);
+  return row;
+}
+
+TutorialStep TutorialStep::over(int where) const {
+  TutorialStep row = *this;
+  row.area = where;
+  return row;
+}
+
+// --- RunningOutline -----------------------------------------------------------
+
+RunningOutline::RunningOutline(QWidget *target, tutorial::Animations &animations)
+    : QWidget(target->parentWidget()), m_target(target) {
+  setObjectName(target->objectName() + QStringLiteral("_Contorno"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  m_run = animations.add(this, QStringLiteral("GradientAnimation_") + target->objectName(), [this](double t) {
+    m_phase = t;
+    update();
+  }, 1000);
+  m_run->StopValue = 1;
+  m_run->AutoReverse = true;
+  m_run->Loop = true;
+  target->installEventFilter(this);
+  hide();
+}
+
+void RunningOutline::setOn(bool on) {
+  m_on = on;
+  if (on) {
+    m_run->Start();
+  } else {
+    m_run->Stop();
+  }
+  follow();
+}
+
+void RunningOutline::follow() {
+  // A little larger than its control, so the border runs round it.
+  setGeometry(m_target->geometry().adjusted(-3, -3, 3, 3));
+  setVisible(m_on && m_target->isVisible());
+  if (isVisible()) raise();
+}
+
+bool RunningOutline::eventFilter(QObject *watched, QEvent *event) {
+  const QEvent::Type t = event->type();
+  if (watched == m_target && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show || t == QEvent::Hide))
+    follow();
+  return QWidget::eventFilter(watched, event);
+}
+
+void RunningOutline::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient border(0, 0, width(), height());
+  const double mid = 0.1 + 0.8 * m_phase;
+  border.setColorAt(0, colors::argb(colors::DarkBlue));
+  border.setColorAt(mid, colors::argb(colors::DodgerBlue));
+  border.setColorAt(1, colors::argb(colors::DarkBlue));
+  p.setPen(QPen(QBrush(border), 3));
+  const auto *rounded = qobject_cast<RoundedRect *>(m_target);
+  const double r = rounded ? rounded->radius() + 3 : 6;
+  p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), r, r);
+}
+
 // --- TutorialEngine ---------------------------------------------------------
 
-TutorialEngine::TutorialEngine(QObject *parent, const Card &card) : QObject(parent), m_card(card) {}
+TutorialEngine::TutorialEngine(QObject *parent, const Card &card) : QObject(parent), m_card(card) {
+  // Tab goes along the card's buttons as they read: "Voltar", "Próximo", "Sair".
+  QWidget::setTabOrder(m_card.back, m_card.next);
+  if (m_card.exit) QWidget::setTabOrder(m_card.next, m_card.exit);
+  m_card.next->installEventFilter(this);
+  m_card.back->installEventFilter(this);
+}
+
+bool TutorialEngine::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::MouseButtonDblClick) return true;
+  return QObject::eventFilter(watched, event);
+}
 
 void TutorialEngine::setRows(std::vector<TutorialStep> rows) { m_rows = std::move(rows); }
 
@@ -60,9 +159,22 @@ void TutorialEngine::go(int index, bool flash, bool forward) {
   arrival.forward = forward;
   arrival.flash = flash;
   show(index, false);
+  QWidget *focusBefore = m_card.next->window()->focusWidget();
   if (row(index).enter) row(index).enter(arrival);
+  // A control the entry action focused (a field the step asks for) keeps it.
+  QWidget *focus = m_card.next->window()->focusWidget();
+  if (!focus || focus == focusBefore || focus == m_card.next || focus == m_card.back) focusCard();
   Q_EMIT entered(index);
   if (arrival.flash && m_card.flashing) m_card.flashing->flash()->Start();
+}
+
+void TutorialEngine::focusCard() {
+  if (!m_card.flashing || !m_card.flashing->isVisible()) return;
+  // "Próximo" opening or open, and not closing.
+  const FloatAnimation *width = m_card.nextWidth;
+  const bool offered = width && width->Running() ? width->StopValue > 0 : m_card.next->isOpen();
+  if (offered) m_card.next->setFocus(Qt::OtherFocusReason);
+  else m_card.flashing->setFocus(Qt::OtherFocusReason);
 }
 
 int TutorialEngine::resolve(int lead, int from) const {
@@ -176,9 +288,11 @@ ScreenTutorial::ScreenTutorial(Screen *screen, const QString &name, const Tutori
   m_overlay = new TutorialOverlay(screen, options);
   TutorialOverlay *o = m_overlay;
   m_steps = new TutorialEngine(
-      this, {o->Lab_Titulo, o->Lab_Informs, o->Rec_Next, o->Rec_Back, o->Rec_MSN, o->Anima_Rec_Next, o->Anima_Rec_Back});
+      this, {o->Lab_Titulo, o->Lab_Informs, o->Rec_Next, o->Rec_Back, o->Rec_MSN, o->Anima_Rec_Next, o->Anima_Rec_Back,
+             o->Rec_Sair});
   connect(m_steps, &TutorialEngine::stepTimersStopped, this, &ScreenTutorial::stopWaits);
   connect(m_steps, &TutorialEngine::usersTurn, this, [this] { stepAside(); });
+  connect(m_steps, &TutorialEngine::entered, this, &ScreenTutorial::showOutlines);
   connect(m_steps, &TutorialEngine::ended, this, &ScreenTutorial::Rec_SairClick);
   connect(m_overlay, &TutorialOverlay::nextClicked, m_steps, &TutorialEngine::next);
   connect(m_overlay, &TutorialOverlay::backClicked, m_steps, &TutorialEngine::back);
@@ -192,6 +306,20 @@ tutorial::SpinWait *ScreenTutorial::addWait(ClockTimer *timer, ArcSpinner *first
   auto *wait = new tutorial::SpinWait(timer, first, second, durationMs, std::move(done));
   m_waits << wait;
   return wait;
+}
+
+RunningOutline *ScreenTutorial::outlineOf(QWidget *control) {
+  RunningOutline *&outline = m_outlines[control];
+  if (!outline) outline = new RunningOutline(control, m_overlay->animations());
+  return outline;
+}
+
+void ScreenTutorial::showOutlines(int index) {
+  const std::vector<QWidget *> none;
+  const std::vector<QWidget *> &on = index >= 0 ? m_steps->row(index).outlined : none;
+  for (QWidget *control : on) outlineOf(control);
+  for (auto it = m_outlines.cbegin(); it != m_outlines.cend(); ++it)
+    it.value()->setOn(std::find(on.begin(), on.end(), it.key()) != on.end());
 }
 
 void ScreenTutorial::stopWaits() {
@@ -211,11 +339,13 @@ void ScreenTutorial::openAtFirstStep() {
   m_overlay->stopAll();
   m_steps->stopStepTimers();
   if (m_overlay->Rec_Voltar_Tuto) m_overlay->closeReturnButton();
+  showOutlines(-1);
   resetLook();
   m_overlay->Rec_Next->label()->setText(QStringLiteral("Próximo"));
   m_overlay->openAt(m_steps->titleOf(0), m_steps->textOf(0));
   m_steps->show(0);
   arrive();
+  m_steps->focusCard();
 }
 
 void ScreenTutorial::Rec_SairClick() {
@@ -224,6 +354,7 @@ void ScreenTutorial::Rec_SairClick() {
   o->stopAll();
   m_steps->stopStepTimers();
   tutorial::Tempo_Giro = 0;
+  showOutlines(-1);
   resetLook();
   o->Rec_Next->label()->setText(QStringLiteral("Próximo"));
   m_steps->show(0);
@@ -234,7 +365,10 @@ void ScreenTutorial::Rec_SairClick() {
   o->leave();
 }
 
-void ScreenTutorial::Rec_Voltar_TutoClick() { comeBack(); }
+void ScreenTutorial::Rec_Voltar_TutoClick() {
+  comeBack();
+  if (!m_overlay->isHidden()) m_steps->focusCard();
+}
 
 void ScreenTutorial::comeBack() {
   showOverlay();
@@ -278,6 +412,7 @@ void ScreenTutorial::pointAt(const QWidget *target, const QString &caption, int 
   o->closePointer();
   o->Rec_Click->setCaption(caption);
   o->Rec_Click->setArrowRight(false);
+  o->Rec_Click->setArrowUp(false);
   o->Anima_Rec_Abre_Click->DelayMs = delayMs;
   o->pointAt(target, width);
   o->startPointerSwing(4);
@@ -293,14 +428,16 @@ void clearCardOfPointer(TutorialOverlay *o, const QWidget *entry, int pointerWid
 }
 }  // namespace
 
-void ScreenTutorial::pointAtMenu(const QWidget *entry, int width, int delayMs) {
-  pointAt(entry, QStringLiteral("Click aqui!"), width, delayMs);
-  clearCardOfPointer(m_overlay, entry, width);
+void ScreenTutorial::pointAtMenu(int index, int delayMs) {
+  const TutorialStep &row = m_steps->row(index);
+  pointAt(row.target, QString::fromUtf8(row.caption), row.pointerWidth, delayMs);
+  clearCardOfPointer(m_overlay, row.target, row.pointerWidth);
 }
 
-void ScreenTutorial::keepPointerAtMenu(const QWidget *entry, int width) {
-  m_overlay->pointAt(entry, width, false);
-  clearCardOfPointer(m_overlay, entry, width);
+void ScreenTutorial::keepPointerAtMenu(int index) {
+  const TutorialStep &row = m_steps->row(index);
+  m_overlay->pointAt(row.target, row.pointerWidth, false);
+  clearCardOfPointer(m_overlay, row.target, row.pointerWidth);
 }
 
 }  // namespace kov

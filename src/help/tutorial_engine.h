@@ -8,6 +8,7 @@
 
 #include "help/tutorial_overlay.h"
 
+#include <QHash>
 #include <QObject>
 #include <functional>
 #include <vector>
@@ -24,6 +25,14 @@ constexpr int UsersTurn = -3;  // the overlay steps aside until "Voltar à tutor
 constexpr int Nowhere = -4;    // the button does nothing on this step
 constexpr int Ends = -5;       // the tutorial ends, as with "Sair"
 constexpr int Welcome = -6;    // back to the panel that welcomed the user, before the first step
+
+// How a step's pointer stands beside the control it points at.
+enum class Aim {
+  None,   // no pointer
+  Left,   // right of the control, the arrow pointing left at it
+  Right,  // left of the control, the arrow pointing right at it
+  Up,     // under the control, the arrow pointing up at it
+};
 
 // How a step was reached, for its entry action.
 struct Arrival {
@@ -46,6 +55,46 @@ struct TutorialStep {
   std::function<bool()> holds = nullptr;
   // Where "Próximo" leads when that depends on the screen; replaces `next`.
   std::function<int()> chooseNext = nullptr;
+
+  // The pointer: the control it points at, how, its caption, and its width
+  // when open (0: the screen's usual width).
+  QWidget *target = nullptr;
+  tutorial::Aim aim = tutorial::Aim::None;
+  const char *caption = "";
+  int pointerWidth = 0;
+  // The picture at the top of the card; null for the program's emblem.
+  const char *icon = nullptr;
+  // The controls a running border outlines while the step is shown.
+  std::vector<QWidget *> outlined = {};
+  // Where the screen lays its overlay for the step, in the screen's own terms.
+  int area = 0;
+
+  // The same row with its pointer, picture, outlines or area.
+  TutorialStep pointing(tutorial::Aim how, QWidget *at, const char *text = "", int width = 0) const;
+  TutorialStep showing(const char *picture) const;
+  TutorialStep outlining(std::vector<QWidget *> controls) const;
+  TutorialStep over(int where) const;
+};
+
+// A border whose gradient runs around a control the tutorial talks about.
+class RunningOutline : public QWidget {
+  Q_OBJECT
+ public:
+  RunningOutline(QWidget *target, tutorial::Animations &animations);
+  void setOn(bool on);
+  bool isOn() const { return m_on; }
+
+ protected:
+  void paintEvent(QPaintEvent *e) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void follow();
+
+  QWidget *m_target;
+  FloatAnimation *m_run;
+  double m_phase = 0;
+  bool m_on = false;
 };
 
 // Plays a table of rows on a card: a title, a text and the two step buttons.
@@ -61,6 +110,7 @@ class TutorialEngine : public QObject {
     // The width animations of the two buttons: a button closing takes no click.
     FloatAnimation *nextWidth = nullptr;
     FloatAnimation *backWidth = nullptr;
+    StepButton *exit = nullptr;  // "Sair"
   };
   TutorialEngine(QObject *parent, const Card &card);
 
@@ -88,12 +138,21 @@ class TutorialEngine : public QObject {
   void hold(int index, const QString &title, const QString &text, int back);
   bool holding() const;
 
+  // The keyboard follows a step that opens: the focus goes to its "Próximo",
+  // or to the card when "Próximo" is not offered.
+  void focusCard();
+
   // A timer that belongs to the step shown: it stops when the step is left.
   void addStepTimer(ClockTimer *timer);
   void stopStepTimers();
 
   // A replacement text for a row (texts that are built at run time).
   std::function<QString(int)> textFor;
+
+ protected:
+  // The second press of a double click on "Próximo" or "Voltar" is not a
+  // second click: a double click moves one step.
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  Q_SIGNALS:
   // A row led to the user's turn.
@@ -190,15 +249,20 @@ class ScreenTutorial : public QObject {
   void showOverlay();
   // The pointer, opening at `target` with `caption` and swinging sideways.
   void pointAt(const QWidget *target, const QString &caption, int width, int delayMs = 1000);
-  // The pointer at a side-menu entry, the card stepping right of it when the
-  // window is too narrow for both side by side.
-  void pointAtMenu(const QWidget *entry, int width, int delayMs);
-  void keepPointerAtMenu(const QWidget *entry, int width);
+  // The pointer at row `index`'s side-menu entry, with the row's caption and
+  // width, the card stepping right of it when the window is too narrow for
+  // both side by side.
+  void pointAtMenu(int index, int delayMs);
+  void keepPointerAtMenu(int index);
   // The card's size after "Sair" (441 x 333 unless a screen says otherwise).
   void setRestingCard(int width, int height) {
     m_cardWidth = width;
     m_cardHeight = height;
   }
+  // The running border around `control`, made on first use.
+  RunningOutline *outlineOf(QWidget *control);
+  // The outlines of row `index` run, the others stop; -1 stops them all.
+  void showOutlines(int index);
   // Waits of the step: they end when the step is left, on arrival and on "Sair".
   tutorial::SpinWait *addWait(ClockTimer *timer, ArcSpinner *first, ArcSpinner *second, int durationMs,
                               std::function<void()> done);
@@ -210,6 +274,7 @@ class ScreenTutorial : public QObject {
  private:
   void stopWaits();
   QList<tutorial::SpinWait *> m_waits;
+  QHash<QWidget *, RunningOutline *> m_outlines;
   int m_cardWidth = 441;
   int m_cardHeight = 333;
   int m_nextWidth = 130;

@@ -121,21 +121,23 @@ ExportTutorial::ExportTutorial(TForm9 *form9)
        }},
       // "Conhecer": the side menu is freed and the pointer shows the way to the
       // setup screen, which takes the tutorial on to the planner.
-      {"Simular teste de campo",
+      TutorialStep{"Simular teste de campo",
        "No canto superior direito, clique no botão \"simular agora\" para conhecer a ferramenta de simulação do "
        "teste de campo.",
        Nowhere, Nowhere, nullptr,
        [this, o](Arrival &) {
-         o->Rec_Click->setCaption(QStringLiteral("Click aqui!"));
+         const TutorialStep &row = m_steps->row(m_steps->current());
+         o->Rec_Click->setCaption(QString::fromUtf8(row.caption));
          o->Rec_Click->setArrowRight(false);
          o->Rec_Click->setRadius(15);
-         o->pointAt(m_form9->menu()->entry(MenuEntry::ADD), kPointerWidth);
+         o->pointAt(row.target, row.pointerWidth);
          o->startPointerSwing(4);
          m_form9->menu()->Rec_Sombra->hide();
          o->Anima_Rec_Vai_Volta_Next->Stop();
          o->closeNext();
          o->closeBack();
-       }},
+       }}
+          .pointing(Aim::Left, form9->menu()->entry(MenuEntry::ADD), "Click aqui!", kPointerWidth),
   });
   m_steps->textFor = [this](int index) {
     return index == Conclusao ? tutorial::withSupportAddress(m_steps->row(index).text)

@@ -58,7 +58,7 @@ GridTutorial::GridTutorial(TForm2 *form2)
          o->moveCard((o->width() - o->Rec_MSN->width()) / 2, o->Rec_MSN->y());
          o->closeNext();
        }},
-      {"Interpolar",
+      TutorialStep{"Interpolar",
        "Essa função obtém os valores dos campos não preenchidos, além de liberar os resultados, gráficos e "
        "simulações.",
        Nowhere, Preceding, nullptr,
@@ -71,7 +71,7 @@ GridTutorial::GridTutorial(TForm2 *form2)
          // Reached through "Voltar à tutoria": the menu opens on "Interpolar".
          openMenu();
          m_form2->menu()->Rec_Sombra->hide();
-         o->Rec_Click->setCaption(QStringLiteral("Click aqui"));
+         o->Rec_Click->setCaption(QString::fromUtf8(m_steps->row(Interpolar).caption));
          o->Rec_Click->resize(0, TutorialPointer::Height);
          pointAtMenu(true);
          o->startPointerSwing(4);
@@ -82,12 +82,14 @@ GridTutorial::GridTutorial(TForm2 *form2)
          o->moveCard(qMax((areaW - kCardWidth) / 2 - 50, clearOfPointer), (o->height() - o->Rec_MSN->height()) / 2);
          o->Rec_Next->hide();
          o->closeReturnButton();
-       }},
-      {"Continue", "Abra a página resultados para prosseguir com a tutoria.", Nowhere, Preceding, nullptr,
-       [this](Arrival &a) {
-         a.flash = false;
-         pointAtMenu(true);
-       }},
+       }}
+          .pointing(Aim::Left, form2->menu()->entry(MenuEntry::Interpola), "Click aqui", kPointerWidth),
+      TutorialStep{"Continue", "Abra a página resultados para prosseguir com a tutoria.", Nowhere, Preceding, nullptr,
+                   [this](Arrival &a) {
+                     a.flash = false;
+                     pointAtMenu(true);
+                   }}
+          .pointing(Aim::Left, form2->menu()->entry(MenuEntry::Resultados), "Click aqui", kPointerWidth),
   });
 
   // The field as laid out, and the grid that records it, side by side.
@@ -151,8 +153,8 @@ bool GridTutorial::eventFilter(QObject *watched, QEvent *event) {
 void GridTutorial::followHeader() { Rec_sombra_ret->setGeometry(m_form2->Rectangle1->geometry()); }
 
 void GridTutorial::pointAtMenu(bool animate) {
-  const MenuEntry entry = m_steps->current() == Continue ? MenuEntry::Resultados : MenuEntry::Interpola;
-  m_overlay->pointAt(m_form2->menu()->entry(entry), kPointerWidth, animate);
+  const TutorialStep &row = m_steps->row(m_steps->current());
+  m_overlay->pointAt(row.target, row.pointerWidth, animate);
 }
 
 void GridTutorial::arrive() {

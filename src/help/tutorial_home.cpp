@@ -22,37 +22,10 @@ constexpr int kPauseMs = 5000;
 constexpr int kTickMs = 20;
 constexpr int kCardTop = 62;
 constexpr int kPointerX = 8;
+constexpr int kCaptionWidth = 190;
+constexpr int kArrowWidth = 57;
 
 const QString kLogo = QStringLiteral(":/app/emblem.svg");
-
-// What a step shows beside its texts: the card's icon, and the pointer's
-// caption, width, arrow side and whether it swings; whether "Próximo" is open.
-struct StepLook {
-  const char *icon;
-  const char *caption;
-  int pointerWidth;
-  bool arrowRight;
-  bool swings;
-  bool nextOpen;
-};
-
-// Steps 1 to 11; the menu entry each one points at is in targetOf().
-const StepLook kLooks[] = {
-    {":/app/menu_open.svg", "Click aqui", 190, false, true, false},
-    {":/app/menu_close.svg", "Click aqui", 190, false, true, false},
-    {":/app/icon_home.svg", "Observar", 190, true, false, true},
-    {":/app/icon_add.svg", "", 57, false, false, true},
-    {":/app/icon_results.svg", "", 57, false, false, true},
-    {":/app/icon_profile.svg", "", 57, false, false, true},
-    {":/app/icon_cv.svg", "", 57, false, false, true},
-    {":/app/icon_simulation.svg", "", 57, false, false, true},
-    {":/app/icon_report.svg", "", 57, false, false, true},
-    {":/app/icon_help.svg", "", 57, false, false, true},
-    {nullptr, "Click aqui", 190, false, true, false},
-};
-
-const StepLook &stepAt(int index) { return kLooks[index - 1]; }
-
 
 QWidget *addRule(QWidget *parent) {
   auto *line = new RoundedRect(parent);
@@ -204,56 +177,81 @@ HomeTutorial::HomeTutorial(TForm_Inc *home) : QObject(home), m_home(home) {
   // "Observar": the overlay's shade lifts while the arcs turn.
   m_observeWait = new tutorial::SpinWait(Timer1, Arc1, Arc2, kPauseMs, [this] { Rec_Fundo->show(); });
 
+  // Tab: "Iniciar", then the engine's order of the card's buttons.
+  QWidget::setTabOrder(Rectangle11, Rec_Back);
   m_steps = new TutorialEngine(
-      this, {Label14, Label15, Rec_Next, Rec_Back, Rectangle_MSN, Anima_Rec_Next, Anima_Rec_Back});
+      this, {Label14, Label15, Rec_Next, Rec_Back, Rectangle_MSN, Anima_Rec_Next, Anima_Rec_Back, Rec_Sair});
   using namespace tutorial;
-  // Steps 1 to 11 are rows 0 to 10; the look of each is in kLooks.
+  // Steps 1 to 11 are rows 0 to 10; each points at its menu entry.
   const auto look = [this](int step) { return [this, step](Arrival &a) { showStep(step, a.flash); }; };
+  SideMenu *menu = home->menu();
   m_steps->setRows({
       // The menu's own icons drive the first two steps.
-      {"Abertura do menu lateral",
+      TutorialStep{"Abertura do menu lateral",
        "Aqui você pode ter acesso às funcionalidades do sistema, seguindo uma sequência de processos.", Nowhere,
        Welcome, nullptr,
        [this](Arrival &a) {
          // Back from step 2: the menu collapses again.
          if (!a.forward) m_home->menu()->Img_FecharClick();
          showStep(1, a.flash);
-       }},
-      {"Fechamento do menu lateral",
+       }}
+          .pointing(Aim::Left, menu->Img_Abrir, "Click aqui", kCaptionWidth)
+          .showing(":/app/menu_open.svg"),
+      TutorialStep{"Fechamento do menu lateral",
        "Após a abertura do menu é possível fechá-lo ao clicar no mesmo botão. Tente para continuar.", Nowhere,
        Preceding, nullptr,
        [this](Arrival &a) {
          if (!a.forward) m_home->menu()->Img_AbrirClick();
          showStep(2, a.flash);
-       }},
-      {"Janela inicial",
-       "Ao clicar no botão você será direcionado para a janela de abertura do aplicativo, com informações dos "
-       "desenvolvedores.",
-       Following, Preceding, nullptr, look(3)},
-      {"Janela de cadastro de dados",
-       "Nesta janela é realizado o cadastro do teste de campo e a inserção dos dados coletados.", Following,
-       Preceding, nullptr, look(4)},
-      {"Aba de resultados calculados",
-       "Aqui você poderá visualizar os resultados em uma tabela, mas estará disponível após a interpolação.",
-       Following, Preceding, nullptr, look(5)},
-      {"Janela com o gráfico de perfil",
-       "Com os dados interpolados, através de um gráfico de perfil, você poderá visualizar o comportamento do "
-       "perfil de distribuição.",
-       Following, Preceding, nullptr, look(6)},
-      {"Janela do gráfico de CV",
-       "Nesta janela, você poderá visualizar, de forma gráfica, o coeficiente de variação e definir as melhores "
-       "larguras de trabalho.",
-       Following, Preceding, nullptr, look(7)},
-      {"Janela de simulação",
-       "Após a visualização gráfica, aqui é possível testar diferentes larguras de trabalho e visualizar suas "
-       "respectivas sobreposições.",
-       Following, Preceding, nullptr, look(8)},
-      {"Aba de exportação de projeto", "Aqui você poderá exportar os dados e o projeto em formato CSV ou PDF.",
-       Following, Preceding, nullptr, look(9)},
-      {"Página com guias de ajuda",
-       "Para mais informações, você poderá encontrar 6 guias de ajuda, segmentados por temas.", Following,
-       Preceding, nullptr, look(10)},
-      {"Próxima página",
+       }}
+          .pointing(Aim::Left, menu->Img_Fechar, "Click aqui", kCaptionWidth)
+          .showing(":/app/menu_close.svg"),
+      TutorialStep{"Janela inicial",
+                   "Ao clicar no botão você será direcionado para a janela de abertura do aplicativo, com "
+                   "informações dos desenvolvedores.",
+                   Following, Preceding, nullptr, look(3)}
+          .pointing(Aim::Right, menu->entry(MenuEntry::Home), "Observar", kCaptionWidth)
+          .showing(":/app/icon_home.svg"),
+      TutorialStep{"Janela de cadastro de dados",
+                   "Nesta janela é realizado o cadastro do teste de campo e a inserção dos dados coletados.",
+                   Following, Preceding, nullptr, look(4)}
+          .pointing(Aim::Left, menu->entry(MenuEntry::ADD), "", kArrowWidth)
+          .showing(":/app/icon_add.svg"),
+      TutorialStep{"Aba de resultados calculados",
+                   "Aqui você poderá visualizar os resultados em uma tabela, mas estará disponível após a "
+                   "interpolação.",
+                   Following, Preceding, nullptr, look(5)}
+          .pointing(Aim::Left, menu->entry(MenuEntry::Resultados), "", kArrowWidth)
+          .showing(":/app/icon_results.svg"),
+      TutorialStep{"Janela com o gráfico de perfil",
+                   "Com os dados interpolados, através de um gráfico de perfil, você poderá visualizar o "
+                   "comportamento do perfil de distribuição.",
+                   Following, Preceding, nullptr, look(6)}
+          .pointing(Aim::Left, menu->entry(MenuEntry::Gr_Perfil), "", kArrowWidth)
+          .showing(":/app/icon_profile.svg"),
+      TutorialStep{"Janela do gráfico de CV",
+                   "Nesta janela, você poderá visualizar, de forma gráfica, o coeficiente de variação e definir as "
+                   "melhores larguras de trabalho.",
+                   Following, Preceding, nullptr, look(7)}
+          .pointing(Aim::Left, menu->entry(MenuEntry::Gr_CV), "", kArrowWidth)
+          .showing(":/app/icon_cv.svg"),
+      TutorialStep{"Janela de simulação",
+                   "Após a visualização gráfica, aqui é possível testar diferentes larguras de trabalho e "
+                   "visualizar suas respectivas sobreposições.",
+                   Following, Preceding, nullptr, look(8)}
+          .pointing(Aim::Left, menu->entry(MenuEntry::Simula), "", kArrowWidth)
+          .showing(":/app/icon_simulation.svg"),
+      TutorialStep{"Aba de exportação de projeto",
+                   "Aqui você poderá exportar os dados e o projeto em formato CSV ou PDF.", Following, Preceding,
+                   nullptr, look(9)}
+          .pointing(Aim::Left, menu->entry(MenuEntry::EXP), "", kArrowWidth)
+          .showing(":/app/icon_report.svg"),
+      TutorialStep{"Página com guias de ajuda",
+                   "Para mais informações, você poderá encontrar 6 guias de ajuda, segmentados por temas.",
+                   Following, Preceding, nullptr, look(10)}
+          .pointing(Aim::Left, menu->entry(MenuEntry::Ajuda), "", kArrowWidth)
+          .showing(":/app/icon_help.svg"),
+      TutorialStep{"Próxima página",
        "Para continuar o tutorial, abra a página de “cadastro de dados”, caso contrário, click em “sair”.", Nowhere,
        Preceding, nullptr,
        [this](Arrival &a) {
@@ -263,7 +261,8 @@ HomeTutorial::HomeTutorial(TForm_Inc *home) : QObject(home), m_home(home) {
            Rectangle_Click->resize(40, TutorialPointer::Height);
          }
          showStep(11, a.flash);
-       }},
+       }}
+          .pointing(Aim::Left, menu->entry(MenuEntry::ADD), "Click aqui", kCaptionWidth),
   });
   connect(m_steps, &TutorialEngine::welcomed, this, &HomeTutorial::backToWelcome);
   connect(Rectangle11, &RoundedRect::clicked, this, &HomeTutorial::Rectangle11Click);
@@ -273,7 +272,6 @@ HomeTutorial::HomeTutorial(TForm_Inc *home) : QObject(home), m_home(home) {
   connect(Rectangle_Click, &RoundedRect::clicked, this, &HomeTutorial::Rectangle_ClickClick);
   // The menu's own icons drive the first two steps; the collapse that "Voltar"
   // or the start performs goes through the menu directly and advances nothing.
-  SideMenu *menu = home->menu();
   connect(menu->Img_Abrir, &SvgImage::clicked, this, &HomeTutorial::menuOpenedByUser);
   connect(menu->Img_Fechar, &SvgImage::clicked, this, &HomeTutorial::menuCollapsedByUser);
   home->content()->installEventFilter(this);
@@ -303,7 +301,7 @@ void HomeTutorial::layoutOverlay() {
   Rectangle_MSN->move((Rec_Fundo->width() - 441) / 2, (Rec_Fundo->height() - Rectangle_MSN->height()) / 2);
   const int index = stepIndex();
   if (m_started && index >= 1 && Rectangle_Click->width() > 0 && !Anima_Rec_Move_Click->Running()) {
-    const QPoint place = Rectangle_Click->placeFor(targetOf(index), Rectangle_Click->width());
+    const QPoint place = Rectangle_Click->placeFor(m_steps->row(index - 1).target, Rectangle_Click->width());
     Rectangle_Click->move(Rectangle_Click->x(), place.y());
   }
 }
@@ -344,25 +342,8 @@ int HomeTutorial::stepIndex() const {
   return m_steps->current() + 1;
 }
 
-QWidget *HomeTutorial::targetOf(int index) const {
-  SideMenu *menu = m_home->menu();
-  switch (index) {
-    case 1: return menu->Img_Abrir;
-    case 2: return menu->Img_Fechar;
-    case 3: return menu->entry(MenuEntry::Home);
-    case 4: case 11: return menu->entry(MenuEntry::ADD);
-    case 5: return menu->entry(MenuEntry::Resultados);
-    case 6: return menu->entry(MenuEntry::Gr_Perfil);
-    case 7: return menu->entry(MenuEntry::Gr_CV);
-    case 8: return menu->entry(MenuEntry::Simula);
-    case 9: return menu->entry(MenuEntry::EXP);
-    case 10: return menu->entry(MenuEntry::Ajuda);
-    default: return nullptr;
-  }
-}
-
 void HomeTutorial::movePointerTo(int index) {
-  const QPoint place = Rectangle_Click->placeFor(targetOf(index), Rectangle_Click->width());
+  const QPoint place = Rectangle_Click->placeFor(m_steps->row(index - 1).target, Rectangle_Click->width());
   Anima_Rec_Move_Click->StartValue = Rectangle_Click->y();
   Anima_Rec_Move_Click->StopValue = place.y();
   Anima_Rec_Move_Click->play(false);
@@ -377,15 +358,17 @@ void HomeTutorial::openButton(StepButton *button, FloatAnimation *animation, boo
 }
 
 void HomeTutorial::showStep(int index, bool animate) {
-  const StepLook &step = stepAt(index);
+  const TutorialStep &step = m_steps->row(index - 1);
+  // A step that waits for the user's click swings its pointer and offers no "Próximo".
+  const bool usersClick = step.next == tutorial::Nowhere;
   Image5->setResource(step.icon ? QString::fromLatin1(step.icon) : kLogo);
   Image5->setRotation(index == 2 ? 180 : 0);
-  Rectangle6->setVisible(index <= 10);
+  Rectangle6->setVisible(step.icon != nullptr);
   layoutCard();
 
   // The pointer: caption, arrow and width of the step, then to its target.
   Rectangle_Click->setCaption(QString::fromUtf8(step.caption));
-  Rectangle_Click->setArrowRight(step.arrowRight);
+  Rectangle_Click->setArrowRight(step.aim == tutorial::Aim::Right);
   Rectangle_Click->setCursor(index == 3 ? Qt::PointingHandCursor : Qt::ArrowCursor);
   Rectangle_Click->show();
   if (Rectangle_Click->width() != step.pointerWidth) {
@@ -396,17 +379,17 @@ void HomeTutorial::showStep(int index, bool animate) {
   if (animate) {
     movePointerTo(index);
   } else {
-    Rectangle_Click->move(kPointerX, Rectangle_Click->placeFor(targetOf(index), step.pointerWidth).y());
+    Rectangle_Click->move(kPointerX, Rectangle_Click->placeFor(step.target, step.pointerWidth).y());
   }
-  if (step.swings) {
+  if (usersClick) {
     if (!Anima_Rec_Vai_Volta_Click->Running()) Anima_Rec_Vai_Volta_Click->Start();
   } else {
     Anima_Rec_Vai_Volta_Click->Stop();
     Rectangle_Click->move(kPointerX, Rectangle_Click->y());
   }
 
-  openButton(Rec_Next, Anima_Rec_Next, step.nextOpen);
-  if (step.nextOpen) {
+  openButton(Rec_Next, Anima_Rec_Next, !usersClick);
+  if (!usersClick) {
     if (!Anima_Rec_Vai_Volta_Next->Running()) Anima_Rec_Vai_Volta_Next->Start();
   } else {
     Anima_Rec_Vai_Volta_Next->Stop();
@@ -456,6 +439,7 @@ void HomeTutorial::Rectangle5Click() {
   Anima_Tuto->play(false);
   GradientAnimation1->Start();
   tutorial::setScreensLeft(0);
+  Rectangle11->setFocus(Qt::OtherFocusReason);
 }
 
 void HomeTutorial::Rectangle11Click() {
@@ -493,6 +477,7 @@ void HomeTutorial::backToWelcome() {
   GradientAnimation1->Start();
   layoutCard();
   Rectangle_MSN->flash()->Start();
+  Rectangle11->setFocus(Qt::OtherFocusReason);
 }
 
 void HomeTutorial::menuOpenedByUser() {

@@ -71,7 +71,6 @@ class HomeTutorial : public QObject {
   void backToWelcome();
   // The look of step `index` (1 to 11) after its texts.
   void showStep(int index, bool animate);
-  QWidget *targetOf(int index) const;
   void movePointerTo(int index);
   void openButton(StepButton *button, FloatAnimation *animation, bool open);
   void layoutOverlay();

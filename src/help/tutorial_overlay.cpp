@@ -6,6 +6,7 @@
 #include "app/screen.h"
 #include "app/screens.h"
 #include "app/tags.h"
+#include "app/test_files.h"
 #include "help/tutorial_home.h"
 #include "help/tutorial_setup.h"
 
@@ -262,8 +263,12 @@ void TutorialPointer::relayout() {
   const int arrowW = 40;
   const int h = height();
   if (m_up) {
-    m_arrow->setGeometry(qMax(0, (width() - 28) / 2), (h - arrowW) / 2, 28, arrowW);
-    m_caption->setGeometry(0, 0, 0, 0);
+    // Standing: alone in the middle, or where the sideways arrow stands, left
+    // of the caption.
+    const int x = m_caption->text().isEmpty() ? qMax(0, (width() - 28) / 2) : 8 + (arrowW - 28) / 2;
+    m_arrow->setGeometry(x, (h - arrowW) / 2, 28, arrowW);
+    if (m_caption->text().isEmpty()) m_caption->setGeometry(0, 0, 0, 0);
+    else m_caption->setGeometry(arrowW + 8, 0, qMax(0, width() - arrowW - 16), h);
     return;
   }
   if (m_caption->text().isEmpty()) {
@@ -457,6 +462,11 @@ TutorialOverlay::TutorialOverlay(Screen *screen, const Options &options)
   hide();
   followContent();
   centreCard(441, 333);
+}
+
+void TutorialOverlay::setVisible(bool visible) {
+  QWidget::setVisible(visible);
+  if (QWidget *buttons = testFileButtonsOf(m_screen)) buttons->setVisible(!visible);
 }
 
 bool TutorialOverlay::eventFilter(QObject *watched, QEvent *event) {

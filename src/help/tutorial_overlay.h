@@ -96,8 +96,10 @@ class TutorialPointer : public RoundedRect {
   // The arrow points left (at a control left of the pointer) or right.
   void setArrowRight(bool right);
   bool arrowRight() const { return m_right; }
-  // The arrow points up, at a control above the pointer; the caption is left out.
+  // The arrow points up, at a control above the pointer: alone in the middle,
+  // or left of the caption.
   void setArrowUp(bool up);
+  bool arrowUp() const { return m_up; }
   // Where the pointer stands, in its parent, so that its arrow touches `target`
   // at its vertical centre: right of the target when the arrow points left;
   // under its middle when the arrow points up.
@@ -177,6 +179,9 @@ class TutorialOverlay : public QWidget {
   tutorial::Animations &animations() { return m_animations; }
 
   Screen *screen() const { return m_screen; }
+  // The screen's "Abrir ensaio" and "Salvar ensaio" stand aside while the
+  // overlay is shown.
+  void setVisible(bool visible) override;
 
   RoundedRect *Rec_Fundo = nullptr;
   MessageCard *Rec_MSN = nullptr;

@@ -13,8 +13,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 
 namespace kov {
 
@@ -63,35 +61,6 @@ void placeAround(const QWidget *button, QWidget *arc) {
   arc->setGeometry(button->geometry().adjusted(-4, -4, 4, 4));
 }
 
-// The pointer's arrow turned to point up, at a control above the pointer.
-class UpArrow : public QWidget {
- public:
-  UpArrow(QWidget *parent, const QString &name) : QWidget(parent) {
-    setObjectName(name);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    hide();
-  }
-
- protected:
-  void paintEvent(QPaintEvent *) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double w = width();
-    const double h = height();
-    const double cx = w / 2;
-    QPainterPath path;
-    path.moveTo(cx, 1);
-    path.lineTo(cx + h / 2, h / 2);
-    path.lineTo(cx + 5, h / 2);
-    path.lineTo(cx + 5, h - 1);
-    path.lineTo(cx - 5, h - 1);
-    path.lineTo(cx - 5, h / 2);
-    path.lineTo(cx - h / 2, h / 2);
-    path.closeSubpath();
-    p.fillPath(path, colors::argb(colors::DarkBlue));
-  }
-};
-
 }  // namespace
 
 void attachResultsTutorials(TForm5 *form5, TForm6 *form6, TForm7 *form7) {
@@ -137,8 +106,8 @@ ResultsTutorial::ResultsTutorial(TForm5 *form5)
        "Nesta página, você pode visualizar os coeficientes de variação obtidos nos respectivos sistemas de "
        "aplicação.",
        Following, Nowhere, "Observar"},
-      {"Próxima página", "Click no botão dedicado à abertura da página do gráfico de perfil.", Nowhere, UsersTurn,
-       "Próximo",
+      TutorialStep{"Próxima página", "Click no botão dedicado à abertura da página do gráfico de perfil.", Nowhere,
+                   UsersTurn, "Próximo",
        [o](Arrival &) {
          // The table is left free to read; "Voltar à tutoria" brings the overlay back.
          o->hide();
@@ -149,13 +118,14 @@ ResultsTutorial::ResultsTutorial(TForm5 *form5)
          o->Rec_Click->setCaption(QStringLiteral("Click aqui!"));
          o->Rec_Click->setArrowRight(false);
          o->openBack();
-       }},
+       }}
+          .pointing(Aim::Left, form5->menu()->entry(MenuEntry::Gr_Perfil), "Click aqui!", kPointerWidth),
   });
   o->Rec_Next->label()->setText(QStringLiteral("Observar"));
   // The pointer keeps to "Gráfico Perfil" when the user opens or collapses the menu.
   connect(form5->menu()->Anima_Menu, &FloatAnimation::Finish, this, [this] {
     if (m_steps->current() == ProximaPagina && m_overlay->Rec_Click->width() > 0)
-      keepPointerAtMenu(m_form5->menu()->entry(MenuEntry::Gr_Perfil), kPointerWidth);
+      keepPointerAtMenu(ProximaPagina);
   });
   form5->installEventFilter(this);
 }
@@ -176,7 +146,7 @@ void ResultsTutorial::comeBack() {
   if (m_steps->current() != ProximaPagina || !m_overlay->isHidden()) return;
   showOverlay();
   m_overlay->closeReturnButton();
-  pointAtMenu(m_form5->menu()->entry(MenuEntry::Gr_Perfil), kPointerWidth, 500);
+  pointAtMenu(ProximaPagina, 500);
   m_form5->menu()->Rec_Sombra->hide();
 }
 
@@ -206,13 +176,15 @@ ProfileTutorial::ProfileTutorial(TForm6 *form6)
          shadeMenu(true);
          showAboveButtons();
        }},
-      {"Gráfico de CV", "Vá para a janela do gráfico de coeficiente de variação (CV).", Nowhere, Preceding, nullptr,
+      TutorialStep{"Gráfico de CV", "Vá para a janela do gráfico de coeficiente de variação (CV).", Nowhere,
+                   Preceding, nullptr,
        [this, o](Arrival &) {
          fitHeight(o, o->screen()->content()->height());
-         pointAtMenu(m_form6->menu()->entry(MenuEntry::Gr_CV), kPointerWidth, 0);
+         pointAtMenu(GraficoCV, 0);
          m_form6->menu()->Rec_Sombra->hide();
          o->closeNext();
-       }},
+       }}
+          .pointing(Aim::Left, form6->menu()->entry(MenuEntry::Gr_CV), "Click aqui!", kPointerWidth),
   });
   o->Rec_Next->label()->setText(QStringLiteral("Observar"));
   pointerOnScreen(o);
@@ -250,7 +222,7 @@ void ProfileTutorial::refit() {
       if (pointing) o->pointAt(m_form6->Circle2, kPointerWidth, false);
       return;
     case GraficoCV:
-      if (pointing) keepPointerAtMenu(m_form6->menu()->entry(MenuEntry::Gr_CV), kPointerWidth);
+      if (pointing) keepPointerAtMenu(GraficoCV);
       return;
     default:
       return;
@@ -337,15 +309,15 @@ CvTutorial::CvTutorial(TForm7 *form7)
          if (!a.forward) shadeMenu(true);
          toAtencao();
        }},
-      {"Simulação", "Abra o menu lateral e ative a janela de simulação.", Nowhere, Preceding, nullptr,
+      TutorialStep{"Simulação", "Abra o menu lateral e ative a janela de simulação.", Nowhere, Preceding, nullptr,
        [this, o](Arrival &) {
-         pointAtMenu(m_form7->menu()->entry(MenuEntry::Simula), kPointerWidth, 0);
+         pointAtMenu(Simulacao, 0);
          m_form7->menu()->Rec_Sombra->hide();
          o->closeNext();
-       }},
+       }}
+          .pointing(Aim::Left, form7->menu()->entry(MenuEntry::Simula), "Click aqui!", kPointerWidth),
   });
   pointerOnScreen(o);
-  Image13_Up = new UpArrow(o->Rec_Click, QStringLiteral("Image13_Up"));
 
   Arc1 = makeArc(form7->content(), QStringLiteral("Arc1"), colors::DarkBlue, 0);
   Arc2 = makeArc(form7->content(), QStringLiteral("Arc2"), colors::DodgerBlue, 180);
@@ -367,16 +339,13 @@ CvTutorial::CvTutorial(TForm7 *form7)
 
   connect(form7->Circle1, &RoundedRect::clicked, m_schemeWait, &SchemeWait::start);
   connect(form7->menu()->Anima_Menu, &FloatAnimation::Finish, this, &CvTutorial::refit);
-  for (QWidget *w : {static_cast<QWidget *>(form7->Circle1), form7->Layout3, o->Layout_Superior,
-                     static_cast<QWidget *>(o->Rec_Click)})
+  for (QWidget *w : {static_cast<QWidget *>(form7->Circle1), form7->Layout3, o->Layout_Superior})
     w->installEventFilter(this);
 }
 
 bool CvTutorial::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() != QEvent::Resize && event->type() != QEvent::Move) return QObject::eventFilter(watched, event);
-  if (watched == m_overlay->Rec_Click) {
-    Image13_Up->setGeometry(m_overlay->Rec_Click->arrowImage()->geometry());
-  } else if (watched == m_overlay->Layout_Superior) {
+  if (watched == m_overlay->Layout_Superior) {
     const int w = m_overlay->Layout_Superior->width();
     Arc3->setGeometry(w - 50, 16, 30, 30);
     Arc4->setGeometry(w - 50, 16, 30, 30);
@@ -407,7 +376,7 @@ void CvTutorial::refit() {
       if (pointing) o->pointAt(m_form7->Circle2, kPointerWidth, false);
       return;
     case Simulacao:
-      if (pointing) keepPointerAtMenu(m_form7->menu()->entry(MenuEntry::Simula), kPointerWidth);
+      if (pointing) keepPointerAtMenu(Simulacao);
       return;
     default:
       return;
@@ -430,18 +399,16 @@ void CvTutorial::activated() {
 // The pointer under `target`, its arrow pointing up at it, bobbing up and down.
 void CvTutorial::pointUpAt(const QWidget *target, bool animate) {
   TutorialPointer *p = m_overlay->Rec_Click;
+  p->setCaption(QStringLiteral("Click aqui!"));
+  p->setArrowRight(false);
+  p->setArrowUp(true);
   const QRect r(target->mapTo(m_form7, QPoint(0, 0)), target->size());
-  const int arrowCentre = p->arrowImage()->geometry().center().x();
-  const int x = r.center().x() - arrowCentre;
+  const int x = r.center().x() - p->arrowImage()->geometry().center().x();
   m_pointerY = r.bottom() + 6;  // clear of the control at the top of its bob
-  Image13_Up->show();
-  p->arrowImage()->hide();
   if (animate && p->width() > 0) {
     tutorial::playFrom(Anima_Rec_Desliza_Click, p->x(), x);
     return;
   }
-  p->setCaption(QStringLiteral("Click aqui!"));
-  p->setArrowRight(false);
   p->move(x, m_pointerY);
   p->show();
   p->raise();
@@ -459,8 +426,7 @@ void CvTutorial::pointUpAt(const QWidget *target, bool animate) {
 void CvTutorial::stopUpPointer() {
   Anima_Rec_Desliza_Click->Stop();
   Anima_Rec_Vai_Volta_Click_V->Stop();
-  Image13_Up->hide();
-  m_overlay->Rec_Click->arrowImage()->show();
+  m_overlay->Rec_Click->setArrowUp(false);
 }
 
 // The overlay over the screen but the bottom strip, the pointer at the round

@@ -75,7 +75,6 @@ class CvTutorial : public ScreenTutorial {
   ArcSpinner *Arc1 = nullptr, *Arc2 = nullptr;  // beside the round chart buttons
   ArcSpinner *Arc3 = nullptr, *Arc4 = nullptr;  // in the card's header
   ClockTimer *Timer2 = nullptr;
-  QWidget *Image13_Up = nullptr;  // the pointer's arrow turned to point up
   FloatAnimation *Anima_Rec_Desliza_Click = nullptr;
   FloatAnimation *Anima_Rec_Vai_Volta_Click_V = nullptr;
 

@@ -5,6 +5,7 @@
 #include "core/app/fonts.h"
 #include "app/navigation.h"
 #include "app/screens.h"
+#include "app/test_files.h"
 #include "help/tutorial_export.h"
 #include "setup/form1.h"
 
@@ -101,35 +102,51 @@ SetupTutorial::SetupTutorial(TForm1 *form1)
   using namespace tutorial;
   const auto enter = [this](int index) { return [this, index](Arrival &a) { enterStep(index, a); }; };
   const auto holds = [this](int index) { return [this, index] { return holdForEmptyField(index); }; };
+  buildExample();
   m_steps->setRows({
       {"Página de cadastro de dados",
        "Inicialmente, devem ser informadas as características do teste de campo e, posteriormente, os dados "
        "coletados.",
        Following, Nowhere, nullptr, enter(0)},
-      {"Número de coletores",
-       "Aqui você deve inserir o número total de coletores utilizados no teste, os quais representam a largura de "
-       "trabalho.",
-       Following, Preceding, nullptr, enter(1), holds(1)},
-      {"Número de repetições",
-       "Neste campo, as repetições representam o número de fileiras ou vezes em que o teste foi efetuado.",
-       Following, Preceding, nullptr, enter(2), holds(2)},
-      {"Número de passadas",
-       "Neste campo, as passadas representam a quantidade de vezes que o implemento passou sobre um mesmo teste.",
-       Following, Preceding, nullptr, enter(3), holds(3)},
-      {"Largura do coletor",
-       "Neste campo, você deve inserir a largura do recipiente utilizado para coleta do material em campo.",
-       Following, Preceding, nullptr, enter(4), holds(4)},
-      {"Botão cadastrar dados",
-       "Ao clicar aqui, você poderá adicionar os valores de massa coletados em campos individuais.", Following,
-       Preceding, nullptr, enter(5)},
-      {"Botão importar", "Ao clicar aqui você poderá adicionar dados de um arquivo CSV ou TXT salvo anteriormente.",
-       Following, Preceding, nullptr, enter(6)},
-      {"Botão editar",
-       "Quando os dados já foram inseridos, você poderá retornar à janela de inserção de dados clicando aqui.",
-       Following, Preceding, nullptr, enter(7)},
-      {"Manipule os dados", "Tente importar um arquivo ou cadastrar dados.", Nowhere, Preceding, nullptr, enter(8)},
+      TutorialStep{"Número de coletores",
+                   "Aqui você deve inserir o número total de coletores utilizados no teste, os quais representam "
+                   "a largura de trabalho.",
+                   Following, Preceding, nullptr, enter(1), holds(1)}
+          .pointing(Aim::Left, Edit1, "", kPointerWidth),
+      TutorialStep{"Número de repetições",
+                   "Neste campo, as repetições representam o número de fileiras ou vezes em que o teste foi "
+                   "efetuado.",
+                   Following, Preceding, nullptr, enter(2), holds(2)}
+          .pointing(Aim::Left, Edit2, "", kPointerWidth),
+      TutorialStep{"Número de passadas",
+                   "Neste campo, as passadas representam a quantidade de vezes que o implemento passou sobre um "
+                   "mesmo teste.",
+                   Following, Preceding, nullptr, enter(3), holds(3)}
+          .pointing(Aim::Left, Edit3, "", kPointerWidth),
+      TutorialStep{"Largura do coletor",
+                   "Neste campo, você deve inserir a largura do recipiente utilizado para coleta do material em "
+                   "campo.",
+                   Following, Preceding, nullptr, enter(4), holds(4)}
+          .pointing(Aim::Left, Edit4, "", kPointerWidth),
+      TutorialStep{"Botão cadastrar dados",
+                   "Ao clicar aqui, você poderá adicionar os valores de massa coletados em campos individuais.",
+                   Following, Preceding, nullptr, enter(5)}
+          .pointing(Aim::Left, Rectangle11, "", kPointerWidth),
+      TutorialStep{"Botão importar",
+                   "Ao clicar aqui você poderá adicionar dados de um arquivo CSV ou TXT salvo anteriormente.",
+                   Following, Preceding, nullptr, enter(6)}
+          .pointing(Aim::Left, Rectangle13, "", kPointerWidth),
+      TutorialStep{"Botão editar",
+                   "Quando os dados já foram inseridos, você poderá retornar à janela de inserção de dados "
+                   "clicando aqui.",
+                   Following, Preceding, nullptr, enter(7)}
+          // It shares its row with "Importar": the pointer stands under it.
+          .pointing(Aim::Up, Rectangle12, "", kPointerWidth),
+      // The user's turn with the example form: no pointer.
+      TutorialStep{"Manipule os dados", "Tente importar um arquivo ou cadastrar dados.", Nowhere, Preceding, nullptr,
+                   enter(8)}
+          .pointing(Aim::None, Rectangle11),
   });
-  buildExample();
   Timer2 = m_overlay->animations().addTimer(this, QStringLiteral("Timer2"), 8000);
   m_steps->addStepTimer(Timer2);
   // A warning goes on by itself after a while.
@@ -247,16 +264,6 @@ QLineEdit *SetupTutorial::exampleField(int index) const {
   }
 }
 
-QWidget *SetupTutorial::targetOf(int index) const {
-  if (index >= 1 && index <= kLastField) return exampleField(index);
-  switch (index) {
-    case 5: return Rectangle11;
-    case 6: return Rectangle13;
-    case 7: return Rectangle12;
-    default: return nullptr;
-  }
-}
-
 void SetupTutorial::showPicture(int index) {
   if (index >= 1 && index <= kLastField) m_overlay->Img_Tutorial->setResource(text(kFieldSteps[index - 1].picture));
 }
@@ -281,6 +288,8 @@ void SetupTutorial::handOverToPlanner() {
   m_form1->menu()->Rec_Sombra->show();
   m_form1->menu()->Rec_Sombra->raise();
   setBackground(Qt::black);
+  // The test-file buttons stay aside on the black screen too.
+  if (QWidget *buttons = testFileButtonsOf(m_form1)) buttons->hide();
   Rec_Click_Simu->setRadius(15);
   Rec_Click_Simu->show();
   Rec_Click_Simu->raise();
@@ -295,6 +304,7 @@ void SetupTutorial::closePlannerPointer() {
   Anima_Vai_Volta_Rec_CSimu->Stop();
   Rec_Click_Simu->resize(0, TutorialPointer::Height);
   Rec_Click_Simu->hide();
+  if (QWidget *buttons = testFileButtonsOf(m_form1)) buttons->setVisible(m_overlay->isHidden());
 }
 
 void SetupTutorial::cancelHandOver() {
@@ -330,8 +340,8 @@ void SetupTutorial::enterStep(int index, tutorial::Arrival &arrival) {
   const int W = m_form1->width();
   const int H = m_form1->height();
   TutorialOverlay *o = m_overlay;
-  // "Editar" shares its row with "Importar": the pointer stands under it.
-  o->Rec_Click->setArrowUp(index == kManipule - 1);
+  const TutorialStep &row = m_steps->row(index);
+  o->Rec_Click->setArrowUp(row.aim == tutorial::Aim::Up);
   if (index == kFirst) {
     // Back from the first field: the example form closes.
     arrival.flash = false;
@@ -358,7 +368,7 @@ void SetupTutorial::enterStep(int index, tutorial::Arrival &arrival) {
     o->resizeCard(500, 1500);
     showPicture(1);
     openPicture(1700);
-    o->pointAt(Edit1, kPointerWidth);
+    o->pointAt(row.target, row.pointerWidth);
     o->startPointerSwing(4);
     o->openBack();
     Edit1->setFocus();
@@ -372,7 +382,7 @@ void SetupTutorial::enterStep(int index, tutorial::Arrival &arrival) {
       o->closeNext();
       return;
     }
-    o->pointAt(targetOf(index), kPointerWidth);
+    o->pointAt(row.target, row.pointerWidth);
     if (index <= kLastField) {
       exampleField(index)->setFocus();
       showPicture(index);
@@ -397,7 +407,7 @@ void SetupTutorial::enterStep(int index, tutorial::Arrival &arrival) {
     Rectangle11->setCursor(Qt::ArrowCursor);
     Rectangle13->setCursor(Qt::ArrowCursor);
   }
-  o->pointAt(targetOf(index), kPointerWidth);
+  o->pointAt(row.target, row.pointerWidth);
   if (!o->Anima_Rec_Vai_Volta_Click->Running()) o->startPointerSwing(4);
 }
 

@@ -57,7 +57,6 @@ class SetupTutorial : public ScreenTutorial {
   // Entering row `index` of the example form's tour.
   void enterStep(int index, tutorial::Arrival &arrival);
   bool holdForEmptyField(int index);
-  QWidget *targetOf(int index) const;
   QLineEdit *exampleField(int index) const;
   void showPicture(int index);
   void openPicture(int delayMs);

@@ -9,9 +9,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 
 namespace kov {
 
@@ -24,36 +21,7 @@ enum Step {
 
 // Where the overlay lies: over the whole content area, over the drawing area
 // only, below the top panel's button row, or left of the colour legend.
-enum class Area { Content, Drawing, BelowButtons, LeftOfLegend };
-// How the pointer points: not at all, upwards from below its control (with a
-// caption or the arrow alone), or sideways.
-enum class Aim { None, Up, UpArrowOnly, Right, Left };
-enum Target { NoTarget, Fields, SimulateButton, SaveButton, MeanButton, LayersButton, Flag, Legend, ReportEntry };
-enum Outlines { NoOutline = 0, SimulateOutlines = 1, ProjectSwatch = 2 };
-
-// Where a step lays its overlay, its pointer and its outlines.
-struct StepLook {
-  Area area;
-  Aim aim;
-  Target target;
-  const char *caption;
-  int outlines;
-};
-
-const StepLook kLooks[] = {
-    {Area::Content, Aim::None, NoTarget, "", NoOutline},                          // Janela de Simulação
-    {Area::Drawing, Aim::Up, Fields, "Teste aqui!", NoOutline},                   // Larguras do teste
-    {Area::Drawing, Aim::Up, SimulateButton, "Teste aqui!", SimulateOutlines},    // Simular
-    {Area::Content, Aim::None, NoTarget, "", NoOutline},                          // Explorar
-    {Area::BelowButtons, Aim::UpArrowOnly, SaveButton, "", NoOutline},            // Salvar
-    {Area::BelowButtons, Aim::UpArrowOnly, MeanButton, "", NoOutline},            // Linha média
-    {Area::BelowButtons, Aim::UpArrowOnly, LayersButton, "", NoOutline},          // Ativar camadas
-    {Area::BelowButtons, Aim::UpArrowOnly, LayersButton, "", NoOutline},          // Acione o botão
-    {Area::BelowButtons, Aim::UpArrowOnly, LayersButton, "", NoOutline},          // Adicionar camada
-    {Area::BelowButtons, Aim::UpArrowOnly, Flag, "", NoOutline},                  // Esconder
-    {Area::LeftOfLegend, Aim::Right, Legend, "Teste aqui!", ProjectSwatch},       // Atualizar cor
-    {Area::Content, Aim::Left, ReportEntry, "Click aqui!", NoOutline},            // Exportar
-};
+enum Area { Content, Drawing, BelowButtons, LeftOfLegend };
 
 constexpr int kCardWidth = 415;
 constexpr int kCardHeight = 224;
@@ -61,8 +29,6 @@ constexpr int kCardHeight = 224;
 constexpr int kCardChrome = 62 + 52 + 8 + 50;
 constexpr int kCaptionPointerWidth = 190;
 constexpr int kArrowPointerWidth = 50;
-constexpr int kArrowWidth = 40;
-constexpr int kArrowHeight = 28;
 constexpr int kGap = 8;
 
 QString text(const char *utf8) { return QString::fromUtf8(utf8); }
@@ -71,90 +37,7 @@ QRect inParent(const QWidget *w, const QWidget *parent) {
   return QRect(w->mapTo(parent->window(), QPoint(0, 0)) - parent->mapTo(parent->window(), QPoint(0, 0)), w->size());
 }
 
-// The pointer's arrow, turned to point upwards at the control above it.
-class UpArrow : public QWidget {
- public:
-  UpArrow(QWidget *parent, const QString &name) : QWidget(parent) {
-    setObjectName(name);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-
- protected:
-  void paintEvent(QPaintEvent *) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double w = width();
-    const double h = height();
-    const double c = w / 2;
-    QPainterPath path;
-    path.moveTo(c, 1);
-    path.lineTo(c + h / 2 - 2, h / 2);
-    path.lineTo(c + 5, h / 2);
-    path.lineTo(c + 5, h - 1);
-    path.lineTo(c - 5, h - 1);
-    path.lineTo(c - 5, h / 2);
-    path.lineTo(c - h / 2 + 2, h / 2);
-    path.closeSubpath();
-    p.fillPath(path, colors::argb(colors::DarkBlue));
-  }
-};
-
 }  // namespace
-
-// --- RunningOutline -----------------------------------------------------------
-
-RunningOutline::RunningOutline(QWidget *target, tutorial::Animations &animations)
-    : QWidget(target->parentWidget()), m_target(target) {
-  setObjectName(target->objectName() + QStringLiteral("_Contorno"));
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  m_run = animations.add(this, QStringLiteral("GradientAnimation_") + target->objectName(), [this](double t) {
-    m_phase = t;
-    update();
-  }, 1000);
-  m_run->StopValue = 1;
-  m_run->AutoReverse = true;
-  m_run->Loop = true;
-  target->installEventFilter(this);
-  hide();
-}
-
-void RunningOutline::setOn(bool on) {
-  m_on = on;
-  if (on) {
-    m_run->Start();
-  } else {
-    m_run->Stop();
-  }
-  follow();
-}
-
-void RunningOutline::follow() {
-  // A little larger than its control, so the border runs round it.
-  setGeometry(m_target->geometry().adjusted(-3, -3, 3, 3));
-  setVisible(m_on && m_target->isVisible());
-  if (isVisible()) raise();
-}
-
-bool RunningOutline::eventFilter(QObject *watched, QEvent *event) {
-  const QEvent::Type t = event->type();
-  if (watched == m_target && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show || t == QEvent::Hide))
-    follow();
-  return QWidget::eventFilter(watched, event);
-}
-
-void RunningOutline::paintEvent(QPaintEvent *) {
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient border(0, 0, width(), height());
-  const double mid = 0.1 + 0.8 * m_phase;
-  border.setColorAt(0, colors::argb(colors::DarkBlue));
-  border.setColorAt(mid, colors::argb(colors::DodgerBlue));
-  border.setColorAt(1, colors::argb(colors::DarkBlue));
-  p.setPen(QPen(QBrush(border), 3));
-  const auto *rounded = qobject_cast<RoundedRect *>(m_target);
-  const double r = rounded ? rounded->radius() + 3 : 6;
-  p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), r, r);
-}
 
 // --- SimulationTutorial ------------------------------------------------------
 
@@ -165,6 +48,7 @@ SimulationTutorial::SimulationTutorial(TForm8 *form8)
   using namespace tutorial;
   setRestingCard(kCardWidth, kCardHeight);
   const auto layersNext = [this] { return layerToolsOpen() ? AdicionarCamada : Esconder; };
+  QWidget *const layersButton = form8->Circle5;
   m_steps->setRows({
       {"Janela de Simulação",
        "Aqui, você pode testar diferentes larguras de trabalho e visualizar a sobreposição das aplicações.",
@@ -178,7 +62,7 @@ SimulationTutorial::SimulationTutorial(TForm8 *form8)
          setLayerTools(false);
          setTag(m_overlay->Rec_Sair, 1);
        }},
-      {"Larguras do teste",
+      TutorialStep{"Larguras do teste",
        "Inicialmente, digite as larguras que você deseja testar. Observe que o software informa as três melhores "
        "larguras.",
        Following, Preceding, nullptr,
@@ -192,15 +76,18 @@ SimulationTutorial::SimulationTutorial(TForm8 *form8)
          }
          collapseMenu();
          setMenuShade(true);
-       }},
-      {"Simular",
+       }}.pointing(Aim::Up, form8->Rectangle8, "Teste aqui!", kCaptionPointerWidth).over(Drawing),
+      TutorialStep{"Simular",
        "Para atualizar a simulação com as larguras escolhidas, utilize o botão azul acima dos campos preenchidos ou "
        "no menu lateral.",
        Following, Preceding, "Próximo",
        [this](Arrival &) {
          openMenu();
          setMenuShade(false);
-       }},
+       }}
+          .pointing(Aim::Up, form8->Rectangle9, "Teste aqui!", kCaptionPointerWidth)
+          .over(Drawing)
+          .outlining({form8->Rectangle9, form8->menu()->ExtraButtonRect}),
       {"Explorar",
        "O software tem a funcionalidade de visualizar os valores simulados em cada posição. Basta passar o mouse "
        "sobre a simulação. Experimente!",
@@ -209,44 +96,61 @@ SimulationTutorial::SimulationTutorial(TForm8 *form8)
          collapseMenu();
          setMenuShade(true);
        }},
-      {"Salvar", "No canto superior direito, há a possibilidade de salvar a simulação como uma imagem.", Following,
-       UsersTurn},
-      {"Linha média",
-       "Neste botão, você ativa uma linha que demonstra, a partir da média, a posição de uma distribuição "
-       "totalmente homogênea."},
-      {"Ativar camadas",
+      TutorialStep{"Salvar", "No canto superior direito, há a possibilidade de salvar a simulação como uma imagem.",
+                   Following, UsersTurn}
+          .pointing(Aim::Up, form8->Circle2, "", kArrowPointerWidth)
+          .over(BelowButtons),
+      TutorialStep{"Linha média",
+                   "Neste botão, você ativa uma linha que demonstra, a partir da média, a posição de uma "
+                   "distribuição totalmente homogênea."}
+          .pointing(Aim::Up, form8->Circle3, "", kArrowPointerWidth)
+          .over(BelowButtons),
+      TutorialStep{"Ativar camadas",
        "Aqui é possível ativar as ferramentas de camadas, permitindo importar até duas camadas individualmente.",
        Following, Preceding, nullptr,
        [this](Arrival &a) {
          if (!a.forward) setLayerTools(false);
        },
-       nullptr, [this] { return layerToolsOpen() ? AdicionarCamada : AcioneBotao; }},
-      {"Acione o botão", "Para continuar click no botão informado", Following, AtivarCamadas, nullptr, nullptr,
-       nullptr, layersNext},
-      {"Adicionar camada",
-       "Para adicionar uma camada, importe um arquivo CSV e informe o número de passagem do arquivo importado.",
-       Esconder, AtivarCamadas},
-      {"Esconder",
+       nullptr, [this] { return layerToolsOpen() ? AdicionarCamada : AcioneBotao; }}
+          .pointing(Aim::Up, layersButton, "", kArrowPointerWidth)
+          .over(BelowButtons),
+      TutorialStep{"Acione o botão", "Para continuar click no botão informado", Following, AtivarCamadas, nullptr,
+                   nullptr, nullptr, layersNext}
+          .pointing(Aim::Up, layersButton, "", kArrowPointerWidth)
+          .over(BelowButtons),
+      TutorialStep{"Adicionar camada",
+                   "Para adicionar uma camada, importe um arquivo CSV e informe o número de passagem do arquivo "
+                   "importado.",
+                   Esconder, AtivarCamadas}
+          .pointing(Aim::Up, layersButton, "", kArrowPointerWidth)
+          .over(BelowButtons),
+      TutorialStep{"Esconder",
        "Para facilitar a visualização da simulação, é possível esconder o menu superior. Basta clicar na bandeira no "
        "canto superior esquerdo.",
        Following, AtivarCamadas, nullptr,
        [this](Arrival &a) {
          if (a.forward) setLayerTools(true);
          else setMenuShade(true);
-       }},
-      {"Atualizar cor",
+       }}
+          .pointing(Aim::Up, form8->Img_Bandeira, "", kArrowPointerWidth)
+          .over(BelowButtons),
+      TutorialStep{"Atualizar cor",
        "Para customizar a simulação, clique na cor da camada, selecione uma nova cor/transparência e atualize no "
        "botão.",
        Following, Preceding, nullptr,
        [this](Arrival &a) {
          if (!a.forward) m_overlay->openNext();
-       }},
-      {"Exportar", "Para ir à próxima página, no menu lateral, selecione a função exportação.", Nowhere, Preceding,
-       nullptr,
+       }}
+          .pointing(Aim::Right, form8->Rectangle13, "Teste aqui!")
+          .over(LeftOfLegend)
+          .outlining({form8->Rectangle14}),
+      TutorialStep{"Exportar", "Para ir à próxima página, no menu lateral, selecione a função exportação.", Nowhere,
+                   Preceding, nullptr,
        [this](Arrival &) {
          setMenuShade(false);
          m_overlay->closeNext();
-       }},
+       }}
+          .pointing(Aim::Left, form8->menu()->entry(MenuEntry::EXP), "Click aqui!"),
   });
   connect(m_steps, &TutorialEngine::entered, this, &SimulationTutorial::arrange);
   TutorialOverlay *o = m_overlay;
@@ -255,9 +159,6 @@ SimulationTutorial::SimulationTutorial(TForm8 *form8)
   // A size smaller than on the other screens: the steps share the screen with
   // the controls they talk about.
   o->Lab_Informs->setFont(fonts::ui(17));
-  m_upArrow = new UpArrow(o->Rec_Click, QStringLiteral("Image13_Cima"));
-  m_upArrow->hide();
-  o->Rec_Click->installEventFilter(this);
 
   // The overlay moves between areas in one movement; its target is read from
   // the controls on every frame, so it arrives where they are.
@@ -280,9 +181,9 @@ SimulationTutorial::SimulationTutorial(TForm8 *form8)
   Anima_Rec_Vai_Volta_Click_Y->AutoReverse = true;
   Anima_Rec_Vai_Volta_Click_Y->Loop = true;
 
-  Contorno_Rectangle9 = new RunningOutline(form8->Rectangle9, animations);
-  Contorno_Rec_Simular = new RunningOutline(form8->menu()->ExtraButtonRect, animations);
-  Contorno_Rectangle14 = new RunningOutline(form8->Rectangle14, animations);
+  Contorno_Rectangle9 = outlineOf(form8->Rectangle9);
+  Contorno_Rec_Simular = outlineOf(form8->menu()->ExtraButtonRect);
+  Contorno_Rectangle14 = outlineOf(form8->Rectangle14);
 
   // The steps follow their controls when the window, the menu, the top panel
   // or the layer tools move them.
@@ -295,14 +196,7 @@ SimulationTutorial::SimulationTutorial(TForm8 *form8)
 
 bool SimulationTutorial::eventFilter(QObject *watched, QEvent *event) {
   const QEvent::Type t = event->type();
-  if (watched == m_overlay->Rec_Click) {
-    if (t == QEvent::Resize) {
-      // Where the stock arrow stands: centred alone, or left of the caption.
-      const QWidget *p = m_overlay->Rec_Click;
-      const int x = m_overlay->Rec_Click->caption()->text().isEmpty() ? (p->width() - kArrowWidth) / 2 : 8;
-      m_upArrow->setGeometry(x, (p->height() - kArrowHeight) / 2, kArrowWidth, kArrowHeight);
-    }
-  } else if (t == QEvent::Resize || t == QEvent::Move || t == QEvent::Show || t == QEvent::Hide) {
+  if (t == QEvent::Resize || t == QEvent::Move || t == QEvent::Show || t == QEvent::Hide) {
     // After the overlay has followed the content area (its own filter runs
     // after the layout moved these controls), once for a burst of changes.
     if (!m_placePending) {
@@ -319,10 +213,8 @@ bool SimulationTutorial::eventFilter(QObject *watched, QEvent *event) {
 QRect SimulationTutorial::areaOf(int index) const {
   const QRect content = m_form8->Layout1->geometry();
   if (index < 0) return content;
-  switch (kLooks[index].area) {
-    case Area::Content:
-      return content;
-    case Area::Drawing: {
+  switch (m_steps->row(index).area) {
+    case Drawing: {
       // From just below the width fields, so that the pointer's arrow, which
       // the overlay clips, reaches them.
       const QWidget *fields = m_form8->Layout5;
@@ -330,12 +222,12 @@ QRect SimulationTutorial::areaOf(int index) const {
                                           : inParent(m_form8->Layout3, m_form8).top();
       return QRect(content.x(), top, content.width(), content.bottom() - top + 1);
     }
-    case Area::BelowButtons: {
+    case BelowButtons: {
       // The panel's title and button row stay free.
       const int top = inParent(m_form8->Layout6, m_form8).bottom() + 2;
       return QRect(content.x(), top, content.width(), content.bottom() - top + 1);
     }
-    case Area::LeftOfLegend: {
+    case LeftOfLegend: {
       // The legend and its colour pickers stay free; the pointer, inside the
       // overlay, reaches the legend's edge.
       const int right = inParent(m_form8->Rectangle13, m_form8).left() - 4;
@@ -345,26 +237,10 @@ QRect SimulationTutorial::areaOf(int index) const {
   return content;
 }
 
-QWidget *SimulationTutorial::targetOf(int index) const {
-  switch (index < 0 ? NoTarget : kLooks[index].target) {
-    case Fields: return m_form8->Rectangle8;
-    case SimulateButton: return m_form8->Rectangle9;
-    case SaveButton: return m_form8->Circle2;
-    case MeanButton: return m_form8->Circle3;
-    case LayersButton: return m_form8->Circle5;
-    case Flag: return m_form8->Img_Bandeira;
-    case Legend: return m_form8->Rectangle13;
-    case ReportEntry: return m_form8->menu()->entry(MenuEntry::EXP);
-    case NoTarget: return nullptr;
-  }
-  return nullptr;
-}
-
 void SimulationTutorial::arrange(int index) {
   m_areaFrom = m_overlay->geometry();
   if (areaOf(index) != m_areaFrom) Anima_Tuto_Area->play(false);
   aimPointer(index, true);
-  showOutlines(index);
   place();
 }
 
@@ -372,23 +248,24 @@ void SimulationTutorial::place() {
   const int index = m_steps->current();
   if (index < 0 || m_overlay->isHidden()) return;
   if (!Anima_Tuto_Area->Running()) m_overlay->setGeometry(areaOf(index));
-  const Aim aim = kLooks[index].aim;
-  if (aim == Aim::Up || aim == Aim::UpArrowOnly) {
+  const TutorialStep &row = m_steps->row(index);
+  if (row.aim == tutorial::Aim::Up) {
     placeUpPointer(index);
-  } else if ((aim == Aim::Right || aim == Aim::Left) && m_overlay->Rec_Click->width() > 0 &&
+  } else if (row.aim != tutorial::Aim::None && m_overlay->Rec_Click->width() > 0 &&
              !m_overlay->Anima_Rec_Abre_Click->Running()) {
-    m_overlay->pointAt(targetOf(index), kCaptionPointerWidth, false);
+    m_overlay->pointAt(row.target, kCaptionPointerWidth, false);
   }
   placeCard();
 }
 
 void SimulationTutorial::placeUpPointer(int index) {
-  QWidget *target = targetOf(index);
+  const TutorialStep &row = m_steps->row(index);
   TutorialPointer *pointer = m_overlay->Rec_Click;
-  if (!target || Anima_Rec_Move_Click_X->Running()) return;
-  const QRect r = inParent(target, m_overlay);
-  // The arrow's tip just below the control's centre.
-  const int arrowCentre = kLooks[index].aim == Aim::Up ? 8 + kArrowWidth / 2 : kArrowPointerWidth / 2;
+  if (!row.target || Anima_Rec_Move_Click_X->Running()) return;
+  const QRect r = inParent(row.target, m_overlay);
+  // The arrow's tip just below the control's centre: the arrow stands left of
+  // a caption, or alone in the middle.
+  const int arrowCentre = *row.caption ? 28 : row.pointerWidth / 2;
   // Never above the overlay, which would cut it off: "Simular Projeto" lies
   // inside the fields' panel, whose lower edge the overlay leaves free.
   m_pointerY = qMax(r.bottom() + 4, 0);
@@ -396,21 +273,20 @@ void SimulationTutorial::placeUpPointer(int index) {
 }
 
 void SimulationTutorial::aimPointer(int index, bool animate) {
+  using tutorial::Aim;
   TutorialOverlay *o = m_overlay;
   TutorialPointer *pointer = o->Rec_Click;
-  const StepLook &row = kLooks[index];
-  const int aim = int(row.aim);
-  const bool sameAim = aim == m_aim && pointer->width() > 0;
-  m_aim = aim;
+  const TutorialStep &row = m_steps->row(index);
+  const QString caption = text(row.caption);
+  const bool sameAim = row.aim == m_aim && pointer->width() > 0 && pointer->caption()->text() == caption;
+  m_aim = row.aim;
   if (row.aim == Aim::None) {
     Anima_Rec_Vai_Volta_Click_Y->Stop();
     Anima_Rec_Move_Click_X->Stop();
     o->closePointer();
     return;
   }
-  const bool up = row.aim == Aim::Up || row.aim == Aim::UpArrowOnly;
-  if (up) {
-    const int width = row.aim == Aim::Up ? kCaptionPointerWidth : kArrowPointerWidth;
+  if (row.aim == Aim::Up) {
     if (sameAim && animate) {
       // Along the button row: the pointer slides to the next control.
       const int from = pointer->x();
@@ -422,24 +298,22 @@ void SimulationTutorial::aimPointer(int index, bool animate) {
     o->closePointer();
     Anima_Rec_Move_Click_X->Stop();
     pointer->setArrowRight(false);
-    pointer->setCaption(text(row.caption));
-    pointer->arrowImage()->hide();
-    m_upArrow->show();
+    pointer->setCaption(caption);
+    pointer->setArrowUp(true);
     pointer->show();
     pointer->raise();
     placeUpPointer(index);
-    tutorial::playFrom(o->Anima_Rec_Abre_Click, 0, width, animate ? 1000 : 0);
+    tutorial::playFrom(o->Anima_Rec_Abre_Click, 0, row.pointerWidth, animate ? 1000 : 0);
     Anima_Rec_Vai_Volta_Click_Y->Start();
     return;
   }
   Anima_Rec_Vai_Volta_Click_Y->Stop();
   Anima_Rec_Move_Click_X->Stop();
   if (!sameAim) o->closePointer();
-  m_upArrow->hide();
-  pointer->arrowImage()->show();
-  pointer->setCaption(text(row.caption));
+  pointer->setArrowUp(false);
+  pointer->setCaption(caption);
   pointer->setArrowRight(row.aim == Aim::Right);
-  o->pointAt(targetOf(index), kCaptionPointerWidth, animate);
+  o->pointAt(row.target, kCaptionPointerWidth, animate);
   o->startPointerSwing(4);
 }
 
@@ -470,13 +344,6 @@ void SimulationTutorial::placeCard() {
   o->centreCard(widths[0], kCardHeight);
 }
 
-void SimulationTutorial::showOutlines(int index) {
-  const int outlines = index < 0 ? NoOutline : kLooks[index].outlines;
-  Contorno_Rectangle9->setOn(outlines & SimulateOutlines);
-  Contorno_Rec_Simular->setOn(outlines & SimulateOutlines);
-  Contorno_Rectangle14->setOn(outlines & ProjectSwatch);
-}
-
 // Open when Circle5 shows the tools' navy.
 bool SimulationTutorial::layerToolsOpen() const {
   return m_form8->Circle5->fill() == QColor::fromRgba(colors::Navy);
@@ -487,8 +354,7 @@ void SimulationTutorial::setLayerTools(bool open) {
 }
 
 void SimulationTutorial::arrive() {
-  m_aim = int(Aim::None);
-  showOutlines(Janela);
+  m_aim = tutorial::Aim::None;
   if (m_form8->Float_Esconde_Ajustes->Tag == 1) m_form8->Img_BandeiraClick();
   setLayerTools(false);
   place();
@@ -500,7 +366,7 @@ void SimulationTutorial::stepAside() {
   Anima_Tuto_Area->Stop();
   Anima_Rec_Vai_Volta_Click_Y->Stop();
   o->closePointer();
-  m_aim = int(Aim::None);
+  m_aim = tutorial::Aim::None;
   o->hide();
   setMenuShade(true);
   o->openReturnButton();
@@ -518,10 +384,8 @@ void SimulationTutorial::comeBack() {
 }
 
 void SimulationTutorial::resetLook() {
-  showOutlines(-1);
-  m_aim = int(Aim::None);
-  m_upArrow->hide();
-  m_overlay->Rec_Click->arrowImage()->show();
+  m_aim = tutorial::Aim::None;
+  m_overlay->Rec_Click->setArrowUp(false);
 }
 
 void attachSimulationTutorial(TForm8 *form8) { new SimulationTutorial(form8); }

@@ -10,27 +10,6 @@ namespace kov {
 
 class TForm8;
 
-// A border whose gradient runs around a control the tutorial talks about.
-class RunningOutline : public QWidget {
-  Q_OBJECT
- public:
-  RunningOutline(QWidget *target, tutorial::Animations &animations);
-  void setOn(bool on);
-  bool isOn() const { return m_on; }
-
- protected:
-  void paintEvent(QPaintEvent *e) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
-  void follow();
-
-  QWidget *m_target;
-  FloatAnimation *m_run;
-  double m_phase = 0;
-  bool m_on = false;
-};
-
 class SimulationTutorial : public ScreenTutorial {
   Q_OBJECT
  public:
@@ -55,21 +34,18 @@ class SimulationTutorial : public ScreenTutorial {
   // Lays the current step out again after its controls moved.
   void place();
   QRect areaOf(int index) const;
-  QWidget *targetOf(int index) const;
   void aimPointer(int index, bool animate);
   void placeUpPointer(int index);
   void placeCard();
-  void showOutlines(int index);
   bool layerToolsOpen() const;
   void setLayerTools(bool open);
 
   TForm8 *m_form8;
-  QWidget *m_upArrow = nullptr;  // the pointer's arrow turned upwards
   FloatAnimation *Anima_Tuto_Area = nullptr;
   FloatAnimation *Anima_Rec_Move_Click_X = nullptr;
   FloatAnimation *Anima_Rec_Vai_Volta_Click_Y = nullptr;
   QRect m_areaFrom;
-  int m_aim = 0;         // how the pointer points now
+  tutorial::Aim m_aim = tutorial::Aim::None;  // how the pointer points now
   int m_pointerY = 0;    // the up pointer's resting y, around which it swings
   bool m_placePending = false;
 };

@@ -56,12 +56,12 @@ void verifyPointerBeside(const QWidget *pointer, const QWidget *target, const QS
 void verifyPointerUnder(const TutorialPointer *pointer, const QWidget *target, const QString &step) {
   const QRect p = inWindow(pointer);
   const QRect t = inWindow(target);
-  const QWidget *arrow = pointer->findChild<QWidget *>(QStringLiteral("Image13_Up"));
+  const QWidget *arrow = pointer->arrowImage();
   const int arrowX = inWindow(arrow).center().x();
   const QString where = QStringLiteral("%1: pointer %2,%3 %4x%5, arrow x %6, target %7,%8 %9x%10")
                             .arg(step).arg(p.x()).arg(p.y()).arg(p.width()).arg(p.height()).arg(arrowX)
                             .arg(t.x()).arg(t.y()).arg(t.width()).arg(t.height());
-  QVERIFY2(arrow->isVisible() && !pointer->arrowImage()->isVisible(), qPrintable(where));
+  QVERIFY2(arrow->isVisible() && arrow->height() > arrow->width(), qPrintable(where));  // standing up
   QVERIFY2(p.top() > t.bottom() && p.top() - t.bottom() <= 11, qPrintable(where));
   QVERIFY2(qAbs(arrowX - t.center().x()) <= 2, qPrintable(where));
   QVERIFY2(pointer->window()->rect().contains(p), qPrintable(where));

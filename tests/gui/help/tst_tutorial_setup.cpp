@@ -61,6 +61,7 @@ class TestTutorialSetup : public QObject {
   void sairEndsTheTutorialEverywhere_data();
   void sairEndsTheTutorialEverywhere();
   void activationAloneNeverReopensTheOverlay();
+  void testFileButtonsStandAsideWhileTheOverlayShows();
 
  private:
   TForm1 *form1() const { return screens().Form1; }
@@ -408,6 +409,22 @@ void TestTutorialSetup::activationAloneNeverReopensTheOverlay() {
   screens().window->activateCurrent();
   QVERIFY(!gridOverlay()->isVisible());
   QCOMPARE(gridOverlay()->Lab_Titulo->text(), QStringLiteral("Sua vez"));
+}
+
+// "Abrir ensaio" and "Salvar ensaio" would show through the shade beside the
+// example form; they come back when the overlay has closed.
+void TestTutorialSetup::testFileButtonsStandAsideWhileTheOverlayShows() {
+  showScreen(form1());
+  QVERIFY(form1()->testFileButtons->isVisible());
+  click(form1()->menu()->entry(MenuEntry::Home));
+  reachSetupScreen();
+  QVERIFY(setupOverlay()->isVisible());
+  QVERIFY(!form1()->testFileButtons->isVisible());
+  click(setupOverlay()->Rec_Sair);
+  programClock::advance(1000);
+  QCoreApplication::processEvents();
+  QVERIFY(!setupOverlay()->isVisible());
+  QVERIFY(form1()->testFileButtons->isVisible());
 }
 
 QTEST_MAIN(TestTutorialSetup)

@@ -324,8 +324,7 @@ void TestTutorialSimulation::pointersLandOnTheirControls() {
   arrive();
   TForm8 *f = form8();
   TutorialOverlay *o = overlay();
-  QWidget *upArrow = o->Rec_Click->findChild<QWidget *>(QStringLiteral("Image13_Cima"));
-  QVERIFY(upArrow);
+  QWidget *arrow = o->Rec_Click->arrowImage();
   enum Side { Below, LeftOf, RightOf };
   struct Expect {
     QString path;
@@ -359,12 +358,12 @@ void TestTutorialSimulation::pointersLandOnTheirControls() {
     QVERIFY2(p.width() > 0 && window.contains(p), qPrintable(where));
     QVERIFY2(inWindow(o).contains(p), qPrintable(where));  // not cut off by the overlay
     if (e.side == Below) {
-      const QRect a = inWindow(upArrow);
-      QVERIFY2(upArrow->isVisible(), qPrintable(where));
+      const QRect a = inWindow(arrow);
+      QVERIFY2(arrow->height() > arrow->width(), qPrintable(where));  // standing up
       QVERIFY2(qAbs(a.center().x() - t.center().x()) <= 1, qPrintable(where));
       QVERIFY2(p.top() > t.bottom() && p.top() - t.bottom() <= e.gap, qPrintable(where));
     } else {
-      QVERIFY2(!upArrow->isVisible(), qPrintable(where));
+      QVERIFY2(arrow->width() > arrow->height(), qPrintable(where));  // lying sideways
       QVERIFY2(qAbs(p.center().y() - t.center().y()) <= 1, qPrintable(where));
       if (e.side == LeftOf) QVERIFY2(p.right() < t.left() && t.left() - p.right() <= 8, qPrintable(where));
       if (e.side == RightOf) QVERIFY2(p.left() > t.right() && p.left() - t.right() <= 16, qPrintable(where));

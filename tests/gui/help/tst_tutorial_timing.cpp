@@ -32,7 +32,7 @@ void verifyCardCentred(const TutorialOverlay *o, const QString &step) {
 void verifyPointerUnder(const TutorialPointer *pointer, const QWidget *target, const QString &step) {
   const QRect p = inWindow(pointer);
   const QRect t = inWindow(target);
-  const QWidget *arrow = pointer->findChild<QWidget *>(QStringLiteral("Image13_Up"));
+  const QWidget *arrow = pointer->arrowImage();
   const int arrowX = inWindow(arrow).center().x();
   const QString where = QStringLiteral("%1: pointer %2,%3 %4x%5, arrow x %6, target %7,%8 %9x%10")
                             .arg(step).arg(p.x()).arg(p.y()).arg(p.width()).arg(p.height()).arg(arrowX)
@@ -56,6 +56,7 @@ class TestTutorialTiming : public QObject {
   void menuIconAdvancesWhileTheWelcomeCloses();
   void editarPointerLeavesImportarFree_data();
   void editarPointerLeavesImportarFree();
+  void doubleClickOnNextMovesOneStep();
 
  private:
   std::unique_ptr<AppFixture> m_app;
@@ -214,6 +215,25 @@ void TestTutorialTiming::editarPointerLeavesImportarFree() {
   QCOMPARE(o->step(), QStringLiteral("Botão importar"));
   advance(3000);
   QVERIFY(inWindow(o->Rec_Click).left() > importar.right());
+}
+
+// A double click arrives as a press, a release, a double-click press and a
+// release: the step buttons move one step for it, as for one click.
+void TestTutorialTiming::doubleClickOnNextMovesOneStep() {
+  toSetup();
+  TutorialOverlay *o = overlayOf(screens().Form1);
+  QCOMPARE(o->step(), QStringLiteral("Página de cadastro de dados"));
+  QWidget *next = o->Rec_Next;
+  const QPointF at = QRectF(next->rect()).center();
+  const QPointF global = next->mapToGlobal(at);
+  QTest::mouseClick(next, Qt::LeftButton, {}, at.toPoint());
+  QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(next, &doubleClick);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(next, &release);
+  QCoreApplication::processEvents();
+  // Not on to the warning of the empty example field.
+  QCOMPARE(o->step(), QStringLiteral("Número de coletores"));
 }
 
 QTEST_MAIN(TestTutorialTiming)

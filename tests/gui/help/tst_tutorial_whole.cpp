@@ -2,6 +2,7 @@
 // "Concluir" on the export screen, followed as a user does: "Próximo" when it
 // is offered, the control the step points at when it is not, real data typed
 // where a step hands over to the user, and the waits let pass on the clock.
+// The walk asks the tutorial's own rows which control a step names.
 
 #include "core/analysis/data_module.h"
 #include "app/clock.h"
@@ -13,6 +14,7 @@
 #include "help/tutorial_home.h"
 #include "help/tutorial_overlay.h"
 #include "help/tutorial_setup.h"
+#include "tutorial_paths.h"
 #include "setup/form1.h"
 #include "setup/form2.h"
 
@@ -24,61 +26,17 @@ using namespace kov;
 using kov::test::AppFixture;
 using namespace kov::test;
 
-namespace {
-
-TutorialOverlay *overlayOf(Screen *screen) {
-  return screen ? screen->findChild<TutorialOverlay *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-bool isOpen(const QWidget *button) { return button && button->isVisible() && button->width() > 0; }
-
-}  // namespace
-
 class TestTutorialWhole : public QObject {
   Q_OBJECT
  private Q_SLOTS:
-  void init() {
-    m_app = std::make_unique<AppFixture>();
-    m_massesTyped = false;
-  }
+  void init() { m_app = std::make_unique<AppFixture>(); }
   void cleanup() { m_app.reset(); }
   void fromTheHomeScreenToConcluir_data();
   void fromTheHomeScreenToConcluir();
 
  private:
-  // What a step that closes "Próximo" asks for; false when the step is unknown.
-  bool doWhatTheStepAsks(Screen *screen, const QString &title);
-  void fillExampleField(const QString &title);
   std::unique_ptr<AppFixture> m_app;
-  bool m_massesTyped = false;
 };
-
-void TestTutorialWhole::fillExampleField(const QString &title) {
-  auto *setup = screens().Form1->findChild<SetupTutorial *>();
-  const QList<std::pair<QString, QLineEdit *>> fields = {
-      {QStringLiteral("Número de coletores"), setup->Edit1},
-      {QStringLiteral("Número de repetições"), setup->Edit2},
-      {QStringLiteral("Número de passadas"), setup->Edit3}};
-  const QStringList values = {QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("1")};
-  for (int i = 0; i < fields.size(); ++i)
-    if (fields[i].first == title && fields[i].second->text().isEmpty()) type(fields[i].second, values[i]);
-}
-
-bool TestTutorialWhole::doWhatTheStepAsks(Screen *screen, const QString &title) {
-  const Screens &s = screens();
-  if (screen == s.Form1 && title == QLatin1String("Manipule os dados")) {
-    click(s.Form1->findChild<SetupTutorial *>()->Rectangle11);  // the example "Cadastrar Dados"
-    return true;
-  }
-  const QHash<QString, MenuEntry> menuSteps = {
-      {QStringLiteral("Interpolar"), MenuEntry::Interpola},  {QStringLiteral("Continue"), MenuEntry::Resultados},
-      {QStringLiteral("Próxima página"), MenuEntry::Gr_Perfil}, {QStringLiteral("Gráfico de CV"), MenuEntry::Gr_CV},
-      {QStringLiteral("Simulação"), MenuEntry::Simula},       {QStringLiteral("Exportar"), MenuEntry::EXP}};
-  const auto it = menuSteps.constFind(title);
-  if (it == menuSteps.constEnd()) return false;
-  click(screen->menu()->entry(*it));
-  return true;
-}
 
 void TestTutorialWhole::fromTheHomeScreenToConcluir_data() {
   QTest::addColumn<QSize>("size");
@@ -103,38 +61,11 @@ void TestTutorialWhole::fromTheHomeScreenToConcluir() {
   // Every screen's steps in the order the tutorial shows them.
   QStringList visited;
   QStringList screensSeen;
-  int stalled = 0;
-  for (int action = 0; action < 400 && tutorial::running(); ++action) {
-    Screen *screen = currentScreen();
-    TutorialOverlay *o = overlayOf(screen);
-    QVERIFY2(o, qPrintable(screen->objectName()));
-    const QString where = screen->objectName() + QLatin1Char(':') + o->step();
+  const bool finished = walkFromSetup([&](Screen *screen, TutorialOverlay *o) {
     if (screensSeen.isEmpty() || screensSeen.last() != screen->objectName()) screensSeen << screen->objectName();
-    if (visited.isEmpty() || visited.last() != where) {
-      visited << where;
-      stalled = 0;
-    }
-    if (o->isVisible() && isOpen(o->Rec_Next)) {
-      // The setup screen's field steps want their example field filled first.
-      if (screen == s.Form1) fillExampleField(o->step());
-      click(o->Rec_Next);
-    } else if (!o->isVisible() && o->Rec_Voltar_Tuto && isOpen(o->Rec_Voltar_Tuto)) {
-      // The user's turn: on the grid, the masses of the test are typed in.
-      if (screen == s.Form2 && !m_massesTyped) {
-        const QStringList masses = {"10", "", "30", "", "50", "12", "", "14", "", "11"};
-        for (int r = 1; r <= 2; ++r)
-          for (int c = 1; c <= 5; ++c) type(s.Form2->massField(r, c), masses[(r - 1) * 5 + c - 1]);
-        m_massesTyped = true;
-      }
-      click(o->Rec_Voltar_Tuto);
-    } else if (!o->isVisible() || !doWhatTheStepAsks(screen, o->step())) {
-      programClock::advance(500);  // a wait of the step runs out
-      QCoreApplication::processEvents();
-      QVERIFY2(++stalled < 40, qPrintable(QStringLiteral("stuck at ") + where + QStringLiteral("\nsteps: ") +
-                                          visited.join(QStringLiteral(", "))));
-    }
-  }
-  QVERIFY2(!tutorial::running(), qPrintable(visited.join(QStringLiteral(", "))));
+    visited << screen->objectName() + QLatin1Char(':') + o->step();
+  });
+  QVERIFY2(finished, qPrintable(QStringLiteral("stuck after ") + visited.join(QStringLiteral(", "))));
   QCOMPARE(screensSeen, QStringList({"Form1", "Form2", "Form5", "Form6", "Form7", "Form8", "Form9"}));
   const QStringList expected = {
       "Form1:Página de cadastro de dados",
@@ -182,7 +113,6 @@ void TestTutorialWhole::fromTheHomeScreenToConcluir() {
   QCOMPARE(visited, expected);
 
   // The data typed on the way are the test's: interpolated and computed.
-  QVERIFY(m_massesTyped);
   QCOMPARE(s.Form2->massField(1, 2)->text(), QStringLiteral("20"));  // interpolated between 10 and 30
   QVERIFY(!s.DataModule11->selectAll().isEmpty());  // the results stored
   QVERIFY(m_app->dialogs.messages.isEmpty());

@@ -15,7 +15,6 @@
 #include "analysis/form5.h"
 #include "user_actions.h"
 
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <functional>
@@ -92,6 +91,14 @@ inline TutorialOverlay *overlayOf(Screen *screen) {
 
 inline bool isOpen(const QWidget *button) { return button && button->isVisible() && button->width() > 0; }
 
+// The control the current step of `screen`'s tutorial asks the user to click,
+// as its row names it; null when the step names none.
+inline QWidget *stepTarget(Screen *screen) {
+  const auto *t = screen ? screen->findChild<ScreenTutorial *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  const int index = t ? t->steps()->current() : -1;
+  return index >= 0 ? t->steps()->row(index).target : nullptr;
+}
+
 // From the setup screen's first step to "Concluir", as a user does: "Próximo"
 // when it is offered, the control the step points at when it is not, real
 // data typed where a step hands over to the user, and the waits let pass on
@@ -99,10 +106,6 @@ inline bool isOpen(const QWidget *button) { return button && button->isVisible()
 // false if the tutorial got stuck.
 inline bool walkFromSetup(const std::function<void(Screen *, TutorialOverlay *)> &atStep) {
   const Screens &s = screens();
-  const QHash<QString, MenuEntry> menuSteps = {
-      {QStringLiteral("Interpolar"), MenuEntry::Interpola},  {QStringLiteral("Continue"), MenuEntry::Resultados},
-      {QStringLiteral("Próxima página"), MenuEntry::Gr_Perfil}, {QStringLiteral("Gráfico de CV"), MenuEntry::Gr_CV},
-      {QStringLiteral("Simulação"), MenuEntry::Simula},       {QStringLiteral("Exportar"), MenuEntry::EXP}};
   auto *setup = tutorialOf<SetupTutorial>(s.Form1);
   const QList<QLineEdit *> fields = {setup->Edit1, setup->Edit2, setup->Edit3};
   const QStringList values = {QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("1")};
@@ -131,10 +134,8 @@ inline bool walkFromSetup(const std::function<void(Screen *, TutorialOverlay *)>
         massesTyped = true;
       }
       click(o->Rec_Voltar_Tuto);
-    } else if (screen == s.Form1 && o->step() == QLatin1String("Manipule os dados")) {
-      click(setup->Rectangle11);
-    } else if (o->isVisible() && menuSteps.contains(o->step())) {
-      click(screen->menu()->entry(menuSteps.value(o->step())));
+    } else if (QWidget *target = o->isVisible() ? stepTarget(screen) : nullptr) {
+      click(target);
     } else {
       programClock::advance(500);
       QCoreApplication::processEvents();
