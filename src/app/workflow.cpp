@@ -41,7 +41,7 @@ QObject *noticeControl() { return screens().Form3; }
 // The pictures of the previous test's charts and simulation: a report or the
 // user must never take them for the new test's.
 void discardTestPictures() {
-  finishChartPictures();  // a write still under way would bring a picture back
+  discardChartPictures();  // a write still under way would bring a picture back
   for (const QString &path :
        {DataFolder::profileSnapshotPath(), DataFolder::cvSnapshotPath(), DataFolder::simulationSnapshotPath()})
     QFile::remove(path);

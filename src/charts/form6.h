@@ -8,6 +8,7 @@
 #include "core/analysis/result_types.h"
 
 #include <QList>
+#include <QSize>
 #include <QVector>
 
 class QCustomPlot;
@@ -52,7 +53,9 @@ class TForm6 : public Screen {
   void showRows(const QVector<ResultRow> &rows);
   void showComparisons();
   // The chart's picture with the current test alone.
-  void writeCurrentTestPicture(const QString &path, bool inBackground = false);
+  void writeCurrentTestPicture(const QString &path, bool inBackground = false, QSize size = QSize());
+  // The snapshot left to be drawn shows the chart as it was left.
+  void drawSnapshotBeforeChange();
 
   QVector<ResultRow> m_rows;
   QList<QCPGraph *> m_compared;
