@@ -244,6 +244,7 @@ void writeReportCharts() {
   const QVector<ResultRow> rows = resultRows(currentAnalysis());
   if (s.Form6) s.Form6->writePicture(rows, DataFolder::profileSnapshotPath());
   if (s.Form7) s.Form7->writePicture(rows, DataFolder::cvSnapshotPath());
+  finishChartPictures(DataFolder::simulationSnapshotPath());  // written on a worker when the simulation was left
 }
 
 namespace {

@@ -209,12 +209,18 @@ void reportWriteError(const QString &error) {
 void writeChartPictureInBackground(QCustomPlot *plot, int tag, const QString &path, QSize size) {
   // An earlier write of the same file must not land after this one.
   finishChartPictures(path);
-  const QImage image = chartPicture(plot, tag, size);
-  QFuture<QString> write = QtConcurrent::run([image, path] {
+  writePictureInBackground(chartPicture(plot, tag, size), path);
+}
+
+void writePictureInBackground(const QImage &image, const QString &path,
+                              std::function<QString(const QString &reason)> describeFailure) {
+  // An earlier write of the same file must not land after this one.
+  finishChartPictures(path);
+  QFuture<QString> write = QtConcurrent::run([image, path, describeFailure] {
     try {
       writeImage(image, path);
     } catch (const FileError &e) {
-      return e.message();
+      return describeFailure ? describeFailure(e.message()) : e.message();
     }
     return QString();
   });

@@ -77,6 +77,11 @@ void writeChartPicture(QCustomPlot *plot, int tag, const QString &path);
 // that fails is reported by the default error display when it ends (or when
 // it is waited for, whichever comes first).
 void writeChartPictureInBackground(QCustomPlot *plot, int tag, const QString &path, QSize size = QSize());
+// Encodes and writes a picture for the report on a worker thread, as the
+// charts' pictures are; a failure is reported as `describeFailure` words it
+// from the writer's reason (the reason alone without it).
+void writePictureInBackground(const QImage &image, const QString &path,
+                              std::function<QString(const QString &reason)> describeFailure = {});
 // Leaves a chart's picture for the file to be drawn (by `draw`, which writes
 // it) only when something needs it: a reader of the file, a change of the
 // chart (its screen calls drawDeferredChartPicture first) or the end of the
