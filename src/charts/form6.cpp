@@ -87,7 +87,13 @@ void TForm6::writeCurrentTestPicture(const QString &path, bool inBackground, QSi
   }
 }
 
-void TForm6::Carregar_Perfil() { showRows(screens().DataModule11->selectAll()); }
+void TForm6::Carregar_Perfil() {
+  const QVector<ResultRow> rows = screens().DataModule11->selectAll();
+  // Shown again with the same results: the chart is as it was left (every
+  // other change redraws it at once), and so is its snapshot.
+  if (m_plotted && sameRows(rows, m_rows) && Chart2->locale() == chartLocale()) return;
+  showRows(rows);
+}
 
 void TForm6::writePicture(const QVector<ResultRow> &rows, const QString &path) {
   forgetDeferredChartPicture(path);  // this picture takes its place
@@ -134,6 +140,7 @@ void TForm6::showComparisons() {
   Chart2->xAxis->setRange(spans.x.lower, spans.x.upper);
   Chart2->yAxis->setRange(spans.y.lower, spans.y.upper);
   Chart2->replot();
+  m_plotted = true;
 }
 
 void TForm6::Circle1Click() {

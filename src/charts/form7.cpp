@@ -167,7 +167,12 @@ TForm7::TForm7(QWidget *parent)
 void TForm7::FormActivate() {
   // The field's style comes first, so that it is set even when loading fails.
   applyEditStyle(Edit1, EditStyle::Kov);
-  Carregar_CV();
+  const QVector<ResultRow> rows = screens().DataModule11->selectAll();
+  // Shown again with the same results: the chart is as it was left (the
+  // switches, the comparison and the scheme redraw it when they change), and
+  // so is its snapshot.
+  if (m_plotted && sameRows(rows, m_rows) && Chart1->locale() == chartLocale()) return;
+  showRows(rows);
 }
 
 void TForm7::FormHide() {
@@ -294,6 +299,7 @@ void TForm7::showRows(const QVector<ResultRow> &rows) {
   Chart1->yAxis->setRange(spans.y.lower, spans.y.upper);
   placeSuggestionMarks(d.suggestions);
   Chart1->replot();
+  m_plotted = m_comparing;
 }
 
 void TForm7::placeSuggestionMarks(const SeriesData &bars) {

@@ -94,6 +94,7 @@ class TForm7 : public Screen {
   QVector<ResultRow> m_rows;
   QList<QCPGraph *> m_compared;
   bool m_comparing = true;  // false while the report's picture is drawn
+  bool m_plotted = false;   // the chart shows m_rows, comparison included
 };
 
 }  // namespace kov
