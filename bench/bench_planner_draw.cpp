@@ -21,7 +21,7 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   test::LocaleGuard locale("pt_BR");
   test::AppFixture fixture;
-  TForm4 *form = screens().Form4;
+  TForm4 *form = planner();
   openPlanner();
   form->Edit1->setText("500");
   form->Edit2->setText("0,25");

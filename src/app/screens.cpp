@@ -168,7 +168,6 @@ void createScreens(bool show) {
   setDialogParent(s.window);
   s.Form_Inc = new TForm_Inc(s.window);
   s.Form3 = new TForm3;
-  s.Form4 = new TForm4;
   s.Form1 = new TForm1(s.window);
   s.Form6 = new TForm6(s.window);
   s.Form7 = new TForm7(s.window);
@@ -180,7 +179,6 @@ void createScreens(bool show) {
   s.DataModule11 = new TDataModule11(s.window);
   s.Form9 = new TForm9(s.window);
   attachTutorials(s);
-  addTestFileShortcuts(s.Form4);
   new RecentTestsPanel(s.Form_Inc);
   for (Screen *screen : fullWindowScreens()) {
     screen->hide();
@@ -201,8 +199,21 @@ void destroyScreens() {
   setDialogParent(nullptr);
   delete old.window;  // owns the full-window screens and the database module
   delete old.Form3;
-  delete old.Form4;
+  delete old.builtPlanner;
 }
+
+TForm4 *planner() {
+  Screens &s = g_screens;
+  if (!s.builtPlanner && s.window) {
+    s.builtPlanner = new TForm4;
+    attachPlannerTutorial(s.builtPlanner);
+    addTestFileShortcuts(s.builtPlanner);
+  }
+  return s.builtPlanner;
+}
+
+PlannerAccess::operator TForm4 *() const { return planner(); }
+TForm4 *PlannerAccess::operator->() const { return planner(); }
 
 QList<Screen *> fullWindowScreens() {
   const Screens &s = g_screens;

@@ -55,11 +55,20 @@ class ScreenWindow : public QWidget {
   quint64 m_dialogsAtDeactivation = 0;
 };
 
+// The planner window through the registry's old member: each use goes to
+// planner(), which builds it the first time. Kept for the callers that still
+// write `screens().Form4`.
+class PlannerAccess {
+ public:
+  operator TForm4 *() const;
+  TForm4 *operator->() const;
+};
+
 struct Screens {
   ScreenWindow *window = nullptr;
   TForm_Inc *Form_Inc = nullptr;
   TForm3 *Form3 = nullptr;
-  TForm4 *Form4 = nullptr;
+  PlannerAccess Form4;
   TForm1 *Form1 = nullptr;
   TForm6 *Form6 = nullptr;
   TForm7 *Form7 = nullptr;
@@ -69,9 +78,15 @@ struct Screens {
   TForm10 *Form10 = nullptr;
   TDataModule11 *DataModule11 = nullptr;
   TForm9 *Form9 = nullptr;
+  // The planner once built (it is a separate window the start does not show).
+  TForm4 *builtPlanner = nullptr;
 };
 
 Screens &screens();
+
+// The planner window (Form4), built with its tutorial panel and its shortcuts
+// on first use; null while there are no screens.
+TForm4 *planner();
 
 // Creates every screen in order and shows the home screen (unless `show` is
 // false, for tests that drive the screens offscreen without a window).

@@ -41,7 +41,7 @@ QObject *noticeControl() { return screens().Form3; }
 // The pictures of the previous test's charts and simulation: a report or the
 // user must never take them for the new test's.
 void discardTestPictures() {
-  finishChartPictures();  // a write still under way would bring a picture back
+  discardChartPictures();  // a write still under way would bring a picture back
   for (const QString &path :
        {DataFolder::profileSnapshotPath(), DataFolder::cvSnapshotPath(), DataFolder::simulationSnapshotPath()})
     QFile::remove(path);
@@ -244,6 +244,7 @@ void writeReportCharts() {
   const QVector<ResultRow> rows = resultRows(currentAnalysis());
   if (s.Form6) s.Form6->writePicture(rows, DataFolder::profileSnapshotPath());
   if (s.Form7) s.Form7->writePicture(rows, DataFolder::cvSnapshotPath());
+  finishChartPictures(DataFolder::simulationSnapshotPath());  // written on a worker when the simulation was left
 }
 
 namespace {

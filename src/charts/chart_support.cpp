@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QPainter>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -143,9 +144,10 @@ void toggleChartScheme(QCustomPlot *plot, QWidget *window, const QList<QLabel *>
   plot->replot();
 }
 
-QImage chartPicture(QCustomPlot *plot, int tag) {
-  const int w = std::max(1, plot->width());
-  const int h = std::max(1, plot->height());
+QImage chartPicture(QCustomPlot *plot, int tag, QSize size) {
+  if (!size.isValid()) size = plot->size();
+  const int w = std::max(1, size.width());
+  const int h = std::max(1, size.height());
   QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
   // Text is measured for the screen; the picture gets the same resolution so
   // that it is laid out exactly as shown.
@@ -187,21 +189,38 @@ QHash<QString, PendingPicture> &pendingPictures() {
   return pending;
 }
 
+// The pictures left to be drawn when needed, by file.
+struct DeferredPicture {
+  QPointer<QObject> owner;
+  std::function<void()> draw;
+};
+
+QHash<QString, DeferredPicture> &deferredPictures() {
+  static QHash<QString, DeferredPicture> deferred;
+  return deferred;
+}
+
 void reportWriteError(const QString &error) {
   if (!error.isEmpty()) services().message(error);
 }
 
 }  // namespace
 
-void writeChartPictureInBackground(QCustomPlot *plot, int tag, const QString &path) {
+void writeChartPictureInBackground(QCustomPlot *plot, int tag, const QString &path, QSize size) {
   // An earlier write of the same file must not land after this one.
   finishChartPictures(path);
-  const QImage image = chartPicture(plot, tag);
-  QFuture<QString> write = QtConcurrent::run([image, path] {
+  writePictureInBackground(chartPicture(plot, tag, size), path);
+}
+
+void writePictureInBackground(const QImage &image, const QString &path,
+                              std::function<QString(const QString &reason)> describeFailure) {
+  // An earlier write of the same file must not land after this one.
+  finishChartPictures(path);
+  QFuture<QString> write = QtConcurrent::run([image, path, describeFailure] {
     try {
       writeImage(image, path);
     } catch (const FileError &e) {
-      return e.message();
+      return describeFailure ? describeFailure(e.message()) : e.message();
     }
     return QString();
   });
@@ -219,7 +238,23 @@ void writeChartPictureInBackground(QCustomPlot *plot, int tag, const QString &pa
   });
 }
 
+void deferChartPicture(const QString &path, QObject *owner, std::function<void()> draw) {
+  deferredPictures().insert(path, {owner, std::move(draw)});
+}
+
+void drawDeferredChartPicture(const QString &path) {
+  const auto it = deferredPictures().find(path);
+  if (it == deferredPictures().end()) return;
+  const DeferredPicture picture = *it;
+  deferredPictures().erase(it);  // before drawing, which may change the chart
+  if (picture.owner) picture.draw();
+}
+
+void forgetDeferredChartPicture(const QString &path) { deferredPictures().remove(path); }
+
 void finishChartPictures(const QString &path) {
+  for (const QString &p : path.isEmpty() ? deferredPictures().keys() : QStringList{path})
+    drawDeferredChartPicture(p);
   auto &pending = pendingPictures();
   const QStringList paths = path.isEmpty() ? pending.keys() : QStringList{path};
   for (const QString &p : paths) {
@@ -229,6 +264,11 @@ void finishChartPictures(const QString &path) {
     pending.erase(it);
     reportWriteError(write.result());
   }
+}
+
+void discardChartPictures() {
+  deferredPictures().clear();
+  finishChartPictures();
 }
 
 void saveChartAs(QCustomPlot *plot, int tag) {

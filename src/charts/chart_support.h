@@ -7,12 +7,16 @@
 #include <QList>
 #include <QLocale>
 #include <QMargins>
+#include <QSize>
 #include <QString>
+
+#include <functional>
 
 class QCustomPlot;
 class QCPAxis;
 class QHBoxLayout;
 class QLabel;
+class QObject;
 class QVBoxLayout;
 class QWidget;
 
@@ -59,8 +63,8 @@ void fillBackground(QWidget *widget, QRgb colour);
 void toggleChartScheme(QCustomPlot *plot, QWidget *window, const QList<QLabel *> &labels = {});
 
 // The chart drawn on the background of its scheme (white for Tag 1,
-// FF212121 otherwise), at its current size in whole pixels.
-QImage chartPicture(QCustomPlot *plot, int tag);
+// FF212121 otherwise), at its current size (or the size given) in whole pixels.
+QImage chartPicture(QCustomPlot *plot, int tag, QSize size = QSize());
 // Lays out a screen that may never have been shown (a hidden widget's layout
 // waits for its first showing), so its chart has the size it would be shown at.
 void layOutHidden(QWidget *screen);
@@ -72,11 +76,29 @@ void writeChartPicture(QCustomPlot *plot, int tag, const QString &path);
 // thread, so that leaving a chart screen does not wait for the PNG. A write
 // that fails is reported by the default error display when it ends (or when
 // it is waited for, whichever comes first).
-void writeChartPictureInBackground(QCustomPlot *plot, int tag, const QString &path);
+void writeChartPictureInBackground(QCustomPlot *plot, int tag, const QString &path, QSize size = QSize());
+// Encodes and writes a picture for the report on a worker thread, as the
+// charts' pictures are; a failure is reported as `describeFailure` words it
+// from the writer's reason (the reason alone without it).
+void writePictureInBackground(const QImage &image, const QString &path,
+                              std::function<QString(const QString &reason)> describeFailure = {});
+// Leaves a chart's picture for the file to be drawn (by `draw`, which writes
+// it) only when something needs it: a reader of the file, a change of the
+// chart (its screen calls drawDeferredChartPicture first) or the end of the
+// program. It replaces a picture still deferred for the same file; it is
+// dropped when `owner` is gone.
+void deferChartPicture(const QString &path, QObject *owner, std::function<void()> draw);
+// Draws the picture deferred for the file, if any, now.
+void drawDeferredChartPicture(const QString &path);
+// Forgets the picture deferred for the file: a newer one takes its place.
+void forgetDeferredChartPicture(const QString &path);
 // Waits until the pictures being written to the file (or to every file, for
-// an empty path) are on disk, reporting a failed write; whoever reads or
-// replaces a chart picture calls this first.
+// an empty path) are on disk, drawing those deferred first and reporting a
+// failed write; whoever reads or replaces a chart picture calls this first.
 void finishChartPictures(const QString &path = QString());
+// The pictures of a test that is over: those deferred are never drawn, and
+// the writes under way end before the caller removes the files.
+void discardChartPictures();
 // Asks for a file name ("PNG Files (*.png)|*.png"), appends ".png" when the
 // name lacks it, writes the picture and reports "Gráfico salvo em: <file>" or
 // "Erro ao salvar o arquivo: <error>". A cancelled dialog does nothing.

@@ -49,23 +49,30 @@ TForm6::TForm6(QWidget *parent)
 
   connect(Circle1, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle1Click(); }); });
   connect(Circle2, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle2Click(); }); });
-  Chart2->replot();
+  // No plotting yet: the chart is plotted when shown, at its size then.
 }
 
 void TForm6::FormActivate() { Carregar_Perfil(); }
 
 void TForm6::FormHide() {
-  runGuarded([this] {
-    // Without compared tests the chart already shows the current test alone,
-    // as the snapshot does: no redrawing is needed.
-    if (comparedTests->tests().isEmpty())
-      writeChartPictureInBackground(Chart2, tagOf(Chart2), DataFolder::profileSnapshotPath());
-    else
-      writeCurrentTestPicture(DataFolder::profileSnapshotPath(), true);
+  // The snapshot of the chart as it is left is drawn when something needs
+  // it; until then the chart stays as it is (every change draws it first).
+  const QSize size = Chart2->size();
+  deferChartPicture(DataFolder::profileSnapshotPath(), this, [this, size] {
+    runGuarded([this, size] {
+      // Without compared tests the chart already shows the current test
+      // alone, as the snapshot does: no redrawing is needed.
+      if (comparedTests->tests().isEmpty())
+        writeChartPictureInBackground(Chart2, tagOf(Chart2), DataFolder::profileSnapshotPath(), size);
+      else
+        writeCurrentTestPicture(DataFolder::profileSnapshotPath(), true, size);
+    });
   });
 }
 
-void TForm6::writeCurrentTestPicture(const QString &path, bool inBackground) {
+void TForm6::drawSnapshotBeforeChange() { drawDeferredChartPicture(DataFolder::profileSnapshotPath()); }
+
+void TForm6::writeCurrentTestPicture(const QString &path, bool inBackground, QSize size) {
   m_comparing = false;
   const auto restore = qScopeGuard([this] {
     m_comparing = true;
@@ -73,22 +80,30 @@ void TForm6::writeCurrentTestPicture(const QString &path, bool inBackground) {
   });
   showComparisons();
   if (inBackground) {
-    writeChartPictureInBackground(Chart2, tagOf(Chart2), path);
+    writeChartPictureInBackground(Chart2, tagOf(Chart2), path, size);
   } else {
     finishChartPictures(path);
     writeChartPicture(Chart2, tagOf(Chart2), path);
   }
 }
 
-void TForm6::Carregar_Perfil() { showRows(screens().DataModule11->selectAll()); }
+void TForm6::Carregar_Perfil() {
+  const QVector<ResultRow> rows = screens().DataModule11->selectAll();
+  // Shown again with the same results: the chart is as it was left (every
+  // other change redraws it at once), and so is its snapshot.
+  if (m_plotted && sameRows(rows, m_rows) && Chart2->locale() == chartLocale()) return;
+  showRows(rows);
+}
 
 void TForm6::writePicture(const QVector<ResultRow> &rows, const QString &path) {
+  forgetDeferredChartPicture(path);  // this picture takes its place
   layOutHidden(this);
   showRows(rows);
   writeCurrentTestPicture(path);
 }
 
 void TForm6::showRows(const QVector<ResultRow> &rows) {
+  drawSnapshotBeforeChange();
   m_rows = rows;
   Series4->data()->clear();
   const SeriesData bars = profileSeries(rows);
@@ -102,6 +117,7 @@ void TForm6::showComparisons() {
   // The compared profiles are lines over the bars, each at its own trays'
   // positions in metres; left out (the report's picture), they leave the
   // axes to the current test.
+  drawSnapshotBeforeChange();
   const bool shown = m_comparing;
   for (QCPGraph *g : m_compared) Chart2->removeGraph(g);
   m_compared.clear();
@@ -124,9 +140,11 @@ void TForm6::showComparisons() {
   Chart2->xAxis->setRange(spans.x.lower, spans.x.upper);
   Chart2->yAxis->setRange(spans.y.lower, spans.y.upper);
   Chart2->replot();
+  m_plotted = true;
 }
 
 void TForm6::Circle1Click() {
+  drawSnapshotBeforeChange();
   toggleChartScheme(Chart2, content());
   comparisonBar->refresh();
   showComparisons();

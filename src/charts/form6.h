@@ -8,6 +8,7 @@
 #include "core/analysis/result_types.h"
 
 #include <QList>
+#include <QSize>
 #include <QVector>
 
 class QCustomPlot;
@@ -52,11 +53,14 @@ class TForm6 : public Screen {
   void showRows(const QVector<ResultRow> &rows);
   void showComparisons();
   // The chart's picture with the current test alone.
-  void writeCurrentTestPicture(const QString &path, bool inBackground = false);
+  void writeCurrentTestPicture(const QString &path, bool inBackground = false, QSize size = QSize());
+  // The snapshot left to be drawn shows the chart as it was left.
+  void drawSnapshotBeforeChange();
 
   QVector<ResultRow> m_rows;
   QList<QCPGraph *> m_compared;
   bool m_comparing = true;  // false while the report's picture is drawn
+  bool m_plotted = false;   // the chart shows m_rows
 };
 
 }  // namespace kov

@@ -161,27 +161,39 @@ TForm7::TForm7(QWidget *parent)
   }
   connect(Circle1, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle1Click(); }); });
   connect(Circle2, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle2Click(); }); });
-  Chart1->replot();
+  // No plotting yet: the chart is plotted when shown, at its size then.
 }
 
 void TForm7::FormActivate() {
   // The field's style comes first, so that it is set even when loading fails.
   applyEditStyle(Edit1, EditStyle::Kov);
-  Carregar_CV();
+  const QVector<ResultRow> rows = screens().DataModule11->selectAll();
+  // Shown again with the same results: the chart is as it was left (the
+  // switches, the comparison and the scheme redraw it when they change), and
+  // so is its snapshot.
+  if (m_plotted && sameRows(rows, m_rows) && Chart1->locale() == chartLocale()) return;
+  showRows(rows);
 }
 
 void TForm7::FormHide() {
-  runGuarded([this] {
-    // Without compared tests the chart already shows the current test alone,
-    // as the snapshot does: no redrawing is needed.
-    if (comparedTests->tests().isEmpty())
-      writeChartPictureInBackground(Chart1, tagOf(Chart1), DataFolder::cvSnapshotPath());
-    else
-      writeCurrentTestPicture(DataFolder::cvSnapshotPath(), true);
+  // The snapshot of the chart as it is left is drawn when something needs
+  // it; until then the chart stays as it is (every change draws it first).
+  const QSize size = Chart1->size();
+  deferChartPicture(DataFolder::cvSnapshotPath(), this, [this, size] {
+    runGuarded([this, size] {
+      // Without compared tests the chart already shows the current test
+      // alone, as the snapshot does: no redrawing is needed.
+      if (comparedTests->tests().isEmpty())
+        writeChartPictureInBackground(Chart1, tagOf(Chart1), DataFolder::cvSnapshotPath(), size);
+      else
+        writeCurrentTestPicture(DataFolder::cvSnapshotPath(), true, size);
+    });
   });
 }
 
-void TForm7::writeCurrentTestPicture(const QString &path, bool inBackground) {
+void TForm7::drawSnapshotBeforeChange() { drawDeferredChartPicture(DataFolder::cvSnapshotPath()); }
+
+void TForm7::writeCurrentTestPicture(const QString &path, bool inBackground, QSize size) {
   m_comparing = false;
   const auto restore = qScopeGuard([this] {
     m_comparing = true;
@@ -189,7 +201,7 @@ void TForm7::writeCurrentTestPicture(const QString &path, bool inBackground) {
   });
   showRows(m_rows);
   if (inBackground) {
-    writeChartPictureInBackground(Chart1, tagOf(Chart1), path);
+    writeChartPictureInBackground(Chart1, tagOf(Chart1), path, size);
   } else {
     finishChartPictures(path);
     writeChartPicture(Chart1, tagOf(Chart1), path);
@@ -222,12 +234,14 @@ QList<QCPItemText *> TForm7::suggestionMarks() const {
 void TForm7::Carregar_CV() { showRows(screens().DataModule11->selectAll()); }
 
 void TForm7::writePicture(const QVector<ResultRow> &rows, const QString &path) {
+  forgetDeferredChartPicture(path);  // this picture takes its place
   layOutHidden(this);
   m_rows = rows;
   writeCurrentTestPicture(path);
 }
 
 void TForm7::showRows(const QVector<ResultRow> &rows) {
+  drawSnapshotBeforeChange();
   m_rows = rows;
   for (QCPGraph *g : m_compared) Chart1->removeGraph(g);
   m_compared.clear();
@@ -285,6 +299,7 @@ void TForm7::showRows(const QVector<ResultRow> &rows) {
   Chart1->yAxis->setRange(spans.y.lower, spans.y.upper);
   placeSuggestionMarks(d.suggestions);
   Chart1->replot();
+  m_plotted = m_comparing;
 }
 
 void TForm7::placeSuggestionMarks(const SeriesData &bars) {
@@ -340,6 +355,7 @@ void TForm7::placeSuggestionMarks(const SeriesData &bars) {
 }
 
 void TForm7::Circle1Click() {
+  drawSnapshotBeforeChange();
   toggleChartScheme(Chart1, content(), {Label1, Label2, Label3, Label4});
   comparisonBar->refresh();
   showRows(m_rows);

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSize>
 #include <QVector>
 
 class QCustomPlot;
@@ -85,12 +86,15 @@ class TForm7 : public Screen {
   void switchChanged();
   void placeSuggestionMarks(const SeriesData &bars);
   void showRows(const QVector<ResultRow> &rows);
-  void writeCurrentTestPicture(const QString &path, bool inBackground = false);
+  void writeCurrentTestPicture(const QString &path, bool inBackground = false, QSize size = QSize());
+  // The snapshot left to be drawn shows the chart as it was left.
+  void drawSnapshotBeforeChange();
 
   QList<QPointer<QCPItemText>> m_marks;
   QVector<ResultRow> m_rows;
   QList<QCPGraph *> m_compared;
   bool m_comparing = true;  // false while the report's picture is drawn
+  bool m_plotted = false;   // the chart shows m_rows, comparison included
 };
 
 }  // namespace kov

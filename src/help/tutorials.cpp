@@ -16,7 +16,8 @@ void attachTutorials(Screens &s) {
   attachResultsTutorials(s.Form5, s.Form6, s.Form7);
   attachSimulationTutorial(s.Form8);
   attachExportTutorial(s.Form9);
-  new PlannerTutorial(s.Form4);
 }
+
+void attachPlannerTutorial(TForm4 *planner) { new PlannerTutorial(planner); }
 
 }  // namespace kov

@@ -4,8 +4,11 @@
 namespace kov {
 
 struct Screens;
+class TForm4;
 
 // Called once, after every screen exists.
 void attachTutorials(Screens &screens);
+// The planner's panel, attached when the planner window is built.
+void attachPlannerTutorial(TForm4 *planner);
 
 }  // namespace kov

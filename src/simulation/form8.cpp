@@ -16,6 +16,7 @@
 #include "app/services.h"
 #include "app/tags.h"
 #include "app/widgets.h"
+#include "charts/chart_support.h"
 #include "setup/form1.h"
 #include "simulation/color_panel.h"
 #include "core/simulation/layer_file.h"
@@ -662,24 +663,33 @@ void TForm8::Img_BandeiraClick() {
 
 // --- pictures ------------------------------------------------------------------------------
 
-bool TForm8::Salvar_Simulacao(const QString &fileName) {
+namespace {
+
+QString pictureFailure(const QString &fileName, const QString &reason) {
+  QString text = QStringLiteral("Não foi possível salvar a imagem da simulação em \"%1\".").arg(fileName);
+  if (!reason.isEmpty()) text += QStringLiteral(" (%1)").arg(reason);
+  return text;
+}
+
+}  // namespace
+
+QImage TForm8::wholePicture() {
   VertScrollBox1->horizontalScrollBar()->setValue(VertScrollBox1->horizontalScrollBar()->minimum());
   VertScrollBox1->verticalScrollBar()->setValue(0);
   const QImage picture = VertScrollBox1->renderWhole({Rectangle13});
-  bool saved = true;
-  QString reason;
+  VertScrollBox1->verticalScrollBar()->setValue(0);
+  return picture;
+}
+
+bool TForm8::Salvar_Simulacao(const QString &fileName) {
+  const QImage picture = wholePicture();
   try {
     writeImage(picture, fileName);
   } catch (const FileError &e) {
-    saved = false;
-    reason = e.message();
+    services().message(pictureFailure(fileName, e.message()));
+    return false;
   }
-  VertScrollBox1->verticalScrollBar()->setValue(0);
-  if (saved) return true;
-  QString text = QStringLiteral("Não foi possível salvar a imagem da simulação em \"%1\".").arg(fileName);
-  if (!reason.isEmpty()) text += QStringLiteral(" (%1)").arg(reason);
-  services().message(text);
-  return false;
+  return true;
 }
 
 void TForm8::Circle2Click() {
@@ -693,7 +703,10 @@ void TForm8::Circle2Click() {
 
 void TForm8::Rec_EXPClick() {
   DataFolder::ensureFolders();
-  Salvar_Simulacao(DataFolder::simulationSnapshotPath());
+  // The report's picture is encoded on a worker; the report waits for it.
+  const QString path = DataFolder::simulationSnapshotPath();
+  writePictureInBackground(wholePicture(), path,
+                           [path](const QString &reason) { return pictureFailure(path, reason); });
   Trocar_Tela(this, targetOf(MenuEntry::EXP));
 }
 

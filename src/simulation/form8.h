@@ -6,6 +6,8 @@
 #include "app/screen.h"
 #include "core/simulation/engine.h"
 
+#include <QImage>
+
 #include <optional>
 
 class QLabel;
@@ -133,6 +135,8 @@ class TForm8 : public Screen {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  // The whole drawing with its legend, scrolled back to the top left.
+  QImage wholePicture();
   void buildTopPanel();
   void buildDrawingArea();
   void layoutPanelRow();

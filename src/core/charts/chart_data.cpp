@@ -118,4 +118,23 @@ QString pngFileName(const QString &chosen) {
   return chosen + QStringLiteral(".png");
 }
 
+namespace {
+
+bool sameFigure(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+bool sameFigure(const std::optional<double> &a, const std::optional<double> &b) {
+  return a.has_value() == b.has_value() && (!a || sameFigure(*a, *b));
+}
+
+}  // namespace
+
+bool sameRows(const QVector<ResultRow> &a, const QVector<ResultRow> &b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const ResultRow &x, const ResultRow &y) {
+    return sameFigure(x.coletor, y.coletor) && sameFigure(x.largura, y.largura) && sameFigure(x.altDir, y.altDir) &&
+           sameFigure(x.altEsq, y.altEsq) && sameFigure(x.continuo, y.continuo) && sameFigure(x.peso, y.peso) &&
+           sameFigure(x.mAltDir, y.mAltDir) && sameFigure(x.mAltEsq, y.mAltEsq) && sameFigure(x.mCont, y.mCont) &&
+           sameFigure(x.mCv, y.mCv);
+  });
+}
+
 }  // namespace kov

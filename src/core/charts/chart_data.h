@@ -22,6 +22,10 @@ struct SeriesData {
 // Profile chart: one bar per row at x = Largura, height = Peso.
 SeriesData profileSeries(const QVector<ResultRow> &rows);
 
+// Whether two readings of the results table hold the same figures (a CV read
+// as NaN equals NaN): a chart already showing `a` need not be drawn again.
+bool sameRows(const QVector<ResultRow> &a, const QVector<ResultRow> &b);
+
 // Which pattern's suggestions the CV chart shows: the first switch that is
 // on, in the order D, E, C; none when all are off.
 std::optional<Pattern> suggestedPattern(bool switchD, bool switchE, bool switchC);

@@ -2,8 +2,11 @@
 
 #include "core/app/numbers.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace kov {
@@ -97,8 +100,18 @@ class Builder {
     e.height = h == 0 ? 1.0 : h;
     e.stroke = kNoOutline;
     e.fill = fill;
-    e.hint = massHint(value);
+    e.hint = hint(value);
     m_out->elements.push_back(std::move(e));
+  }
+
+  // The passes repeat the trays' values: each text is made once per drawing.
+  QString hint(double value) {
+    const double rounded = roundTo(value, 2);
+    quint64 key;
+    std::memcpy(&key, &rounded, sizeof key);
+    auto it = m_hints.constFind(key);
+    if (it == m_hints.cend()) it = m_hints.insert(key, massHint(value));
+    return *it;
   }
 
   void guideLine(const QString &name, double x, double top, double width) {
@@ -170,6 +183,7 @@ class Builder {
  private:
   const SimulationGeometry &m_g;
   SimulationDrawing *m_out;
+  QHash<quint64, QString> m_hints;
 };
 
 // Draws (or, without an output, only accumulates) both systems of one source.

@@ -31,7 +31,7 @@ namespace {
 // pop-up and the planner window.
 QWidget *windowNamed(const QString &name) {
   if (name == QLatin1String("Form3")) return screens().Form3;
-  if (name == QLatin1String("Form4")) return screens().Form4;
+  if (name == QLatin1String("Form4")) return planner();
   return screenNamed(name);
 }
 
@@ -447,7 +447,7 @@ void TestAccessibility::escapeClosesTheNotice() {
 void TestAccessibility::escapeClosesThePlanner() {
   showScreen(screens().Form1);
   openPlanner();
-  TForm4 *planner = screens().Form4;
+  TForm4 *planner = kov::planner();
   QVERIFY(planner->isVisible());
   planner->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(planner));

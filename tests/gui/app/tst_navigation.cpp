@@ -264,10 +264,10 @@ void TestNavigation::hoverColours() {
 void TestNavigation::closingEndsTheProgramButPlannerReturns() {
   goTo(QStringLiteral("Form1"));
   openPlanner();
-  QVERIFY(screens().Form4->isVisible());
+  QVERIFY(planner()->isVisible());
   QVERIFY(!screens().window->isVisible());
-  screens().Form4->close();
-  QVERIFY(!screens().Form4->isVisible());
+  planner()->close();
+  QVERIFY(!planner()->isVisible());
   QVERIFY(screens().window->isVisible());
   QCOMPARE(currentScreen()->objectName(), QStringLiteral("Form1"));
   QCOMPARE(m_app->dialogs.quitRequests, 0);

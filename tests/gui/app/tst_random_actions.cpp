@@ -181,7 +181,7 @@ class TestRandomActions : public QObject {
     int shown = 0;
     for (Screen *s : fullWindowScreens()) shown += s->isVisibleTo(window);
     const bool screenOk = shown == 1 && currentScreen() && currentScreen()->isVisibleTo(window);
-    const bool windowOk = window->isVisible() || app.s().Form4->isVisible();
+    const bool windowOk = window->isVisible() || planner()->isVisible();
     if (!screenOk || !windowOk) {
       QStringList windows;
       for (QWidget *w : visibleWindows()) windows << pathOf(w);

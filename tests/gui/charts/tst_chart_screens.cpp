@@ -109,6 +109,7 @@ class TstChartScreens : public QObject {
   void readableFromFiveToThousandCollectors();
   void profileSchemeToggle();
   void snapshotsWrittenWhenLeft();
+  void snapshotIsTheChartAsLeft();
   void saveAsPng();
   void cvChartLinesAndLegend();
   void switchesAreExclusiveAndShowSuggestions();
@@ -249,6 +250,36 @@ void TstChartScreens::snapshotsWrittenWhenLeft() {
   finishChartPictures();
   QCOMPARE(m_app->dialogs.messages.size(), 1);
   QVERIFY(!QFile::exists(DataFolder::profileSnapshotPath()));
+}
+
+// The snapshot shows the chart as it was left, also when it is read after
+// the hidden chart changed.
+void TstChartScreens::snapshotIsTheChartAsLeft() {
+  test::LocaleGuard guard(QStringLiteral("pt_BR"));
+  TForm7 *f = form7();
+  storeWorkedExample();
+  buildResultsTable();
+  f->Edit1->setText(QStringLiteral("50"));
+  showScreen(f);
+  showScreen(screens().Form_Inc);
+  finishChartPictures();
+  const QImage asLeft(DataFolder::cvSnapshotPath());
+  QVERIFY(!asLeft.isNull());
+
+  showScreen(f);
+  showScreen(screens().Form_Inc);
+  f->Switch_D->setChecked(true);  // the hidden chart now shows suggestions
+  QVERIFY(f->Series4->visible());
+  finishChartPictures();
+  QCOMPARE(QImage(DataFolder::cvSnapshotPath()), asLeft);
+
+  // Left again with the suggestions, the snapshot shows them.
+  showScreen(f);
+  QVERIFY(f->Series4->visible());
+  showScreen(screens().Form_Inc);
+  finishChartPictures();
+  QVERIFY(QImage(DataFolder::cvSnapshotPath()) != asLeft);
+  QVERIFY(m_app->dialogs.messages.isEmpty());
 }
 
 void TstChartScreens::saveAsPng() {

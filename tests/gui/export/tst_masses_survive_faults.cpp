@@ -80,8 +80,8 @@ class TestMassesSurviveFaults : public QObject {
     }
     showScreen(s.Form1);
     QTest::mouseClick(s.Form1->Rectangle7, Qt::LeftButton);  // "Simular Agora": the planner
-    QVERIFY(s.Form4->isVisible());
-    s.Form4->close();
+    QVERIFY(planner()->isVisible());
+    planner()->close();
     QTest::mouseClick(s.Form1->Rectangle4, Qt::LeftButton);  // "Editar"
     QCOMPARE(currentScreen(), s.Form2);
     QCOMPARE(gridTexts(), kTyped);

@@ -84,7 +84,7 @@ class TestTutorialExport : public QObject {
  private:
   TForm1 *form1() const { return screens().Form1; }
   TForm9 *form9() const { return screens().Form9; }
-  TForm4 *form4() const { return screens().Form4; }
+  TForm4 *form4() const { return kov::planner(); }
   ExportTutorial *tut() const { return form9()->findChild<ExportTutorial *>(); }
   TutorialOverlay *overlay() const { return tut()->overlay(); }
   SetupTutorial *setup() const { return form1()->findChild<SetupTutorial *>(); }

@@ -61,7 +61,7 @@ class TestForm4 : public QObject {
   void init() {
     m_locale = std::make_unique<LocaleGuard>("pt_BR");
     m_app = std::make_unique<AppFixture>();
-    f = screens().Form4;
+    f = planner();
   }
   void cleanup() {
     m_app.reset();

@@ -227,9 +227,9 @@ void TestForm1::editarNeedsARegisteredGrid() {
 void TestForm1::simularAgoraOpensThePlanner() {
   showScreen(form1());
   QTest::mouseClick(form1()->Rectangle7, Qt::LeftButton);
-  QVERIFY(screens().Form4->isVisible());
+  QVERIFY(planner()->isVisible());
   QVERIFY(!screens().window->isVisible());
-  QCOMPARE(screens().Form4->focusWidget(), screens().Form4->Edit1);
+  QCOMPARE(planner()->focusWidget(), planner()->Edit1);
 }
 
 void TestForm1::tabHoverColours() {
@@ -257,7 +257,7 @@ void TestForm1::clickOnTheArrowOpensThePlannerOnce() {
   QSignalSpy arrowClicks(form1()->Image1, &SvgImage::clicked);
   QTest::mouseClick(form1()->Rectangle7, Qt::LeftButton, {}, form1()->Image1->geometry().center());
   QCOMPARE(tabClicks.count() + arrowClicks.count(), 1);
-  QVERIFY(screens().Form4->isVisible());
+  QVERIFY(planner()->isVisible());
 }
 
 void TestForm1::activationFocusesTheFirstField() {

@@ -7,6 +7,7 @@
 #include "app/notice.h"
 #include "app/tags.h"
 #include "app/widgets.h"
+#include "charts/chart_support.h"
 #include "setup/form1.h"
 #include "simulation/color_panel.h"
 #include "simulation/form8.h"
@@ -491,6 +492,7 @@ void TestForm8::reportButtonSavesThePictureAndSwitches() {
   f->menuEntryClicked(MenuEntry::EXP);
   QCOMPARE(currentScreen()->objectName(), QStringLiteral("Form9"));
   QCOMPARE(arrivalFlag(), 1);
+  finishChartPictures();  // as any reader of the file does first
   QImage picture(DataFolder::simulationSnapshotPath());
   QVERIFY(!picture.isNull());
   QVERIFY(picture.height() > 1080);
