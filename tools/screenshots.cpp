@@ -242,9 +242,10 @@ void shootTutorial(const QString &dir, const QSize &size, bool planner) {
       // The hand-over: "Simular Agora" opens the planner with its panel.
       shoot(QStringLiteral("Form1:Simular Agora"));
       clickOn(s.Form1->Rectangle7);
-      auto *panel = s.Form4->findChild<PlannerTutorial *>();
+      TForm4 *form4 = kov::planner();
+      auto *panel = form4->findChild<PlannerTutorial *>();
       while (tutorial::running() && panel->Lay_Tutoria->isVisible() && steps.size() < 200) {
-        shoot(QStringLiteral("Form4:") + panel->Lab_Titulo->text(), s.Form4);
+        shoot(QStringLiteral("Form4:") + panel->Lab_Titulo->text(), form4);
         clickOn(panel->Rectangle10);
       }
       break;
@@ -414,7 +415,7 @@ int main(int argc, char **argv) {
 
   showScreen(s.Form1);
   s.Form1->Rectangle7Click();
-  TForm4 *planner = s.Form4;
+  TForm4 *planner = kov::planner();
   const QStringList plan = {QStringLiteral("24"), QStringLiteral("0,5"), QStringLiteral("2"), QStringLiteral("2"),
                             QStringLiteral("1")};
   QLineEdit *fields[] = {planner->Edit1, planner->Edit2, planner->Edit3, planner->Edit4, planner->Edit5};

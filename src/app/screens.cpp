@@ -212,9 +212,6 @@ TForm4 *planner() {
   return s.builtPlanner;
 }
 
-PlannerAccess::operator TForm4 *() const { return planner(); }
-TForm4 *PlannerAccess::operator->() const { return planner(); }
-
 QList<Screen *> fullWindowScreens() {
   const Screens &s = g_screens;
   QList<Screen *> list;

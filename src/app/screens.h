@@ -55,20 +55,10 @@ class ScreenWindow : public QWidget {
   quint64 m_dialogsAtDeactivation = 0;
 };
 
-// The planner window through the registry's old member: each use goes to
-// planner(), which builds it the first time. Kept for the callers that still
-// write `screens().Form4`.
-class PlannerAccess {
- public:
-  operator TForm4 *() const;
-  TForm4 *operator->() const;
-};
-
 struct Screens {
   ScreenWindow *window = nullptr;
   TForm_Inc *Form_Inc = nullptr;
   TForm3 *Form3 = nullptr;
-  PlannerAccess Form4;
   TForm1 *Form1 = nullptr;
   TForm6 *Form6 = nullptr;
   TForm7 *Form7 = nullptr;

@@ -7,6 +7,7 @@
 #include "app/tags.h"
 #include "app/widgets.h"
 #include "core/charts/chart_data.h"
+#include "core/charts/chart_description.h"
 #include "charts/chart_support.h"
 #include "charts/comparison_bar.h"
 #include "core/charts/comparison.h"
@@ -110,6 +111,7 @@ void TForm6::showRows(const QVector<ResultRow> &rows) {
   Series4->setData(bars.x, bars.y);
   Series4->setWidth(barWidth(bars.x));
   Chart2->setLocale(chartLocale());
+  Chart2->setAccessibleDescription(profileChartDescription(rows, chartLocale()));
   showComparisons();
 }
 

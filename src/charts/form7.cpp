@@ -11,6 +11,7 @@
 #include "app/tags.h"
 #include "app/widgets.h"
 #include "core/charts/chart_data.h"
+#include "core/charts/chart_description.h"
 #include "charts/chart_support.h"
 #include "charts/comparison_bar.h"
 #include "charts/form6.h"
@@ -254,6 +255,7 @@ void TForm7::showRows(const QVector<ResultRow> &rows) {
   const std::optional<Pattern> pattern =
       suggestedPattern(Switch_D->isChecked(), Switch_E->isChecked(), Switch_C->isChecked());
   const CvChartData d = cvChartData(rows, pattern);
+  Chart1->setAccessibleDescription(cvChartDescription(rows, pattern, chartLocale()));
   Series1->setData(d.direito.x, d.direito.y);
   Series2->setData(d.esquerdo.x, d.esquerdo.y);
   Series3->setData(d.continuo.x, d.continuo.y);

@@ -320,15 +320,16 @@ QLabel *Criar_Numero(QScrollArea *box, const QString &name, const QString &text,
 
 void openPlanner() {
   Screens &s = screens();
-  if (!s.Form4) return;
+  TForm4 *form4 = planner();
+  if (!form4) return;
   // The planner opens centred on the application window the first time; after
   // that it stays where the user put it.
-  if (!s.Form4->property("placed").toBool() && s.window) {
-    s.Form4->move(s.window->geometry().center() - s.Form4->rect().center());
-    s.Form4->setProperty("placed", true);
+  if (!form4->property("placed").toBool() && s.window) {
+    form4->move(s.window->geometry().center() - form4->rect().center());
+    form4->setProperty("placed", true);
   }
-  s.Form4->Edit1->setFocus();
-  s.Form4->show();
+  form4->Edit1->setFocus();
+  form4->show();
   if (s.window) s.window->hide();
 }
 

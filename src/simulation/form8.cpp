@@ -26,6 +26,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -186,6 +187,10 @@ void TForm8::buildTopPanel() {
                           QStringLiteral("Simular Projeto"));
   Rectangle9->setMinimumHeight(40);
   fields->addWidget(Rectangle9, 1, 0, 1, 3);
+  // Tab reads the panel as it stands: the button, then the fields below it.
+  setTabOrder(Rectangle9, Edit1);
+  setTabOrder(Edit1, Edit2);
+  setTabOrder(Edit2, Edit3);
 
   Rectangle11 = makeFramedPanel(Layout5, QStringLiteral("Rectangle11"), 1.5, 12);
   auto *layerBox = new QVBoxLayout(Rectangle11);
@@ -432,6 +437,20 @@ void TForm8::menuEntryClicked(MenuEntry entry) {
 bool TForm8::eventFilter(QObject *watched, QEvent *event) {
   if (watched == Layout5 && event->type() == QEvent::Resize) layoutPanelRow();
   return Screen::eventFilter(watched, event);
+}
+
+void TForm8::keyPressEvent(QKeyEvent *event) {
+  // Escape closes an open colour picker and gives the focus back to its swatch.
+  if (event->key() == Qt::Key_Escape) {
+    for (int source = 0; source < 3; ++source) {
+      if (picker(source)->isHidden()) continue;
+      closePicker(source);
+      swatch(source)->setFocus(Qt::OtherFocusReason);
+      event->accept();
+      return;
+    }
+  }
+  Screen::keyPressEvent(event);
 }
 
 void TForm8::layoutPanelRow() {

@@ -133,6 +133,7 @@ class TForm8 : public Screen {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
 
  private:
   // The whole drawing with its legend, scrolled back to the top left.

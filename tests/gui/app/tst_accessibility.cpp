@@ -11,6 +11,8 @@
 #include "app/notice.h"
 #include "app/screens.h"
 #include "app/tags.h"
+#include "charts/form6.h"
+#include "charts/form7.h"
 #include "app_fixture.h"
 #include "planner/form4.h"
 #include "setup/form1.h"
@@ -20,6 +22,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <qcustomplot.h>
 #include <QtTest>
 
 using namespace kov;
@@ -98,6 +101,7 @@ class TestAccessibility : public QObject {
   void gridAndPlannerFieldsAreNamed();
   void noticeIsAnAlertWithItsText();
   void resultsTableIsATable();
+  void chartsAreDescribed();
   void arrowsMoveAlongTheSideMenu();
   void keysRunAFocusedButton_data();
   void keysRunAFocusedButton();
@@ -274,7 +278,7 @@ void TestAccessibility::gridAndPlannerFieldsAreNamed() {
     if (accessibleName(edit).isEmpty()) named << edit->objectName();
   QVERIFY2(named.isEmpty(), qPrintable(named.join(QLatin1Char(' '))));
 
-  TForm4 *planner = screens().Form4;
+  TForm4 *planner = kov::planner();
   QStringList names;
   for (QLineEdit *edit : {planner->Edit1, planner->Edit2, planner->Edit3, planner->Edit4, planner->Edit5})
     names << accessibleName(edit);
@@ -428,6 +432,31 @@ void TestAccessibility::focusRingShowsOnlyForTheKeyboard() {
   const QImage withFocus = look(focused);
   focused->clearFocus();
   QCOMPARE(look(focused), withFocus);
+}
+
+void TestAccessibility::chartsAreDescribed() {
+  test::LocaleGuard guard("pt_BR");
+  test::analyseBellProfile(12);
+  showScreen(screens().Form5);  // the results stored, as the charts read them
+  TForm6 *profile = screens().Form6;
+  showScreen(profile);
+  const QString bars = accessible(profile->Chart2)->text(QAccessible::Description);
+  QVERIFY2(bars.startsWith(QStringLiteral("Gráfico de barras do perfil médio de distribuição: massa (g) por "
+                                          "distância (m), 12 barras de 0,25 m a 3 m.")),
+           qPrintable(bars));
+  QVERIFY2(bars.contains(QStringLiteral("Melhores larguras: Alternado Direito ")), qPrintable(bars));
+
+  // The CV chart's words follow its switches, as its marks do.
+  TForm7 *cv = screens().Form7;
+  showScreen(cv);
+  auto description = [&] { return accessible(cv->Chart1)->text(QAccessible::Description); };
+  QVERIFY2(description().startsWith(QStringLiteral("Gráfico de linhas do coeficiente de variação (%) por largura "
+                                                   "de aplicação (m), de 0,25 m a 3 m")),
+           qPrintable(description()));
+  const bool wasOn = cv->Switch_C->isChecked();
+  QTest::mouseClick(cv->Switch_C, Qt::LeftButton);
+  QCOMPARE(cv->Switch_C->isChecked(), !wasOn);
+  QCOMPARE(description().contains(QStringLiteral("Sugestões de largura marcadas: Contínuo.")), !wasOn);
 }
 
 void TestAccessibility::escapeClosesTheNotice() {

@@ -53,6 +53,7 @@ class TestForm8 : public QObject {
   void passCountThatReadsAsZeroIsRefused();
   void importedLayerStaysWhenTheDialogCloses();
   void colourPickersPreviewAndAdopt();
+  void escapeClosesTheColourPicker();
   void updateButtonsRedrawByThePassFields_data();
   void updateButtonsRedrawByThePassFields();
   void savingOnRequestHidesTheLegendOnlyMeanwhile();
@@ -397,6 +398,23 @@ void TestForm8::colourPickersPreviewAndAdopt() {
   QCOMPARE(f->Rectangle14->fill().rgba(), SimulationLayers::kInitialProject);
 }
 
+void TestForm8::escapeClosesTheColourPicker() {
+  TForm8 *f = show();
+  m_app->s().window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(m_app->s().window));
+  click(f->Rectangle14);
+  QVERIFY(f->Rectangle17->isVisible());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QVERIFY(f->Rectangle17->isHidden());
+  QCOMPARE(f->FloatAnimation2->Tag, 0);
+  QCOMPARE(f->Rectangle14->strokeThickness(), 0.0);
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->Rectangle14));
+  // The colour shown stays the one adopted; Escape again leaves the screen as it is.
+  QCOMPARE(f->Rectangle14->fill().rgba(), SimulationLayers::kInitialProject);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QCOMPARE(currentScreen(), static_cast<Screen *>(f));
+}
+
 void TestForm8::updateButtonsRedrawByThePassFields_data() {
   QTest::addColumn<int>("button");  // 0 project, 1 layer 1, 2 layer 2
   QTest::addColumn<QString>("pass1");
@@ -597,6 +615,16 @@ void TestForm8::simulateButtonStandsAboveTheWidthFields() {
     QVERIFY2(f->Rectangle9->geometry().bottom() < r.top(), qPrintable(below->objectName()));
   }
   QVERIFY(f->Rectangle8->rect().contains(f->Rectangle9->geometry()));
+  // Tab reads it in the same order: the button, then the fields.
+  m_app->s().window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(m_app->s().window));
+  f->Rectangle9->setFocus(Qt::TabFocusReason);
+  QStringList order;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    order << QApplication::focusWidget()->objectName();
+  }
+  QCOMPARE(order, QStringList({"Edit1", "Edit2", "Edit3"}));
   QVERIFY(f->Rectangle8->rect().contains(QRect(f->Edit1->mapTo(f->Rectangle8, QPoint(0, 0)), f->Edit1->size())));
 }
 
