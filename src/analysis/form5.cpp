@@ -93,6 +93,7 @@ TForm5::TForm5(QWidget *parent)
   auto *boxLayout = new QVBoxLayout(Rectangle2);
   boxLayout->setContentsMargins(5, 10, 5, 15);
   boxLayout->addWidget(VertScrollBox1);
+  Rectangle2->showFocusOf(VertScrollBox1);  // the table's box shows the keyboard's focus
 
   GridPanelLayout1 = new ResultsTable(QStringLiteral("GridPanelLayout1"));
   GridPanelLayout1->setAccessibleName(Label8->text());

@@ -409,7 +409,8 @@ void RoundedRect::paintEvent(QPaintEvent *) {
   const QPainterPath path = roundedShape(r, m_radius, m_leftOnly);
   p.fillPath(path, m_fill);
   if (m_strokeWidth > 0 && m_stroke.alpha() > 0) {
-    p.setPen(QPen(m_stroke, m_strokeWidth));
+    const bool focused = m_focusOfShown && m_focusOf && m_focusOf->hasFocus();
+    p.setPen(QPen(focused ? colors::argb(colors::DodgerBlue) : m_stroke, m_strokeWidth));
     p.drawPath(path);
   }
   if (m_focusRing && hasFocus()) {
@@ -459,6 +460,27 @@ void RoundedRect::focusInEvent(QFocusEvent *e) {
 void RoundedRect::focusOutEvent(QFocusEvent *e) {
   focusLeft(this, m_focusRing);
   QWidget::focusOutEvent(e);
+}
+
+void RoundedRect::showFocusOf(QWidget *inside) {
+  if (m_focusOf) m_focusOf->removeEventFilter(this);
+  m_focusOf = inside;
+  m_focusOfShown = false;
+  if (inside) inside->installEventFilter(this);
+}
+
+bool RoundedRect::eventFilter(QObject *watched, QEvent *e) {
+  if (watched == m_focusOf) {
+    if (e->type() == QEvent::FocusIn) {
+      m_focusOfShown = focusFromKeyboard(static_cast<QFocusEvent *>(e));
+      update();
+    } else if (e->type() == QEvent::FocusOut || (e->type() == QEvent::KeyPress && !m_focusOfShown)) {
+      // A key pressed in the box after a click shows the mark, as on buttons.
+      m_focusOfShown = e->type() == QEvent::KeyPress;
+      update();
+    }
+  }
+  return QWidget::eventFilter(watched, e);
 }
 
 // --- SvgImage --------------------------------------------------------------

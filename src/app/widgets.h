@@ -100,6 +100,10 @@ class RoundedRect : public QWidget {
   bool isClickable() const { return m_clickable; }
   // Runs the button as a click does (keys, assistive technology).
   void click();
+  // Turns the frame's stroke the focus ring's blue while `inside` holds a
+  // focus the keyboard gave it: a scroll box framed by this panel has no
+  // mark of its own.
+  void showFocusOf(QWidget *inside);
 
  Q_SIGNALS:
   void clicked();
@@ -117,6 +121,7 @@ class RoundedRect : public QWidget {
   void keyPressEvent(QKeyEvent *e) override;
   void focusInEvent(QFocusEvent *e) override;
   void focusOutEvent(QFocusEvent *e) override;
+  bool eventFilter(QObject *watched, QEvent *e) override;
 
  private:
   QColor m_fill = Qt::white;
@@ -127,6 +132,8 @@ class RoundedRect : public QWidget {
   bool m_clickable = false;
   bool m_pressed = false;
   bool m_focusRing = false;
+  QPointer<QWidget> m_focusOf;   // see showFocusOf()
+  bool m_focusOfShown = false;
 };
 
 // An SVG picture scaled into the widget, keeping its aspect ratio.

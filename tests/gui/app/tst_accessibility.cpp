@@ -101,6 +101,7 @@ class TestAccessibility : public QObject {
   void gridAndPlannerFieldsAreNamed();
   void noticeIsAnAlertWithItsText();
   void resultsTableIsATable();
+  void resultsTableShowsTheKeyboardFocus();
   void chartsAreDescribed();
   void arrowsMoveAlongTheSideMenu();
   void keysRunAFocusedButton_data();
@@ -432,6 +433,34 @@ void TestAccessibility::focusRingShowsOnlyForTheKeyboard() {
   const QImage withFocus = look(focused);
   focused->clearFocus();
   QCOMPARE(look(focused), withFocus);
+}
+
+void TestAccessibility::resultsTableShowsTheKeyboardFocus() {
+  test::analyseBellProfile(12);
+  TForm5 *f = screens().Form5;
+  showScreen(f);
+  // The frame of the table's box, halfway down its left side.
+  auto frameIsBlue = [f] {
+    const QImage frame = look(f->Rectangle2);
+    return frame.pixel(1, frame.height() / 2) == colors::DodgerBlue;
+  };
+  QWidget *box = f->VertScrollBox1;
+  box->setFocus(Qt::OtherFocusReason);
+  QVERIFY(!frameIsBlue());  // no key pressed yet
+
+  // Tab away and back: the frame turns the focus ring's blue.
+  QTest::keyClick(box, Qt::Key_Backtab);
+  QVERIFY(QApplication::focusWidget() != box);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), box);
+  QVERIFY(frameIsBlue());
+  QTest::keyClick(box, Qt::Key_Tab);
+  QVERIFY(!frameIsBlue());
+
+  // A click into the table leaves the frame as it is drawn.
+  QTest::mouseClick(f->GridPanelLayout1, Qt::LeftButton, {}, QPoint(10, 10));
+  QCOMPARE(QApplication::focusWidget(), box);
+  QVERIFY(!frameIsBlue());
 }
 
 void TestAccessibility::chartsAreDescribed() {
