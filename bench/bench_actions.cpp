@@ -110,10 +110,12 @@ int runOnce(int argc, char **argv, int trays) {
   const qint64 processStart = qgetenv("KOV_BENCH_T0").toLongLong();
   const auto sinceStart = [processStart] { return (monotonicNs() - processStart) / 1e6; };
   std::printf("startup_main %.3f\n", sinceStart());
+  beginFontConfiguration();
   QApplication app(argc, argv);
-  configureApplication();
   QTemporaryDir folder;
   DataFolder::setRoot(folder.path());
+  beginDataFolderPreparation();
+  configureApplication();
   test::ScriptedServices dialogs;
   std::printf("startup_application %.3f\n", sinceStart());
   startProgram();

@@ -78,6 +78,7 @@ int main(int argc, char **argv) {
       std::fprintf(stderr, "%s: %s\n", qPrintable(early.reportTest), qPrintable(problem));
     return problems.isEmpty() ? 0 : 1;
   }
+  kov::beginFontConfiguration();
   QApplication app(argc, argv);
   // Read again once Qt has taken its own options (-platform, -style, ...).
   const kov::CommandLine line = kov::readCommandLine(QApplication::arguments());
@@ -85,8 +86,9 @@ int main(int argc, char **argv) {
     std::fputs(qPrintable(line.text), stderr);
     return 2;
   }
-  kov::configureApplication();
   if (!line.dataDir.isEmpty()) kov::DataFolder::setRoot(line.dataDir);
+  kov::beginDataFolderPreparation();
+  kov::configureApplication();
   quitOnTerminationSignals(app);
   kov::startProgram(line.testFile);
   const int code = QApplication::exec();

@@ -11,9 +11,19 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFuture>
 #include <QStyleFactory>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <fontconfig/fontconfig.h>
+#include <future>
 
 namespace kov {
+
+namespace {
+std::future<void> g_fontConfiguration;
+QFuture<StartupFailures> g_preparation;
+}  // namespace
 
 void nameApplication() {
   QCoreApplication::setOrganizationName(QStringLiteral("Kovantel"));
@@ -22,7 +32,14 @@ void nameApplication() {
   QCoreApplication::setApplicationVersion(programVersion());
 }
 
+void beginFontConfiguration() {
+  // Qt's font database and the program's font registration use the
+  // configuration loaded here; fontconfig loads it once, whichever thread asks.
+  if (!g_fontConfiguration.valid()) g_fontConfiguration = std::async(std::launch::async, [] { FcInit(); });
+}
+
 void configureApplication() {
+  if (g_fontConfiguration.valid()) g_fontConfiguration.get();
   nameApplication();
   QApplication::setApplicationDisplayName(QStringLiteral("Kovantel 4.0"));
   // Wayland matches windows to the desktop entry, and so to the icon, by this name.
@@ -72,9 +89,17 @@ QString startupFailureMessage(const StartupFailures &failures) {
              .arg(QDir::toNativeSeparators(DataFolder::root()));
 }
 
+void beginDataFolderPreparation() {
+  if (!g_preparation.isValid()) g_preparation = QtConcurrent::run(prepareDataFolder);
+}
+
 void startProgram(const QString &testFile) {
-  const QString problems = startupFailureMessage(prepareDataFolder());
+  beginDataFolderPreparation();
   createScreens();
+  // Building the screens reads none of the files prepared there; what comes
+  // after (the message, the recovery, a test file) waits for them.
+  const QString problems = startupFailureMessage(g_preparation.result());
+  g_preparation = QFuture<StartupFailures>();
   if (!problems.isEmpty()) services().message(problems);
   runGuarded([&testFile] {
     // A recovered test is unsaved: opening the given file asks first whether to save it.

@@ -22,20 +22,33 @@ struct StartupFailures {
 // exists, so the command line can tell them without a display.
 void nameApplication();
 
-// Names, desktop entry, style and quitting rule of the application object.
+// Starts reading the system's font configuration on a worker thread, so that
+// it goes on while the application object connects to the display. Call it
+// before the application object exists; configureApplication waits for it.
+void beginFontConfiguration();
+
+// Names, desktop entry, style and quitting rule of the application object,
+// and the program's fonts.
 void configureApplication();
 
 // Creates the data folder, installs the default files, prepares the database.
 StartupFailures prepareDataFolder();
+
+// Starts prepareDataFolder on a worker thread, so that its disk writes go on
+// while the fonts are read and the screens are built. Call it once the data
+// folder's place is set; startProgram waits for it before it tells what
+// failed, and starts it itself when it was not started.
+void beginDataFolderPreparation();
 
 // The one message that tells the user what could not be created and where;
 // empty when nothing failed. Files inside a folder that failed are covered by
 // that folder's line.
 QString startupFailureMessage(const StartupFailures &failures);
 
-// prepareDataFolder, then every screen (the home screen shown), then the
-// message, if any, through the dialog service; then the offer to recover a
-// test left unsaved, and last the test file `testFile` when one is given.
+// prepareDataFolder (on a worker, alongside) and every screen (the home screen
+// shown), then the message, if any, through the dialog service; then the offer
+// to recover a test left unsaved, and last the test file `testFile` when one
+// is given.
 void startProgram(const QString &testFile = QString());
 
 }  // namespace kov

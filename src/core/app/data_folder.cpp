@@ -87,7 +87,12 @@ bool DataFolder::installIfMissing(const QString &target, const QString &resource
   // edit the file.
   QSaveFile out(target);
   if (!out.open(QIODevice::WriteOnly)) return false;
-  out.write(source.readAll());
+  // A resource built into the program is read where it lies, not copied first.
+  const qint64 size = source.size();
+  if (const uchar *data = size > 0 ? source.map(0, size) : nullptr)
+    out.write(reinterpret_cast<const char *>(data), size);
+  else
+    out.write(source.readAll());
   return out.commit();
 }
 

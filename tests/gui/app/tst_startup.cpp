@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "app/widgets.h"
 #include "dialog_support.h"
+#include "core/export/default_files.h"
 #include "core/help/guides.h"
 #include "kov_test_support.h"
 
@@ -82,11 +83,19 @@ void TestStartup::freshFolderStartsSilently() {
   QVERIFY(m_dialogs->messages.isEmpty());
   QCOMPARE(currentScreen(), screens().Form_Inc);
   QVERIFY(QFileInfo(DataFolder::databasePath()).isFile());
-  QVERIFY(QFileInfo(DataFolder::reportTemplatePath()).isFile());
-  for (const QString &guide : guideFileNames()) QVERIFY(QFileInfo(DataFolder::guidePath(guide)).isFile());
+  // Each file holds the bytes built into the program, the compressed template as well.
+  const auto sameBytes = [](const QString &path, const QString &resource) {
+    QFile file(path), original(resource);
+    return file.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly) && file.size() > 0 &&
+           file.readAll() == original.readAll();
+  };
+  QVERIFY(sameBytes(DataFolder::reportTemplatePath(), defaultReportTemplateResource()));
+  for (const QString &guide : guideFileNames())
+    QVERIFY2(sameBytes(DataFolder::guidePath(guide), guideResource(guide)), qPrintable(guide));
 
-  // A second start keeps what is there and says nothing.
+  // A second start, prepared ahead as the program starts, keeps what is there and says nothing.
   destroyScreens();
+  beginDataFolderPreparation();
   startProgram();
   QVERIFY(m_dialogs->messages.isEmpty());
 }
@@ -96,14 +105,18 @@ Q_DECLARE_METATYPE(Blocked)
 
 void TestStartup::whatCannotBeCreatedIsToldOnce_data() {
   QTest::addColumn<Blocked>("blocked");
-  QTest::newRow("data folder under a file") << Blocked::WholeFolder;
-  QTest::newRow("database path is a folder") << Blocked::Database;
-  QTest::newRow("guides folder is a file") << Blocked::Guides;
-  QTest::newRow("a folder where a guide goes") << Blocked::OneGuide;
+  QTest::addColumn<bool>("preparedAhead");  // begun before startProgram, as the program does
+  QTest::newRow("data folder under a file") << Blocked::WholeFolder << false;
+  QTest::newRow("database path is a folder") << Blocked::Database << false;
+  QTest::newRow("guides folder is a file") << Blocked::Guides << false;
+  QTest::newRow("a folder where a guide goes") << Blocked::OneGuide << false;
+  QTest::newRow("a folder where a guide goes, prepared ahead") << Blocked::OneGuide << true;
+  QTest::newRow("database path is a folder, prepared ahead") << Blocked::Database << true;
 }
 
 void TestStartup::whatCannotBeCreatedIsToldOnce() {
   QFETCH(Blocked, blocked);
+  QFETCH(bool, preparedAhead);
   QStringList lines;
   bool databaseFails = false;
   switch (blocked) {
@@ -136,6 +149,7 @@ void TestStartup::whatCannotBeCreatedIsToldOnce() {
       break;
   }
 
+  if (preparedAhead) beginDataFolderPreparation();
   startProgram();
 
   // The program is up: every screen exists and the home screen is shown.
