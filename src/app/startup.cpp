@@ -15,13 +15,15 @@
 #include <QStyleFactory>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <fontconfig/fontconfig.h>
 #include <future>
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#include <dlfcn.h>
+#endif
 
 namespace kov {
 
 namespace {
-std::future<void> g_fontConfiguration;
+std::future<int> g_fontConfiguration;
 QFuture<StartupFailures> g_preparation;
 }  // namespace
 
@@ -33,9 +35,13 @@ void nameApplication() {
 }
 
 void beginFontConfiguration() {
-  // Qt's font database and the program's font registration use the
-  // configuration loaded here; fontconfig loads it once, whichever thread asks.
-  if (!g_fontConfiguration.valid()) g_fontConfiguration = std::async(std::launch::async, [] { FcInit(); });
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+  // Qt's font database here is fontconfig, loaded along with Qt; it loads its
+  // configuration once, whichever thread asks first.
+  using Init = int (*)();
+  const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
+  if (init && !g_fontConfiguration.valid()) g_fontConfiguration = std::async(std::launch::async, init);
+#endif
 }
 
 void configureApplication() {
