@@ -245,15 +245,15 @@ void deferChartPicture(const QString &path, QObject *owner, std::function<void()
   deferredPictures().insert(path, {owner, std::move(draw)});
 }
 
-void deferChartSnapshot(QCustomPlot *plot, const QString &path, QObject *owner,
+void deferChartSnapshot(QCustomPlot *plot, QString (*path)(), QObject *owner,
                         std::function<void(QSize size)> drawCurrentTest, std::function<bool()> comparing) {
   const QSize size = plot->size();
-  deferChartPicture(path, owner, [plot, path, size, drawCurrentTest, comparing] {
+  deferChartPicture(path(), owner, [plot, path, size, drawCurrentTest, comparing] {
     runGuarded([&] {
       if (comparing())
         drawCurrentTest(size);
       else
-        writeChartPictureInBackground(plot, tagOf(plot), path, size);
+        writeChartPictureInBackground(plot, tagOf(plot), path(), size);
     });
   });
 }

@@ -59,7 +59,7 @@ void TForm6::FormHide() {
   // The snapshot of the chart as it is left is drawn when something needs
   // it; until then the chart stays as it is (every change draws it first).
   deferChartSnapshot(
-      Chart2, DataFolder::profileSnapshotPath(), this,
+      Chart2, &DataFolder::profileSnapshotPath, this,
       [this](QSize size) { writeCurrentTestPicture(DataFolder::profileSnapshotPath(), true, size); },
       [this] { return !comparedTests->tests().isEmpty(); });
 }

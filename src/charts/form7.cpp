@@ -180,7 +180,7 @@ void TForm7::FormHide() {
   // The snapshot of the chart as it is left is drawn when something needs
   // it; until then the chart stays as it is (every change draws it first).
   deferChartSnapshot(
-      Chart1, DataFolder::cvSnapshotPath(), this,
+      Chart1, &DataFolder::cvSnapshotPath, this,
       [this](QSize size) { writeCurrentTestPicture(DataFolder::cvSnapshotPath(), true, size); },
       [this] { return !comparedTests->tests().isEmpty(); });
 }
