@@ -95,6 +95,9 @@ void prepareChart(QCustomPlot *plot, const QString &bottomTitle, const QString &
   plot->setAttribute(Qt::WA_OpaquePaintEvent, false);
   plot->setLocale(chartLocale());
   plot->setAntialiasedElements(QCP::aePlottables | QCP::aeItems);
+  // A replot marks the chart for the next paint instead of painting it at
+  // once: a screen shown and plotted in one go is then painted once.
+  plot->setPlottingHint(QCP::phImmediateRefresh, false);
 
   QCPAxis *x = plot->xAxis;
   QCPAxis *y = plot->yAxis;
@@ -240,6 +243,19 @@ void writePictureInBackground(const QImage &image, const QString &path,
 
 void deferChartPicture(const QString &path, QObject *owner, std::function<void()> draw) {
   deferredPictures().insert(path, {owner, std::move(draw)});
+}
+
+void deferChartSnapshot(QCustomPlot *plot, QString (*path)(), QObject *owner,
+                        std::function<void(QSize size)> drawCurrentTest, std::function<bool()> comparing) {
+  const QSize size = plot->size();
+  deferChartPicture(path(), owner, [plot, path, size, drawCurrentTest, comparing] {
+    runGuarded([&] {
+      if (comparing())
+        drawCurrentTest(size);
+      else
+        writeChartPictureInBackground(plot, tagOf(plot), path(), size);
+    });
+  });
 }
 
 void drawDeferredChartPicture(const QString &path) {

@@ -88,6 +88,13 @@ void writePictureInBackground(const QImage &image, const QString &path,
 // program. It replaces a picture still deferred for the same file; it is
 // dropped when `owner` is gone.
 void deferChartPicture(const QString &path, QObject *owner, std::function<void()> draw);
+// The snapshot of a chart screen that is being left: the chart at its
+// current size, drawn when something needs it into the file `path()` names
+// then. Without compared tests the chart shows the current test alone, as the
+// snapshot does, and is drawn as it stands; otherwise `drawCurrentTest` draws
+// it without them.
+void deferChartSnapshot(QCustomPlot *plot, QString (*path)(), QObject *owner,
+                        std::function<void(QSize size)> drawCurrentTest, std::function<bool()> comparing);
 // Draws the picture deferred for the file, if any, now.
 void drawDeferredChartPicture(const QString &path);
 // Forgets the picture deferred for the file: a newer one takes its place.

@@ -58,17 +58,10 @@ void TForm6::FormActivate() { Carregar_Perfil(); }
 void TForm6::FormHide() {
   // The snapshot of the chart as it is left is drawn when something needs
   // it; until then the chart stays as it is (every change draws it first).
-  const QSize size = Chart2->size();
-  deferChartPicture(DataFolder::profileSnapshotPath(), this, [this, size] {
-    runGuarded([this, size] {
-      // Without compared tests the chart already shows the current test
-      // alone, as the snapshot does: no redrawing is needed.
-      if (comparedTests->tests().isEmpty())
-        writeChartPictureInBackground(Chart2, tagOf(Chart2), DataFolder::profileSnapshotPath(), size);
-      else
-        writeCurrentTestPicture(DataFolder::profileSnapshotPath(), true, size);
-    });
-  });
+  deferChartSnapshot(
+      Chart2, &DataFolder::profileSnapshotPath, this,
+      [this](QSize size) { writeCurrentTestPicture(DataFolder::profileSnapshotPath(), true, size); },
+      [this] { return !comparedTests->tests().isEmpty(); });
 }
 
 void TForm6::drawSnapshotBeforeChange() { drawDeferredChartPicture(DataFolder::profileSnapshotPath()); }

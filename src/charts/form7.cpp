@@ -179,17 +179,10 @@ void TForm7::FormActivate() {
 void TForm7::FormHide() {
   // The snapshot of the chart as it is left is drawn when something needs
   // it; until then the chart stays as it is (every change draws it first).
-  const QSize size = Chart1->size();
-  deferChartPicture(DataFolder::cvSnapshotPath(), this, [this, size] {
-    runGuarded([this, size] {
-      // Without compared tests the chart already shows the current test
-      // alone, as the snapshot does: no redrawing is needed.
-      if (comparedTests->tests().isEmpty())
-        writeChartPictureInBackground(Chart1, tagOf(Chart1), DataFolder::cvSnapshotPath(), size);
-      else
-        writeCurrentTestPicture(DataFolder::cvSnapshotPath(), true, size);
-    });
-  });
+  deferChartSnapshot(
+      Chart1, &DataFolder::cvSnapshotPath, this,
+      [this](QSize size) { writeCurrentTestPicture(DataFolder::cvSnapshotPath(), true, size); },
+      [this] { return !comparedTests->tests().isEmpty(); });
 }
 
 void TForm7::drawSnapshotBeforeChange() { drawDeferredChartPicture(DataFolder::cvSnapshotPath()); }

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSvgRenderer>
+#include <QToolTip>
 
 namespace kov {
 
@@ -19,23 +20,70 @@ constexpr double kRaisedZ = 2;  // the mirrored-pass tractors, over the guide li
 
 QColor argb(Argb value) { return QColor::fromRgba(value); }
 
-// A rectangle of the drawing. Plain QGraphicsRectItem with the paint path
-// reduced to one fill, since a drawing holds thousands of them.
-class BarItem : public QGraphicsRectItem {
- public:
-  using QGraphicsRectItem::QGraphicsRectItem;
-  void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override {
-    if (pen().style() == Qt::NoPen) {
-      painter->fillRect(rect(), brush());
-    } else {
-      painter->setPen(pen());
-      painter->setBrush(brush());
-      painter->drawRect(rect());
-    }
-  }
-};
+QPen penOf(const SimulationElement &e) {
+  return qAlpha(e.stroke) == 0 ? QPen(Qt::NoPen) : QPen(argb(e.stroke), 1);
+}
+
+// A rectangle of the drawing as an item of its own: its rect from the origin,
+// placed at its position.
+std::unique_ptr<QGraphicsRectItem> itemOf(const SimulationElement &e) {
+  auto item = std::make_unique<QGraphicsRectItem>(0, 0, e.width, e.height);
+  item->setPos(e.x, e.y);
+  item->setPen(penOf(e));
+  item->setBrush(argb(e.fill));
+  item->setToolTip(e.hint);
+  item->setData(0, e.name);
+  item->setZValue(kRectZ);
+  return item;
+}
+
+// Where such an item lies in the scene (its bounding rect, half the pen
+// beyond the rect, at its position), worked out in the same steps.
+QRectF sceneBoundsOf(const SimulationElement &e) {
+  QRectF bounds(0, 0, e.width, e.height);
+  if (qAlpha(e.stroke) != 0) bounds.adjust(-0.5, -0.5, 0.5, 0.5);
+  bounds.translate(QPointF() + QPointF(e.x, e.y));
+  return bounds;
+}
 
 }  // namespace
+
+// Every rectangle of the drawing in one item: a drawing holds thousands of
+// them, and one item spares the scene from finding, sorting and setting up
+// each. Each rectangle is painted with the transform and the calls that an
+// item of its own at its position gets, so the pixels are the same.
+class SimulationCanvas::Rectangles : public QGraphicsItem {
+ public:
+  explicit Rectangles(const std::vector<SimulationElement> &elements) : m_elements(elements) {
+    setZValue(kRectZ);
+  }
+  void elementsChanged() {
+    prepareGeometryChange();
+    m_bounds = QRectF();
+    for (const SimulationElement &e : m_elements) m_bounds |= sceneBoundsOf(e);
+  }
+  QRectF boundingRect() const override { return m_bounds; }
+  void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override {
+    // This item stands at the origin untransformed: its painter's transform
+    // is the one the scene combines with each item's position.
+    const QTransform base = painter->worldTransform();
+    for (const SimulationElement &e : m_elements) {
+      painter->setWorldTransform(QTransform::fromTranslate(e.x, e.y) * base);
+      const QRectF rect(0, 0, e.width, e.height);
+      if (qAlpha(e.stroke) == 0) {
+        painter->fillRect(rect, QBrush(argb(e.fill)));
+      } else {
+        painter->setPen(penOf(e));
+        painter->setBrush(argb(e.fill));
+        painter->drawRect(rect);
+      }
+    }
+  }
+
+ private:
+  const std::vector<SimulationElement> &m_elements;
+  QRectF m_bounds;
+};
 
 SimulationCanvas::SimulationCanvas(QWidget *parent) : QGraphicsView(parent) {
   setObjectName(QStringLiteral("VertScrollBox1"));
@@ -89,6 +137,8 @@ SimulationCanvas::SimulationCanvas(QWidget *parent) : QGraphicsView(parent) {
                                                  {QStringLiteral("Texto3"), 550},
                                                  {QStringLiteral("Texto4"), 1060}};
   for (const auto &[name, y] : starts) m_controls.value(name)->setPos(0, y);
+  m_rectangles = new Rectangles(m_elements);
+  m_scene->addItem(m_rectangles);
   updateSceneRect();
 }
 
@@ -98,36 +148,10 @@ void SimulationCanvas::showDrawing(const SimulationDrawing &drawing) {
   if (!drawing.replacesPrevious) return;
   const bool updates = viewport()->updatesEnabled();
   viewport()->setUpdatesEnabled(false);
-  // Each rebuild gives the items of the previous drawing the new elements in
-  // creation order and hides the ones left over. Removing thousands of items
-  // from a scene one by one costs time quadratic in their number (each
-  // removal searches the scene's lists), far more than the drawing itself.
-  const size_t count = drawing.elements.size();
+  m_elements = drawing.elements;
   m_byName.clear();
-  m_byName.reserve(qsizetype(count));
-  while (m_pool.size() < count) {
-    auto *item = new BarItem;
-    item->setZValue(kRectZ);
-    m_scene->addItem(item);
-    m_pool.push_back(item);
-  }
-  for (size_t k = 0; k < count; ++k) {
-    const SimulationElement &e = drawing.elements[k];
-    QGraphicsRectItem *item = m_pool[k];
-    item->setRect(0, 0, e.width, e.height);
-    item->setPos(e.x, e.y);
-    if (qAlpha(e.stroke) == 0)
-      item->setPen(Qt::NoPen);
-    else
-      item->setPen(QPen(argb(e.stroke), 1));
-    item->setBrush(argb(e.fill));
-    item->setToolTip(e.hint);
-    item->setData(0, e.name);
-    item->setVisible(true);
-    m_byName.insert(e.name, item);
-  }
-  for (size_t k = count; k < m_shown; ++k) m_pool[k]->setVisible(false);
-  m_shown = count;
+  m_items.clear();
+  m_rectangles->elementsChanged();
   for (const SimulationPlacement &p : drawing.placements) {
     QGraphicsItem *control = m_controls.value(p.name);
     if (!control) continue;
@@ -140,17 +164,51 @@ void SimulationCanvas::showDrawing(const SimulationDrawing &drawing) {
   viewport()->update();
 }
 
-bool SimulationCanvas::hasElement(const QString &name) const { return m_byName.contains(name); }
+const QHash<QString, int> &SimulationCanvas::byName() const {
+  if (m_byName.isEmpty() && !m_elements.empty()) {
+    m_byName.reserve(qsizetype(m_elements.size()));
+    // A later rectangle of the same name takes its place.
+    for (size_t k = 0; k < m_elements.size(); ++k) m_byName.insert(m_elements[k].name, int(k));
+  }
+  return m_byName;
+}
+
+bool SimulationCanvas::hasElement(const QString &name) const { return byName().contains(name); }
 
 const QGraphicsRectItem *SimulationCanvas::element(const QString &name) const {
-  return m_byName.value(name);
+  const auto found = byName().constFind(name);
+  if (found == byName().cend()) return nullptr;
+  std::unique_ptr<QGraphicsRectItem> &item = m_items[*found];
+  if (!item) item = itemOf(m_elements[size_t(*found)]);
+  return item.get();
 }
 
 QStringList SimulationCanvas::elementNames() const {
   QStringList names;
-  names.reserve(qsizetype(m_shown));
-  for (size_t k = 0; k < m_shown; ++k) names << m_pool[k]->data(0).toString();
+  names.reserve(qsizetype(m_elements.size()));
+  for (const SimulationElement &e : m_elements) names << e.name;
   return names;
+}
+
+QString SimulationCanvas::hintAt(const QPoint &viewportPoint) const {
+  // The scene's own search for the items under the pointer (a pixel at the
+  // point, against each item's shape), run over the rectangles near it
+  // standing as items of their own, in the same order; the topmost with a
+  // hint gives it. No other item of the scene has a tooltip.
+  const QRectF pointRect(QPointF(viewportPoint), QSizeF(1, 1));
+  const QTransform transform = viewportTransform();
+  const QRectF area = isTransformed() ? transform.inverted().mapRect(pointRect) : pointRect;
+  const QRectF near = area.adjusted(-2, -2, 2, 2);
+  QGraphicsScene candidates;
+  candidates.setItemIndexMethod(QGraphicsScene::NoIndex);
+  for (const SimulationElement &e : m_elements)
+    if (sceneBoundsOf(e).intersects(near)) candidates.addItem(itemOf(e).release());
+  const QList<QGraphicsItem *> under =
+      isTransformed() ? candidates.items(area, Qt::IntersectsItemShape, Qt::DescendingOrder, transform)
+                      : candidates.items(area, Qt::IntersectsItemShape, Qt::DescendingOrder);
+  for (const QGraphicsItem *item : under)
+    if (!item->toolTip().isEmpty()) return item->toolTip();
+  return QString();
 }
 
 QGraphicsItem *SimulationCanvas::control(const QString &name) const { return m_controls.value(name); }
@@ -172,7 +230,7 @@ void SimulationCanvas::updateSceneRect() {
   QGraphicsItem *title = m_controls.value(QStringLiteral("Texto1"));
   title->setPos(std::floor(contentWidth() / 2 - title->boundingRect().width() / 2), 10);
   QRectF bounds;
-  for (size_t k = 0; k < m_shown; ++k) bounds |= m_pool[k]->sceneBoundingRect();
+  for (const SimulationElement &e : m_elements) bounds |= sceneBoundsOf(e);
   for (const auto *item : std::as_const(m_controls))
     if (item->isVisible()) bounds |= item->sceneBoundingRect();
   // The drawing starts at the left edge unless a wide pattern reaches past it,
@@ -200,6 +258,20 @@ QImage SimulationCanvas::renderWhole(const QList<QWidget *> &overlays) const {
 }
 
 QPoint SimulationCanvas::viewportPointOf(const QPointF &scenePoint) const { return mapFromScene(scenePoint); }
+
+bool SimulationCanvas::viewportEvent(QEvent *event) {
+  if (event->type() == QEvent::ToolTip) {
+    // The rectangles' hints; elsewhere the scene answers as for any item.
+    auto *help = static_cast<QHelpEvent *>(event);
+    const QString hint = hintAt(help->pos());
+    if (!hint.isEmpty()) {
+      QToolTip::showText(help->globalPos(), hint, viewport());
+      help->accept();
+      return true;
+    }
+  }
+  return QGraphicsView::viewportEvent(event);
+}
 
 void SimulationCanvas::mousePressEvent(QMouseEvent *event) {
   Q_EMIT pressed();

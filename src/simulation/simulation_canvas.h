@@ -1,13 +1,16 @@
 #pragma once
 // The drawing area of the simulation screen: a scrollable scene that shows the
-// rectangles of a drawing as named items (hint = tooltip) beside the fixed
-// titles and tractor pictures that a drawing only moves.
+// rectangles of a drawing (each named, its hint the tooltip under the pointer)
+// beside the fixed titles and tractor pictures that a drawing only moves.
 
 #include "core/simulation/engine.h"
 
 #include <QGraphicsView>
 #include <QHash>
 #include <QImage>
+
+#include <memory>
+#include <unordered_map>
 
 class QGraphicsRectItem;
 class QGraphicsScene;
@@ -26,8 +29,11 @@ class SimulationCanvas : public QGraphicsView {
   void showDrawing(const SimulationDrawing &drawing);
 
   bool hasElement(const QString &name) const;
+  // The rectangle of that name as an item standing where it is drawn (its
+  // rect, position, pen, brush and tooltip), or null; valid until the next
+  // drawing.
   const QGraphicsRectItem *element(const QString &name) const;
-  int elementCount() const { return int(m_shown); }
+  int elementCount() const { return int(m_elements.size()); }
   // Names of the current rectangles in creation order.
   QStringList elementNames() const;
 
@@ -47,6 +53,7 @@ class SimulationCanvas : public QGraphicsView {
   void viewChanged();  // scrolled or resized: overlays follow the drawing
 
  protected:
+  bool viewportEvent(QEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   void scrollContentsBy(int dx, int dy) override;
@@ -54,10 +61,17 @@ class SimulationCanvas : public QGraphicsView {
  private:
   void updateSceneRect();
 
+  class Rectangles;
+  const QHash<QString, int> &byName() const;
+  // The hint of the topmost rectangle with one at the point, as the scene
+  // finds items under the pointer; empty when none.
+  QString hintAt(const QPoint &viewportPoint) const;
+
   QGraphicsScene *m_scene = nullptr;
-  std::vector<QGraphicsRectItem *> m_pool;  // owned by the scene
-  size_t m_shown = 0;                        // the first m_shown items are the drawing
-  QHash<QString, QGraphicsRectItem *> m_byName;
+  Rectangles *m_rectangles = nullptr;  // owned by the scene
+  std::vector<SimulationElement> m_elements;
+  mutable QHash<QString, int> m_byName;  // made when first asked
+  mutable std::unordered_map<int, std::unique_ptr<QGraphicsRectItem>> m_items;  // made by element()
   QHash<QString, QGraphicsItem *> m_controls;
 };
 

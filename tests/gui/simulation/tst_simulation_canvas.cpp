@@ -95,11 +95,12 @@ void TestSimulationCanvas::redrawReplacesThePreviousDrawing() {
   QVERIFY(!canvas.hasElement("MediaI"));
   QVERIFY(!canvas.hasElement("Peso_ColetorIII384"));
   QCOMPARE(canvas.elementCount(), int(narrower.elements.size()));
-  // Nothing of the earlier drawing is left visible.
-  int visibleBars = 0;
-  for (QGraphicsItem *item : canvas.scene()->items())
-    if (item->isVisible() && item->type() == QGraphicsRectItem::Type) ++visibleBars;
-  QCOMPARE(visibleBars, int(narrower.elements.size()));
+  // Nothing of the earlier drawing is left visible: the picture is the one
+  // of a canvas that showed only the narrower drawing.
+  SimulationCanvas fresh;
+  fresh.resize(900, 500);
+  fresh.showDrawing(narrower);
+  QCOMPARE(canvas.renderWhole(), fresh.renderWhole());
 
   // n = 0 keeps the drawing; a first width of 0 clears it.
   canvas.showDrawing(Desenhar_Projeto(inputsFor(canvas, 0, 11), {}));
