@@ -5,10 +5,8 @@
 #include "app/form_inc.h"
 #include "app/screen.h"
 #include "app/screens.h"
-#include "app/tags.h"
 #include "app/test_files.h"
 #include "help/tutorial_home.h"
-#include "help/tutorial_setup.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -21,8 +19,6 @@ namespace kov {
 
 namespace {
 constexpr int CardTop = 62;
-
-const char *const kOverlayScreens[] = {"Form1", "Form2", "Form5", "Form6", "Form7", "Form8", "Form9"};
 
 QColor mix(QColor a, QColor b, double t) {
   return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
@@ -41,46 +37,6 @@ QWidget *rule(QWidget *parent) {
 bool tutorial::running() {
   const TForm_Inc *home = screens().Form_Inc;
   return home && home->Layout_Tutoria && !home->Layout_Tutoria->isHidden();
-}
-
-int tutorial::screenLeft(const Screen *screen) {
-  const auto *overlay = screen ? screen->findChild<TutorialOverlay *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-  return overlay ? tagOf(overlay->Rec_Sair) : 0;
-}
-
-namespace {
-QList<TutorialOverlay *> overlays() {
-  QList<TutorialOverlay *> list;
-  for (const char *name : kOverlayScreens) {
-    Screen *screen = screenNamed(QLatin1String(name));
-    if (auto *overlay = screen ? screen->findChild<TutorialOverlay *>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
-      list << overlay;
-  }
-  return list;
-}
-}  // namespace
-
-void tutorial::setScreensLeft(int value) {
-  for (TutorialOverlay *overlay : overlays()) setTag(overlay->Rec_Sair, value);
-}
-
-void tutorial::leaveEveryScreen() {
-  setScreensLeft(1);
-  for (TutorialOverlay *overlay : overlays()) {
-    overlay->stopAll();
-    if (overlay->Rec_Voltar_Tuto) overlay->closeReturnButton();
-  }
-  cancelPlannerHandOver();
-}
-
-void tutorial::endEverywhere() {
-  leaveEveryScreen();
-  TForm_Inc *home = screens().Form_Inc;
-  if (!home || !running()) return;
-  // The home overlay's own leave stops its animations; it is hidden at once,
-  // so the tutorial no longer runs from this moment.
-  home->tutorial->Rec_SairClick();
-  home->Layout_Tutoria->hide();
 }
 
 void tutorial::playFrom(FloatAnimation *animation, double from, double to, int delayMs) {

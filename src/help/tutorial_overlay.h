@@ -21,16 +21,6 @@ namespace tutorial {
 // The tutorial runs while the home screen's overlay is shown, even while the
 // home screen itself is hidden.
 bool running();
-// The "screen left" flag (Rec_Sair.Tag) of a screen that carries an overlay.
-int screenLeft(const Screen *screen);
-// Sets the flag on the seven screens that carry an overlay.
-void setScreensLeft(int value);
-// Marks the seven screens as left and stops every animation and timer of
-// their overlays ("Voltar à tutoria" closes, a hand-over to the planner is
-// called off); an overlay left open closes when its screen is next activated.
-void leaveEveryScreen();
-// The same, and the home overlay closes: the tutorial stops running.
-void endEverywhere();
 
 // The animations of one overlay, so that leaving can stop them all at once.
 class Animations {

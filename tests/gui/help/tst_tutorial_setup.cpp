@@ -298,6 +298,8 @@ void TestTutorialSetup::gridTurnThenInterpolar() {
   programClock::advance(20);
   QVERIFY(!o->isVisible());
   QVERIFY(!grid()->Timer2->isActive());
+  // Typing goes to the grid's first field.
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form2()->massField(1, 1)));
   QVERIFY(o->Rec_Voltar_Tuto->isVisible());
   QCOMPARE(o->Rec_Voltar_Tuto->width(), 204);
   QCOMPARE(qAbs(o->Rec_Voltar_Tuto->x() - returnX) <= 4, true);
@@ -369,7 +371,7 @@ void TestTutorialSetup::sairEndsTheTutorialEverywhere() {
   for (Screen *s : {static_cast<Screen *>(form1()), static_cast<Screen *>(form2()), screenNamed("Form5")})
     QCOMPARE(tutorial::screenLeft(s), 1);
   QVERIFY(!setup()->Timer2->isActive());
-  QVERIFY(!grid()->Timer2->isActive());
+  QVERIFY(!grid()->Timer2 || !grid()->Timer2->isActive());
   programClock::advance(10000);
   QVERIFY(!setupOverlay()->isVisible());
   QVERIFY(!gridOverlay()->isVisible());
