@@ -47,9 +47,14 @@ QLabel *wrappedLabel(QWidget *parent, const QString &name, const QString &text, 
 
 HomeTutorial::HomeTutorial(TForm_Inc *home) : QObject(home), m_home(home) {
   setObjectName(QStringLiteral("HomeTutorial"));
+  // Only the overlay exists until the tutorial is first started.
   Layout_Tutoria = new QWidget(home);
   Layout_Tutoria->setObjectName(QStringLiteral("Layout_Tutoria"));
   Layout_Tutoria->hide();
+}
+
+void HomeTutorial::build() {
+  TForm_Inc *home = m_home;
   Rec_Fundo = new RoundedRect(Layout_Tutoria, QStringLiteral("Rec_Fundo"));
   Rec_Fundo->setFill(colors::Shade);
 
@@ -301,6 +306,7 @@ void HomeTutorial::layoutWelcome() {
 }
 
 int HomeTutorial::stepIndex() const {
+  if (!Layout_Inic) return kWelcome;
   // The welcome panel collapsing after "Iniciar" already shows step 1.
   if (!Layout_Inic->isHidden() && !Anima_Lay_Inic->Running()) return kWelcome;
   return m_steps->current() + 1;
@@ -352,6 +358,7 @@ void HomeTutorial::showStep(int index, bool animate) {
 }
 
 void HomeTutorial::Rectangle5Click() {
+  if (!Rec_Fundo) build();
   SideMenu *menu = m_home->menu();
   if (menu->Img_Abrir->isHidden()) menu->Img_FecharClick();
   // Every run starts from the same look, whatever an earlier run left.
@@ -395,7 +402,7 @@ void HomeTutorial::Rectangle5Click() {
 }
 
 void HomeTutorial::Rectangle11Click() {
-  if (Layout_Inic->isHidden() || Anima_Lay_Inic->Running()) return;
+  if (!Layout_Inic || Layout_Inic->isHidden() || Anima_Lay_Inic->Running()) return;
   m_started = true;
   layoutOverlay();
   GradientAnimation1->Stop();
@@ -441,12 +448,13 @@ void HomeTutorial::menuCollapsedByUser() {
 }
 
 void HomeTutorial::Rectangle_ClickClick() {
-  if (Rectangle_Click->caption()->text() != QLatin1String("Observar") || m_observeWait->isRunning()) return;
+  if (!Rectangle_Click || Rectangle_Click->caption()->text() != QLatin1String("Observar") || m_observeWait->isRunning()) return;
   Rec_Fundo->hide();
   m_observeWait->start();
 }
 
 void HomeTutorial::Rec_SairClick() {
+  if (!Rec_Fundo) return;
   // Leaving from home ends the tutorial on every screen too, and nothing of
   // it keeps running.
   m_animations.stopAll();

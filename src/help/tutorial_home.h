@@ -66,6 +66,8 @@ class HomeTutorial : public QObject {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  // Everything but the overlay itself, on the first start.
+  void build();
   void menuOpenedByUser();
   void menuCollapsedByUser();
   void backToWelcome();

@@ -427,14 +427,8 @@ TutorialOverlay::TutorialOverlay(Screen *screen, const Options &options)
   card.pictureStrip = options.pictureStrip;
   Rec_MSN = new TutorialCard(this, TutorialCard::OverlayNames, card, m_animations);
   Layout_Superior = Rec_MSN->Layout_Superior;
-  Img_Superior = Rec_MSN->Img_Superior;
-  Rec_Superior = Rec_MSN->Rec_Superior;
-  Layout_ADD = Rec_MSN->Layout_ADD;
   Lab_Titulo = Rec_MSN->Lab_Titulo;
   Lab_Informs = Rec_MSN->Lab_Informs;
-  Rec_Img = Rec_MSN->Rec_Img;
-  Img_Tutorial = Rec_MSN->Img_Tutorial;
-  Anima_Rec_Img = Rec_MSN->Anima_Rec_Img;
   Rec_Next = Rec_MSN->Rec_Next;
   Rec_Back = Rec_MSN->Rec_Back;
   Anima_Rec_Next = Rec_MSN->Anima_Rec_Next;
@@ -561,9 +555,9 @@ void TutorialOverlay::openAt(const QString &title, const QString &text) {
     Anima_Exem->Stop();
     Lay_Exemplo1->resize(Lay_Exemplo1->width(), 0);
   }
-  if (Rec_Img) {
-    Anima_Rec_Img->Stop();
-    Rec_Img->resize(360, 0);
+  if (Rec_MSN->Rec_Img) {
+    Rec_MSN->Anima_Rec_Img->Stop();
+    Rec_MSN->Rec_Img->resize(360, 0);
   }
   Anima_Rec_Back->Stop();
   Rec_Back->resize(0, 35);

@@ -190,7 +190,7 @@ class TutorialOverlay : public QWidget {
  public:
   struct Options {
     bool exampleArea = false;    // Lay_Exemplo1
-    bool pictureStrip = false;   // Rec_Img
+    bool pictureStrip = false;   // the card's Rec_Img
     bool returnButton = false;   // Rec_Voltar_Tuto, on the screen outside the overlay
     int nextWidth = 130;
   };
@@ -238,15 +238,11 @@ class TutorialOverlay : public QWidget {
   void setVisible(bool visible) override;
 
   RoundedRect *Rec_Fundo = nullptr;
+  // The card; its title, text, strip and buttons are also reached here.
   TutorialCard *Rec_MSN = nullptr;
   QWidget *Layout_Superior = nullptr;
-  SvgImage *Img_Superior = nullptr;
-  RoundedRect *Rec_Superior = nullptr;
-  QWidget *Layout_ADD = nullptr;
   QLabel *Lab_Titulo = nullptr;
   QLabel *Lab_Informs = nullptr;
-  RoundedRect *Rec_Img = nullptr;
-  SvgImage *Img_Tutorial = nullptr;  // the picture inside Rec_Img
   StepButton *Rec_Next = nullptr;
   StepButton *Rec_Back = nullptr;
   StepButton *Rec_Sair = nullptr;
@@ -254,7 +250,6 @@ class TutorialOverlay : public QWidget {
   RoundedRect *Lay_Exemplo1 = nullptr;
   StepButton *Rec_Voltar_Tuto = nullptr;
 
-  FloatAnimation *Anima_Rec_Img = nullptr;
   FloatAnimation *Anima_Rec_Next = nullptr;
   FloatAnimation *Anima_Rec_Vai_Volta_Next = nullptr;
   FloatAnimation *Anima_Rec_Back = nullptr;

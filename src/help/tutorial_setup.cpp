@@ -156,7 +156,7 @@ void SetupTutorial::build() {
     Timer2->stop();
     m_steps->advance();
   });
-  m_overlay->Img_Tutorial->setResource(text(kFieldSteps[0].picture));
+  m_overlay->Rec_MSN->Img_Tutorial->setResource(text(kFieldSteps[0].picture));
 
   // The pointer at "Simular Agora" stands on the screen itself: the overlay
   // is hidden while it shows. Both animations place it from the tab each
@@ -267,15 +267,15 @@ QLineEdit *SetupTutorial::exampleField(int index) const {
 }
 
 void SetupTutorial::showPicture(int index) {
-  if (index >= 1 && index <= kLastField) m_overlay->Img_Tutorial->setResource(text(kFieldSteps[index - 1].picture));
+  if (index >= 1 && index <= kLastField) m_overlay->Rec_MSN->Img_Tutorial->setResource(text(kFieldSteps[index - 1].picture));
 }
 
 void SetupTutorial::openPicture(int delayMs) {
-  tutorial::playFrom(m_overlay->Anima_Rec_Img, m_overlay->Rec_Img->height(), 170, delayMs);
+  tutorial::playFrom(m_overlay->Rec_MSN->Anima_Rec_Img, m_overlay->Rec_MSN->Rec_Img->height(), 170, delayMs);
 }
 
 void SetupTutorial::closePicture() {
-  tutorial::playFrom(m_overlay->Anima_Rec_Img, m_overlay->Rec_Img->height(), 0, 200);
+  tutorial::playFrom(m_overlay->Rec_MSN->Anima_Rec_Img, m_overlay->Rec_MSN->Rec_Img->height(), 0, 200);
 }
 
 void SetupTutorial::arrive() { collapseMenu(); }
@@ -421,8 +421,8 @@ void SetupTutorial::resetLook() {
   o->closePointer();
   o->Rec_Click->setArrowUp(false);
   o->Rec_Click->move(275, 141);
-  o->Rec_Img->resize(360, 0);
-  o->Img_Tutorial->setResource(text(kFieldSteps[0].picture));
+  o->Rec_MSN->Rec_Img->resize(360, 0);
+  o->Rec_MSN->Img_Tutorial->setResource(text(kFieldSteps[0].picture));
   Rectangle11->setCursor(Qt::ArrowCursor);
   Rectangle13->setCursor(Qt::ArrowCursor);
 }
