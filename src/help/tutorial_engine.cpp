@@ -2,8 +2,11 @@
 
 #include "app/colors.h"
 #include "app/navigation.h"
+#include "app/form_inc.h"
 #include "app/screen.h"
+#include "app/screens.h"
 #include "help/tutorial_home.h"
+#include "help/tutorial_setup.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -280,12 +283,71 @@ ArcSpinner *tutorial::makeArc(QWidget *parent, const QString &name, quint32 colo
   return arc;
 }
 
+// --- Shared state -------------------------------------------------------------
+
+namespace {
+const char *const kOverlayScreens[] = {"Form1", "Form2", "Form5", "Form6", "Form7", "Form8", "Form9"};
+
+QList<ScreenTutorial *> screenTutorials() {
+  QList<ScreenTutorial *> list;
+  for (const char *name : kOverlayScreens)
+    if (ScreenTutorial *t = tutorial::tutorialOf(screenNamed(QLatin1String(name)))) list << t;
+  return list;
+}
+}  // namespace
+
+ScreenTutorial *tutorial::tutorialOf(const Screen *screen) {
+  return screen ? screen->findChild<ScreenTutorial *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+int tutorial::screenLeft(const Screen *screen) {
+  const ScreenTutorial *t = tutorialOf(screen);
+  return t && t->isLeft() ? 1 : 0;
+}
+
+void tutorial::setScreensLeft(int value) {
+  for (ScreenTutorial *t : screenTutorials()) t->setLeft(value == 1);
+}
+
+void tutorial::leaveEveryScreen() {
+  setScreensLeft(1);
+  for (ScreenTutorial *t : screenTutorials()) t->stopEverything();
+  cancelPlannerHandOver();
+}
+
+void tutorial::endEverywhere() {
+  leaveEveryScreen();
+  TForm_Inc *home = screens().Form_Inc;
+  if (!home || !running()) return;
+  // The home overlay's own leave stops its animations; it is hidden at once,
+  // so the tutorial no longer runs from this moment.
+  home->tutorial->Rec_SairClick();
+  home->Layout_Tutoria->hide();
+}
+
 // --- ScreenTutorial -----------------------------------------------------------
 
 ScreenTutorial::ScreenTutorial(Screen *screen, const QString &name, const TutorialOverlay::Options &options)
-    : QObject(screen), m_screen(screen), m_nextWidth(options.nextWidth) {
+    : QObject(screen), m_screen(screen), m_options(options) {
   setObjectName(name);
-  m_overlay = new TutorialOverlay(screen, options);
+  connect(screen, &Screen::activated, this, &ScreenTutorial::FormActivate);
+}
+
+TutorialOverlay *ScreenTutorial::overlay() {
+  ensureBuilt();
+  return m_overlay;
+}
+
+TutorialEngine *ScreenTutorial::steps() {
+  ensureBuilt();
+  return m_steps;
+}
+
+int ScreenTutorial::currentStep() const { return m_steps ? m_steps->current() : -1; }
+
+void ScreenTutorial::ensureBuilt() {
+  if (m_overlay) return;
+  m_overlay = new TutorialOverlay(m_screen, m_options);
   TutorialOverlay *o = m_overlay;
   m_steps = new TutorialEngine(
       this, {o->Lab_Titulo, o->Lab_Informs, o->Rec_Next, o->Rec_Back, o->Rec_MSN, o->Anima_Rec_Next, o->Anima_Rec_Back,
@@ -298,7 +360,13 @@ ScreenTutorial::ScreenTutorial(Screen *screen, const QString &name, const Tutori
   connect(m_overlay, &TutorialOverlay::backClicked, m_steps, &TutorialEngine::back);
   connect(m_overlay, &TutorialOverlay::exitClicked, this, &ScreenTutorial::Rec_SairClick);
   connect(m_overlay, &TutorialOverlay::returnClicked, this, &ScreenTutorial::Rec_Voltar_TutoClick);
-  connect(screen, &Screen::activated, this, &ScreenTutorial::FormActivate);
+  build();
+}
+
+void ScreenTutorial::stopEverything() {
+  if (!m_overlay) return;
+  m_overlay->stopAll();
+  if (m_overlay->Rec_Voltar_Tuto) m_overlay->closeReturnButton();
 }
 
 tutorial::SpinWait *ScreenTutorial::addWait(ClockTimer *timer, ArcSpinner *first, ArcSpinner *second,
@@ -327,12 +395,13 @@ void ScreenTutorial::stopWaits() {
 }
 
 void ScreenTutorial::FormActivate() {
-  if (tutorial::running() && tutorial::screenLeft(m_screen) != 1 && arrivalFlag() == 1) {
+  if (tutorial::running() && !m_left && arrivalFlag() == 1) {
+    ensureBuilt();
     openAtFirstStep();
     setArrivalFlag(0);
   }
   activated();
-  if (tutorial::screenLeft(m_screen) == 1) Rec_SairClick();
+  if (m_left) Rec_SairClick();
 }
 
 void ScreenTutorial::openAtFirstStep() {
@@ -350,6 +419,8 @@ void ScreenTutorial::openAtFirstStep() {
 
 void ScreenTutorial::Rec_SairClick() {
   tutorial::endEverywhere();
+  // An overlay never built has nothing to close.
+  if (!m_overlay) return;
   TutorialOverlay *o = m_overlay;
   o->stopAll();
   m_steps->stopStepTimers();
@@ -359,7 +430,7 @@ void ScreenTutorial::Rec_SairClick() {
   o->Rec_Next->label()->setText(QStringLiteral("Próximo"));
   m_steps->show(0);
   o->Rec_Back->resize(0, 35);
-  o->Rec_Next->resize(m_nextWidth, 35);
+  o->Rec_Next->resize(m_options.nextWidth, 35);
   o->Rec_Next->show();
   o->centreCard(m_cardWidth, m_cardHeight);
   o->leave();

@@ -202,15 +202,45 @@ class SpinWait : public QObject {
 ArcSpinner *makeArc(QWidget *parent, const QString &name, quint32 colour, double angle);
 }  // namespace tutorial
 
+class ScreenTutorial;
+
+namespace tutorial {
+// The tutorial of a screen that carries an overlay, or null.
+ScreenTutorial *tutorialOf(const Screen *screen);
+// The "screen left" flag (Rec_Sair.Tag) of a screen that carries an overlay.
+int screenLeft(const Screen *screen);
+// Sets the flag on the seven screens that carry an overlay.
+void setScreensLeft(int value);
+// Marks the seven screens as left and stops every animation and timer of
+// their overlays ("Voltar à tutoria" closes, a hand-over to the planner is
+// called off); an overlay left open closes when its screen is next activated.
+void leaveEveryScreen();
+// The same, and the home overlay closes: the tutorial stops running.
+void endEverywhere();
+}  // namespace tutorial
+
 // The tutorial of a screen that carries an overlay: the rows and entry
-// actions are the screen's, everything else is here.
+// actions are the screen's, everything else is here. It costs little until
+// the tutorial first reaches its screen: the overlay, its rows and whatever
+// the screen adds are built then, or when something asks for them.
 class ScreenTutorial : public QObject {
   Q_OBJECT
  public:
   ScreenTutorial(Screen *screen, const QString &name, const TutorialOverlay::Options &options);
 
-  TutorialOverlay *overlay() const { return m_overlay; }
-  TutorialEngine *steps() const { return m_steps; }
+  TutorialOverlay *overlay();
+  TutorialEngine *steps();
+  bool isBuilt() const { return m_overlay != nullptr; }
+  // The row the card shows; -1 for none, and while nothing is built.
+  int currentStep() const;
+
+  // The screen was left ("Sair", the end of the tutorial, or a way back that
+  // leaves it): it opens no overlay and closes one left open when it is next
+  // activated. "Iniciar Tutorial" clears it.
+  bool isLeft() const { return m_left; }
+  void setLeft(bool left) { m_left = left; }
+  // Leaving ends the overlay's animations and waits, and "Voltar à tutoria".
+  void stopEverything();
 
   // Every activation: on arrival the overlay opens at the first row; a screen
   // marked as left closes it.
@@ -224,6 +254,8 @@ class ScreenTutorial : public QObject {
   void Rec_Voltar_TutoClick();
 
  protected:
+  // Builds the screen's rows and what it adds to the overlay.
+  virtual void build() = 0;
   // The overlay opens at the first row as on arrival.
   void openAtFirstStep();
   // What a screen adds on arrival, after the overlay opened at the first row.
@@ -268,16 +300,18 @@ class ScreenTutorial : public QObject {
                               std::function<void()> done);
 
   Screen *m_screen;
-  TutorialOverlay *m_overlay;
-  TutorialEngine *m_steps;
+  TutorialOverlay *m_overlay = nullptr;
+  TutorialEngine *m_steps = nullptr;
 
  private:
+  void ensureBuilt();
   void stopWaits();
   QList<tutorial::SpinWait *> m_waits;
   QHash<QWidget *, RunningOutline *> m_outlines;
+  TutorialOverlay::Options m_options;
+  bool m_left = false;
   int m_cardWidth = 441;
   int m_cardHeight = 333;
-  int m_nextWidth = 130;
 };
 
 }  // namespace kov

@@ -2,7 +2,6 @@
 
 #include "app/navigation.h"
 #include "app/screens.h"
-#include "app/tags.h"
 #include "export/form9.h"
 
 #include <QLabel>
@@ -38,7 +37,7 @@ QString tutorial::withSupportAddress(const char *utf8) {
 
 bool tutorial::exportHandsOver() {
   const ExportTutorial *t = exportTutorial();
-  return t && t->overlay()->step() == t->steps()->titleOf(Simular);
+  return t && t->currentStep() == Simular;
 }
 
 void tutorial::exportHandedOver() {
@@ -50,7 +49,9 @@ void tutorial::exportHandedOver() {
 
 ExportTutorial::ExportTutorial(TForm9 *form9)
     : ScreenTutorial(form9, QStringLiteral("ExportTutorial"), TutorialOverlay::Options{/*exampleArea*/ true}),
-      m_form9(form9) {
+      m_form9(form9) {}
+
+void ExportTutorial::build() {
   using namespace tutorial;
   TutorialOverlay *o = m_overlay;
   o->Lay_Exemplo1->setRadius(15);
@@ -67,7 +68,7 @@ ExportTutorial::ExportTutorial(TForm9 *form9)
          o->closeBack();
          o->Rec_Back->label()->setText(QStringLiteral("Voltar"));
          // Coming back to this screen later ends the tutorial.
-         setTag(o->Rec_Sair, 1);
+         setLeft(true);
        }},
       {"Exportar PDF",
        "Você pode salvar seu arquivo em um relatório PDF, para registrar as características e observações do seu "
@@ -77,7 +78,7 @@ ExportTutorial::ExportTutorial(TForm9 *form9)
          if (!a.forward) return;
          // Going on from the first step takes back the mark that going back to
          // it set: a dialog of a later step must not end the tutorial.
-         setTag(o->Rec_Sair, 0);
+         setLeft(false);
          const int W = m_form9->width();
          const int H = m_form9->height();
          const int cardW = o->Rec_MSN->width();
@@ -137,7 +138,7 @@ ExportTutorial::ExportTutorial(TForm9 *form9)
          o->closeNext();
          o->closeBack();
        }}
-          .pointing(Aim::Left, form9->menu()->entry(MenuEntry::ADD), "Click aqui!", kPointerWidth),
+          .pointing(Aim::Left, m_form9->menu()->entry(MenuEntry::ADD), "Click aqui!", kPointerWidth),
   });
   m_steps->textFor = [this](int index) {
     return index == Conclusao ? tutorial::withSupportAddress(m_steps->row(index).text)
@@ -150,8 +151,8 @@ ExportTutorial::ExportTutorial(TForm9 *form9)
     SvgImage **image;
     const char *name;
     SvgImage *original;
-  } banners[] = {{&Image5, "Image5", form9->Image2}, {&Image6, "Image6", form9->Image3},
-                 {&Image7, "Image7", form9->Image4}};
+  } banners[] = {{&Image5, "Image5", m_form9->Image2}, {&Image6, "Image6", m_form9->Image3},
+                 {&Image7, "Image7", m_form9->Image4}};
   for (const auto &b : banners) {
     *b.image = new SvgImage(b.original->resource(), o->Lay_Exemplo1, QLatin1String(b.name));
     (*b.image)->setGeometry((kExampleWidth - 338) / 2, 5, 338, 100);
@@ -160,8 +161,8 @@ ExportTutorial::ExportTutorial(TForm9 *form9)
   Image5->setHitTestEnabled(false);
   Image6->setClickable(true);
   Image7->setClickable(true);
-  connect(Image6, &SvgImage::clicked, form9, &TForm9::Image3Click);
-  connect(Image7, &SvgImage::clicked, form9, &TForm9::Image4Click);
+  connect(Image6, &SvgImage::clicked, m_form9, &TForm9::Image3Click);
+  connect(Image7, &SvgImage::clicked, m_form9, &TForm9::Image4Click);
   // Every step: the closing message in a smaller size, the banner of its export.
   connect(m_steps, &TutorialEngine::shown, this, [this](int index) {
     setPixelSize(m_overlay->Lab_Informs, index == Conclusao ? kClosingTextPx : kTextPx);

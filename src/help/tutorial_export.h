@@ -35,6 +35,7 @@ class ExportTutorial : public ScreenTutorial {
   SvgImage *Image7 = nullptr;  // results, likewise
 
  protected:
+  void build() override;
   void arrive() override;
   void resetLook() override;
 

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace kov {
 
@@ -23,7 +24,9 @@ constexpr int kPauseMs = 2000;
 GridTutorial::GridTutorial(TForm2 *form2)
     : ScreenTutorial(form2, QStringLiteral("GridTutorial"),
                      TutorialOverlay::Options{/*exampleArea*/ true, /*pictureStrip*/ false, /*returnButton*/ true}),
-      m_form2(form2) {
+      m_form2(form2) {}
+
+void GridTutorial::build() {
   using namespace tutorial;
   TutorialOverlay *o = m_overlay;
   m_steps->setRows({
@@ -83,13 +86,13 @@ GridTutorial::GridTutorial(TForm2 *form2)
          o->Rec_Next->hide();
          o->closeReturnButton();
        }}
-          .pointing(Aim::Left, form2->menu()->entry(MenuEntry::Interpola), "Click aqui", kPointerWidth),
+          .pointing(Aim::Left, m_form2->menu()->entry(MenuEntry::Interpola), "Click aqui", kPointerWidth),
       TutorialStep{"Continue", "Abra a página resultados para prosseguir com a tutoria.", Nowhere, Preceding, nullptr,
                    [this](Arrival &a) {
                      a.flash = false;
                      pointAtMenu(true);
                    }}
-          .pointing(Aim::Left, form2->menu()->entry(MenuEntry::Resultados), "Click aqui", kPointerWidth),
+          .pointing(Aim::Left, m_form2->menu()->entry(MenuEntry::Resultados), "Click aqui", kPointerWidth),
   });
 
   // The field as laid out, and the grid that records it, side by side.
@@ -111,23 +114,25 @@ GridTutorial::GridTutorial(TForm2 *form2)
   m_turnWait = addWait(Timer2, Arc1, Arc2, kPauseMs, [this] {
     m_overlay->hide();
     m_overlay->openReturnButton();
+    // Typing goes to the grid's first field.
+    if (QLineEdit *first = m_form2->massField(1, 1)) first->setFocus(Qt::OtherFocusReason);
   });
 
-  Rec_sombra_ret = new RoundedRect(form2->content(), QStringLiteral("Rec_sombra_ret"));
+  Rec_sombra_ret = new RoundedRect(m_form2->content(), QStringLiteral("Rec_sombra_ret"));
   Rec_sombra_ret->setFill(colors::HeaderShade);
   Rec_sombra_ret->setRadius(10);
   Rec_sombra_ret->hide();
-  form2->Rectangle1->installEventFilter(this);
+  m_form2->Rectangle1->installEventFilter(this);
   o->Layout_Superior->installEventFilter(this);
   o->installEventFilter(this);
 
   // Form2 interpolates on the same click; the tutorial moves on beside it.
-  connect(form2->menu(), &SideMenu::entryClicked, this, [this](MenuEntry entry) {
+  connect(m_form2->menu(), &SideMenu::entryClicked, this, [this](MenuEntry entry) {
     if (entry == MenuEntry::Interpola && m_steps->current() == Interpolar && tutorial::running())
       m_steps->go(Continue, false);
   });
   // The menu's entries settle only when it has finished opening or closing.
-  connect(form2->menu()->Anima_Menu, &FloatAnimation::Finish, this, &GridTutorial::followMenu);
+  connect(m_form2->menu()->Anima_Menu, &FloatAnimation::Finish, this, &GridTutorial::followMenu);
 }
 
 void GridTutorial::followMenu() {

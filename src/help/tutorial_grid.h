@@ -22,6 +22,7 @@ class GridTutorial : public ScreenTutorial {
   ClockTimer *Timer2 = nullptr;
 
  protected:
+  void build() override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void arrive() override;
   void resetLook() override;

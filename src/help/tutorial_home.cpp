@@ -25,7 +25,10 @@ constexpr int kPointerX = 8;
 constexpr int kCaptionWidth = 190;
 constexpr int kArrowWidth = 57;
 
-const QString kLogo = QStringLiteral(":/app/emblem.svg");
+// The card's controls under the home screen's own names.
+const TutorialCard::Names kCardNames = {"Rectangle_MSN", "GradientAnimation2", "Layout6",  "Image5", "Rectangle6",
+                                        "Layout_Abr_Menu", "Label14",          "Label15",  "Rec_Next", "Label16",
+                                        "Image10",        "Rec_Back",          "Label17",  "Image11"};
 
 QWidget *addRule(QWidget *parent) {
   auto *line = new RoundedRect(parent);
@@ -44,25 +47,38 @@ QLabel *wrappedLabel(QWidget *parent, const QString &name, const QString &text, 
 
 HomeTutorial::HomeTutorial(TForm_Inc *home) : QObject(home), m_home(home) {
   setObjectName(QStringLiteral("HomeTutorial"));
+  // Only the overlay exists until the tutorial is first started.
   Layout_Tutoria = new QWidget(home);
   Layout_Tutoria->setObjectName(QStringLiteral("Layout_Tutoria"));
   Layout_Tutoria->hide();
+}
+
+void HomeTutorial::build() {
+  TForm_Inc *home = m_home;
   Rec_Fundo = new RoundedRect(Layout_Tutoria, QStringLiteral("Rec_Fundo"));
   Rec_Fundo->setFill(colors::Shade);
 
-  Rectangle_MSN = new MessageCard(Rec_Fundo, QStringLiteral("Rectangle_MSN"), QStringLiteral("GradientAnimation2"),
-                                  250, m_animations);
-  Layout6 = new QWidget(Rectangle_MSN);
-  Layout6->setObjectName(QStringLiteral("Layout6"));
-  Rectangle6 = new RoundedRect(Layout6, QStringLiteral("Rectangle6"));
-  Rectangle6->setFill(colors::DarkGrey);
-  Rectangle6->setRadius(15);
-  Rectangle6->hide();
-  Image5 = new SvgImage(kLogo, Layout6, QStringLiteral("Image5"));
-  Image5->setHitTestEnabled(false);
+  TutorialCard::Options cardLook;
+  cardLook.flashMs = 250;
+  cardLook.nextSwing = 7;
+  Rectangle_MSN = new TutorialCard(Rec_Fundo, kCardNames, cardLook, m_animations);
+  Layout6 = Rectangle_MSN->Layout_Superior;
+  Image5 = Rectangle_MSN->Img_Superior;
+  Rectangle6 = Rectangle_MSN->Rec_Superior;
+  Layout_Abr_Menu = Rectangle_MSN->Layout_ADD;
+  Label14 = Rectangle_MSN->Lab_Titulo;
+  Label15 = Rectangle_MSN->Lab_Informs;
+  Rec_Next = Rectangle_MSN->Rec_Next;
+  Rec_Back = Rectangle_MSN->Rec_Back;
+  Anima_Rec_Next = Rectangle_MSN->Anima_Rec_Next;
+  Anima_Rec_Back = Rectangle_MSN->Anima_Rec_Back;
+  Anima_Rec_Vai_Volta_Next = Rectangle_MSN->Anima_Rec_Vai_Volta_Next;
+  Layout_Abr_Menu->hide();
+  Rec_Next->resize(0, 35);
 
   Layout_Inic = new QWidget(Rectangle_MSN);
   Layout_Inic->setObjectName(QStringLiteral("Layout_Inic"));
+  Layout_Inic->stackUnder(Layout_Abr_Menu);
   Label2 = wrappedLabel(Layout_Inic, QStringLiteral("Label2"),
                         QStringLiteral("Bem-vindo à tutoria do software Kovantel 4.0"), 25, true);
   Label6 = wrappedLabel(Layout_Inic, QStringLiteral("Label6"),
@@ -82,21 +98,6 @@ HomeTutorial::HomeTutorial(TForm_Inc *home) : QObject(home), m_home(home) {
   GradientAnimation1->AutoReverse = true;
   GradientAnimation1->Loop = true;
 
-  Layout_Abr_Menu = new QWidget(Rectangle_MSN);
-  Layout_Abr_Menu->setObjectName(QStringLiteral("Layout_Abr_Menu"));
-  Layout_Abr_Menu->hide();
-  Label14 = wrappedLabel(Layout_Abr_Menu, QStringLiteral("Label14"), QString(), 25, true);
-  Label15 = wrappedLabel(Layout_Abr_Menu, QStringLiteral("Label15"), QString(), 20, false,
-                         Qt::AlignHCenter | Qt::AlignTop);
-  addRule(Layout_Abr_Menu)->setObjectName(QStringLiteral("Line_Menu1"));
-  addRule(Layout_Abr_Menu)->setObjectName(QStringLiteral("Line_Menu2"));
-
-  Rec_Next = new StepButton(Rectangle_MSN, QStringLiteral("Rec_Next"), QStringLiteral("Label16"),
-                            QStringLiteral("Image10"), QStringLiteral("Próximo"), StepButton::Arrow::Right);
-  Rec_Back = new StepButton(Rectangle_MSN, QStringLiteral("Rec_Back"), QStringLiteral("Label17"),
-                            QStringLiteral("Image11"), QStringLiteral("Voltar"), StepButton::Arrow::Left);
-  Rec_Next->resize(0, 35);
-  Rec_Back->resize(0, 35);
   Rec_Sair = new StepButton(Rec_Fundo, QStringLiteral("Rec_Sair"), QStringLiteral("Label12"), QString(),
                             QStringLiteral("Sair"), StepButton::Arrow::None, 17);
   Rectangle_Click = new TutorialPointer(Rec_Fundo, QStringLiteral("Rectangle_Click"), QStringLiteral("Image9"),
@@ -127,39 +128,25 @@ HomeTutorial::HomeTutorial(TForm_Inc *home) : QObject(home), m_home(home) {
   });
   Anima_Lay_Inic = m_animations.add(this, QStringLiteral("Anima_Lay_Inic"), [this](double h) {
     m_inicHeight = qRound(h);
-    layoutCard();
+    layoutWelcome();
   }, 500);
   Anima_Lay_Inic->StartValue = 374;
   Anima_Lay_Inic->StopValue = 50;
   connect(Anima_Lay_Inic, &FloatAnimation::Finish, this, [this] {
     Layout_Inic->hide();
-    layoutCard();
+    layoutWelcome();
   });
   Anima_Lay_Menu = m_animations.add(this, QStringLiteral("Anima_Lay_Menu"), [this](double h) {
-    m_stepBlockHeight = qRound(h);
-    layoutCard();
+    Rectangle_MSN->limitBlock(qRound(h));
   }, 500);
   Anima_Lay_Menu->DelayMs = 750;
   Anima_Lay_Menu->StopValue = 245;
-  connect(Anima_Lay_Menu, &FloatAnimation::Finish, this, &HomeTutorial::layoutCard);
+  // Grown, the step block fills the card.
+  connect(Anima_Lay_Menu, &FloatAnimation::Finish, this, [this] { Rectangle_MSN->limitBlock(-1); });
   Anima_Rec_msn = m_animations.add(this, QStringLiteral("Anima_Rec_msn"), [this](double h) {
     const int height = qRound(h);
     Rectangle_MSN->setGeometry(Rectangle_MSN->x(), (Rec_Fundo->height() - height) / 2, 441, height);
   }, 500);
-  Anima_Rec_Next = m_animations.add(this, QStringLiteral("Anima_Rec_Next"), [this](double w) {
-    Rec_Next->resize(qRound(w), 35);
-  }, 500);
-  Anima_Rec_Back = m_animations.add(this, QStringLiteral("Anima_Rec_Back"), [this](double w) {
-    Rec_Back->resize(qRound(w), 35);
-  }, 500);
-  for (FloatAnimation *a : {Anima_Rec_Next, Anima_Rec_Back})
-    connect(a, &FloatAnimation::Finish, this, [this] { Rec_Next->setRadius(15); });
-  Anima_Rec_Vai_Volta_Next = m_animations.add(this, QStringLiteral("Anima_Rec_Vai_Volta_Next"), [this](double dx) {
-    Rec_Next->move(Rectangle_MSN->width() - 20 - 130 + qRound(dx), Rec_Next->y());
-  }, 1000);
-  Anima_Rec_Vai_Volta_Next->StopValue = 7;
-  Anima_Rec_Vai_Volta_Next->AutoReverse = true;
-  Anima_Rec_Vai_Volta_Next->Loop = true;
   Anima_Rec_A_Click = m_animations.add(this, QStringLiteral("Anima_Rec_A_Click"), [this](double w) {
     Rectangle_Click->resize(qRound(w), TutorialPointer::Height);
   }, 500);
@@ -282,7 +269,7 @@ HomeTutorial::HomeTutorial(TForm_Inc *home) : QObject(home), m_home(home) {
 bool HomeTutorial::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
     if (watched == Rectangle_MSN) {
-      if (event->type() == QEvent::Resize) layoutCard();
+      if (event->type() == QEvent::Resize) layoutWelcome();
     } else {
       layoutOverlay();
     }
@@ -306,16 +293,9 @@ void HomeTutorial::layoutOverlay() {
   }
 }
 
-void HomeTutorial::layoutCard() {
-  const int w = Rectangle_MSN->width();
-  const int h = Rectangle_MSN->height();
-  Layout6->setGeometry(0, 0, w, kCardTop);
-  const bool logo = Image5->resource() == kLogo;
-  if (logo) Image5->setGeometry((w - 120) / 2, 6, 120, 50);
-  else Image5->setGeometry((w - 40) / 2, 11, 40, 40);
-  Rectangle6->setGeometry((w - 80) / 2, 8, 80, 46);
-  const int inner = w - 40;
-  Layout_Inic->setGeometry(20, kCardTop, inner, qMax(0, qMin(m_inicHeight, h - kCardTop)));
+void HomeTutorial::layoutWelcome() {
+  const int inner = Rectangle_MSN->width() - 40;
+  Layout_Inic->setGeometry(20, kCardTop, inner, qMax(0, qMin(m_inicHeight, Rectangle_MSN->height() - kCardTop)));
   const auto inicLines = Layout_Inic->findChildren<RoundedRect *>(QString(), Qt::FindDirectChildrenOnly);
   Label2->setGeometry(0, 6, inner, 70);
   inicLines[0]->setGeometry(0, 84, inner, 2);
@@ -323,20 +303,10 @@ void HomeTutorial::layoutCard() {
   inicLines[1]->setGeometry(0, 198, inner, 2);
   Rectangle11->setGeometry((inner - 201) / 2, 216, 201, 40);
   Label7->setGeometry(0, 266, inner, 100);
-
-  const int blockH = qMax(0, qMin(m_stepBlockHeight, h - kCardTop - 58));
-  Layout_Abr_Menu->setGeometry(20, kCardTop, inner, blockH);
-  const auto menuLines = Layout_Abr_Menu->findChildren<RoundedRect *>(QString(), Qt::FindDirectChildrenOnly);
-  menuLines[0]->setGeometry(0, 0, inner, 2);
-  Label14->setGeometry(0, 4, inner, 40);
-  menuLines[1]->setGeometry(0, 46, inner, 2);
-  Label15->setGeometry(0, 56, inner, 150);
-  Rec_Back->move(20, h - 50);
-  if (!Anima_Rec_Vai_Volta_Next->Running()) Rec_Next->move(w - 20 - 130, h - 50);
-  else Rec_Next->move(Rec_Next->x(), h - 50);
 }
 
 int HomeTutorial::stepIndex() const {
+  if (!Layout_Inic) return kWelcome;
   // The welcome panel collapsing after "Iniciar" already shows step 1.
   if (!Layout_Inic->isHidden() && !Anima_Lay_Inic->Running()) return kWelcome;
   return m_steps->current() + 1;
@@ -349,22 +319,11 @@ void HomeTutorial::movePointerTo(int index) {
   Anima_Rec_Move_Click->play(false);
 }
 
-void HomeTutorial::openButton(StepButton *button, FloatAnimation *animation, bool open) {
-  const int target = open ? 130 : 0;
-  if (button->width() == target && !animation->Running()) return;
-  animation->StartValue = button->width();
-  animation->StopValue = target;
-  animation->play(false);
-}
-
 void HomeTutorial::showStep(int index, bool animate) {
   const TutorialStep &step = m_steps->row(index - 1);
   // A step that waits for the user's click swings its pointer and offers no "Próximo".
   const bool usersClick = step.next == tutorial::Nowhere;
-  Image5->setResource(step.icon ? QString::fromLatin1(step.icon) : kLogo);
-  Image5->setRotation(index == 2 ? 180 : 0);
-  Rectangle6->setVisible(step.icon != nullptr);
-  layoutCard();
+  Rectangle_MSN->showPicture(step.icon ? QString::fromLatin1(step.icon) : QString(), index == 2 ? 180 : 0);
 
   // The pointer: caption, arrow and width of the step, then to its target.
   Rectangle_Click->setCaption(QString::fromUtf8(step.caption));
@@ -388,16 +347,18 @@ void HomeTutorial::showStep(int index, bool animate) {
     Rectangle_Click->move(kPointerX, Rectangle_Click->y());
   }
 
-  openButton(Rec_Next, Anima_Rec_Next, !usersClick);
+  if (usersClick) Rectangle_MSN->closeNext();
+  else Rectangle_MSN->openNext();
   if (!usersClick) {
     if (!Anima_Rec_Vai_Volta_Next->Running()) Anima_Rec_Vai_Volta_Next->Start();
   } else {
     Anima_Rec_Vai_Volta_Next->Stop();
   }
-  openButton(Rec_Back, Anima_Rec_Back, true);
+  Rectangle_MSN->openBack();
 }
 
 void HomeTutorial::Rectangle5Click() {
+  if (!Rec_Fundo) build();
   SideMenu *menu = m_home->menu();
   if (menu->Img_Abrir->isHidden()) menu->Img_FecharClick();
   // Every run starts from the same look, whatever an earlier run left.
@@ -410,7 +371,7 @@ void HomeTutorial::Rectangle5Click() {
   Layout_Inic->show();
   m_inicHeight = 374;
   Layout_Abr_Menu->hide();
-  m_stepBlockHeight = 0;
+  Rectangle_MSN->limitBlock(0);
   m_steps->show(0);
   Rectangle_MSN->setFill(colors::White);
   Rectangle_Click->hide();
@@ -418,9 +379,7 @@ void HomeTutorial::Rectangle5Click() {
   Rectangle_Click->setArrowRight(false);
   Rectangle_Click->setCursor(Qt::ArrowCursor);
   Rectangle_Click->resize(0, TutorialPointer::Height);
-  Image5->setResource(kLogo);
-  Image5->setRotation(0);
-  Rectangle6->hide();
+  Rectangle_MSN->showPicture(QString());
   Rec_Back->resize(0, 35);
   Rec_Next->resize(0, 35);
   Anima_Tuto->Tag = 0;
@@ -433,7 +392,7 @@ void HomeTutorial::Rectangle5Click() {
   Rec_Fundo->setGeometry(m_home->rect());
   Rectangle_MSN->setGeometry((m_home->width() - 441) / 2, (m_home->height() - 454) / 2, 441, 454);
   Rec_Sair->setGeometry(m_home->width() - 8 - 100, m_home->height() - 8 - 32, 100, 32);
-  layoutCard();
+  layoutWelcome();
   Anima_Tuto->StartValue = 0;
   Anima_Tuto->StopValue = m_home->width();
   Anima_Tuto->play(false);
@@ -443,7 +402,7 @@ void HomeTutorial::Rectangle5Click() {
 }
 
 void HomeTutorial::Rectangle11Click() {
-  if (Layout_Inic->isHidden() || Anima_Lay_Inic->Running()) return;
+  if (!Layout_Inic || Layout_Inic->isHidden() || Anima_Lay_Inic->Running()) return;
   m_started = true;
   layoutOverlay();
   GradientAnimation1->Stop();
@@ -461,13 +420,11 @@ void HomeTutorial::Rectangle11Click() {
 void HomeTutorial::backToWelcome() {
   Rectangle_Click->hide();
   Anima_Rec_Vai_Volta_Click->Stop();
-  Image5->setResource(kLogo);
-  Image5->setRotation(0);
-  Rectangle6->hide();
-  openButton(Rec_Back, Anima_Rec_Back, false);
+  Rectangle_MSN->showPicture(QString());
+  Rectangle_MSN->closeBack();
   Anima_Lay_Menu->Stop();
   Layout_Abr_Menu->hide();
-  m_stepBlockHeight = 0;
+  Rectangle_MSN->limitBlock(0);
   m_inicHeight = 374;
   Layout_Inic->show();
   Anima_Rec_msn->StartValue = Rectangle_MSN->height();
@@ -475,7 +432,7 @@ void HomeTutorial::backToWelcome() {
   Anima_Rec_msn->DelayMs = 0;
   Anima_Rec_msn->play(false);
   GradientAnimation1->Start();
-  layoutCard();
+  layoutWelcome();
   Rectangle_MSN->flash()->Start();
   Rectangle11->setFocus(Qt::OtherFocusReason);
 }
@@ -491,12 +448,13 @@ void HomeTutorial::menuCollapsedByUser() {
 }
 
 void HomeTutorial::Rectangle_ClickClick() {
-  if (Rectangle_Click->caption()->text() != QLatin1String("Observar") || m_observeWait->isRunning()) return;
+  if (!Rectangle_Click || Rectangle_Click->caption()->text() != QLatin1String("Observar") || m_observeWait->isRunning()) return;
   Rec_Fundo->hide();
   m_observeWait->start();
 }
 
 void HomeTutorial::Rec_SairClick() {
+  if (!Rec_Fundo) return;
   // Leaving from home ends the tutorial on every screen too, and nothing of
   // it keeps running.
   m_animations.stopAll();

@@ -36,7 +36,7 @@ class HomeTutorial : public QObject {
 
   QWidget *Layout_Tutoria = nullptr;
   RoundedRect *Rec_Fundo = nullptr;
-  MessageCard *Rectangle_MSN = nullptr;
+  TutorialCard *Rectangle_MSN = nullptr;  // the shared card, under the home screen's names
   QWidget *Layout6 = nullptr;
   SvgImage *Image5 = nullptr;
   RoundedRect *Rectangle6 = nullptr;
@@ -66,22 +66,23 @@ class HomeTutorial : public QObject {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  // Everything but the overlay itself, on the first start.
+  void build();
   void menuOpenedByUser();
   void menuCollapsedByUser();
   void backToWelcome();
   // The look of step `index` (1 to 11) after its texts.
   void showStep(int index, bool animate);
   void movePointerTo(int index);
-  void openButton(StepButton *button, FloatAnimation *animation, bool open);
   void layoutOverlay();
-  void layoutCard();
+  // The welcome panel inside the card.
+  void layoutWelcome();
 
   TForm_Inc *m_home;
   TutorialEngine *m_steps = nullptr;
   tutorial::SpinWait *m_observeWait = nullptr;
   tutorial::Animations m_animations;
   int m_inicHeight = 374;      // the welcome panel's height, animated
-  int m_stepBlockHeight = 0;   // the step block's height, animated
   bool m_started = false;  // past the welcome panel: the overlay follows the content area
 };
 

@@ -5,10 +5,8 @@
 #include "app/form_inc.h"
 #include "app/screen.h"
 #include "app/screens.h"
-#include "app/tags.h"
 #include "app/test_files.h"
 #include "help/tutorial_home.h"
-#include "help/tutorial_setup.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -21,8 +19,6 @@ namespace kov {
 
 namespace {
 constexpr int CardTop = 62;
-
-const char *const kOverlayScreens[] = {"Form1", "Form2", "Form5", "Form6", "Form7", "Form8", "Form9"};
 
 QColor mix(QColor a, QColor b, double t) {
   return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
@@ -41,46 +37,6 @@ QWidget *rule(QWidget *parent) {
 bool tutorial::running() {
   const TForm_Inc *home = screens().Form_Inc;
   return home && home->Layout_Tutoria && !home->Layout_Tutoria->isHidden();
-}
-
-int tutorial::screenLeft(const Screen *screen) {
-  const auto *overlay = screen ? screen->findChild<TutorialOverlay *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-  return overlay ? tagOf(overlay->Rec_Sair) : 0;
-}
-
-namespace {
-QList<TutorialOverlay *> overlays() {
-  QList<TutorialOverlay *> list;
-  for (const char *name : kOverlayScreens) {
-    Screen *screen = screenNamed(QLatin1String(name));
-    if (auto *overlay = screen ? screen->findChild<TutorialOverlay *>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
-      list << overlay;
-  }
-  return list;
-}
-}  // namespace
-
-void tutorial::setScreensLeft(int value) {
-  for (TutorialOverlay *overlay : overlays()) setTag(overlay->Rec_Sair, value);
-}
-
-void tutorial::leaveEveryScreen() {
-  setScreensLeft(1);
-  for (TutorialOverlay *overlay : overlays()) {
-    overlay->stopAll();
-    if (overlay->Rec_Voltar_Tuto) overlay->closeReturnButton();
-  }
-  cancelPlannerHandOver();
-}
-
-void tutorial::endEverywhere() {
-  leaveEveryScreen();
-  TForm_Inc *home = screens().Form_Inc;
-  if (!home || !running()) return;
-  // The home overlay's own leave stops its animations; it is hidden at once,
-  // so the tutorial no longer runs from this moment.
-  home->tutorial->Rec_SairClick();
-  home->Layout_Tutoria->hide();
 }
 
 void tutorial::playFrom(FloatAnimation *animation, double from, double to, int delayMs) {
@@ -317,6 +273,140 @@ MessageCard::MessageCard(QWidget *parent, const QString &name, const QString &fl
   connect(m_flash, &FloatAnimation::Finish, this, [this] { setFill(colors::White); });
 }
 
+// --- TutorialCard -----------------------------------------------------------
+
+const TutorialCard::Names TutorialCard::OverlayNames = {
+    "Rec_MSN",  "GradientAnimation2", "Layout_Superior", "Img_Superior", "Rec_Superior", "Layout_ADD", "Lab_Titulo",
+    "Lab_Informs", "Rec_Next", "Label17", "Image10", "Rec_Back", "Label18", "Image11"};
+
+QString TutorialCard::emblem() { return QStringLiteral(":/app/emblem.svg"); }
+
+TutorialCard::TutorialCard(QWidget *parent, const Names &names, const Options &options,
+                           tutorial::Animations &animations)
+    : MessageCard(parent, QLatin1String(names.card), QLatin1String(names.flash), options.flashMs, animations),
+      m_nextWidth(options.nextWidth) {
+  Layout_Superior = new QWidget(this);
+  Layout_Superior->setObjectName(QLatin1String(names.top));
+  Rec_Superior = new RoundedRect(Layout_Superior, QLatin1String(names.pill));
+  Rec_Superior->setFill(colors::DarkGrey);
+  Rec_Superior->setRadius(15);
+  Rec_Superior->hide();
+  Img_Superior = new SvgImage(emblem(), Layout_Superior, QLatin1String(names.picture));
+  Img_Superior->setHitTestEnabled(false);
+
+  Layout_ADD = new QWidget(this);
+  Layout_ADD->setObjectName(QLatin1String(names.block));
+  Lab_Titulo = makeLabel(Layout_ADD, QLatin1String(names.title), QString(), fonts::ui(25, true),
+                         colors::argb(colors::DarkBlue), Qt::AlignCenter);
+  Lab_Informs = makeLabel(Layout_ADD, QLatin1String(names.text), QString(), fonts::ui(20), colors::argb(colors::Ink),
+                          Qt::AlignHCenter | Qt::AlignTop);
+  Lab_Informs->setWordWrap(true);
+  for (int i = 0; i < 2; ++i) {
+    m_rules[i] = rule(Layout_ADD);
+    m_rules[i]->setObjectName(QStringLiteral("Line%1").arg(i + 1));
+  }
+
+  if (options.pictureStrip) {
+    Rec_Img = new RoundedRect(this, QStringLiteral("Rec_Img"));
+    Rec_Img->setFill(colors::White);
+    Rec_Img->resize(360, 0);
+    Img_Tutorial = new SvgImage(QString(), Rec_Img, QStringLiteral("Img_Tutorial"));
+    Img_Tutorial->setHitTestEnabled(false);
+    Anima_Rec_Img = animations.add(this, QStringLiteral("Anima_Rec_Img"), [this](double h) {
+      Rec_Img->resize(Rec_Img->width(), qRound(h));
+      layoutContents();
+    }, 500);
+    Anima_Rec_Img->StopValue = 170;
+  }
+
+  Rec_Next = new StepButton(this, QLatin1String(names.next), QLatin1String(names.nextLabel),
+                            QLatin1String(names.nextImage), QStringLiteral("Próximo"), StepButton::Arrow::Right);
+  Rec_Back = new StepButton(this, QLatin1String(names.back), QLatin1String(names.backLabel),
+                            QLatin1String(names.backImage), QStringLiteral("Voltar"), StepButton::Arrow::Left);
+  Rec_Back->resize(0, 35);
+  Rec_Next->resize(m_nextWidth, 35);
+
+  Anima_Rec_Next = animations.add(this, QStringLiteral("Anima_Rec_Next"), [this](double w) {
+    Rec_Next->resize(qRound(w), Rec_Next->height());
+    layoutContents();
+  }, 500);
+  Anima_Rec_Next->StopValue = m_nextWidth;
+  Anima_Rec_Vai_Volta_Next = animations.add(this, QStringLiteral("Anima_Rec_Vai_Volta_Next"), [this](double dx) {
+    m_nextOffset = qRound(dx);
+    Rec_Next->move(width() - 20 - Rec_Next->width() + m_nextOffset, Rec_Next->y());
+  }, 1000);
+  Anima_Rec_Vai_Volta_Next->StopValue = options.nextSwing;
+  Anima_Rec_Vai_Volta_Next->AutoReverse = true;
+  Anima_Rec_Vai_Volta_Next->Loop = true;
+  Anima_Rec_Back = animations.add(this, QStringLiteral("Anima_Rec_Back"), [this](double w) {
+    Rec_Back->resize(qRound(w), Rec_Back->height());
+  }, 500);
+  Anima_Rec_Back->StopValue = 130;
+}
+
+void TutorialCard::resizeEvent(QResizeEvent *e) {
+  MessageCard::resizeEvent(e);
+  layoutContents();
+}
+
+void TutorialCard::limitBlock(int height) {
+  m_blockLimit = height;
+  layoutContents();
+}
+
+void TutorialCard::showPicture(const QString &resource, double rotation) {
+  const bool icon = !resource.isEmpty();
+  Img_Superior->setResource(icon ? resource : emblem());
+  Img_Superior->setRotation(rotation);
+  Rec_Superior->setVisible(icon);
+  layoutContents();
+}
+
+void TutorialCard::layoutContents() {
+  const int w = width();
+  const int h = height();
+  Layout_Superior->setGeometry(0, 0, w, CardTop);
+  // A menu icon stands on the grey pill; the emblem fills the strip.
+  if (Img_Superior->resource() == emblem()) Img_Superior->setGeometry((w - 120) / 2, 10, 120, 44);
+  else Img_Superior->setGeometry((w - 40) / 2, 11, 40, 40);
+  Rec_Superior->setGeometry((w - 80) / 2, 8, 80, 46);
+  const int buttonsY = h - 15 - 35;
+  const int pictureH = Rec_Img ? Rec_Img->height() : 0;
+  const int addBottom = buttonsY - 8 - (pictureH > 0 ? pictureH + 8 : 0);
+  int blockH = qMax(0, addBottom - CardTop);
+  if (m_blockLimit >= 0) blockH = qMin(blockH, m_blockLimit);
+  Layout_ADD->setGeometry(20, CardTop, qMax(0, w - 40), blockH);
+  const int aw = Layout_ADD->width();
+  m_rules[0]->setGeometry(0, 0, aw, 2);
+  m_rules[1]->setGeometry(0, 44, aw, 2);
+  Lab_Titulo->setGeometry(0, 4, aw, 38);
+  Lab_Informs->setGeometry(0, 52, aw, qMax(0, qMax(0, addBottom - CardTop) - 52));
+  if (Rec_Img) {
+    Rec_Img->setGeometry((w - 360) / 2, addBottom + 8, 360, pictureH);
+    Img_Tutorial->setGeometry(0, 0, 360, 170);
+  }
+  Rec_Back->move(20, buttonsY);
+  // Where the to-and-fro has it now, at the card's right edge.
+  const int offset = Anima_Rec_Vai_Volta_Next->Running() ? m_nextOffset : 0;
+  Rec_Next->move(w - 20 - Rec_Next->width() + offset, buttonsY);
+}
+
+void TutorialCard::play(StepButton *button, FloatAnimation *width, int to) {
+  if (button->width() == to && !width->Running()) return;
+  width->StartValue = button->width();
+  width->StopValue = to;
+  width->play(false);
+}
+
+void TutorialCard::openNext() {
+  Rec_Next->show();
+  play(Rec_Next, Anima_Rec_Next, m_nextWidth);
+}
+
+void TutorialCard::closeNext() { play(Rec_Next, Anima_Rec_Next, 0); }
+void TutorialCard::openBack() { play(Rec_Back, Anima_Rec_Back, 130); }
+void TutorialCard::closeBack() { play(Rec_Back, Anima_Rec_Back, 0); }
+
 // --- TutorialOverlay --------------------------------------------------------
 
 TutorialOverlay::TutorialOverlay(Screen *screen, const Options &options)
@@ -332,48 +422,22 @@ TutorialOverlay::TutorialOverlay(Screen *screen, const Options &options)
     Lay_Exemplo1->resize(355, 0);
   }
 
-  Rec_MSN = new MessageCard(this, QStringLiteral("Rec_MSN"), QStringLiteral("GradientAnimation2"), 500, m_animations);
-  Layout_Superior = new QWidget(Rec_MSN);
-  Layout_Superior->setObjectName(QStringLiteral("Layout_Superior"));
-  Rec_Superior = new RoundedRect(Layout_Superior, QStringLiteral("Rec_Superior"));
-  Rec_Superior->setFill(colors::DarkGrey);
-  Rec_Superior->setRadius(15);
-  Rec_Superior->hide();
-  Img_Superior = new SvgImage(QStringLiteral(":/app/emblem.svg"), Layout_Superior, QStringLiteral("Img_Superior"));
-  Img_Superior->setHitTestEnabled(false);
-
-  Layout_ADD = new QWidget(Rec_MSN);
-  Layout_ADD->setObjectName(QStringLiteral("Layout_ADD"));
-  Lab_Titulo = makeLabel(Layout_ADD, QStringLiteral("Lab_Titulo"), QString(), fonts::ui(25, true),
-                         colors::argb(colors::DarkBlue), Qt::AlignCenter);
-  Lab_Informs = makeLabel(Layout_ADD, QStringLiteral("Lab_Informs"), QString(), fonts::ui(20),
-                          colors::argb(colors::Ink), Qt::AlignHCenter | Qt::AlignTop);
-  Lab_Informs->setWordWrap(true);
-  for (int i = 0; i < 2; ++i) rule(Layout_ADD)->setObjectName(QStringLiteral("Line%1").arg(i + 1));
-
-  if (options.pictureStrip) {
-    Rec_Img = new RoundedRect(Rec_MSN, QStringLiteral("Rec_Img"));
-    Rec_Img->setFill(colors::White);
-    Rec_Img->resize(360, 0);
-    Img_Tutorial = new SvgImage(QString(), Rec_Img, QStringLiteral("Img_Tutorial"));
-    Img_Tutorial->setHitTestEnabled(false);
-    Anima_Rec_Img = m_animations.add(this, QStringLiteral("Anima_Rec_Img"), [this](double h) {
-      Rec_Img->resize(Rec_Img->width(), qRound(h));
-      layoutCard();
-    }, 500);
-    Anima_Rec_Img->StopValue = 170;
-  }
-
-  Rec_Next = new StepButton(Rec_MSN, QStringLiteral("Rec_Next"), QStringLiteral("Label17"), QStringLiteral("Image10"),
-                            QStringLiteral("Próximo"), StepButton::Arrow::Right);
-  Rec_Back = new StepButton(Rec_MSN, QStringLiteral("Rec_Back"), QStringLiteral("Label18"), QStringLiteral("Image11"),
-                            QStringLiteral("Voltar"), StepButton::Arrow::Left);
+  TutorialCard::Options card;
+  card.nextWidth = options.nextWidth;
+  card.pictureStrip = options.pictureStrip;
+  Rec_MSN = new TutorialCard(this, TutorialCard::OverlayNames, card, m_animations);
+  Layout_Superior = Rec_MSN->Layout_Superior;
+  Lab_Titulo = Rec_MSN->Lab_Titulo;
+  Lab_Informs = Rec_MSN->Lab_Informs;
+  Rec_Next = Rec_MSN->Rec_Next;
+  Rec_Back = Rec_MSN->Rec_Back;
+  Anima_Rec_Next = Rec_MSN->Anima_Rec_Next;
+  Anima_Rec_Vai_Volta_Next = Rec_MSN->Anima_Rec_Vai_Volta_Next;
+  Anima_Rec_Back = Rec_MSN->Anima_Rec_Back;
   Rec_Sair = new StepButton(this, QStringLiteral("Rec_Sair"), QStringLiteral("Label19"), QString(),
                             QStringLiteral("Sair"), StepButton::Arrow::None, 17);
   Rec_Click = new TutorialPointer(this, QStringLiteral("Rec_Click"), QStringLiteral("Image13"), QStringLiteral("Label20"));
   Rec_Click->setCaption(QStringLiteral("Click aqui!"));
-  Rec_Back->resize(0, 35);
-  Rec_Next->resize(options.nextWidth, 35);
 
   if (options.returnButton) {
     Rec_Voltar_Tuto = new StepButton(screen, QStringLiteral("Rec_Voltar_Tuto"), QStringLiteral("Label10"),
@@ -394,26 +458,8 @@ TutorialOverlay::TutorialOverlay(Screen *screen, const Options &options)
     connect(Rec_Voltar_Tuto, &RoundedRect::clicked, this, &TutorialOverlay::returnClicked);
   }
 
-  Anima_Rec_Next = m_animations.add(this, QStringLiteral("Anima_Rec_Next"), [this](double w) {
-    Rec_Next->resize(qRound(w), Rec_Next->height());
-    layoutCard();
-  }, 500);
-  Anima_Rec_Next->StopValue = options.nextWidth;
-  Anima_Rec_Vai_Volta_Next = m_animations.add(this, QStringLiteral("Anima_Rec_Vai_Volta_Next"), [this](double dx) {
-    m_nextOffset = qRound(dx);
-    Rec_Next->move(Rec_MSN->width() - 20 - Rec_Next->width() + m_nextOffset, Rec_Next->y());
-  }, 1000);
-  Anima_Rec_Vai_Volta_Next->StopValue = 5;
-  Anima_Rec_Vai_Volta_Next->AutoReverse = true;
-  Anima_Rec_Vai_Volta_Next->Loop = true;
-  Anima_Rec_Back = m_animations.add(this, QStringLiteral("Anima_Rec_Back"), [this](double w) {
-    Rec_Back->resize(qRound(w), Rec_Back->height());
-  }, 500);
-  Anima_Rec_Back->StopValue = 130;
-
   Anima_Rec_msn = m_animations.add(this, QStringLiteral("Anima_Rec_msn"), [this](double h) {
     Rec_MSN->resize(Rec_MSN->width(), qRound(h));
-    layoutCard();
   }, 500);
   Anima_Rec_msn_X = m_animations.add(this, QStringLiteral("Anima_Rec_msn_X"), [this](double x) {
     Rec_MSN->move(qRound(x), Rec_MSN->y());
@@ -458,7 +504,6 @@ TutorialOverlay::TutorialOverlay(Screen *screen, const Options &options)
   connect(Rec_Sair, &RoundedRect::clicked, this, &TutorialOverlay::exitClicked);
 
   screen->content()->installEventFilter(this);
-  Rec_MSN->installEventFilter(this);
   hide();
   followContent();
   centreCard(441, 333);
@@ -470,10 +515,8 @@ void TutorialOverlay::setVisible(bool visible) {
 }
 
 bool TutorialOverlay::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
-    if (watched == m_screen->content()) followContent();
-    if (watched == Rec_MSN && event->type() == QEvent::Resize) layoutCard();
-  }
+  if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && watched == m_screen->content())
+    followContent();
   return QWidget::eventFilter(watched, event);
 }
 
@@ -498,34 +541,6 @@ void TutorialOverlay::resizeEvent(QResizeEvent *e) {
     Rec_MSN->move(qMax(0, (width() - Rec_MSN->width()) / 2), Rec_MSN->y());
 }
 
-void TutorialOverlay::layoutCard() {
-  const int w = Rec_MSN->width();
-  const int h = Rec_MSN->height();
-  Layout_Superior->setGeometry(0, 0, w, CardTop);
-  Img_Superior->setGeometry((w - 120) / 2, 10, 120, 44);
-  Rec_Superior->setGeometry((w - 80) / 2, 8, 80, 46);
-  const int buttonsY = h - 15 - 35;
-  const int pictureH = Rec_Img ? Rec_Img->height() : 0;
-  const int addBottom = buttonsY - 8 - (pictureH > 0 ? pictureH + 8 : 0);
-  Layout_ADD->setGeometry(20, CardTop, qMax(0, w - 40), qMax(0, addBottom - CardTop));
-  const int aw = Layout_ADD->width();
-  const auto lines = Layout_ADD->findChildren<RoundedRect *>(QString(), Qt::FindDirectChildrenOnly);
-  if (lines.size() == 2) {
-    lines[0]->setGeometry(0, 0, aw, 2);
-    lines[1]->setGeometry(0, 44, aw, 2);
-  }
-  Lab_Titulo->setGeometry(0, 4, aw, 38);
-  Lab_Informs->setGeometry(0, 52, aw, qMax(0, Layout_ADD->height() - 52));
-  if (Rec_Img) {
-    Rec_Img->setGeometry((w - 360) / 2, addBottom + 8, 360, pictureH);
-    Img_Tutorial->setGeometry(0, 0, 360, 170);
-  }
-  Rec_Back->move(20, buttonsY);
-  // Where the to-and-fro has it now, at the card's right edge.
-  const int offset = Anima_Rec_Vai_Volta_Next->Running() ? m_nextOffset : 0;
-  Rec_Next->move(w - 20 - Rec_Next->width() + offset, buttonsY);
-}
-
 void TutorialOverlay::openAt(const QString &title, const QString &text) {
   m_screen->menu()->Rec_Sombra->show();
   m_screen->menu()->Rec_Sombra->raise();
@@ -540,9 +555,9 @@ void TutorialOverlay::openAt(const QString &title, const QString &text) {
     Anima_Exem->Stop();
     Lay_Exemplo1->resize(Lay_Exemplo1->width(), 0);
   }
-  if (Rec_Img) {
-    Anima_Rec_Img->Stop();
-    Rec_Img->resize(360, 0);
+  if (Rec_MSN->Rec_Img) {
+    Rec_MSN->Anima_Rec_Img->Stop();
+    Rec_MSN->Rec_Img->resize(360, 0);
   }
   Anima_Rec_Back->Stop();
   Rec_Back->resize(0, 35);
@@ -550,7 +565,7 @@ void TutorialOverlay::openAt(const QString &title, const QString &text) {
   Anima_Rec_Next->Stop();
   Rec_Next->resize(m_options.nextWidth, 35);
   Rec_Next->show();
-  layoutCard();
+  Rec_MSN->layoutContents();
   Anima_Rec_Vai_Volta_Next->Start();
 }
 
@@ -577,7 +592,7 @@ void TutorialOverlay::placeCard(int x, int y, int w, int h) {
   const int cx = qBound(0, x, qMax(0, width() - w));
   const int cy = qBound(0, y, qMax(0, height() - h));
   Rec_MSN->setGeometry(cx, cy, w, h);
-  layoutCard();
+  Rec_MSN->layoutContents();
 }
 
 void TutorialOverlay::centreCard(int w, int h) { placeCard((width() - w) / 2, (height() - h) / 2, w, h); }
@@ -645,30 +660,10 @@ void TutorialOverlay::stopPointerSwing() {
   Rec_Click->move(m_pointerX, Rec_Click->y());
 }
 
-void TutorialOverlay::openNext() {
-  Rec_Next->show();
-  Anima_Rec_Next->StartValue = Rec_Next->width();
-  Anima_Rec_Next->StopValue = m_options.nextWidth;
-  Anima_Rec_Next->play(false);
-}
-
-void TutorialOverlay::closeNext() {
-  Anima_Rec_Next->StartValue = Rec_Next->width();
-  Anima_Rec_Next->StopValue = 0;
-  Anima_Rec_Next->play(false);
-}
-
-void TutorialOverlay::openBack() {
-  Anima_Rec_Back->StartValue = Rec_Back->width();
-  Anima_Rec_Back->StopValue = 130;
-  Anima_Rec_Back->play(false);
-}
-
-void TutorialOverlay::closeBack() {
-  Anima_Rec_Back->StartValue = Rec_Back->width();
-  Anima_Rec_Back->StopValue = 0;
-  Anima_Rec_Back->play(false);
-}
+void TutorialOverlay::openNext() { Rec_MSN->openNext(); }
+void TutorialOverlay::closeNext() { Rec_MSN->closeNext(); }
+void TutorialOverlay::openBack() { Rec_MSN->openBack(); }
+void TutorialOverlay::closeBack() { Rec_MSN->closeBack(); }
 
 int TutorialOverlay::returnButtonX() const {
   // 68 from the window's right edge with the menu collapsed; the open menu

@@ -21,16 +21,6 @@ namespace tutorial {
 // The tutorial runs while the home screen's overlay is shown, even while the
 // home screen itself is hidden.
 bool running();
-// The "screen left" flag (Rec_Sair.Tag) of a screen that carries an overlay.
-int screenLeft(const Screen *screen);
-// Sets the flag on the seven screens that carry an overlay.
-void setScreensLeft(int value);
-// Marks the seven screens as left and stops every animation and timer of
-// their overlays ("Voltar à tutoria" closes, a hand-over to the planner is
-// called off); an overlay left open closes when its screen is next activated.
-void leaveEveryScreen();
-// The same, and the home overlay closes: the tutorial stops running.
-void endEverywhere();
 
 // The animations of one overlay, so that leaving can stop them all at once.
 class Animations {
@@ -128,6 +118,70 @@ class MessageCard : public RoundedRect {
   FloatAnimation *m_flash;
 };
 
+// The tutorial's card, on the home screen and on every overlay: a top strip
+// with the program's emblem (or a menu icon on a grey pill), the step's title
+// and text between two rules, an optional picture strip, and "Voltar" and
+// "Próximo" at the bottom, which open and close on their width while
+// "Próximo" moves to and fro.
+class TutorialCard : public MessageCard {
+  Q_OBJECT
+ public:
+  // The names the card's controls carry on their screen.
+  struct Names {
+    const char *card, *flash, *top, *picture, *pill, *block, *title, *text;
+    const char *next, *nextLabel, *nextImage, *back, *backLabel, *backImage;
+  };
+  static const Names OverlayNames;
+  struct Options {
+    int flashMs = 500;
+    int nextWidth = 130;
+    int nextSwing = 5;  // how far "Próximo" moves to and fro
+    bool pictureStrip = false;
+  };
+  TutorialCard(QWidget *parent, const Names &names, const Options &options, tutorial::Animations &animations);
+
+  // Places the card's contents for its size.
+  void layoutContents();
+  // The title and text block grows no higher than `height` (-1: as the card allows).
+  void limitBlock(int height);
+  // The picture of the top strip, with the grey pill behind a menu icon; an
+  // empty name shows the emblem.
+  void showPicture(const QString &resource, double rotation = 0);
+  static QString emblem();
+
+  void openNext();
+  void closeNext();
+  void openBack();
+  void closeBack();
+  int nextWidth() const { return m_nextWidth; }
+
+  QWidget *Layout_Superior = nullptr;
+  SvgImage *Img_Superior = nullptr;
+  RoundedRect *Rec_Superior = nullptr;
+  QWidget *Layout_ADD = nullptr;
+  QLabel *Lab_Titulo = nullptr;
+  QLabel *Lab_Informs = nullptr;
+  RoundedRect *Rec_Img = nullptr;
+  SvgImage *Img_Tutorial = nullptr;
+  StepButton *Rec_Next = nullptr;
+  StepButton *Rec_Back = nullptr;
+  FloatAnimation *Anima_Rec_Img = nullptr;
+  FloatAnimation *Anima_Rec_Next = nullptr;
+  FloatAnimation *Anima_Rec_Vai_Volta_Next = nullptr;
+  FloatAnimation *Anima_Rec_Back = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent *e) override;
+
+ private:
+  void play(StepButton *button, FloatAnimation *width, int to);
+
+  QWidget *m_rules[2] = {nullptr, nullptr};
+  int m_nextWidth;
+  int m_blockLimit = -1;
+  int m_nextOffset = 0;  // the to-and-fro's current offset of "Próximo"
+};
+
 // The overlay of a screen that takes part in the tutorial, over its content
 // area, with the standard card, buttons, pointer and example area. A screen
 // fills in its steps; the overlay knows no step.
@@ -136,7 +190,7 @@ class TutorialOverlay : public QWidget {
  public:
   struct Options {
     bool exampleArea = false;    // Lay_Exemplo1
-    bool pictureStrip = false;   // Rec_Img
+    bool pictureStrip = false;   // the card's Rec_Img
     bool returnButton = false;   // Rec_Voltar_Tuto, on the screen outside the overlay
     int nextWidth = 130;
   };
@@ -184,15 +238,11 @@ class TutorialOverlay : public QWidget {
   void setVisible(bool visible) override;
 
   RoundedRect *Rec_Fundo = nullptr;
-  MessageCard *Rec_MSN = nullptr;
+  // The card; its title, text, strip and buttons are also reached here.
+  TutorialCard *Rec_MSN = nullptr;
   QWidget *Layout_Superior = nullptr;
-  SvgImage *Img_Superior = nullptr;
-  RoundedRect *Rec_Superior = nullptr;
-  QWidget *Layout_ADD = nullptr;
   QLabel *Lab_Titulo = nullptr;
   QLabel *Lab_Informs = nullptr;
-  RoundedRect *Rec_Img = nullptr;
-  SvgImage *Img_Tutorial = nullptr;  // the picture inside Rec_Img
   StepButton *Rec_Next = nullptr;
   StepButton *Rec_Back = nullptr;
   StepButton *Rec_Sair = nullptr;
@@ -200,7 +250,6 @@ class TutorialOverlay : public QWidget {
   RoundedRect *Lay_Exemplo1 = nullptr;
   StepButton *Rec_Voltar_Tuto = nullptr;
 
-  FloatAnimation *Anima_Rec_Img = nullptr;
   FloatAnimation *Anima_Rec_Next = nullptr;
   FloatAnimation *Anima_Rec_Vai_Volta_Next = nullptr;
   FloatAnimation *Anima_Rec_Back = nullptr;
@@ -227,14 +276,12 @@ class TutorialOverlay : public QWidget {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  void layoutCard();
   void followContent();
 
   Screen *m_screen;
   Options m_options;
   tutorial::Animations m_animations;
   int m_pointerX = 0;
-  int m_nextOffset = 0;  // the to-and-fro's current offset of "Próximo"
 };
 
 }  // namespace kov

@@ -4,7 +4,6 @@
 #include "app/colors.h"
 #include "app/navigation.h"
 #include "app/screen.h"
-#include "app/tags.h"
 #include "charts/form6.h"
 #include "charts/form7.h"
 
@@ -98,7 +97,9 @@ void SchemeWait::comeBack() {
 // --- Results screen ---------------------------------------------------------
 
 ResultsTutorial::ResultsTutorial(TForm5 *form5)
-    : ScreenTutorial(form5, QStringLiteral("ResultsTutorial"), chartOptions()), m_form5(form5) {
+    : ScreenTutorial(form5, QStringLiteral("ResultsTutorial"), chartOptions()), m_form5(form5) {}
+
+void ResultsTutorial::build() {
   using namespace tutorial;
   TutorialOverlay *o = m_overlay;
   m_steps->setRows({
@@ -119,15 +120,15 @@ ResultsTutorial::ResultsTutorial(TForm5 *form5)
          o->Rec_Click->setArrowRight(false);
          o->openBack();
        }}
-          .pointing(Aim::Left, form5->menu()->entry(MenuEntry::Gr_Perfil), "Click aqui!", kPointerWidth),
+          .pointing(Aim::Left, m_form5->menu()->entry(MenuEntry::Gr_Perfil), "Click aqui!", kPointerWidth),
   });
   o->Rec_Next->label()->setText(QStringLiteral("Observar"));
   // The pointer keeps to "Gráfico Perfil" when the user opens or collapses the menu.
-  connect(form5->menu()->Anima_Menu, &FloatAnimation::Finish, this, [this] {
+  connect(m_form5->menu()->Anima_Menu, &FloatAnimation::Finish, this, [this] {
     if (m_steps->current() == ProximaPagina && m_overlay->Rec_Click->width() > 0)
       keepPointerAtMenu(ProximaPagina);
   });
-  form5->installEventFilter(this);
+  m_form5->installEventFilter(this);
 }
 
 bool ResultsTutorial::eventFilter(QObject *watched, QEvent *event) {
@@ -153,7 +154,9 @@ void ResultsTutorial::comeBack() {
 // --- Profile chart ----------------------------------------------------------
 
 ProfileTutorial::ProfileTutorial(TForm6 *form6)
-    : ScreenTutorial(form6, QStringLiteral("ProfileTutorial"), chartOptions()), m_form6(form6) {
+    : ScreenTutorial(form6, QStringLiteral("ProfileTutorial"), chartOptions()), m_form6(form6) {}
+
+void ProfileTutorial::build() {
   using namespace tutorial;
   TutorialOverlay *o = m_overlay;
   m_steps->setRows({
@@ -184,20 +187,20 @@ ProfileTutorial::ProfileTutorial(TForm6 *form6)
          m_form6->menu()->Rec_Sombra->hide();
          o->closeNext();
        }}
-          .pointing(Aim::Left, form6->menu()->entry(MenuEntry::Gr_CV), "Click aqui!", kPointerWidth),
+          .pointing(Aim::Left, m_form6->menu()->entry(MenuEntry::Gr_CV), "Click aqui!", kPointerWidth),
   });
   o->Rec_Next->label()->setText(QStringLiteral("Observar"));
   pointerOnScreen(o);
 
-  Arc1 = makeArc(form6->content(), QStringLiteral("Arc1"), colors::DarkBlue, 0);
-  Arc2 = makeArc(form6->content(), QStringLiteral("Arc2"), colors::DodgerBlue, 180);
+  Arc1 = makeArc(m_form6->content(), QStringLiteral("Arc1"), colors::DarkBlue, 0);
+  Arc2 = makeArc(m_form6->content(), QStringLiteral("Arc2"), colors::DodgerBlue, 180);
   Timer2 = o->animations().addTimer(this, QStringLiteral("Timer2"), 20);
   m_schemeWait = new SchemeWait(o, addWait(Timer2, Arc1, Arc2, kWaitMs, [this] { m_schemeWait->comeBack(); }));
 
   // Connected after the screen's own handler: the colours change first.
-  connect(form6->Circle1, &RoundedRect::clicked, m_schemeWait, &SchemeWait::start);
-  connect(form6->menu()->Anima_Menu, &FloatAnimation::Finish, this, &ProfileTutorial::refit);
-  for (QWidget *w : {static_cast<QWidget *>(form6->Circle1), static_cast<QWidget *>(form6->Chart2)})
+  connect(m_form6->Circle1, &RoundedRect::clicked, m_schemeWait, &SchemeWait::start);
+  connect(m_form6->menu()->Anima_Menu, &FloatAnimation::Finish, this, &ProfileTutorial::refit);
+  for (QWidget *w : {static_cast<QWidget *>(m_form6->Circle1), static_cast<QWidget *>(m_form6->Chart2)})
     w->installEventFilter(this);
 }
 
@@ -248,7 +251,9 @@ void ProfileTutorial::comeBack() {
 // --- CV chart ---------------------------------------------------------------
 
 CvTutorial::CvTutorial(TForm7 *form7)
-    : ScreenTutorial(form7, QStringLiteral("CvTutorial"), chartOptions()), m_form7(form7) {
+    : ScreenTutorial(form7, QStringLiteral("CvTutorial"), chartOptions()), m_form7(form7) {}
+
+void CvTutorial::build() {
   using namespace tutorial;
   TutorialOverlay *o = m_overlay;
   m_steps->setRows({
@@ -261,7 +266,7 @@ CvTutorial::CvTutorial(TForm7 *form7)
          // Back at the start, the screen counts as left: the next activation
          // closes the tutorial unless "Próximo" is pressed again.
          openAtFirstStep();
-         setTag(o->Rec_Sair, 1);
+         setLeft(true);
        }},
       {"Limitador de CV",
        "O software permite que você defina o CV desejado para a aplicação, apresentando sugestões de largura para "
@@ -274,7 +279,7 @@ CvTutorial::CvTutorial(TForm7 *form7)
          }
          // Moving on clears the mark that "Voltar" to the first step set, so
          // that a later activation (after the save dialog) does not end the tutorial.
-         setTag(o->Rec_Sair, 0);
+         setLeft(false);
          const QWidget *layout3 = m_form7->Layout3;
          o->move(o->x(), layout3->mapTo(m_form7, QPoint(0, 0)).y());
          fitHeight(o, layout3->height());
@@ -315,12 +320,12 @@ CvTutorial::CvTutorial(TForm7 *form7)
          m_form7->menu()->Rec_Sombra->hide();
          o->closeNext();
        }}
-          .pointing(Aim::Left, form7->menu()->entry(MenuEntry::Simula), "Click aqui!", kPointerWidth),
+          .pointing(Aim::Left, m_form7->menu()->entry(MenuEntry::Simula), "Click aqui!", kPointerWidth),
   });
   pointerOnScreen(o);
 
-  Arc1 = makeArc(form7->content(), QStringLiteral("Arc1"), colors::DarkBlue, 0);
-  Arc2 = makeArc(form7->content(), QStringLiteral("Arc2"), colors::DodgerBlue, 180);
+  Arc1 = makeArc(m_form7->content(), QStringLiteral("Arc1"), colors::DarkBlue, 0);
+  Arc2 = makeArc(m_form7->content(), QStringLiteral("Arc2"), colors::DodgerBlue, 180);
   Arc3 = makeArc(o->Layout_Superior, QStringLiteral("Arc3"), colors::DarkBlue, 0);
   Arc4 = makeArc(o->Layout_Superior, QStringLiteral("Arc4"), colors::DodgerBlue, 180);
   Timer2 = o->animations().addTimer(this, QStringLiteral("Timer2"), 20);
@@ -337,9 +342,9 @@ CvTutorial::CvTutorial(TForm7 *form7)
   Anima_Rec_Vai_Volta_Click_V->AutoReverse = true;
   Anima_Rec_Vai_Volta_Click_V->Loop = true;
 
-  connect(form7->Circle1, &RoundedRect::clicked, m_schemeWait, &SchemeWait::start);
-  connect(form7->menu()->Anima_Menu, &FloatAnimation::Finish, this, &CvTutorial::refit);
-  for (QWidget *w : {static_cast<QWidget *>(form7->Circle1), form7->Layout3, o->Layout_Superior})
+  connect(m_form7->Circle1, &RoundedRect::clicked, m_schemeWait, &SchemeWait::start);
+  connect(m_form7->menu()->Anima_Menu, &FloatAnimation::Finish, this, &CvTutorial::refit);
+  for (QWidget *w : {static_cast<QWidget *>(m_form7->Circle1), m_form7->Layout3, o->Layout_Superior})
     w->installEventFilter(this);
 }
 

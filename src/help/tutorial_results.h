@@ -38,6 +38,7 @@ class ResultsTutorial : public ScreenTutorial {
   explicit ResultsTutorial(TForm5 *form5);
 
  protected:
+  void build() override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void resetLook() override;
   void comeBack() override;
@@ -55,6 +56,7 @@ class ProfileTutorial : public ScreenTutorial {
   ClockTimer *Timer2 = nullptr;
 
  protected:
+  void build() override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void resetLook() override;
   void comeBack() override;
@@ -79,6 +81,7 @@ class CvTutorial : public ScreenTutorial {
   FloatAnimation *Anima_Rec_Vai_Volta_Click_V = nullptr;
 
  protected:
+  void build() override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void arrive() override;
   void activated() override;

@@ -98,7 +98,9 @@ RoundedRect *exampleButton(QWidget *panel, const QString &name, const QString &c
 SetupTutorial::SetupTutorial(TForm1 *form1)
     : ScreenTutorial(form1, QStringLiteral("SetupTutorial"),
                      TutorialOverlay::Options{/*exampleArea*/ true, /*pictureStrip*/ true}),
-      m_form1(form1) {
+      m_form1(form1) {}
+
+void SetupTutorial::build() {
   using namespace tutorial;
   const auto enter = [this](int index) { return [this, index](Arrival &a) { enterStep(index, a); }; };
   const auto holds = [this](int index) { return [this, index] { return holdForEmptyField(index); }; };
@@ -154,12 +156,12 @@ SetupTutorial::SetupTutorial(TForm1 *form1)
     Timer2->stop();
     m_steps->advance();
   });
-  m_overlay->Img_Tutorial->setResource(text(kFieldSteps[0].picture));
+  m_overlay->Rec_MSN->Img_Tutorial->setResource(text(kFieldSteps[0].picture));
 
   // The pointer at "Simular Agora" stands on the screen itself: the overlay
   // is hidden while it shows. Both animations place it from the tab each
   // frame, so it follows the tab when the window is resized.
-  Rec_Click_Simu = new TutorialPointer(form1, QStringLiteral("Rec_Click_Simu"), QStringLiteral("Image_Click_Simu"),
+  Rec_Click_Simu = new TutorialPointer(m_form1, QStringLiteral("Rec_Click_Simu"), QStringLiteral("Image_Click_Simu"),
                                        QStringLiteral("Label_Click_Simu"));
   Rec_Click_Simu->setCaption(QStringLiteral("Click aqui!"));
   Rec_Click_Simu->setArrowRight(true);
@@ -265,15 +267,15 @@ QLineEdit *SetupTutorial::exampleField(int index) const {
 }
 
 void SetupTutorial::showPicture(int index) {
-  if (index >= 1 && index <= kLastField) m_overlay->Img_Tutorial->setResource(text(kFieldSteps[index - 1].picture));
+  if (index >= 1 && index <= kLastField) m_overlay->Rec_MSN->Img_Tutorial->setResource(text(kFieldSteps[index - 1].picture));
 }
 
 void SetupTutorial::openPicture(int delayMs) {
-  tutorial::playFrom(m_overlay->Anima_Rec_Img, m_overlay->Rec_Img->height(), 170, delayMs);
+  tutorial::playFrom(m_overlay->Rec_MSN->Anima_Rec_Img, m_overlay->Rec_MSN->Rec_Img->height(), 170, delayMs);
 }
 
 void SetupTutorial::closePicture() {
-  tutorial::playFrom(m_overlay->Anima_Rec_Img, m_overlay->Rec_Img->height(), 0, 200);
+  tutorial::playFrom(m_overlay->Rec_MSN->Anima_Rec_Img, m_overlay->Rec_MSN->Rec_Img->height(), 0, 200);
 }
 
 void SetupTutorial::arrive() { collapseMenu(); }
@@ -283,7 +285,7 @@ void SetupTutorial::activated() { handOverToPlanner(); }
 void SetupTutorial::handOverToPlanner() {
   if (!tutorial::running() || !tutorial::exportHandsOver()) return;
   tutorial::exportHandedOver();
-  m_overlay->stopAll();
+  overlay()->stopAll();
   m_overlay->hide();
   m_form1->menu()->Rec_Sombra->show();
   m_form1->menu()->Rec_Sombra->raise();
@@ -308,12 +310,14 @@ void SetupTutorial::closePlannerPointer() {
 }
 
 void SetupTutorial::cancelHandOver() {
-  closePlannerPointer();
+  if (isBuilt()) closePlannerPointer();
   setBackground(Qt::white);
   tutorial::exportHandedOver();
 }
 
-bool SetupTutorial::plannerPointerOpen() const { return Rec_Click_Simu->width() == kSimuPointerWidth; }
+bool SetupTutorial::plannerPointerOpen() const {
+  return Rec_Click_Simu && Rec_Click_Simu->width() == kSimuPointerWidth;
+}
 
 void SetupTutorial::setBackground(Qt::GlobalColor colour) {
   QPalette pal = m_form1->palette();
@@ -417,8 +421,8 @@ void SetupTutorial::resetLook() {
   o->closePointer();
   o->Rec_Click->setArrowUp(false);
   o->Rec_Click->move(275, 141);
-  o->Rec_Img->resize(360, 0);
-  o->Img_Tutorial->setResource(text(kFieldSteps[0].picture));
+  o->Rec_MSN->Rec_Img->resize(360, 0);
+  o->Rec_MSN->Img_Tutorial->setResource(text(kFieldSteps[0].picture));
   Rectangle11->setCursor(Qt::ArrowCursor);
   Rectangle13->setCursor(Qt::ArrowCursor);
 }

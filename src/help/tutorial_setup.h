@@ -47,6 +47,7 @@ class SetupTutorial : public ScreenTutorial {
   FloatAnimation *Anima_Vai_Volta_Rec_CSimu = nullptr;
 
  protected:
+  void build() override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void arrive() override;
   void activated() override;

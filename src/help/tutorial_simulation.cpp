@@ -4,7 +4,6 @@
 #include "core/app/fonts.h"
 #include "app/navigation.h"
 #include "app/screens.h"
-#include "app/tags.h"
 #include "simulation/form8.h"
 
 #include <QEvent>
@@ -44,11 +43,13 @@ QRect inParent(const QWidget *w, const QWidget *parent) {
 SimulationTutorial::SimulationTutorial(TForm8 *form8)
     : ScreenTutorial(form8, QStringLiteral("SimulationTutorial"),
                      TutorialOverlay::Options{/*exampleArea*/ false, /*pictureStrip*/ false, /*returnButton*/ true}),
-      m_form8(form8) {
+      m_form8(form8) {}
+
+void SimulationTutorial::build() {
   using namespace tutorial;
   setRestingCard(kCardWidth, kCardHeight);
   const auto layersNext = [this] { return layerToolsOpen() ? AdicionarCamada : Esconder; };
-  QWidget *const layersButton = form8->Circle5;
+  QWidget *const layersButton = m_form8->Circle5;
   m_steps->setRows({
       {"Janela de Simulação",
        "Aqui, você pode testar diferentes larguras de trabalho e visualizar a sobreposição das aplicações.",
@@ -60,7 +61,7 @@ SimulationTutorial::SimulationTutorial(TForm8 *form8)
          setMenuShade(true);
          m_overlay->closeBack();
          setLayerTools(false);
-         setTag(m_overlay->Rec_Sair, 1);
+         setLeft(true);
        }},
       TutorialStep{"Larguras do teste",
        "Inicialmente, digite as larguras que você deseja testar. Observe que o software informa as três melhores "
@@ -70,13 +71,13 @@ SimulationTutorial::SimulationTutorial(TForm8 *form8)
          if (a.forward) {
            // Going on clears the mark that "Voltar" set, so that a dialog of a
            // later step does not end the tutorial when the screen is activated again.
-           setTag(m_overlay->Rec_Sair, 0);
+           setLeft(false);
            m_overlay->openBack();
            return;
          }
          collapseMenu();
          setMenuShade(true);
-       }}.pointing(Aim::Up, form8->Rectangle8, "Teste aqui!", kCaptionPointerWidth).over(Drawing),
+       }}.pointing(Aim::Up, m_form8->Rectangle8, "Teste aqui!", kCaptionPointerWidth).over(Drawing),
       TutorialStep{"Simular",
        "Para atualizar a simulação com as larguras escolhidas, utilize o botão azul acima dos campos preenchidos ou "
        "no menu lateral.",
@@ -85,9 +86,9 @@ SimulationTutorial::SimulationTutorial(TForm8 *form8)
          openMenu();
          setMenuShade(false);
        }}
-          .pointing(Aim::Up, form8->Rectangle9, "Teste aqui!", kCaptionPointerWidth)
+          .pointing(Aim::Up, m_form8->Rectangle9, "Teste aqui!", kCaptionPointerWidth)
           .over(Drawing)
-          .outlining({form8->Rectangle9, form8->menu()->ExtraButtonRect}),
+          .outlining({m_form8->Rectangle9, m_form8->menu()->ExtraButtonRect}),
       {"Explorar",
        "O software tem a funcionalidade de visualizar os valores simulados em cada posição. Basta passar o mouse "
        "sobre a simulação. Experimente!",
@@ -98,12 +99,12 @@ SimulationTutorial::SimulationTutorial(TForm8 *form8)
        }},
       TutorialStep{"Salvar", "No canto superior direito, há a possibilidade de salvar a simulação como uma imagem.",
                    Following, UsersTurn}
-          .pointing(Aim::Up, form8->Circle2, "", kArrowPointerWidth)
+          .pointing(Aim::Up, m_form8->Circle2, "", kArrowPointerWidth)
           .over(BelowButtons),
       TutorialStep{"Linha média",
                    "Neste botão, você ativa uma linha que demonstra, a partir da média, a posição de uma "
                    "distribuição totalmente homogênea."}
-          .pointing(Aim::Up, form8->Circle3, "", kArrowPointerWidth)
+          .pointing(Aim::Up, m_form8->Circle3, "", kArrowPointerWidth)
           .over(BelowButtons),
       TutorialStep{"Ativar camadas",
        "Aqui é possível ativar as ferramentas de camadas, permitindo importar até duas camadas individualmente.",
@@ -132,7 +133,7 @@ SimulationTutorial::SimulationTutorial(TForm8 *form8)
          if (a.forward) setLayerTools(true);
          else setMenuShade(true);
        }}
-          .pointing(Aim::Up, form8->Img_Bandeira, "", kArrowPointerWidth)
+          .pointing(Aim::Up, m_form8->Img_Bandeira, "", kArrowPointerWidth)
           .over(BelowButtons),
       TutorialStep{"Atualizar cor",
        "Para customizar a simulação, clique na cor da camada, selecione uma nova cor/transparência e atualize no "
@@ -141,16 +142,16 @@ SimulationTutorial::SimulationTutorial(TForm8 *form8)
        [this](Arrival &a) {
          if (!a.forward) m_overlay->openNext();
        }}
-          .pointing(Aim::Right, form8->Rectangle13, "Teste aqui!")
+          .pointing(Aim::Right, m_form8->Rectangle13, "Teste aqui!")
           .over(LeftOfLegend)
-          .outlining({form8->Rectangle14}),
+          .outlining({m_form8->Rectangle14}),
       TutorialStep{"Exportar", "Para ir à próxima página, no menu lateral, selecione a função exportação.", Nowhere,
                    Preceding, nullptr,
        [this](Arrival &) {
          setMenuShade(false);
          m_overlay->closeNext();
        }}
-          .pointing(Aim::Left, form8->menu()->entry(MenuEntry::EXP), "Click aqui!"),
+          .pointing(Aim::Left, m_form8->menu()->entry(MenuEntry::EXP), "Click aqui!"),
   });
   connect(m_steps, &TutorialEngine::entered, this, &SimulationTutorial::arrange);
   TutorialOverlay *o = m_overlay;
@@ -181,15 +182,15 @@ SimulationTutorial::SimulationTutorial(TForm8 *form8)
   Anima_Rec_Vai_Volta_Click_Y->AutoReverse = true;
   Anima_Rec_Vai_Volta_Click_Y->Loop = true;
 
-  Contorno_Rectangle9 = outlineOf(form8->Rectangle9);
-  Contorno_Rec_Simular = outlineOf(form8->menu()->ExtraButtonRect);
-  Contorno_Rectangle14 = outlineOf(form8->Rectangle14);
+  Contorno_Rectangle9 = outlineOf(m_form8->Rectangle9);
+  Contorno_Rec_Simular = outlineOf(m_form8->menu()->ExtraButtonRect);
+  Contorno_Rectangle14 = outlineOf(m_form8->Rectangle14);
 
   // The steps follow their controls when the window, the menu, the top panel
   // or the layer tools move them.
-  for (QWidget *w : std::initializer_list<QWidget *>{form8->Layout1, form8->Layout3, form8->Layout6, form8->Circle2, form8->Circle3,
-                                                      form8->Circle5, form8->Img_Bandeira, form8->Rectangle8,
-                                                      form8->Rectangle13, form8->menu()->entry(MenuEntry::EXP)})
+  for (QWidget *w : std::initializer_list<QWidget *>{m_form8->Layout1, m_form8->Layout3, m_form8->Layout6, m_form8->Circle2, m_form8->Circle3,
+                                                      m_form8->Circle5, m_form8->Img_Bandeira, m_form8->Rectangle8,
+                                                      m_form8->Rectangle13, m_form8->menu()->entry(MenuEntry::EXP)})
     w->installEventFilter(this);
 
 }

@@ -21,6 +21,7 @@ class SimulationTutorial : public ScreenTutorial {
   RunningOutline *Contorno_Rectangle14 = nullptr;
 
  protected:
+  void build() override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void arrive() override;
   void resetLook() override;

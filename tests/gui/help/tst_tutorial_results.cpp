@@ -380,7 +380,7 @@ void TestTutorialResults::atencaoMovesOnToSimulacaoByItself() {
   programClock::advance(20);
   QCOMPARE(o->Lab_Titulo->text(), QStringLiteral("Simulação"));
   QCOMPARE(o->Lab_Informs->text(), QStringLiteral("Abra o menu lateral e ative a janela de simulação."));
-  QVERIFY(!cv()->Arc3->isVisible());
+  QVERIFY(!cv()->Arc3 || !cv()->Arc3->isVisible());
   QVERIFY(!o->Timer1->isActive());
   QVERIFY(!form7()->menu()->Rec_Sombra->isVisible());
   QCOMPARE(o->Rec_Click->caption()->text(), QStringLiteral("Click aqui!"));
@@ -395,7 +395,7 @@ void TestTutorialResults::atencaoMovesOnToSimulacaoByItself() {
   QCOMPARE(o->Rec_Next->width(), 130);
   programClock::advance(8000);
   QCOMPARE(o->Lab_Titulo->text(), QStringLiteral("Salvar e alterar cor"));
-  QVERIFY(!cv()->Arc3->isVisible());
+  QVERIFY(!cv()->Arc3 || !cv()->Arc3->isVisible());
 }
 
 void TestTutorialResults::backToTheCvFirstStepMarksTheScreenUntilNext_data() {
@@ -463,7 +463,7 @@ void TestTutorialResults::sairEndsTheTutorialEverywhere() {
     QCOMPARE(tutorial::screenLeft(s), 1);
   programClock::advance(10000);
   QVERIFY(!o->isVisible());
-  QVERIFY(!cv()->Arc3->isVisible());
+  QVERIFY(!cv()->Arc3 || !cv()->Arc3->isVisible());
 
   // No screen opens its overlay any more.
   Screen *here = currentScreen();
@@ -471,7 +471,8 @@ void TestTutorialResults::sairEndsTheTutorialEverywhere() {
     if (here->menu()->currentEntry() == entry) continue;
     click(here->menu()->entry(entry));
     here = currentScreen();
-    QVERIFY(!here->findChild<TutorialOverlay *>(QString(), Qt::FindDirectChildrenOnly)->isVisible());
+    const auto *overlay = here->findChild<TutorialOverlay *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(!overlay || !overlay->isVisible());
     QVERIFY(!here->menu()->Rec_Sombra->isVisible());
   }
 }

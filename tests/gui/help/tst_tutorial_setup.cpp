@@ -116,8 +116,8 @@ void TestTutorialSetup::arrivalFromHomeOpensTheSetupOverlay() {
   QCOMPARE(o->Lab_Titulo->text(), QStringLiteral("Número de coletores"));
   QCOMPARE(o->Lay_Exemplo1->height(), 500);
   QCOMPARE(o->Rec_MSN->size(), QSize(400, 500));
-  QCOMPARE(o->Rec_Img->height(), 170);
-  QCOMPARE(o->Img_Tutorial->resource(), QStringLiteral(":/tutorial/img_ncol.svg"));
+  QCOMPARE(o->Rec_MSN->Rec_Img->height(), 170);
+  QCOMPARE(o->Rec_MSN->Img_Tutorial->resource(), QStringLiteral(":/tutorial/img_ncol.svg"));
   QCOMPARE(setup()->Label_Exemplo->text(), QStringLiteral("Montar Teste de Campo"));
   QCOMPARE(setup()->Edit4->text(), QStringLiteral("25"));
   QCOMPARE(setup()->Edit2->placeholderText(), QStringLiteral("Número de Repetições"));
@@ -221,11 +221,11 @@ void TestTutorialSetup::stepsPointAtTheirControl() {
     QVERIFY(o->rect().contains(o->Rec_MSN->geometry()));
     QVERIFY(!inWindow(o->Lay_Exemplo1).intersects(inWindow(o->Rec_MSN)));
     if (!steps[i].picture.isEmpty()) {
-      QCOMPARE(o->Img_Tutorial->resource(), steps[i].picture);
-      QCOMPARE(o->Rec_Img->height(), 170);
+      QCOMPARE(o->Rec_MSN->Img_Tutorial->resource(), steps[i].picture);
+      QCOMPARE(o->Rec_MSN->Rec_Img->height(), 170);
       QVERIFY(static_cast<QWidget *>(steps[i].target)->hasFocus());
     } else {
-      QCOMPARE(o->Rec_Img->height(), 0);
+      QCOMPARE(o->Rec_MSN->Rec_Img->height(), 0);
       QCOMPARE(o->Rec_MSN->height(), 330);
     }
     if (i < values.size()) type(static_cast<QLineEdit *>(steps[i].target), values[i]);
@@ -242,7 +242,7 @@ void TestTutorialSetup::stepsPointAtTheirControl() {
     click(o->Rec_Back);
     QCOMPARE(o->Lab_Titulo->text(), steps[i].title);
     if (steps[i].target != t->Rectangle12) verifyPointerOn(o->Rec_Click, steps[i].target, steps[i].title);
-    if (!steps[i].picture.isEmpty()) QCOMPARE(o->Img_Tutorial->resource(), steps[i].picture);
+    if (!steps[i].picture.isEmpty()) QCOMPARE(o->Rec_MSN->Img_Tutorial->resource(), steps[i].picture);
   }
   QCOMPARE(o->Rec_Next->width(), 130);
   QCOMPARE(o->Rec_MSN->height(), 500);
@@ -298,6 +298,8 @@ void TestTutorialSetup::gridTurnThenInterpolar() {
   programClock::advance(20);
   QVERIFY(!o->isVisible());
   QVERIFY(!grid()->Timer2->isActive());
+  // Typing goes to the grid's first field.
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form2()->massField(1, 1)));
   QVERIFY(o->Rec_Voltar_Tuto->isVisible());
   QCOMPARE(o->Rec_Voltar_Tuto->width(), 204);
   QCOMPARE(qAbs(o->Rec_Voltar_Tuto->x() - returnX) <= 4, true);
@@ -369,7 +371,7 @@ void TestTutorialSetup::sairEndsTheTutorialEverywhere() {
   for (Screen *s : {static_cast<Screen *>(form1()), static_cast<Screen *>(form2()), screenNamed("Form5")})
     QCOMPARE(tutorial::screenLeft(s), 1);
   QVERIFY(!setup()->Timer2->isActive());
-  QVERIFY(!grid()->Timer2->isActive());
+  QVERIFY(!grid()->Timer2 || !grid()->Timer2->isActive());
   programClock::advance(10000);
   QVERIFY(!setupOverlay()->isVisible());
   QVERIFY(!gridOverlay()->isVisible());

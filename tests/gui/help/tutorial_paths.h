@@ -94,7 +94,7 @@ inline bool isOpen(const QWidget *button) { return button && button->isVisible()
 // The control the current step of `screen`'s tutorial asks the user to click,
 // as its row names it; null when the step names none.
 inline QWidget *stepTarget(Screen *screen) {
-  const auto *t = screen ? screen->findChild<ScreenTutorial *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  auto *t = screen ? screen->findChild<ScreenTutorial *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
   const int index = t ? t->steps()->current() : -1;
   return index >= 0 ? t->steps()->row(index).target : nullptr;
 }
