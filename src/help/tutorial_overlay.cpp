@@ -483,6 +483,16 @@ TutorialOverlay::TutorialOverlay(Screen *screen, const Options &options)
   }, 1000);
   Anima_Rec_Vai_Volta_Click->AutoReverse = true;
   Anima_Rec_Vai_Volta_Click->Loop = true;
+  Anima_Rec_Desliza_Click = m_animations.add(this, QStringLiteral("Anima_Rec_Desliza_Click"), [this](double x) {
+    Rec_Click->move(qRound(x), Rec_Click->y());
+  }, 500);
+  Anima_Rec_Vai_Volta_Click_V = m_animations.add(this, QStringLiteral("Anima_Rec_Vai_Volta_Click_V"), [this](double dy) {
+    Rec_Click->move(Rec_Click->x(), m_pointerRestingY + qRound(dy));
+  }, 1000);
+  Anima_Rec_Vai_Volta_Click_V->StartValue = -4;
+  Anima_Rec_Vai_Volta_Click_V->StopValue = 4;
+  Anima_Rec_Vai_Volta_Click_V->AutoReverse = true;
+  Anima_Rec_Vai_Volta_Click_V->Loop = true;
 
   if (Lay_Exemplo1) {
     Anima_Exem = m_animations.add(this, QStringLiteral("Anima_Exem"), [this](double h) {
@@ -658,6 +668,15 @@ void TutorialOverlay::startPointerSwing(int amplitude) {
 void TutorialOverlay::stopPointerSwing() {
   Anima_Rec_Vai_Volta_Click->Stop();
   Rec_Click->move(m_pointerX, Rec_Click->y());
+}
+
+void TutorialOverlay::startPointerBob() { Anima_Rec_Vai_Volta_Click_V->Start(); }
+
+void TutorialOverlay::slidePointer(int fromX, int toX) { tutorial::playFrom(Anima_Rec_Desliza_Click, fromX, toX); }
+
+void TutorialOverlay::stopUpPointer() {
+  Anima_Rec_Desliza_Click->Stop();
+  Anima_Rec_Vai_Volta_Click_V->Stop();
 }
 
 void TutorialOverlay::openNext() { Rec_MSN->openNext(); }

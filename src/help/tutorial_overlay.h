@@ -217,6 +217,14 @@ class TutorialOverlay : public QWidget {
   void closePointer();
   void startPointerSwing(int amplitude = 4);
   void stopPointerSwing();
+  // The pointer under a control, its arrow pointing up at it: it bobs up and
+  // down around its resting top (restarted by startPointerBob) and slides
+  // along x from one control to the next.
+  void setPointerRestingY(int y) { m_pointerRestingY = y; }
+  int pointerRestingY() const { return m_pointerRestingY; }
+  void startPointerBob();
+  void slidePointer(int fromX, int toX);
+  void stopUpPointer();
 
   void openNext();
   void closeNext();
@@ -259,6 +267,8 @@ class TutorialOverlay : public QWidget {
   FloatAnimation *Anima_Rec_Abre_Click = nullptr;
   FloatAnimation *Anima_Rec_Move_Click = nullptr;
   FloatAnimation *Anima_Rec_Vai_Volta_Click = nullptr;
+  FloatAnimation *Anima_Rec_Desliza_Click = nullptr;
+  FloatAnimation *Anima_Rec_Vai_Volta_Click_V = nullptr;
   FloatAnimation *Anima_Exem = nullptr;
   FloatAnimation *Anima_Tuto = nullptr;
   FloatAnimation *Anima_Rec_Abre_Voltar = nullptr;
@@ -282,6 +292,7 @@ class TutorialOverlay : public QWidget {
   Options m_options;
   tutorial::Animations m_animations;
   int m_pointerX = 0;
+  int m_pointerRestingY = 0;
 };
 
 }  // namespace kov

@@ -285,7 +285,7 @@ void CvTutorial::build() {
          fitHeight(o, layout3->height());
          pointUpAt(m_form7->Edit1, true);
          // The card keeps clear of the pointer, which reaches into the chart area.
-         const int belowPointer = m_pointerY + 4 + TutorialPointer::Height + 6 - o->y();
+         const int belowPointer = o->pointerRestingY() + 4 + TutorialPointer::Height + 6 - o->y();
          o->moveCard(o->Rec_MSN->x(), qMax((layout3->height() - o->Rec_MSN->height()) / 2, belowPointer));
          o->openBack();
        }},
@@ -332,16 +332,6 @@ void CvTutorial::build() {
   m_schemeWait = new SchemeWait(o, addWait(Timer2, Arc1, Arc2, kWaitMs, [this] { m_schemeWait->comeBack(); }));
   m_atencaoWait = addWait(o->Timer1, Arc3, Arc4, kWaitMs, [this] { m_steps->go(Simulacao); });
 
-  Anima_Rec_Desliza_Click = o->animations().add(this, QStringLiteral("Anima_Rec_Desliza_Click"), [this](double x) {
-    m_overlay->Rec_Click->move(qRound(x), m_overlay->Rec_Click->y());
-  }, 500);
-  Anima_Rec_Vai_Volta_Click_V = o->animations().add(this, QStringLiteral("Anima_Rec_Vai_Volta_Click_V"),
-                                                    [this](double dy) {
-    m_overlay->Rec_Click->move(m_overlay->Rec_Click->x(), m_pointerY + qRound(dy));
-  }, 1000);
-  Anima_Rec_Vai_Volta_Click_V->AutoReverse = true;
-  Anima_Rec_Vai_Volta_Click_V->Loop = true;
-
   connect(m_form7->Circle1, &RoundedRect::clicked, m_schemeWait, &SchemeWait::start);
   connect(m_form7->menu()->Anima_Menu, &FloatAnimation::Finish, this, &CvTutorial::refit);
   for (QWidget *w : {static_cast<QWidget *>(m_form7->Circle1), m_form7->Layout3, o->Layout_Superior})
@@ -366,7 +356,7 @@ void CvTutorial::refit() {
   TutorialOverlay *o = m_overlay;
   if (o->isHidden() || o->Anima_Tuto->Running() || m_schemeWait->isRunning()) return;
   const bool pointing = o->Rec_Click->width() > 0 && !o->Anima_Rec_Abre_Click->Running() &&
-                        !Anima_Rec_Desliza_Click->Running();
+                        !o->Anima_Rec_Desliza_Click->Running();
   const QWidget *layout3 = m_form7->Layout3;
   switch (m_steps->current()) {
     case Limitador:
@@ -409,12 +399,12 @@ void CvTutorial::pointUpAt(const QWidget *target, bool animate) {
   p->setArrowUp(true);
   const QRect r(target->mapTo(m_form7, QPoint(0, 0)), target->size());
   const int x = r.center().x() - p->arrowImage()->geometry().center().x();
-  m_pointerY = r.bottom() + 6;  // clear of the control at the top of its bob
+  m_overlay->setPointerRestingY(r.bottom() + 6);  // clear of the control at the top of its bob
   if (animate && p->width() > 0) {
-    tutorial::playFrom(Anima_Rec_Desliza_Click, p->x(), x);
+    m_overlay->slidePointer(p->x(), x);
     return;
   }
-  p->move(x, m_pointerY);
+  p->move(x, m_overlay->pointerRestingY());
   p->show();
   p->raise();
   if (animate) {
@@ -423,14 +413,11 @@ void CvTutorial::pointUpAt(const QWidget *target, bool animate) {
   } else {
     p->resize(kPointerWidth, TutorialPointer::Height);
   }
-  Anima_Rec_Vai_Volta_Click_V->StartValue = -4;
-  Anima_Rec_Vai_Volta_Click_V->StopValue = 4;
-  if (!Anima_Rec_Vai_Volta_Click_V->Running()) Anima_Rec_Vai_Volta_Click_V->Start();
+  if (!m_overlay->Anima_Rec_Vai_Volta_Click_V->Running()) m_overlay->startPointerBob();
 }
 
 void CvTutorial::stopUpPointer() {
-  Anima_Rec_Desliza_Click->Stop();
-  Anima_Rec_Vai_Volta_Click_V->Stop();
+  m_overlay->stopUpPointer();
   m_overlay->Rec_Click->setArrowUp(false);
 }
 

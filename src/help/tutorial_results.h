@@ -77,8 +77,6 @@ class CvTutorial : public ScreenTutorial {
   ArcSpinner *Arc1 = nullptr, *Arc2 = nullptr;  // beside the round chart buttons
   ArcSpinner *Arc3 = nullptr, *Arc4 = nullptr;  // in the card's header
   ClockTimer *Timer2 = nullptr;
-  FloatAnimation *Anima_Rec_Desliza_Click = nullptr;
-  FloatAnimation *Anima_Rec_Vai_Volta_Click_V = nullptr;
 
  protected:
   void build() override;
@@ -98,7 +96,6 @@ class CvTutorial : public ScreenTutorial {
   TForm7 *m_form7;
   SchemeWait *m_schemeWait = nullptr;
   tutorial::SpinWait *m_atencaoWait = nullptr;
-  int m_pointerY = 0;  // the up-pointing pointer's resting top
 };
 
 }  // namespace kov

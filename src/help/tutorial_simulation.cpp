@@ -171,16 +171,6 @@ void SimulationTutorial::build() {
   }, 500, QEasingCurve::InOutCirc);
   Anima_Tuto_Area->StopValue = 1;
   connect(Anima_Tuto_Area, &FloatAnimation::Finish, this, &SimulationTutorial::place);
-  Anima_Rec_Move_Click_X = animations.add(this, QStringLiteral("Anima_Rec_Move_Click_X"), [this](double x) {
-    m_overlay->Rec_Click->move(qRound(x), m_overlay->Rec_Click->y());
-  }, 500);
-  Anima_Rec_Vai_Volta_Click_Y = animations.add(this, QStringLiteral("Anima_Rec_Vai_Volta_Click_Y"), [this](double dy) {
-    m_overlay->Rec_Click->move(m_overlay->Rec_Click->x(), m_pointerY + qRound(dy));
-  }, 1000);
-  Anima_Rec_Vai_Volta_Click_Y->StartValue = -4;
-  Anima_Rec_Vai_Volta_Click_Y->StopValue = 4;
-  Anima_Rec_Vai_Volta_Click_Y->AutoReverse = true;
-  Anima_Rec_Vai_Volta_Click_Y->Loop = true;
 
   Contorno_Rectangle9 = outlineOf(m_form8->Rectangle9);
   Contorno_Rec_Simular = outlineOf(m_form8->menu()->ExtraButtonRect);
@@ -262,15 +252,15 @@ void SimulationTutorial::place() {
 void SimulationTutorial::placeUpPointer(int index) {
   const TutorialStep &row = m_steps->row(index);
   TutorialPointer *pointer = m_overlay->Rec_Click;
-  if (!row.target || Anima_Rec_Move_Click_X->Running()) return;
+  if (!row.target || m_overlay->Anima_Rec_Desliza_Click->Running()) return;
   const QRect r = inParent(row.target, m_overlay);
   // The arrow's tip just below the control's centre: the arrow stands left of
   // a caption, or alone in the middle.
   const int arrowCentre = *row.caption ? 28 : row.pointerWidth / 2;
   // Never above the overlay, which would cut it off: "Simular Projeto" lies
   // inside the fields' panel, whose lower edge the overlay leaves free.
-  m_pointerY = qMax(r.bottom() + 4, 0);
-  pointer->move(r.center().x() - arrowCentre, m_pointerY);
+  m_overlay->setPointerRestingY(qMax(r.bottom() + 4, 0));
+  pointer->move(r.center().x() - arrowCentre, m_overlay->pointerRestingY());
 }
 
 void SimulationTutorial::aimPointer(int index, bool animate) {
@@ -282,8 +272,7 @@ void SimulationTutorial::aimPointer(int index, bool animate) {
   const bool sameAim = row.aim == m_aim && pointer->width() > 0 && pointer->caption()->text() == caption;
   m_aim = row.aim;
   if (row.aim == Aim::None) {
-    Anima_Rec_Vai_Volta_Click_Y->Stop();
-    Anima_Rec_Move_Click_X->Stop();
+    o->stopUpPointer();
     o->closePointer();
     return;
   }
@@ -291,13 +280,13 @@ void SimulationTutorial::aimPointer(int index, bool animate) {
     if (sameAim && animate) {
       // Along the button row: the pointer slides to the next control.
       const int from = pointer->x();
-      Anima_Rec_Move_Click_X->Stop();
+      o->Anima_Rec_Desliza_Click->Stop();
       placeUpPointer(index);
-      tutorial::playFrom(Anima_Rec_Move_Click_X, from, pointer->x());
+      o->slidePointer(from, pointer->x());
       return;
     }
     o->closePointer();
-    Anima_Rec_Move_Click_X->Stop();
+    o->Anima_Rec_Desliza_Click->Stop();
     pointer->setArrowRight(false);
     pointer->setCaption(caption);
     pointer->setArrowUp(true);
@@ -305,11 +294,10 @@ void SimulationTutorial::aimPointer(int index, bool animate) {
     pointer->raise();
     placeUpPointer(index);
     tutorial::playFrom(o->Anima_Rec_Abre_Click, 0, row.pointerWidth, animate ? 1000 : 0);
-    Anima_Rec_Vai_Volta_Click_Y->Start();
+    o->startPointerBob();
     return;
   }
-  Anima_Rec_Vai_Volta_Click_Y->Stop();
-  Anima_Rec_Move_Click_X->Stop();
+  o->stopUpPointer();
   if (!sameAim) o->closePointer();
   pointer->setArrowUp(false);
   pointer->setCaption(caption);
@@ -365,7 +353,7 @@ void SimulationTutorial::arrive() {
 void SimulationTutorial::stepAside() {
   TutorialOverlay *o = m_overlay;
   Anima_Tuto_Area->Stop();
-  Anima_Rec_Vai_Volta_Click_Y->Stop();
+  o->Anima_Rec_Vai_Volta_Click_V->Stop();
   o->closePointer();
   m_aim = tutorial::Aim::None;
   o->hide();

@@ -43,11 +43,8 @@ class SimulationTutorial : public ScreenTutorial {
 
   TForm8 *m_form8;
   FloatAnimation *Anima_Tuto_Area = nullptr;
-  FloatAnimation *Anima_Rec_Move_Click_X = nullptr;
-  FloatAnimation *Anima_Rec_Vai_Volta_Click_Y = nullptr;
   QRect m_areaFrom;
   tutorial::Aim m_aim = tutorial::Aim::None;  // how the pointer points now
-  int m_pointerY = 0;    // the up pointer's resting y, around which it swings
   bool m_placePending = false;
 };
 
