@@ -207,7 +207,7 @@ class ScreenTutorial;
 namespace tutorial {
 // The tutorial of a screen that carries an overlay, or null.
 ScreenTutorial *tutorialOf(const Screen *screen);
-// The "screen left" flag (Rec_Sair.Tag) of a screen that carries an overlay.
+// The "screen left" flag of a screen that carries an overlay: 1 when left.
 int screenLeft(const Screen *screen);
 // Sets the flag on the seven screens that carry an overlay.
 void setScreensLeft(int value);

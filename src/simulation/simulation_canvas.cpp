@@ -229,8 +229,8 @@ void SimulationCanvas::updateSceneRect() {
   // Texto1 stays at the top, centred over the visible width.
   QGraphicsItem *title = m_controls.value(QStringLiteral("Texto1"));
   title->setPos(std::floor(contentWidth() / 2 - title->boundingRect().width() / 2), 10);
-  QRectF bounds;
-  for (const SimulationElement &e : m_elements) bounds |= sceneBoundsOf(e);
+  // The rectangles' item stands at the origin: its bounds are in the scene's terms.
+  QRectF bounds = m_rectangles->boundingRect();
   for (const auto *item : std::as_const(m_controls))
     if (item->isVisible()) bounds |= item->sceneBoundingRect();
   // The drawing starts at the left edge unless a wide pattern reaches past it,
