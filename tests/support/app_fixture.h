@@ -11,6 +11,8 @@
 #include "dialog_support.h"
 #include "kov_test_support.h"
 
+#include <QTest>
+
 namespace kov::test {
 
 class AppFixture {
@@ -27,6 +29,13 @@ class AppFixture {
     programClock::setStepped(false);
   }
   Screens &s() { return screens(); }
+  // The main window active, so that key presses reach it; at `size` when one
+  // is given. False when the window never became active.
+  static bool activateWindow(QSize size = QSize()) {
+    if (size.isValid()) screens().window->resize(size);
+    screens().window->activateWindow();
+    return QTest::qWaitForWindowActive(screens().window);
+  }
 
   ScriptedServices dialogs;
   TempDataFolder folder;

@@ -84,9 +84,7 @@ class TestAccessibility : public QObject {
  private Q_SLOTS:
   void init() {
     m_app = std::make_unique<AppFixture>();
-    screens().window->resize(1000, 600);
-    screens().window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(screens().window));
+    QVERIFY(AppFixture::activateWindow({1000, 600}));
   }
   void cleanup() { m_app.reset(); }
 
@@ -247,8 +245,7 @@ void TestAccessibility::tabFollowsReadingOrder() {
     showScreen(static_cast<Screen *>(root));
     // The home screen's menu as built, collapsed; the others open.
     static_cast<Screen *>(root)->menu()->applyState(window == QLatin1String("Form_Inc") ? 1 : 0);
-    screens().window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(screens().window));
+    QVERIFY(AppFixture::activateWindow());
   }
   auto *first = root->findChild<QWidget *>(order.first());
   QVERIFY(first && first->isVisible());

@@ -68,9 +68,7 @@ void TestKeyboardWorkflow::tenTraysFromTheHomeScreenToTheReportPreview() {
   AppFixture app;
   QVERIFY(installReportTemplate());  // as installed with the program
   const Screens &s = screens();
-  s.window->resize(1000, 600);
-  s.window->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(s.window));
+  QVERIFY(AppFixture::activateWindow({1000, 600}));
 
   // Home: the side menu's "Adicionar Dados".
   QVERIFY(focused());

@@ -85,8 +85,7 @@ class TstTestFiles : public QObject {
  private Q_SLOTS:
   void init() {
     m_app = new AppFixture;
-    screens().window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(screens().window));
+    QVERIFY(AppFixture::activateWindow());
   }
   void cleanup() { delete m_app; }
 
@@ -147,8 +146,7 @@ class TstTestFiles : public QObject {
   void restartAfterCrash() {
     destroyScreens();
     startProgram();
-    screens().window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(screens().window));
+    QVERIFY(AppFixture::activateWindow());
   }
 
   AppFixture *m_app = nullptr;

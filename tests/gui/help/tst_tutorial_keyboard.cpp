@@ -45,9 +45,7 @@ class TestTutorialKeyboard : public QObject {
  private Q_SLOTS:
   void init() {
     m_app = std::make_unique<AppFixture>();
-    screens().window->resize(1000, 600);
-    screens().window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(screens().window));
+    QVERIFY(AppFixture::activateWindow({1000, 600}));
   }
   void cleanup() { m_app.reset(); }
   void homeStepsByKeys();

@@ -400,8 +400,7 @@ void TestForm8::colourPickersPreviewAndAdopt() {
 
 void TestForm8::escapeClosesTheColourPicker() {
   TForm8 *f = show();
-  m_app->s().window->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(m_app->s().window));
+  QVERIFY(m_app->activateWindow());
   click(f->Rectangle14);
   QVERIFY(f->Rectangle17->isVisible());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -616,8 +615,7 @@ void TestForm8::simulateButtonStandsAboveTheWidthFields() {
   }
   QVERIFY(f->Rectangle8->rect().contains(f->Rectangle9->geometry()));
   // Tab reads it in the same order: the button, then the fields.
-  m_app->s().window->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(m_app->s().window));
+  QVERIFY(m_app->activateWindow());
   f->Rectangle9->setFocus(Qt::TabFocusReason);
   QStringList order;
   for (int i = 0; i < 3; ++i) {
