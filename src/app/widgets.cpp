@@ -19,6 +19,8 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 #include <QTextDocumentFragment>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QVBoxLayout>
 #include <QXmlStreamReader>
 
@@ -501,6 +503,47 @@ QSvgRenderer *sharedRenderer(const QString &resource) {
   return renderer;
 }
 
+// Where a picture goes inside a control of `size`: as large as fits, keeping
+// its aspect ratio, centred.
+QRectF pictureTarget(QSizeF picture, QSizeF size) {
+  picture.scale(size, Qt::KeepAspectRatio);
+  return QRectF((size.width() - picture.width()) / 2, (size.height() - picture.height()) / 2, picture.width(),
+                picture.height());
+}
+
+// Pictures are drawn ahead one after another on a single worker, which ends
+// once they are done, freeing the fonts it loaded.
+QThreadPool *pictureWorker() {
+  static QPointer<QThreadPool> pool;
+  if (!pool) {
+    pool = new QThreadPool(QCoreApplication::instance());
+    pool->setMaxThreadCount(1);
+    pool->setExpiryTimeout(0);
+  }
+  return pool;
+}
+
+// The picture drawn as the control draws it, on its own renderer (this runs on
+// a worker). A null image when some pixel is not opaque.
+QImage renderOpaquePicture(const QString &resource, QSize size, qreal pixelRatio) {
+  QSvgRenderer renderer(resource);
+  if (!renderer.isValid()) return QImage();
+  QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(pixelRatio);
+  image.fill(Qt::transparent);
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&p, pictureTarget(renderer.defaultSize(), size));
+  }
+  for (int y = 0; y < image.height(); ++y) {
+    const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(line[x]) != 255) return QImage();
+  }
+  return image;
+}
+
 }  // namespace
 
 SvgImage::SvgImage(const QString &resource, QWidget *parent, const QString &name) : QWidget(parent) {
@@ -509,8 +552,19 @@ SvgImage::SvgImage(const QString &resource, QWidget *parent, const QString &name
   setResource(resource);
 }
 
+SvgImage::~SvgImage() { dropPrerendered(); }
+
+// The worker uses the application's fonts, so a drawing under way is waited
+// for rather than left running past the screens; one not begun is skipped.
+void SvgImage::dropPrerendered() {
+  m_prerendered.cancel();
+  m_prerendered.waitForFinished();
+  m_prerendered = QFuture<QImage>();
+}
+
 void SvgImage::setResource(const QString &resource) {
   m_resource = resource;
+  dropPrerendered();
   // Parsed when first shown or measured: pictures of screens not yet visited
   // cost nothing at start-up.
   m_renderer = nullptr;
@@ -540,21 +594,41 @@ QSize SvgImage::sizeHint() const {
   return svg->isValid() ? svg->defaultSize() : QSize(32, 32);
 }
 
+void SvgImage::prerender() {
+  dropPrerendered();
+  if (m_resource.isEmpty() || size().isEmpty()) return;
+  m_prerendered = QtConcurrent::run(pictureWorker(), renderOpaquePicture, m_resource, size(), devicePixelRatioF());
+}
+
+// The copy is used only where it gives the very pixels the renderer would:
+// same size and pixel ratio, no rotation, whole pixels of the device.
+bool SvgImage::paintPrerendered(QPainter &p) {
+  if (!m_prerendered.isValid() || m_rotation != 0) return false;
+  // Waits for the worker if it is still drawing: less than drawing again.
+  const QImage image = m_prerendered.result();
+  const QTransform device = p.deviceTransform();
+  if (image.isNull() || image.deviceIndependentSize() != QSizeF(size()) ||
+      image.devicePixelRatio() != p.device()->devicePixelRatioF() || device.type() > QTransform::TxTranslate ||
+      device.dx() != std::round(device.dx()) || device.dy() != std::round(device.dy())) {
+    return false;
+  }
+  p.drawImage(QPointF(0, 0), image);
+  return true;
+}
+
 void SvgImage::paintEvent(QPaintEvent *) {
-  if (!m_renderer) m_renderer = sharedRenderer(m_resource);
-  if (!m_renderer->isValid()) return;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  QSizeF size = m_renderer->defaultSize();
-  size.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
-  const QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(),
-                      size.height());
-  if (m_rotation != 0) {
-    p.translate(rect().center());
-    p.rotate(m_rotation);
-    p.translate(-rect().center());
+  if (!paintPrerendered(p)) {
+    if (!m_renderer) m_renderer = sharedRenderer(m_resource);
+    if (!m_renderer->isValid()) return;
+    if (m_rotation != 0) {
+      p.translate(rect().center());
+      p.rotate(m_rotation);
+      p.translate(-rect().center());
+    }
+    m_renderer->render(&p, pictureTarget(m_renderer->defaultSize(), size()));
   }
-  m_renderer->render(&p, target);
   if (m_focusRing && hasFocus()) {
     // Over the picture, which may fill the whole control (banners).
     p.resetTransform();

@@ -11,6 +11,8 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
+#include <QFuture>
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -141,6 +143,7 @@ class SvgImage : public QWidget {
   Q_OBJECT
  public:
   explicit SvgImage(const QString &resource, QWidget *parent = nullptr, const QString &name = QString());
+  ~SvgImage() override;
   void setResource(const QString &resource);
   QString resource() const { return m_resource; }
   void setRotation(double degrees);
@@ -150,6 +153,11 @@ class SvgImage : public QWidget {
   void click();
   // Clicks pass through to the widget below (decorative pictures).
   void setHitTestEnabled(bool on);
+  // Draws the picture at the control's present size on a worker thread, so
+  // that its first paint is a copy of pixels. Only a picture that covers its
+  // whole control with opaque pixels uses the copy: it then looks the same
+  // whatever is behind it. Any other picture is drawn as before.
+  void prerender();
   QSize sizeHint() const override;
 
  Q_SIGNALS:
@@ -167,8 +175,12 @@ class SvgImage : public QWidget {
   void focusOutEvent(QFocusEvent *e) override;
 
  private:
+  bool paintPrerendered(QPainter &p);
+  void dropPrerendered();
+
   QString m_resource;
   QSvgRenderer *m_renderer = nullptr;
+  QFuture<QImage> m_prerendered;
   double m_rotation = 0;
   bool m_clickable = false;
   bool m_focusRing = false;

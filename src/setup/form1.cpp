@@ -209,6 +209,10 @@ TForm1::TForm1(QWidget *parent)
   Image_Par =
       makeDecoration(box, QStringLiteral("Image_Par"), QStringLiteral(":/setup/collectors_even.svg"), QSize(300, 160));
   Image_Par->move(17, 275);
+  // The two pictures draw 29 numbers between them, the screen's heaviest
+  // paint; drawn ahead, the screen opens within a frame.
+  Image_Impar->prerender();
+  Image_Par->prerender();
   const struct {
     QLabel **label;
     const char *name, *text;
