@@ -20,8 +20,9 @@ int main() {
   for (int c = 1; c <= n; ++c) profile[std::size_t(c)] = 5 + 4 * std::sin(c * 0.07) + (c % 7) * 0.13;
   double slowest = 0;
   double slowestWidth = 0;
-  // 25 cm trays: 0,13 m is half a tray, 500 m ten times the row.
-  for (const double width : {0.13, 0.4, 1.1, 5.35, 11.0, 24.9, 50.0, 120.3, 500.0}) {
+  // 25 cm trays: 0,13 m is half a tray, 500 m ten times the row (the widest
+  // width and the two beside it stay within it).
+  for (const double width : {0.13, 0.4, 1.1, 5.35, 11.0, 24.9, 50.0, 120.3, 499.8}) {
     std::vector<double> times;
     double sink = 0;
     for (int run = 0; run < 21; ++run) {

@@ -277,7 +277,7 @@ double collectorScale(int n) {
   return 1.5;
 }
 
-double maxSimulationWidth(int n, int trayWidthCm) { return 10.0 * n * trayWidthCm / 100.0; }
+double maxSimulationWidth(int n, int trayWidthCm) { return double(kWidestPatternInRows) * n * trayWidthCm / 100.0; }
 
 SimulationGeometry computeGeometry(const SimulationInputs &in) {
   SimulationGeometry g;

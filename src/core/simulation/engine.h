@@ -78,6 +78,7 @@ double collectorScale(int n);
 // The widest application width the screen simulates, in metres: ten times
 // the width the test's trays cover. A wider pattern (a typing slip such as
 // 9999 m) would make a drawing hundreds of thousands of pixels wide.
+inline constexpr int kWidestPatternInRows = 10;
 double maxSimulationWidth(int n, int trayWidthCm);
 SimulationGeometry computeGeometry(const SimulationInputs &inputs);
 

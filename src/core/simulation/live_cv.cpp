@@ -2,6 +2,7 @@
 
 #include "core/analysis/overlap.h"
 #include "core/app/numbers.h"
+#include "core/simulation/engine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +62,7 @@ double continuousAt(const std::vector<double> &profile, int N, double k, double 
 
 PatternWindows overlapWindowsAtWidth(int N, double k, const std::vector<double> &profile) {
   PatternWindows w;
-  if (N < 1 || !std::isfinite(k) || int(profile.size()) <= N) return w;
+  if (N < 1 || !std::isfinite(k) || k > double(kWidestPatternInRows) * N || int(profile.size()) <= N) return w;
   const long long m = std::llround(k);
   if (m < 1) return w;
   const int M = centreCollector(N);

@@ -24,7 +24,9 @@ struct PatternWindow {
 };
 
 // The three windows at a width of `trays` tray widths (any positive number);
-// empty windows (count 0) when the width is under half a tray or not finite.
+// empty windows (count 0) when the width is under half a tray, not finite or
+// wider than the simulation draws (ten times the row: a slip such as 1e9 m
+// would otherwise sample a billion points).
 struct PatternWindows {
   PatternWindow direito, esquerdo, continuo;
 };

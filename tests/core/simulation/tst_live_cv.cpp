@@ -96,6 +96,10 @@ void TestLiveCv::widthsWithoutAWindowGiveNothing() {
   // A width far beyond the row: the passes leave gaps, the CV is still taken.
   s = simulatedCvs(kWorked, 5, 50, 10, 10, 10);
   QVERIFY(s.direito && s.direito->cv > 100);
+  // Ten times the row (25 m) is the widest the simulation draws; beyond it,
+  // and at a slip such as 1e9 m, there is no figure (nor a billion points).
+  s = simulatedCvs(kWorked, 5, 50, 25, 25.01, 1e9);
+  QVERIFY(s.direito && !s.esquerdo && !s.continuo);
   QVERIFY(!simulatedCvs(kWorked, 5, 0, 1, 1, 1).direito);
 }
 
