@@ -324,6 +324,13 @@ QString TForm8::invalidWidthNotice() {
   return QStringLiteral("As larguras de simulação devem ser números em metros.");
 }
 
+QString TForm8::negativeWidthNotice() { return QStringLiteral("As larguras de simulação não podem ser negativas."); }
+
+QString TForm8::trayWidthNotice() {
+  return QStringLiteral("Para simular, a largura de coletor na tela de cadastro deve ser um número inteiro de "
+                        "1 cm ou mais.");
+}
+
 QString TForm8::widthLimitNotice(double limit) {
   return QStringLiteral("As larguras de simulação devem ser de no máximo %1 m, dez vezes a largura "
                         "coberta pelos coletores do teste.")
@@ -347,6 +354,12 @@ std::optional<SimulationInputs> TForm8::readInputs(bool notify) {
   in.sizes = VertScrollBox1->controlSizes();
   // Without collectors nothing is drawn, whatever the width fields hold.
   if (in.n == 0) return in;
+  // Every width in pixels is divided by the tray width: a setup field emptied
+  // or set to 0 after the analysis must not send the drawing to infinity.
+  if (in.trayWidth < 1) {
+    if (notify) raiseNotice(trayWidthNotice());
+    return std::nullopt;
+  }
   double *widths[] = {&in.widthAD, &in.widthAE, &in.widthC};
   QLineEdit *edits[] = {Edit1, Edit2, Edit3};
   for (int i = 0; i < 3; ++i) {
@@ -357,8 +370,12 @@ std::optional<SimulationInputs> TForm8::readInputs(bool notify) {
     }
     *widths[i] = *w;
   }
-  // A slip such as 9999 m would make a drawing, and the picture saved for the
-  // report, hundreds of thousands of pixels wide.
+  // A slip such as 9999 m, or -9999 m, would make a drawing, and the picture
+  // saved for the report, hundreds of thousands of pixels wide.
+  if (in.widthAD < 0 || in.widthAE < 0 || in.widthC < 0) {
+    if (notify) raiseNotice(negativeWidthNotice());
+    return std::nullopt;
+  }
   const double limit = maxSimulationWidth(in.n, in.trayWidth);
   if (in.widthAD > limit || in.widthAE > limit || in.widthC > limit) {
     if (notify) raiseNotice(widthLimitNotice(limit));
@@ -701,9 +718,8 @@ QImage TForm8::wholePicture() {
 }
 
 bool TForm8::Salvar_Simulacao(const QString &fileName) {
-  const QImage picture = wholePicture();
   try {
-    writeImage(picture, fileName);
+    writeImage(wholePicture(), fileName);
   } catch (const FileError &e) {
     services().message(pictureFailure(fileName, e.message()));
     return false;
@@ -724,8 +740,12 @@ void TForm8::Rec_EXPClick() {
   DataFolder::ensureFolders();
   // The report's picture is encoded on a worker; the report waits for it.
   const QString path = DataFolder::simulationSnapshotPath();
-  writePictureInBackground(wholePicture(), path,
-                           [path](const QString &reason) { return pictureFailure(path, reason); });
+  try {
+    writePictureInBackground(wholePicture(), path,
+                             [path](const QString &reason) { return pictureFailure(path, reason); });
+  } catch (const FileError &e) {
+    services().message(pictureFailure(path, e.message()));
+  }
   Trocar_Tela(this, targetOf(MenuEntry::EXP));
 }
 

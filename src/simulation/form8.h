@@ -56,9 +56,13 @@ class TForm8 : public Screen {
   void Img_BandeiraClick();
   void Rec_EXPClick();
 
-  // The text of the notice shown when a width field does not hold a number.
+  // The notices of a drawing that cannot be made: a width field that does not
+  // hold a number, a width beyond ten times the test or below 0, a setup tray
+  // width under 1 cm.
   static QString invalidWidthNotice();
   static QString widthLimitNotice(double limitMetres);
+  static QString negativeWidthNotice();
+  static QString trayWidthNotice();
 
   QWidget *Layout1 = nullptr;  // the content area right of the side menu
 

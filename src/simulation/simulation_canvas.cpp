@@ -1,5 +1,7 @@
 #include "simulation/simulation_canvas.h"
 
+#include "core/app/image_file.h"
+
 #include <QFont>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -242,8 +244,11 @@ void SimulationCanvas::updateSceneRect() {
 
 QImage SimulationCanvas::renderWhole(const QList<QWidget *> &overlays) const {
   const QRectF source = m_scene->sceneRect();
+  // Refused before the allocation: memory is often promised lazily, so a
+  // picture of millions of pixels a side would only fail once painted.
+  checkPictureSize(source.size().toSize());
   QImage image(source.size().toSize(), QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) return image;  // too large to allocate: the writer refuses it
+  if (image.isNull()) return image;  // no memory left: the writer refuses it
   image.fill(Qt::white);
   QPainter painter(&image);
   m_scene->render(&painter, QRectF(QPointF(0, 0), source.size()), source);

@@ -43,7 +43,9 @@ class SimulationCanvas : public QGraphicsView {
   // Width of the visible area: the drawing is centred in it.
   double contentWidth() const;
   // The whole drawing (not only the visible part) on white, with the overlay
-  // widgets that lie over the drawing painted where they are shown.
+  // widgets that lie over the drawing painted where they are shown. Raises
+  // FileError, before anything is allocated, for a drawing too large to be
+  // written as a picture; a null image when memory runs out all the same.
   QImage renderWhole(const QList<QWidget *> &overlays = {}) const;
   // Where a point of the drawing is on the screen, and back.
   QPoint viewportPointOf(const QPointF &scenePoint) const;

@@ -46,6 +46,8 @@ class TestForm8 : public QObject {
   void widthFieldsNormaliseTheDecimalMark();
   void widthThatIsNotANumberDrawsNothing();
   void widthAboveTenTimesTheTestIsRefused();
+  void drawingThatCannotBeMadeIsRefused_data();
+  void drawingThatCannotBeMadeIsRefused();
   void simulateAndActivationRulesPickTheLayers();
   void meanLineSwitchReturnsToTheProjectView();
   void layerToolsImportAndReset();
@@ -182,6 +184,39 @@ void TestForm8::widthAboveTenTimesTheTestIsRefused() {
   click(f->Rectangle9);
   QCOMPARE(Aviso(), QString());
   QVERIFY(f->VertScrollBox1->elementNames() != before);
+}
+
+// A negative width, or a setup tray width changed to one that cannot divide
+// (after the analysis), leaves the drawing as it was, with a notice, and its
+// picture can still be saved.
+void TestForm8::drawingThatCannotBeMadeIsRefused_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("notice");
+  const QString negative = QStringLiteral("As larguras de simulação não podem ser negativas.");
+  const QString trayWidth = QStringLiteral(
+      "Para simular, a largura de coletor na tela de cadastro deve ser um número inteiro de 1 cm ou mais.");
+  QTest::newRow("negative A. Esquerdo") << "Edit2" << "-0,2" << negative;
+  QTest::newRow("far negative Contínuo") << "Edit3" << "-1e9" << negative;
+  QTest::newRow("tray width 0") << "Edit_LarguraCol" << "0" << trayWidth;
+  QTest::newRow("tray width emptied") << "Edit_LarguraCol" << "" << trayWidth;
+}
+
+void TestForm8::drawingThatCannotBeMadeIsRefused() {
+  QFETCH(QString, field);
+  QFETCH(QString, text);
+  QFETCH(QString, notice);
+  TForm8 *f = show();
+  const QStringList before = f->VertScrollBox1->elementNames();
+  const QSize shown = f->VertScrollBox1->renderWhole().size();
+  QLineEdit *edit = field == "Edit_LarguraCol" ? m_app->s().Form1->Edit_LarguraCol : f->findChild<QLineEdit *>(field);
+  edit->setText(text);
+  click(f->Rectangle9);
+  QCOMPARE(Aviso(), notice);
+  QCOMPARE(f->VertScrollBox1->elementNames(), before);
+  const QString picture = m_app->folder.dir.filePath("simulacao.png");
+  QVERIFY(f->Salvar_Simulacao(picture));
+  QCOMPARE(QImage(picture).size(), shown);
 }
 
 void TestForm8::simulateAndActivationRulesPickTheLayers() {
@@ -595,9 +630,14 @@ void TestForm8::simulatedCvIsTheTablesAtItsWidths() {
   QCOMPARE(f->Lab_CV_Simulado3->accessibleDescription(),
            "Contínuo na largura de 1" + point + "8 m: CV de 3" + point + "64 % e massa média sobreposta de 5" +
                point + "5 g por coletor.");
-  // A width that is not a number yet shows no figure.
-  f->Edit1->setText("x");
-  QCOMPARE(f->Lab_CV_Simulado1->text(), QStringLiteral("Alternado Direito: CV —\nmédia — por coletor"));
+  // A width that is not a number yet, or one far beyond what is simulated
+  // (5 trays of 50 cm: 25 m), shows no figure.
+  for (const QString &text : {QStringLiteral("x"), QStringLiteral("1e9"), "25" + point + "1"}) {
+    f->Edit1->setText(text);
+    QCOMPARE(f->Lab_CV_Simulado1->text(), QStringLiteral("Alternado Direito: CV —\nmédia — por coletor"));
+  }
+  f->Edit1->setText("25");
+  QVERIFY(!f->Lab_CV_Simulado1->text().contains(QStringLiteral("—")));
   // Beside the drawing: inside the drawing area, clear of the first pass.
   const QRect panel = f->Rec_CV_Simulado->geometry();
   QVERIFY(f->VertScrollBox1->rect().contains(panel));
