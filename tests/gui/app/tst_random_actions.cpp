@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace kov;
 using kov::test::AppFixture;
 
@@ -77,6 +79,9 @@ class TestRandomActions : public QObject {
     QList<QWidget *> windows;
     for (QWidget *w : QApplication::topLevelWidgets())
       if (w->isVisible()) windows << w;
+    // topLevelWidgets() comes from a hash: sorted, a start value replays the same walk.
+    std::sort(windows.begin(), windows.end(),
+              [](const QWidget *a, const QWidget *b) { return pathOf(a) < pathOf(b); });
     return windows;
   }
 
