@@ -13,9 +13,7 @@
 #include "app/services.h"
 #include "app/tags.h"
 #include "app/widgets.h"
-#include "setup/form1.h"
-#include "setup/form2.h"
-#include "simulation/form8.h"
+#include "core/app/test_document.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -143,8 +141,6 @@ void TForm5::FormShow() {
   });
 }
 
-CvLimitSetting TForm5::currentLimit() const { return m_limit ? m_limit() : CvLimitSetting(); }
-
 void TForm5::Montar_Tabela() {
   UpdateBracket bracket(VertScrollBox1);
   // Also when the computation fails: the cells are gone then.
@@ -152,18 +148,17 @@ void TForm5::Montar_Tabela() {
   for (CellColumn *column : columns()) column->clearCells();
   // A computation that fails leaves an empty table and nothing for the other
   // screens to show.
-  m_analysis = Analysis();
-  m_analysis = analyse(currentTest(), currentLimit());
+  document().analyse();
 
   const QColor black = colors::argb(colors::Black);
   CellColumn *targets[6] = {Rec_Coletor, Rec_Larg, Rec_Direito, Rec_Esquerdo, Rec_Continuo, Rec_Peso};
-  for (const OverlapRow &row : m_analysis.rows) {
+  for (const OverlapRow &row : analysis().rows) {
     const QString index = QString::number(row.k);  // cell names, not user text
     for (int i = 0; i < 6; ++i)
       Criar_Texto(targets[i], prefixes[i] + index, row.texts[i], kCellMargin, kCellHeight, black);
   }
 
-  const int n = m_analysis.rows.size();
+  const int n = analysis().rows.size();
   const int height = static_cast<int>(std::ceil(n * kRowHeight));
   for (CellColumn *column : columns()) column->setFixedHeight(height);
   GridPanelLayout1->setMinimumHeight(m_headerHeight + height);
@@ -187,28 +182,21 @@ TableCell *TForm5::cell(const QString &prefix, int k) const {
   return findDirectChild<TableCell>(column, name);
 }
 
-void TForm5::Gravar_Resultados() { screens().DataModule11->replaceRows(resultRows(m_analysis)); }
+const Analysis &TForm5::analysis() const { return document().analysis(); }
+
+void TForm5::Gravar_Resultados() { screens().DataModule11->replaceRows(resultRows(analysis())); }
 
 void TForm5::Selec_Result() {
-  TForm8 *form8 = screens().Form8;
-  QLabel *labels[3] = {form8->Label1, form8->Label2, form8->Label3};
-  QLineEdit *edits[3] = {form8->Edit1, form8->Edit2, form8->Edit3};
-
-  for (Pattern p : kPatterns) labels[patternIndex(p)]->setText(bestWidthLabelStart(p));
+  // The document chose the best widths with the CV chart's limit; they are
+  // stored here and the first of each pattern becomes its simulation width.
   screens().DataModule11->resetBestWidths();
-  selectBestWidths(m_analysis, currentLimit());
-  if (m_analysis.limitError) throw ConversionError(*m_analysis.limitError);
+  if (analysis().limitError) throw ConversionError(*analysis().limitError);
+  document().useSuggestedWidths();
 
-  // Applied in the order found, each width stored as it is applied, so a
-  // failing statement leaves the widths before it in place.
-  const BestWidthSelection &selection = m_analysis.selection;
-  for (const BestWidthFind &find : selection.finds) {
-    const int i = patternIndex(find.pattern);
-    labels[i]->setText(find.label);
-    if (find.rank == 1) edits[i]->setText(find.text);
+  // Stored in the order found, so a failing statement leaves the widths
+  // before it in place.
+  for (const BestWidthFind &find : analysis().selection.finds)
     screens().DataModule11->setBestWidth(find.pattern, find.rank, find.width);
-  }
-  for (Pattern p : kPatterns) labels[patternIndex(p)]->setText(selection.labels[patternIndex(p)]);
 }
 
 void TForm5::Salvar_CV() {

@@ -32,23 +32,21 @@ class TForm5 : public Screen {
   void Montar_Tabela();
   // Stores one database row per table row, replacing the rows stored before.
   void Gravar_Resultados();
-  // Chooses the best widths of the analysis shown (with the CV limit of the
-  // limit source) and writes them to Form8 and the database.
+  // Stores the best widths of the analysis shown in the database (the
+  // document chose them with the CV chart's limit); a limit that is no
+  // number is raised.
   void Selec_Result();
   // Stores the largest CV of the table; reports every problem in a message box.
   void Salvar_CV();
 
-  // The analysis the table shows (empty before the first results, and after
-  // a computation that failed).
-  const Analysis &analysis() const { return m_analysis; }
+  // The analysis the table shows: the document's (empty before the first
+  // results, and after a computation that failed).
+  const Analysis &analysis() const;
 
   // Rows of the table as built (the number of Lab_Coletor cells).
   int tableRows() const;
   // The cell `prefix` + k ("Lab_CVAD", 12), or nullptr when it does not exist.
   TableCell *cell(const QString &prefix, int k) const;
-  // Where Selec_Result reads the CV limit: the CV chart's field and switches,
-  // connected when the screens are created. Without a source there is no limit.
-  void setLimitSource(std::function<CvLimitSetting()> source) { m_limit = std::move(source); }
 
   RoundedRect *Rectangle1 = nullptr;
   QLabel *Label8 = nullptr;
@@ -64,10 +62,7 @@ class TForm5 : public Screen {
 
  private:
   QList<CellColumn *> columns() const;
-  CvLimitSetting currentLimit() const;
 
-  Analysis m_analysis;
-  std::function<CvLimitSetting()> m_limit;
   int m_headerHeight = 38;
 };
 

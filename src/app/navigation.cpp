@@ -51,26 +51,10 @@ std::optional<Gate> gateOf(MenuEntry entry) {
   }
 }
 
-QObject *entryOn(const char *screen, MenuEntry entry) {
-  Screen *s = screenNamed(QLatin1String(screen));
-  return s ? s->menu()->entry(entry) : nullptr;
-}
-
-QObject *gateControl(Gate gate) {
-  switch (gate) {
-    case Gate::Resultados: return entryOn("Form5", MenuEntry::Resultados);
-    case Gate::GrPerfil: return entryOn("Form6", MenuEntry::Gr_Perfil);
-    case Gate::GrCV: return entryOn("Form7", MenuEntry::Gr_CV);
-    case Gate::Simula: return entryOn("Form8", MenuEntry::Simula);
-    case Gate::EXP: return entryOn("Form9", MenuEntry::EXP);
-  }
-  return nullptr;
-}
-
 }  // namespace
 
-int gateFlag(Gate gate) { return tagOf(gateControl(gate)); }
-void setGateFlag(Gate gate, int value) { setTag(gateControl(gate), value); }
+int gateFlag(Gate gate) { return document().workflow().gate(gate); }
+void setGateFlag(Gate gate, int value) { document().setGate(gate, value); }
 
 int arrivalFlag() { return tagOf(screenNamed(QStringLiteral("Form1"))); }
 void setArrivalFlag(int value) { setTag(screenNamed(QStringLiteral("Form1")), value); }

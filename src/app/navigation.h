@@ -3,6 +3,7 @@
 // the shared flags, and the switch itself.
 
 #include "app/side_menu.h"
+#include "core/app/test_document.h"
 
 #include <QString>
 #include <optional>
@@ -11,9 +12,8 @@ namespace kov {
 
 class Screen;
 
-// The flags that gate the side-menu entries; each lives in the Tag of the
-// entry control on its target screen (Form5.Rec_Resultados.Tag, ...).
-enum class Gate { Resultados, GrPerfil, GrCV, Simula, EXP };
+// The flags that gate the side-menu entries, kept in the test document's
+// workflow (Gate).
 int gateFlag(Gate gate);
 void setGateFlag(Gate gate, int value);
 

@@ -11,6 +11,7 @@
 #include "app/test_files.h"
 #include "app/widgets.h"
 #include "app/workflow.h"
+#include "core/app/test_document.h"
 #include "charts/chart_support.h"
 #include "charts/form6.h"
 #include "charts/form7.h"
@@ -26,12 +27,14 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QScopeGuard>
+#include <memory>
 #include <utility>
 
 namespace kov {
 
 namespace {
 Screens g_screens;
+std::unique_ptr<TestDocument> g_document;
 
 bool isKitButton(const QWidget *w) {
   auto *rect = qobject_cast<const RoundedRect *>(w);
@@ -69,13 +72,8 @@ ScreenWindow::ScreenWindow(QWidget *parent) : QWidget(parent) {
   // Saving and opening test files, from whichever screen is shown.
   addTestFileShortcuts(this);
 
-  // The title marks unsaved changes of the test, and a changed test is written
-  // to the working copy; both are checked on the program's clock rather than
-  // on every change of every field.
-  auto *titleTimer = new ClockTimer(this, QStringLiteral("TitleTimer"));
-  titleTimer->setInterval(kTitleRefreshMs);
-  connect(titleTimer, &ClockTimer::timeout, this, [] { checkTestChanges(); });
-  titleTimer->start();
+  // Undo and redo of the test, from whichever screen is shown.
+  addUndoShortcuts(this);
 }
 
 void ScreenWindow::display(Screen *target) {
@@ -159,11 +157,17 @@ void ScreenWindow::closeEvent(QCloseEvent *e) {
 
 Screens &screens() { return g_screens; }
 
+TestDocument &document() {
+  if (!g_document) g_document = std::make_unique<TestDocument>();
+  return *g_document;
+}
+
 void createScreens(bool show) {
   destroyScreens();
   setAviso(QString());
   Screens &s = g_screens;
   forgetTestFile();
+  g_document = std::make_unique<TestDocument>();
   s.window = new ScreenWindow;
   setDialogParent(s.window);
   s.Form_Inc = new TForm_Inc(s.window);
@@ -173,7 +177,6 @@ void createScreens(bool show) {
   s.Form7 = new TForm7(s.window);
   s.Form8 = new TForm8(s.window);
   s.Form5 = new TForm5(s.window);
-  s.Form5->setLimitSource([form7 = s.Form7] { return form7->limitSetting(); });
   s.Form2 = new TForm2(s.window);
   s.Form10 = new TForm10(s.window);
   s.DataModule11 = new TDataModule11(s.window);
@@ -186,7 +189,10 @@ void createScreens(bool show) {
   }
   s.window->setProperty("shown", show);
   s.window->display(s.Form_Inc);
-  markTestClean();
+  // What the screens start with (a tray width of 25 cm, widths of 11 m) is
+  // the empty test, not a change.
+  document().undo().clear();
+  followTestDocument();
   if (show) s.window->show();
 }
 
@@ -200,6 +206,7 @@ void destroyScreens() {
   delete old.window;  // owns the full-window screens and the database module
   delete old.Form3;
   delete old.builtPlanner;
+  g_document.reset();
 }
 
 TForm4 *planner() {
@@ -208,6 +215,7 @@ TForm4 *planner() {
     s.builtPlanner = new TForm4;
     attachPlannerTutorial(s.builtPlanner);
     addTestFileShortcuts(s.builtPlanner);
+    addUndoShortcuts(s.builtPlanner);
   }
   return s.builtPlanner;
 }

@@ -23,14 +23,13 @@ class TForm2;
 class TForm10;
 class TDataModule11;
 class TForm9;
+class TestDocument;
 
 // The application window. All full-window screens share it, so they share one
 // rectangle; closing it ends the program.
 class ScreenWindow : public QWidget {
   Q_OBJECT
  public:
-  // How often the title is brought up to date with the test file's state.
-  static constexpr int kTitleRefreshMs = 500;
   explicit ScreenWindow(QWidget *parent = nullptr);
   Screen *current() const { return m_current; }
   // Shows `target` (its show hook runs first), then hides the screen shown
@@ -73,6 +72,10 @@ struct Screens {
 };
 
 Screens &screens();
+
+// The test the window works on. Every screen shows it and changes it through
+// its commands; a new set of screens starts with an empty one.
+TestDocument &document();
 
 // The planner window (Form4), built with its tutorial panel and its shortcuts
 // on first use; null while there are no screens.

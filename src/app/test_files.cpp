@@ -6,6 +6,8 @@
 #include "app/services.h"
 #include "app/widgets.h"
 #include "app/workflow.h"
+#include "app/navigation.h"
+#include "core/app/test_document.h"
 #include "core/app/fonts.h"
 #include "core/app/data_folder.h"
 #include "core/app/errors.h"
@@ -17,6 +19,9 @@
 #include <QFileInfo>
 #include <QFuture>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QApplication>
 #include <QLocale>
 #include <QSettings>
 #include <QThreadPool>
@@ -29,25 +34,16 @@ namespace {
 
 const QString kRecoveredFileKey = QStringLiteral("Recuperacao/arquivo");
 
-// The file the test belongs to and the test as it was when last saved or
-// opened (without the time and version of the save, which the screens do not
-// hold). Without a file, `clean` is the screens as the program started.
-struct FileState {
-  QString path;
-  TestFile clean;
-  // A recovered test that was never saved to a file of its own.
-  bool recovered = false;
-};
-FileState g_state;
-
 // The test as last written to the working copy; `written` is false while the
 // data folder holds none of this program's.
 struct WorkingCopy {
   bool written = false;
-  TestFile contents;
   QString originalPath;
 };
 WorkingCopy g_copy;
+// A write of the working copy is asked for and runs when the event loop
+// next turns, so a burst of changes (an import) is written once.
+bool g_copyRequested = false;
 
 // One writer thread, so the working copy is never written twice at once.
 QThreadPool &writerPool() {
@@ -59,12 +55,6 @@ QThreadPool &writerPool() {
   return *pool;
 }
 QFuture<void> g_write;
-
-TestFile withoutStamp(TestFile file) {
-  file.saved = QDateTime();
-  file.programVersion.clear();
-  return file;
-}
 
 QSettings programSettings() { return QSettings(DataFolder::settingsPath(), QSettings::IniFormat); }
 
@@ -84,10 +74,9 @@ void discardWorkingCopy() {
   g_copy = WorkingCopy();
 }
 
-// The test is now the one of the file at `path`: `saved` is the file as
-// written or read, `shown` the test as the screens hold it.
-void belongTo(const QString &path, const TestFile &saved, const TestFile &shown) {
-  g_state = {path, withoutStamp(shown), false};
+// The test is now the one of the file at `path`, as the document holds it.
+void belongTo(const QString &path, const TestFile &saved) {
+  document().markSaved(path);
   remember(path, saved);
   discardWorkingCopy();
   refreshWindowTitle();
@@ -103,19 +92,7 @@ void writeTo(const QString &path) {
     services().message(e.message());
     return;
   }
-  belongTo(QFileInfo(path).absoluteFilePath(), file, file);
-}
-
-// Opening another test replaces the one on the screens: unsaved changes are
-// saved or left as the user says. False when the user stays with them.
-bool mayReplaceTest() {
-  if (!testFileModified()) return true;
-  const int answer = services().ask(QStringLiteral("Salvar as alterações do ensaio antes de abrir outro?"),
-                                    {QStringLiteral("Salvar"), QStringLiteral("Não salvar"), QStringLiteral("Cancelar")},
-                                    0, 2);
-  if (answer == 2) return false;
-  if (answer == 0) saveTest();
-  return answer == 1 || !testFileModified();
+  belongTo(QFileInfo(path).absoluteFilePath(), file);
 }
 
 void openRead(const QString &path) {
@@ -126,21 +103,92 @@ void openRead(const QString &path) {
     services().message(e.message());
     return;
   }
-  if (!mayReplaceTest()) return;
-  openTestFile(file);
+  if (!mayReplaceTest(QStringLiteral("Salvar as alterações do ensaio antes de abrir outro?"))) return;
+  openTestFile(file, QFileInfo(path).absoluteFilePath());
   // What the screens show of the file (its masses in the locale's decimal
-  // mark) is the test without changes.
-  belongTo(QFileInfo(path).absoluteFilePath(), file, currentTestFile());
+  // mark, the widths its results choose) is the test without changes.
+  belongTo(QFileInfo(path).absoluteFilePath(), file);
+}
+
+void writeWorkingCopy() {
+  g_copyRequested = false;
+  if (!screens().window) return;
+  TestDocument &doc = document();
+  if (!doc.isModified()) {
+    if (g_copy.written) discardWorkingCopy();
+    return;
+  }
+  // The previous copy is still being written: this change goes when it ends.
+  if (g_write.isRunning()) {
+    g_copyRequested = true;
+    g_write.then(screens().window, [] { writeWorkingCopy(); });
+    return;
+  }
+  QByteArray bytes;
+  try {
+    bytes = encodeTestFile(doc.file());
+  } catch (const UserError &) {
+    // A test that could not be opened again (a count being retyped that no
+    // longer matches the grid) waits until it can; the last copy stays.
+    return;
+  }
+  if (g_copy.originalPath != doc.path() || !g_copy.written) {
+    QSettings settings = programSettings();
+    settings.setValue(kRecoveredFileKey, doc.path());
+    settings.sync();
+  }
+  g_copy = {true, doc.path()};
+  const QString path = DataFolder::workingCopyPath();
+  g_write = QtConcurrent::run(&writerPool(), [path, bytes] {
+    QDir().mkpath(QFileInfo(path).path());
+    saveFileAtomically(path, bytes);
+  });
+}
+
+void requestWorkingCopy() {
+  if (g_copyRequested || !screens().window) return;
+  g_copyRequested = true;
+  QMetaObject::invokeMethod(screens().window, [] { writeWorkingCopy(); }, Qt::QueuedConnection);
+}
+
+// The screen where a part of the test is seen, when the user may be there.
+Screen *screenShowing(TestDocument::Parts parts) {
+  const auto named = [](const char *name) { return screenNamed(QLatin1String(name)); };
+  if (parts & TestDocument::Masses) return named("Form2");
+  if (parts & TestDocument::Setup) return named("Form1");
+  if ((parts & TestDocument::Limit) && gateFlag(Gate::GrCV) == 1) return named("Form7");
+  if ((parts & TestDocument::Widths) && gateFlag(Gate::Simula) == 1) return named("Form8");
+  if ((parts & TestDocument::Notes) && gateFlag(Gate::EXP) == 1) return named("Form9");
+  return nullptr;
+}
+
+void showUndoneChange(TestDocument::Parts parts) {
+  Screen *target = screenShowing(parts);
+  Screen *from = currentScreen();
+  if (!target || !from || target == from) return;
+  // The grid is shown as the document holds it, as "Editar" shows it.
+  if (target->objectName() == QLatin1String("Form2")) document().setEditing(true);
+  Trocar_Tela(from, target);
 }
 
 }  // namespace
 
+bool mayReplaceTest(const QString &question) {
+  if (!document().isModified()) return true;
+  const int answer = services().ask(question,
+                                    {QStringLiteral("Salvar"), QStringLiteral("Não salvar"), QStringLiteral("Cancelar")},
+                                    0, 2);
+  if (answer == 2) return false;
+  if (answer == 0) saveTest();
+  return answer == 1 || !document().isModified();
+}
+
 void saveTest() {
-  if (g_state.path.isEmpty()) {
+  if (document().path().isEmpty()) {
     saveTestAs();
     return;
   }
-  writeTo(g_state.path);
+  writeTo(document().path());
 }
 
 void saveTestAs() {
@@ -148,7 +196,8 @@ void saveTestAs() {
   options.filter = kTestFileFilter;
   options.defaultSuffix = kTestFileSuffix;
   options.title = QStringLiteral("Salvar ensaio");
-  options.fileName = g_state.path.isEmpty() ? QString() : QFileInfo(g_state.path).fileName();
+  const QString current = document().path();
+  options.fileName = current.isEmpty() ? QString() : QFileInfo(current).fileName();
   QString path = services().saveFile(options);
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".") + kTestFileSuffix, Qt::CaseInsensitive))
@@ -176,7 +225,7 @@ bool openTestAt(const QString &path) {
     return false;
   }
   openRead(path);
-  return g_state.path == QFileInfo(path).absoluteFilePath() && !testFileModified();
+  return document().path() == QFileInfo(path).absoluteFilePath() && !document().isModified();
 }
 
 void addTestFileShortcuts(QWidget *window) {
@@ -190,6 +239,54 @@ void addTestFileShortcuts(QWidget *window) {
   add(QKeySequence(Qt::CTRL | Qt::Key_S), &saveTest);
   add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &saveTestAs);
   add(QKeySequence(Qt::CTRL | Qt::Key_O), &openTest);
+}
+
+namespace {
+
+// Ctrl+Z in a field with changes of its own undoes them, as a spreadsheet
+// does while a cell is being edited; otherwise it goes to the test's undo.
+class FieldUndoFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    if (!edit) return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool undo = key->matches(QKeySequence::Undo);
+    const bool redo = key->matches(QKeySequence::Redo) || isCtrlY(key);
+    if (!undo && !redo) return false;
+    if ((undo && edit->isUndoAvailable()) || (redo && edit->isRedoAvailable())) return false;
+    // Not taken by the field: the window's shortcut runs.
+    event->ignore();
+    return true;
+  }
+
+ private:
+  static bool isCtrlY(const QKeyEvent *key) {
+    return key->key() == Qt::Key_Y && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+  }
+};
+
+}  // namespace
+
+void addUndoShortcuts(QWidget *window) {
+  const auto add = [window](const QList<QKeySequence> &keys, void (TestDocument::*step)()) {
+    auto *action = new QAction(window);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, window, [step] { runGuarded([step] { (document().*step)(); }); });
+    window->addAction(action);
+  };
+  add({QKeySequence(Qt::CTRL | Qt::Key_Z)}, &TestDocument::undoChange);
+  add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, &TestDocument::redoChange);
+  static FieldUndoFilter *filter = nullptr;
+  if (!filter) {
+    filter = new FieldUndoFilter(qApp);
+    qApp->installEventFilter(filter);
+  }
 }
 
 namespace {
@@ -221,19 +318,20 @@ TestFileButtons makeTestFileButtons(QWidget *parent) {
 
 QWidget *testFileButtonsOf(const QWidget *screen) { return screen->findChild<QWidget *>(kButtonRowName); }
 
-QString currentTestFilePath() { return g_state.path; }
+QString currentTestFilePath() { return document().path(); }
 
-bool testFileModified() { return withoutStamp(currentTestFile()) != g_state.clean; }
+bool testFileModified() { return document().isModified(); }
 
 namespace {
 // The title for the test with or without unsaved changes.
 QString titleWith(bool modified) {
   const QString program = QStringLiteral("Kovantel 4.0");
-  if (g_state.recovered) return QStringLiteral("Ensaio recuperado* — ") + program;
-  if (g_state.path.isEmpty()) return program;
+  const TestDocument &doc = document();
+  if (doc.isRecovered()) return QStringLiteral("Ensaio recuperado* — ") + program;
+  if (doc.path().isEmpty()) return program;
   // "[*]" is the window's placeholder for the modified mark; a name holding it
   // is shown as it is.
-  QString name = QFileInfo(g_state.path).fileName().replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  QString name = QFileInfo(doc.path()).fileName().replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
   if (modified) name += QLatin1Char('*');
   return name + QStringLiteral(" — ") + program;
 }
@@ -250,43 +348,20 @@ void refreshWindowTitle() { setWindowTitle(testFileWindowTitle()); }
 
 void forgetTestFile() {
   finishWorkingCopy();
-  g_state = FileState();
   g_copy = WorkingCopy();
+  g_copyRequested = false;
 }
 
-void markTestClean() { g_state.clean = withoutStamp(currentTestFile()); }
-
-void checkTestChanges() {
-  if (!screens().window) return;
-  // The screens are read once per check: the title and the copy both follow from it.
-  const TestFile now = withoutStamp(currentTestFile());
-  setWindowTitle(titleWith(now != g_state.clean));
-  if (now == g_state.clean) {
-    if (g_copy.written) discardWorkingCopy();
-    return;
-  }
-  if (g_copy.written && g_copy.contents == now && g_copy.originalPath == g_state.path) return;
-  // The previous copy is still being written: this change goes with the next check.
-  if (g_write.isRunning()) return;
-  QByteArray bytes;
-  try {
-    bytes = encodeTestFile(now);
-  } catch (const UserError &) {
-    // A test that could not be opened again (a count being retyped that no
-    // longer matches the grid) waits until it can; the last copy stays.
-    return;
-  }
-  if (g_copy.originalPath != g_state.path || !g_copy.written) {
-    QSettings settings = programSettings();
-    settings.setValue(kRecoveredFileKey, g_state.path);
-    settings.sync();
-  }
-  g_copy = {true, now, g_state.path};
-  const QString path = DataFolder::workingCopyPath();
-  g_write = QtConcurrent::run(&writerPool(), [path, bytes] {
-    QDir().mkpath(QFileInfo(path).path());
-    saveFileAtomically(path, bytes);
+void followTestDocument() {
+  TestDocument &doc = document();
+  QObject::connect(&doc, &TestDocument::changed, screens().window, [](TestDocument::Parts parts) {
+    if (parts & TestDocument::Identity) refreshWindowTitle();
+    if (parts & ~(TestDocument::AnalysisPart | TestDocument::WorkflowPart)) requestWorkingCopy();
   });
+  QObject::connect(&doc, &TestDocument::massChanged, screens().window, [] { requestWorkingCopy(); });
+  QObject::connect(&doc, &TestDocument::undoneOrRedone, screens().window,
+                   [](TestDocument::Parts parts) { showUndoneChange(parts); });
+  refreshWindowTitle();
 }
 
 void finishWorkingCopy() { g_write.waitForFinished(); }
@@ -332,19 +407,21 @@ bool offerRecovery() {
     return false;
   }
   const QString original = programSettings().value(kRecoveredFileKey).toString();
-  openTestFile(file);
-  g_state = FileState();
-  g_state.path = original;
-  g_state.recovered = original.isEmpty();
+  TestFile onDisk;
+  bool originalRead = false;
   if (!original.isEmpty()) {
     try {
-      g_state.clean = withoutStamp(readTestFile(original));
+      onDisk = readTestFile(original);
+      originalRead = true;
     } catch (const UserError &) {
       // The file itself is gone or damaged: everything on the screens is unsaved.
     }
   }
+  openTestFile(file, original);
+  // The file's own test is the clean state, the recovered one an undo away.
+  document().loadRecovered(originalRead ? onDisk : TestFile(), currentTestFile(), original);
   // The copy on disk stays until the test is saved or the user leaves it.
-  g_copy = {true, withoutStamp(currentTestFile()), original};
+  g_copy = {true, original};
   refreshWindowTitle();
   return true;
 }

@@ -54,14 +54,19 @@ bool testFileModified();
 QString testFileWindowTitle();
 // Sets the application window's title from the current state.
 void refreshWindowTitle();
-// A new window of screens: no file, and the screens as they are now hold
-// nothing to save.
+// A new window of screens: no working copy of theirs yet.
 void forgetTestFile();
-void markTestClean();
-
-// The periodic check of the window: the title follows the unsaved changes and
-// a changed test is written to the working copy (on a worker thread).
-void checkTestChanges();
+// The window follows the test document: its title the unsaved changes, the
+// working copy (written on a worker thread) every change, and an undo or
+// redo brings the screen where it is seen.
+void followTestDocument();
+// Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y on a window of the program. A field with
+// changes of its own undoes those first.
+void addUndoShortcuts(QWidget *window);
+// Another test is about to replace this one: with unsaved changes the user
+// is asked `question` and may save, leave them or stay. False when the user
+// stays with them.
+bool mayReplaceTest(const QString &question);
 // Waits for a write of the working copy under way (before the program ends).
 void finishWorkingCopy();
 // Closing the window: with unsaved changes the user is asked "Salvar as

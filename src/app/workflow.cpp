@@ -5,7 +5,6 @@
 #include "app/notice.h"
 #include "app/screens.h"
 #include "app/services.h"
-#include "app/tags.h"
 #include "app/widgets.h"
 #include "charts/chart_support.h"
 #include "charts/form6.h"
@@ -14,6 +13,8 @@
 #include "core/analysis/data_module.h"
 #include "core/app/data_folder.h"
 #include "core/app/errors.h"
+#include "core/app/test_document.h"
+#include "app/test_files.h"
 #include "core/setup/interpolation.h"
 #include "export/form9.h"
 #include "setup/form1.h"
@@ -25,18 +26,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace kov {
 
 namespace {
-
-QObject *registerControl() { return screens().Form1 ? screens().Form1->Rectangle6 : nullptr; }
-QObject *importControl() { return screens().Form1 ? screens().Form1->Rectangle5 : nullptr; }
-QObject *editControl() { return screens().Form1 ? screens().Form1->Rectangle4 : nullptr; }
-QObject *noticeControl() { return screens().Form3; }
 
 // The pictures of the previous test's charts and simulation: a report or the
 // user must never take them for the new test's.
@@ -57,25 +52,46 @@ void startNewTest(Screen *from, Screen *grid) {
   setMassRejected(false);
 }
 
-void setSwitch(ToggleSwitch *s, bool on) {
-  if (!s) return;
-  const QSignalBlocker block(s);
-  s->setChecked(on);
+void emptyStoredResults() {
+  try {
+    if (screens().DataModule11) screens().DataModule11->deleteAll();
+  } catch (const DbError &e) {
+    services().message(QStringLiteral("Erro ao executar a operação: ") + e.message());
+  }
 }
 
-void setText(QLineEdit *edit, const QString &text) {
-  if (edit) edit->setText(text);
+// A test that belongs to a file is never written by another: a new setup or
+// an import starts an untitled test, after the user decided about unsaved
+// changes. False when the user stays with the test.
+bool startUntitledTest() {
+  TestDocument &doc = document();
+  if (doc.path().isEmpty() && !doc.isRecovered()) return true;
+  if (!mayReplaceTest(QStringLiteral("Salvar as alterações do ensaio antes de começar outro?"))) return false;
+  doc.detachFromFile();
+  return true;
+}
+
+// The masses of a new test: an empty grid of the setup's size; a new test
+// from a file's test also leaves the file's name and notes behind.
+void startGrid(const SetupValidation &setup, bool newIdentity) {
+  TestDocument &doc = document();
+  if (newIdentity) {
+    doc.setText(TestField::Name, QString());
+    doc.setText(TestField::Notes, QString());
+  }
+  doc.clearAnalysis();
+  doc.setMasses(MassGrid(setup.collectors, setup.repetitions));
 }
 
 }  // namespace
 
-bool testRegistered() { return tagOf(registerControl()) == 1; }
-bool gridImported() { return tagOf(importControl()) == 1; }
-void setGridImported(bool imported) { setTag(importControl(), imported ? 1 : 0); }
-bool editingGrid() { return tagOf(editControl()) == 1; }
-void setEditingGrid(bool editing) { setTag(editControl(), editing ? 1 : 0); }
-bool massRejected() { return tagOf(noticeControl()) == 1; }
-void setMassRejected(bool rejected) { setTag(noticeControl(), rejected ? 1 : 0); }
+bool testRegistered() { return document().workflow().registered; }
+bool gridImported() { return document().workflow().imported; }
+void setGridImported(bool imported) { document().setImported(imported); }
+bool editingGrid() { return document().workflow().editing; }
+void setEditingGrid(bool editing) { document().setEditing(editing); }
+bool massRejected() { return document().workflow().massRejected; }
+void setMassRejected(bool rejected) { document().setMassRejected(rejected); }
 
 bool takeKeepGridOnShow() {
   if (!editingGrid() && !massRejected() && !gridImported()) return false;
@@ -84,83 +100,30 @@ bool takeKeepGridOnShow() {
   return true;
 }
 
-FieldTest currentTest() {
-  const Screens &s = screens();
-  FieldTest test;
-  if (s.Form1) test.setup = s.Form1->fieldTexts();
-  if (s.Form2) test.masses = s.Form2->masses();
-  if (s.Form9) {
-    test.name = s.Form9->Edit_Nome->text();
-    test.notes = s.Form9->Edit_OBS->text();
-  }
-  return test;
-}
+FieldTest currentTest() { return document().test(); }
 
-TestFile currentTestFile() {
-  const Screens &s = screens();
-  TestFile file;
-  file.test = currentTest();
-  if (TForm7 *form7 = s.Form7) {
-    if (form7->Edit1) file.cvLimit = form7->Edit1->text();
-    file.switchD = form7->Switch_D && form7->Switch_D->isChecked();
-    file.switchE = form7->Switch_E && form7->Switch_E->isChecked();
-    file.switchC = form7->Switch_C && form7->Switch_C->isChecked();
-  }
-  if (TForm8 *form8 = s.Form8) {
-    if (form8->Edit1) file.widthAD = form8->Edit1->text();
-    if (form8->Edit2) file.widthAE = form8->Edit2->text();
-    if (form8->Edit3) file.widthC = form8->Edit3->text();
-  }
-  return file;
-}
+TestFile currentTestFile() { return document().file(); }
 
-void openTestFile(const TestFile &file) {
+void openTestFile(const TestFile &file, const QString &path) {
   const Screens &s = screens();
-  TForm1 *form1 = s.Form1;
   TForm2 *form2 = s.Form2;
-  if (!form1 || !form2) return;
-  const SetupTexts &setup = file.test.setup;
-  setText(form1->Edit_NColetor, setup.collectors);
-  setText(form1->Edit_NRepeti, setup.repetitions);
-  setText(form1->Edit_NPassadas, setup.passes);
-  setText(form1->Edit_LarguraCol, setup.width);
-  if (s.Form9) {
-    setText(s.Form9->Edit_Nome, file.test.name);
-    setText(s.Form9->Edit_OBS, file.test.notes);
-  }
-  // The limit and switches are in place before the results are computed, which
-  // choose the best widths with them.
-  if (TForm7 *form7 = s.Form7) {
-    if (form7->Edit1) {
-      const QSignalBlocker block(form7->Edit1);
-      form7->Edit1->setText(file.cvLimit);
-    }
-    setSwitch(form7->Switch_D, file.switchD);
-    setSwitch(form7->Switch_E, file.switchE);
-    setSwitch(form7->Switch_C, file.switchC);
-  }
-  if (TForm8 *form8 = s.Form8) {
-    setText(form8->Edit1, file.widthAD);
-    setText(form8->Edit2, file.widthAE);
-    setText(form8->Edit3, file.widthC);
-  }
-
-  // The grid of a registered test, holding the file's masses.
-  setEditingGrid(false);
-  setMassRejected(false);
-  setGridImported(false);
-  form2->Limpar_Grade();
+  if (!s.Form1 || !form2) return;
   discardTestPictures();
-  form2->showRepetitionHeaders(file.test.masses.repetitions());
-  form2->generateGrid();
   // A mass as the current locale writes it: "12,50" in Portuguese, "12.50" in English.
-  const MassGrid masses = keptMasses(file.test.masses);
-  form2->showMasses(masses);
-  startNewTest(form1, form2);
-  setTag(registerControl(), 1);
+  TestFile shown = file;
+  shown.test.masses = keptMasses(file.test.masses);
+  TestDocument &doc = document();
+  Workflow flags;
+  flags.registered = true;
+  doc.setWorkflow(flags);
+  doc.load(shown, path);
+  startNewTest(s.Form1, form2);
 
-  if (!firstUnfilledField(form2->masses())) {
+  if (!firstUnfilledField(doc.masses())) {
+    // Already on the results: they are made again for this test.
+    const bool onResults = currentScreen() == s.Form5;
     form2->Rec_ResultadosClick();
+    if (onResults) s.Form5->FormShow();
   } else {
     // Showing the data entry screen keeps the grid just filled.
     if (currentScreen() != form2) setEditingGrid(true);
@@ -168,23 +131,27 @@ void openTestFile(const TestFile &file) {
   }
 }
 
-const Analysis &currentAnalysis() {
-  static const Analysis none;
-  return screens().Form5 ? screens().Form5->analysis() : none;
-}
+const Analysis &currentAnalysis() { return document().analysis(); }
 
 void registerTest() {
   TForm1 *form1 = screens().Form1;
   TForm2 *form2 = screens().Form2;
   const std::optional<SetupValidation> setup = form1->validateFields(SetupAction::Register);
   if (!setup) return;
-  form2->Limpar_Grade();
+  const bool fromFile = !document().path().isEmpty() || document().isRecovered();
+  if (!startUntitledTest()) return;
   discardTestPictures();
+  // The fresh grid itself is made, and the stored results emptied, as the
+  // data entry screen is shown.
+  TestDocument &doc = document();
+  doc.beginChange(QStringLiteral("Cadastrar Dados"));
+  startGrid(*setup, fromFile);
+  doc.endChange();
   form2->showRepetitionHeaders(setup->repetitions);
   startNewTest(form1, form2);
-  setTag(registerControl(), 1);
+  doc.setRegistered(true);
   setGridImported(false);
-  // Showing Form2 generates the fresh grid and empties the results table.
+  setEditingGrid(false);
   showScreen(form2);
 }
 
@@ -194,19 +161,23 @@ void importTest() {
   TForm2 *form2 = s.Form2;
   const std::optional<SetupValidation> setup = form1->validateFields(SetupAction::Import);
   if (!setup) return;
-  form2->Limpar_Grade();
+  const bool fromFile = !document().path().isEmpty() || document().isRecovered();
+  if (!startUntitledTest()) return;
   discardTestPictures();
-  try {
-    if (s.DataModule11) s.DataModule11->deleteAll();
-  } catch (const DbError &e) {
-    services().message(QStringLiteral("Erro ao executar a operação: ") + e.message());
-  }
+  emptyStoredResults();
   form2->showRepetitionHeaders(setup->repetitions);
   setGridImported(false);
   setMassRejected(false);
-  form2->generateGrid();
+  setEditingGrid(false);
 
-  if (!form1->ImportarArquivo()) return;
+  // The fresh grid and every mass read into it are one change.
+  TestDocument &doc = document();
+  doc.beginChange(QStringLiteral("Importar"));
+  startGrid(*setup, fromFile);
+  form2->generateGrid();
+  const bool imported = form1->ImportarArquivo();
+  doc.endChange();
+  if (!imported) return;
 
   // The import flag is set, so showing Form2 keeps the imported grid.
   startNewTest(form1, form2);
@@ -221,19 +192,18 @@ void reselectBestWidths() {
 }
 
 EffectiveWidths computeReportWidths() {
-  TForm7 *form7 = screens().Form7;
+  // Worked out on a copy of the analysis: the user's limit, switches and
+  // simulation widths stay as they are.
+  Analysis copy = currentAnalysis();
+  CvLimitSetting limit;
   EffectiveWidthSteps steps;
-  steps.setSwitchD = [form7](bool on) {
-    if (form7 && form7->Switch_D) form7->Switch_D->setChecked(on);
-  };
-  steps.setLimit = [form7](const QString &limit) {
-    if (form7 && form7->Edit1) form7->Edit1->setText(limit);
-  };
-  steps.selectBestWidths = [] { reselectBestWidths(); };
+  steps.setSwitchD = [&limit](bool on) { limit.anySwitchOn = on; };
+  steps.setLimit = [&limit](const QString &text) { limit.limitText = text; };
+  steps.selectBestWidths = [&copy, &limit] { selectBestWidths(copy, limit); };
   // The widths found for the limit, never a width that was not found.
-  steps.readBestWidths = [] {
+  steps.readBestWidths = [&copy] {
     QVector<double> widths;
-    for (const BestWidthFind &find : currentAnalysis().selection.finds) widths << find.width;
+    for (const BestWidthFind &find : copy.selection.finds) widths << find.width;
     return widths;
   };
   return computeEffectiveWidths(steps);
@@ -269,7 +239,7 @@ QStringList writeReportOfTestFile(const QString &testPath, const QString &pdfPat
   const auto restore = qScopeGuard([] { setServices(nullptr); });
   try {
     const TestFile file = readTestFile(testPath);
-    openTestFile(file);
+    openTestFile(file, QFileInfo(testPath).absoluteFilePath());
     if (currentAnalysis().isEmpty()) {
       if (collected.messages.isEmpty())
         collected.messages << QStringLiteral("O ensaio \"%1\" não tem todas as massas preenchidas; o relatório "

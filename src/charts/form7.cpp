@@ -1,6 +1,7 @@
 #include "charts/form7.h"
 
 #include "core/analysis/data_module.h"
+#include "core/app/test_document.h"
 #include "app/workflow.h"
 #include "core/app/data_folder.h"
 #include "app/edit_styles.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
@@ -160,6 +162,14 @@ TForm7::TForm7(QWidget *parent)
     connect(s, &QAbstractButton::toggled, this, [this] { switchChanged(); });
     connect(s, &QAbstractButton::clicked, this, [this, s] { switchClicked(s); });
   }
+  // The limit and the switches are the document's: typed and turned here,
+  // shown again when an undo or an opened test changes them.
+  TestDocument &doc = document();
+  connect(Edit1, &QLineEdit::textChanged, this, [](const QString &text) { document().setText(TestField::CvLimit, text); });
+  connect(Edit1, &QLineEdit::editingFinished, this, [] { document().finishTyping(); });
+  connect(&doc, &TestDocument::changed, this, [this](TestDocument::Parts parts) {
+    if (parts & TestDocument::Limit) showLimit();
+  });
   connect(Circle1, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle1Click(); }); });
   connect(Circle2, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle2Click(); }); });
   // No plotting yet: the chart is plotted when shown, at its size then.
@@ -202,20 +212,39 @@ void TForm7::writeCurrentTestPicture(const QString &path, bool inBackground, QSi
   }
 }
 
-CvLimitSetting TForm7::limitSetting() const {
-  return {Edit1->text(), Switch_D->isChecked() || Switch_E->isChecked() || Switch_C->isChecked()};
-}
+CvLimitSetting TForm7::limitSetting() const { return document().limitSetting(); }
 
 void TForm7::switchClicked(ToggleSwitch *clicked) {
   for (ToggleSwitch *s : {Switch_D, Switch_E, Switch_C})
     if (s != clicked) s->setChecked(false);
+  // One click, one change to undo.
+  document().finishTyping();
 }
 
 void TForm7::switchChanged() {
+  document().setSwitches(Switch_D->isChecked(), Switch_E->isChecked(), Switch_C->isChecked());
   runGuarded([this] {
     reselectBestWidths();
     Carregar_CV();
   });
+}
+
+void TForm7::showLimit() {
+  const TestFile &file = document().file();
+  if (Edit1->text() != file.cvLimit) Edit1->setText(file.cvLimit);
+  bool turned = false;
+  for (auto [s, on] : {std::pair{Switch_D, file.switchD}, std::pair{Switch_E, file.switchE}, std::pair{Switch_C, file.switchC}}) {
+    if (s->isChecked() == on) continue;
+    const QSignalBlocker block(s);
+    s->setChecked(on);
+    turned = true;
+  }
+  // The best widths the document chose again are stored and drawn.
+  if (turned && !document().analysis().isEmpty())
+    runGuarded([this] {
+      reselectBestWidths();
+      Carregar_CV();
+    });
 }
 
 QList<QCPItemText *> TForm7::suggestionMarks() const {

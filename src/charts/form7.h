@@ -84,6 +84,8 @@ class TForm7 : public Screen {
  private:
   void switchClicked(ToggleSwitch *clicked);
   void switchChanged();
+  // The limit field and the switches take the document's where they differ.
+  void showLimit();
   void placeSuggestionMarks(const SeriesData &bars);
   void showRows(const QVector<ResultRow> &rows);
   void writeCurrentTestPicture(const QString &path, bool inBackground = false, QSize size = QSize());

@@ -14,9 +14,10 @@
 #include "app/tags.h"
 #include "app/test_files.h"
 #include "app/widgets.h"
+#include "core/app/test_document.h"
 #include "planner/form4.h"
-#include "setup/form2.h"
 #include "core/setup/mass_file.h"
+#include "core/setup/tray_summary.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -131,6 +132,17 @@ TForm1::TForm1(QWidget *parent)
   connect(Edit_NRepeti, &QLineEdit::textChanged, this, &TForm1::Edit_NRepetiChangeTracking);
   connect(Edit_NPassadas, &QLineEdit::textChanged, this, &TForm1::Edit_NPassadasChangeTracking);
   connect(Edit_LarguraCol, &QLineEdit::textChanged, this, &TForm1::Edit_LarguraColChangeTracking);
+  // The fields show the document's setup and change it as the user types.
+  TestDocument &doc = document();
+  for (auto [edit, field] : {std::pair{Edit_NColetor, TestField::Collectors}, std::pair{Edit_NRepeti, TestField::Repetitions},
+                             std::pair{Edit_NPassadas, TestField::Passes}, std::pair{Edit_LarguraCol, TestField::TrayWidth}}) {
+    doc.setText(field, edit->text());
+    connect(edit, &QLineEdit::textChanged, this, [field = field](const QString &text) { document().setText(field, text); });
+    connect(edit, &QLineEdit::editingFinished, this, [] { document().finishTyping(); });
+  }
+  connect(&doc, &TestDocument::changed, this, [this](TestDocument::Parts parts) {
+    if (parts & TestDocument::Setup) showSetup();
+  });
 
   Rectangle6 = makeIconCaptionButton(Rectangle_Campos, QStringLiteral("Rectangle6"), QStringLiteral("Cadastrar Dados"),
                                      QSize(285, 50), QStringLiteral(":/setup/register.svg"));
@@ -293,8 +305,14 @@ void TForm1::Rectangle7MouseLeave() { Rectangle7->setFill(colors::LightGrey); }
 
 // --- Registering a test -----------------------------------------------------
 
-SetupTexts TForm1::fieldTexts() const {
-  return {Edit_NColetor->text(), Edit_NRepeti->text(), Edit_NPassadas->text(), Edit_LarguraCol->text()};
+SetupTexts TForm1::fieldTexts() const { return document().test().setup; }
+
+void TForm1::showSetup() {
+  for (auto [edit, field] : {std::pair{Edit_NColetor, TestField::Collectors}, std::pair{Edit_NRepeti, TestField::Repetitions},
+                             std::pair{Edit_NPassadas, TestField::Passes}, std::pair{Edit_LarguraCol, TestField::TrayWidth}}) {
+    const QString text = document().text(field);
+    if (edit->text() != text) edit->setText(text);
+  }
 }
 
 SetupParameters TForm1::parameters() const { return readSetupParameters(fieldTexts()); }
@@ -330,8 +348,8 @@ bool TForm1::ImportarArquivo() {
     setGridImported(false);
     return false;
   }
-  TForm2 *form2 = screens().Form2;
-  MassGrid grid = form2 ? form2->masses() : MassGrid();
+  TestDocument &doc = document();
+  MassGrid grid = doc.masses();
   QString error;
   bool trayFound = false;
   try {
@@ -342,8 +360,23 @@ bool TForm1::ImportarArquivo() {
   } catch (const UserError &e) {
     error = QStringLiteral("Erro ao importar arquivo: ") + e.message();
   }
-  // What was read before an error stays in the grid.
-  if (form2) form2->showMasses(grid);
+  // What was read before an error stays in the grid, each text as the mass
+  // field keeps it.
+  const QLocale locale;
+  bool rejected = false;
+  for (int r = 1; r <= grid.repetitions(); ++r)
+    for (int c = 1; c <= grid.trays(); ++c) {
+      const QString text = grid.text(r, c);
+      if (text.isEmpty() || text == doc.masses().text(r, c)) continue;
+      const HandledMass kept = handleMassText(text, locale);
+      grid.setText(r, c, kept.text);
+      rejected = rejected || kept.rejected;
+    }
+  doc.setMasses(grid);
+  if (rejected) {
+    setMassRejected(true);
+    raiseNotice(kInvalidMassNotice);
+  }
   if (error.isEmpty()) {
     setGridImported(true);
     return trayFound;
@@ -357,8 +390,7 @@ bool TForm1::ImportarArquivo() {
 
 void TForm1::Rectangle4Click() {
   if (!testRegistered() && !gridImported()) return;
-  TForm2 *form2 = screens().Form2;
-  form2->showRepetitionHeaders(parameters().repetitions.valueOr(0));
+  Screen *form2 = screenNamed(QStringLiteral("Form2"));
   copyMenuState(this, form2);
   setArrivalFlag(1);
   setEditingGrid(true);

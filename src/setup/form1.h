@@ -45,8 +45,9 @@ class TForm1 : public Screen {
 
   void FormActivate() override;
 
-  // The four test parameters as the fields hold them now. Every screen reads
-  // N, R, P and the tray width through this, with the one rule of this screen.
+  // The four test parameters of the test document, which the fields show.
+  // Every screen reads N, R, P and the tray width through this, with the one
+  // rule of this screen.
   SetupTexts fieldTexts() const;
   SetupParameters parameters() const;
   // Runs the validation and raises its notices; the parsed values when it passed.
@@ -78,6 +79,9 @@ class TForm1 : public Screen {
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
+ private:
+  // The fields take the document's setup where they differ.
+  void showSetup();
 };
 
 }  // namespace kov

@@ -14,7 +14,7 @@
 #include "app/services.h"
 #include "app/tags.h"
 #include "app/widgets.h"
-#include "setup/form1.h"
+#include "core/app/test_document.h"
 #include "core/setup/interpolation.h"
 #include "core/setup/setup_validation.h"
 #include "core/setup/tray_summary.h"
@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <tuple>
@@ -115,6 +116,18 @@ TForm2::TForm2(QWidget *parent)
   Label7 = makeHeader(Layout9, QStringLiteral("Label7"), QStringLiteral("Total"));
   hideRepetitionHeaders();
   GridPanelLayout1->setContentHeight(GridColumn::HeaderHeight);
+
+  // The grid shows the document's masses: an undo, an import or an opened
+  // test changes them there.
+  TestDocument &doc = document();
+  connect(&doc, &TestDocument::changed, this, [this](TestDocument::Parts parts) {
+    if (parts & TestDocument::Masses) runGuarded([this] { showDocumentGrid(); });
+  });
+  connect(&doc, &TestDocument::massChanged, this, [this](int r, int c) {
+    if (r > gridRepetitions() || c > m_rows) return;
+    const QString text = document().masses().text(r, c);
+    if (cellText(r, c) != text) runGuarded([&] { writeCell(r, c, text, passesNow()); });
+  });
 }
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event) {
@@ -177,6 +190,7 @@ void TForm2::buildRow(int tray) {
       Deixa_Visivel(box, edit);
     }
     connect(edit, &QLineEdit::textChanged, this, [this, edit] { runGuarded([&] { EditTemporarioOnChange(edit); }); });
+    connect(edit, &QLineEdit::editingFinished, this, [] { document().finishTyping(); });
     repetitionColumn(rep)->setRow(tray - 1, box);
     box->show();
     m_cells[size_t(rep - 1)][size_t(tray - 1)] = {box, edit};
@@ -263,6 +277,7 @@ void TForm2::writePending(int r, int c, const QString &text, const SetupParamete
   if (!acceptable && !isMendableMassText(normalised)) {
     row.texts[r - 1] = QString();
     updateRow(c, passes);
+    document().setMass(r, c, QString());
     setMassRejected(true);
     raiseNotice(kInvalidMassNotice);
     return;
@@ -273,6 +288,7 @@ void TForm2::writePending(int r, int c, const QString &text, const SetupParamete
   }
   row.texts[r - 1] = normalised;
   updateRow(c, passes);
+  document().setMass(r, c, normalised);
 }
 
 void TForm2::showRepetitionHeaders(int repetitions) {
@@ -284,44 +300,78 @@ void TForm2::hideRepetitionHeaders() { showRepetitionHeaders(1); }
 
 void TForm2::FormShow() {
   generateGrid();
+  showRepetitionHeaders(gridRepetitions());
   // Ready for the first mass, whether the switch was made by key or by click.
   if (QLineEdit *first = massField(1, 1)) first->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm2::generateGrid() {
-  const Screens &s = screens();
-  TForm1 *form1 = s.Form1;
-  if (form1 && takeKeepGridOnShow()) return;
-
-  const SetupParameters setup = form1 ? form1->parameters() : SetupParameters();
-  const int n = qMax(0, setup.collectors.valueOr(0));
-  const int r = qBound(0, setup.repetitions.valueOr(0), kMaxRepetitions);
-  // A count edited past the limit after registering: the grid and the stored
-  // results stay as they are rather than freezing on millions of fields.
-  if (n > kMaxCollectors) {
-    raiseNotice(kTooManyCollectorsNotice);
+  TestDocument &doc = document();
+  if (!takeKeepGridOnShow()) {
+    // A fresh grid of the setup's size, as the show handler makes it.
+    const SetupParameters setup = readSetupParameters(doc.test().setup);
+    const int n = qMax(0, setup.collectors.valueOr(0));
+    const int r = qBound(0, setup.repetitions.valueOr(0), kMaxRepetitions);
+    // A count edited past the limit after registering: the grid and the stored
+    // results stay as they are rather than freezing on millions of fields.
+    if (n > kMaxCollectors) {
+      raiseNotice(kTooManyCollectorsNotice);
+      return;
+    }
+    if (screens().DataModule11) {
+      try {
+        screens().DataModule11->deleteAll();
+      } catch (const DbError &e) {
+        services().message(QStringLiteral("Erro ao executar a operação: ") + e.message());
+      }
+    }
+    // The results of the grid before are gone with it.
+    doc.clearAnalysis();
+    const MassGrid fresh(r > 0 ? n : 0, r);
+    if (fresh != doc.masses() || m_rows != fresh.trays() || gridRepetitions() != fresh.repetitions()) {
+      doc.setMasses(fresh);
+      buildGrid(fresh);
+    }
     return;
   }
+  showDocumentGrid();
+}
 
-  if (s.DataModule11) {
-    try {
-      s.DataModule11->deleteAll();
-    } catch (const DbError &e) {
-      services().message(QStringLiteral("Erro ao executar a operação: ") + e.message());
-    }
+void TForm2::showDocumentGrid() {
+  const MassGrid &grid = document().masses();
+  if (m_rows == grid.trays() && gridRepetitions() == grid.repetitions()) {
+    showMasses(grid);
+    return;
   }
+  buildGrid(grid);
+}
 
+void TForm2::buildGrid(const MassGrid &grid) {
   // One update bracket for the whole grid: the panel is hidden while the rows
   // are created, so nothing is laid out or painted per field.
   GridPanelLayout1->setUpdatesEnabled(false);
   GridPanelLayout1->hide();
   Limpar_Grade();
 
-  m_rows = r > 0 ? n : 0;
+  const int r = grid.repetitions();
+  m_rows = r > 0 ? grid.trays() : 0;
   m_cells.assign(size_t(r), std::vector<Cell>(size_t(m_rows)));
   m_means.assign(size_t(m_rows), nullptr);
   m_totals.assign(size_t(m_rows), nullptr);
   m_pending.assign(size_t(m_rows), PendingRow{QStringList(), kNoFigures, kNoFigures});
+  // The texts are the document's, already as a field keeps them.
+  const SetupParameter passes = passesNow();
+  for (int c = 1; c <= m_rows; ++c) {
+    bool any = false;
+    QStringList texts;
+    for (int rep = 1; rep <= r; ++rep) {
+      texts << grid.text(rep, c);
+      any = any || !texts.last().isEmpty();
+    }
+    if (!any) continue;
+    m_pending[size_t(c - 1)].texts = texts;
+    updateRow(c, passes);
+  }
   for (int rep = 1; rep <= r; ++rep) repetitionColumn(rep)->setRowCount(m_rows);
   Layout8->setRowCount(m_rows);
   Layout9->setRowCount(m_rows);
@@ -376,6 +426,7 @@ void TForm2::EditTemporarioOnChange(QLineEdit *edit) {
 
   updateRow(field->tray(), passesNow());
   Deixa_Visivel(field->parentWidget(), field);
+  document().setMass(field->repetition(), field->tray(), text);
 }
 
 void TForm2::Deixa_Visivel(QWidget *objeto, QLineEdit *edit) {
@@ -383,10 +434,7 @@ void TForm2::Deixa_Visivel(QWidget *objeto, QLineEdit *edit) {
   kov::Deixa_Visivel(objeto, edit);
 }
 
-SetupParameter TForm2::passesNow() const {
-  const TForm1 *form1 = screens().Form1;
-  return form1 ? form1->parameters().passes : SetupParameter();
-}
+SetupParameter TForm2::passesNow() const { return readSetupParameters(document().test().setup).passes; }
 
 void TForm2::updateRow(int tray, const SetupParameter &passes) {
   if (tray < 1 || tray > m_rows) return;
@@ -514,6 +562,10 @@ void TForm2::Interpolar_Vazios() {
   // Each repetition is filled from its own trays only, so one reading serves all.
   const MassGrid current = masses();
   const SetupParameter passes = passesNow();
+  // Every tray filled is one change to undo.
+  TestDocument &doc = document();
+  doc.beginChange(QStringLiteral("Interpolar"));
+  const auto end = qScopeGuard([&doc] { doc.endChange(); });
   for (int r = 1; r <= gridRepetitions(); ++r)
     for (const TrayFill &fill : interpolateRepetition(current, r, locale))
       writeCell(r, fill.tray, formatGeneral(fill.value, locale), passes);

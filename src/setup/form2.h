@@ -54,8 +54,13 @@ class TForm2 : public Screen, public MassEditHost {
   void showRepetitionHeaders(int repetitions);
   void hideRepetitionHeaders();
 
-  // The grid generation of the show handler (also run by "Importar").
+  // The grid of the show handler: a fresh grid of the setup's size in the
+  // document, or the document's grid as it is after "Editar", a rejected
+  // mass or an import.
   void generateGrid();
+  // The document's grid: built anew when its size changed, else the fields
+  // that differ take its texts.
+  void showDocumentGrid();
   void Limpar_Grade();
 
   void EditTemporarioOnChange(QLineEdit *edit);
@@ -114,6 +119,7 @@ class TForm2 : public Screen, public MassEditHost {
   // The rows the view shows (0-based).
   std::pair<int, int> rowsInView() const;
   void buildRowsInView();
+  void buildGrid(const MassGrid &grid);
   void buildRow(int tray);
   bool rowBuilt(int tray) const { return m_means[size_t(tray - 1)] != nullptr; }
   QString cellText(int r, int c) const;

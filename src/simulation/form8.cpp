@@ -17,7 +17,7 @@
 #include "app/tags.h"
 #include "app/widgets.h"
 #include "charts/chart_support.h"
-#include "setup/form1.h"
+#include "core/app/test_document.h"
 #include "simulation/color_panel.h"
 #include "core/simulation/layer_file.h"
 #include "core/simulation/live_cv.h"
@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -182,7 +183,16 @@ void TForm8::buildTopPanel() {
     fields->addWidget(edit, 3, i);
     attachDecimalSeparatorRule(edit);
     connect(edit, &QLineEdit::textChanged, this, [this] { updateSimulatedCv(); });
+    // The fields show the document's simulation widths and change them.
+    const TestField field = i == 0 ? TestField::WidthAD : i == 1 ? TestField::WidthAE : TestField::WidthC;
+    document().setText(field, edit->text());
+    connect(edit, &QLineEdit::textChanged, this, [field](const QString &text) { document().setText(field, text); });
+    connect(edit, &QLineEdit::editingFinished, this, [] { document().finishTyping(); });
   }
+  connect(&document(), &TestDocument::changed, this, [this](TestDocument::Parts parts) {
+    if (parts & TestDocument::Widths) showWidths();
+    if (parts & TestDocument::Selection) showBestWidths();
+  });
   Rectangle9 = makeButton(Rectangle8, QStringLiteral("Rectangle9"), &Label4, QStringLiteral("Label4"),
                           QStringLiteral("Simular Projeto"));
   Rectangle9->setMinimumHeight(40);
@@ -341,9 +351,9 @@ QString TForm8::widthLimitNotice(double limit) {
 
 std::optional<SimulationInputs> TForm8::readInputs(bool notify) {
   SimulationInputs in;
-  if (TForm1 *form1 = screens().Form1) {
-    // The trays of the test analysed; the tray width as the setup field holds it.
-    const SetupParameters setup = form1->parameters();
+  {
+    // The trays of the test analysed; the tray width as the setup holds it.
+    const SetupParameters setup = readSetupParameters(document().test().setup);
     const int n = currentAnalysis().trays;
     const int c = setup.width.valueOr(0);
     in.n = n > 0 && n <= kMaxCollectors ? n : 0;
@@ -484,10 +494,33 @@ void TForm8::setRectangle8Width(double width) {
   layoutPanelRow();
 }
 
+void TForm8::showWidths() {
+  // A field's own rule (the decimal mark) may change what it is given, and
+  // that change goes back to the document: it is not shown again from here.
+  if (m_showingWidths) return;
+  const QScopedValueRollback<bool> showing(m_showingWidths, true);
+  QLineEdit *edits[] = {Edit1, Edit2, Edit3};
+  for (int i = 0; i < 3; ++i) {
+    const QString width = document().widths()[size_t(i)];
+    if (edits[i]->text() != width) edits[i]->setText(width);
+  }
+}
+
+void TForm8::showBestWidths() {
+  const Analysis &analysis = currentAnalysis();
+  // Until results are made the labels stay as they are.
+  if (analysis.isEmpty()) return;
+  QLabel *labels[] = {Label1, Label2, Label3};
+  for (Pattern p : kPatterns) {
+    const int i = patternIndex(p);
+    labels[i]->setText(analysis.limitError ? bestWidthLabelStart(p) : analysis.selection.labels[i]);
+  }
+}
+
 void TForm8::updateSimulatedCv() {
   const Analysis &analysis = currentAnalysis();
   int trayWidth = 0;
-  if (TForm1 *form1 = screens().Form1) trayWidth = form1->parameters().width.valueOr(0);
+  trayWidth = readSetupParameters(document().test().setup).width.valueOr(0);
   double widths[3];
   QLineEdit *edits[] = {Edit1, Edit2, Edit3};
   for (int i = 0; i < 3; ++i) widths[i] = parseUserNumber(edits[i]->text()).value_or(NAN);

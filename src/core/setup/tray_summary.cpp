@@ -16,6 +16,13 @@ bool isMendableMassText(const QString &text) {
   return digitsAndMarks.match(text).hasMatch();
 }
 
+HandledMass handleMassText(const QString &text, const QLocale &locale) {
+  const QString normalised = normaliseDecimalSeparator(text, int(text.size()), locale).text;
+  if (isAcceptableMassText(normalised, locale)) return {normalised, false};
+  if (isMendableMassText(normalised)) return {normalised, true};
+  return {QString(), true};
+}
+
 TraySummary summariseTray(const QStringList &repetitionTexts, const SetupParameter &passes,
                           const QString &previousTotal, const QLocale &locale) {
   const int repetitions = int(repetitionTexts.size());

@@ -28,6 +28,15 @@ bool isAcceptableMassText(const QString &text, const QLocale &locale = QLocale()
 // replaced by the next keys; the completeness check stops at them.
 bool isMendableMassText(const QString &text);
 
+// What a mass field keeps of a text written into it: the decimal marks made
+// the locale's; a text that is neither acceptable nor mendable is emptied.
+// `rejected` when the field raises kInvalidMassNotice for it.
+struct HandledMass {
+  QString text;
+  bool rejected = false;
+};
+HandledMass handleMassText(const QString &text, const QLocale &locale = QLocale());
+
 struct TraySummary {
   QString mean;
   QString total;

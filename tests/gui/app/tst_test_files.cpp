@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "app/test_files.h"
 #include "app/workflow.h"
+#include "core/app/test_document.h"
 #include "user_actions.h"
 #include "app_fixture.h"
 #include "app/widgets.h"
@@ -114,11 +115,8 @@ class TstTestFiles : public QObject {
     s.Form9->Edit_Nome->setText(QStringLiteral("Ensaio da Fazenda São José"));
     s.Form9->Edit_OBS->setText(QStringLiteral("Vento fraco, ureia"));
     s.Form7->Edit1->setText(QStringLiteral("12"));
-    {
-      // Without results yet, the switch has no widths to choose again.
-      const QSignalBlocker block(s.Form7->Switch_E);
-      s.Form7->Switch_E->setChecked(true);
-    }
+    // Without results yet, the switch has no widths to choose again.
+    document().setSwitches(false, true, false);
     s.Form8->Edit1->setText(QStringLiteral("10"));
     s.Form8->Edit2->setText(QStringLiteral("11"));
     s.Form8->Edit3->setText(QStringLiteral("12"));
@@ -199,7 +197,7 @@ void TstTestFiles::savedTestComesBack() {
   QCOMPARE(after.switchD || after.switchC, false);
   QCOMPARE(after.widths, before.widths);
   if (landing == QLatin1String("Form5")) QCOMPARE(resultTable(), table);
-  programClock::advance(ScreenWindow::kTitleRefreshMs);
+  QCoreApplication::processEvents();  // the working copy is written as the event loop turns
   QCOMPARE(screens().window->windowTitle(), QStringLiteral("ensaio.kovantel — Kovantel 4.0"));
 }
 
@@ -243,7 +241,7 @@ void TstTestFiles::titleNamesFileAndChanges() {
   QLineEdit *empty = form2()->massField(1, 3);
   empty->setFocus();
   QTest::keyClicks(empty, QStringLiteral("14"));
-  programClock::advance(ScreenWindow::kTitleRefreshMs);
+  QCoreApplication::processEvents();  // the working copy is written as the event loop turns
   QCOMPARE(window->windowTitle(), QStringLiteral("fazenda.kovantel* — Kovantel 4.0"));
 
   // Saved again in the same file without asking.
@@ -271,7 +269,7 @@ void TstTestFiles::closingAsksAboutUnsavedChanges() {
   QFETCH(bool, saved);
   if (changed) {
     enterTest(kIncompleteMasses);
-    programClock::advance(ScreenWindow::kTitleRefreshMs);
+    QCoreApplication::processEvents();  // the working copy is written as the event loop turns
   }
   if (answer >= 0) m_app->dialogs.askAnswers << answer;
   const QString path = m_app->folder.dir.filePath(QStringLiteral("fim.kovantel"));
@@ -308,8 +306,8 @@ void TstTestFiles::crashedTestIsRecovered() {
   typeMass(3, QStringLiteral("14,25"));
   typeMass(5, QStringLiteral("9,5"));
   const Shown before = shown();
-  // The last mass is written within two seconds.
-  programClock::advance(2000);
+  // The last mass is written as soon as the event loop turns.
+  QCoreApplication::processEvents();
   const QDateTime written = QDateTime::currentDateTime();
   restartAfterCrash();
 
@@ -341,7 +339,7 @@ void TstTestFiles::crashedTestIsRecovered() {
 
 void TstTestFiles::discardedRecoveryStartsClean() {
   enterTest(kFullMasses);
-  programClock::advance(ScreenWindow::kTitleRefreshMs);
+  QCoreApplication::processEvents();  // the working copy is written as the event loop turns
   m_app->dialogs.askAnswers << 1;
   restartAfterCrash();
   QCOMPARE(m_app->dialogs.questions.size(), 1);

@@ -158,7 +158,7 @@ void TstBatch::reportOfASavedTest() {
 
   // The window's report of the same test, opened from the file.
   test::PreviewWatch preview;
-  openTestFile(readTestFile(dir.filePath("ureia.kovantel")));
+  openTestFile(readTestFile(dir.filePath("ureia.kovantel")), dir.filePath("ureia.kovantel"));
   showScreen(screens().Form9);
   screens().Form9->Image2Click();
   QCOMPARE(preview.shown.size(), 1);

@@ -9,6 +9,8 @@
 #include "app_fixture.h"
 #include "setup_fixture.h"
 #include "app/workflow.h"
+#include "app/test_files.h"
+#include "core/app/test_document.h"
 #include "pdf_reading.h"
 #include "preview_watch.h"
 #include "charts/chart_support.h"
@@ -62,7 +64,7 @@ class TestForm9 : public QObject {
   void reportChartsAreOfTheCurrentTest();
   void reportRightAfterLeavingTheCharts();
   void editedCountsDoNotDescribeTheGrid();
-  void databaseErrorShowsNoReport();
+  void reportNeedsNoDatabase();
   void collectedDataFile();
   void resultsFile();
   void unwritableTargetIsNotReportedAsSaved();
@@ -115,8 +117,8 @@ void TestForm9::reportFilledFromTheScreens() {
   writeSnapshot(DataFolder::profileSnapshotPath(), Qt::cyan);
   writeSnapshot(DataFolder::simulationSnapshotPath(), Qt::green);
 
-  // A limit and a switch left on the CV chart: the report sets its own limits
-  // and leaves the field empty and Switch_D off; Switch_E keeps its state.
+  // A limit and a switch left on the CV chart: the report works out its own
+  // limits on a copy, and the user's stay as they were.
   TForm7 *form7 = screens().Form7;
   form7->Edit1->setText("7");
   form7->Switch_E->setChecked(true);
@@ -131,13 +133,10 @@ void TestForm9::reportFilledFromTheScreens() {
   QVERIFY2(m_app->dialogs.messages.isEmpty(), qPrintable(m_app->dialogs.messages.join(" | ")));
   QCOMPARE(m_preview->shown.size(), 1);
   QCOMPARE(m_preview->windowTitles, QStringList{QStringLiteral("Relatório Geral")});
-  QCOMPARE(form7->Edit1->text(), QString());
+  QCOMPARE(form7->Edit1->text(), QStringLiteral("7"));
   QVERIFY(!form7->Switch_D->isChecked());
   QVERIFY(form7->Switch_E->isChecked());
-  // The best widths are again those without a limit.
-  QCOMPARE(currentAnalysis().widths.Larg_AD1, 2.0);
-  QCOMPARE(currentAnalysis().widths.Larg_AE1, 1.5);
-  QCOMPARE(currentAnalysis().widths.Larg_C1, 1.5);
+  QCOMPARE(currentAnalysis().widths.Larg_AD1, 0.0);
 
   const QString pdf = m_app->folder.path() + "/relatorio.pdf";
   QVERIFY(m_preview->shown.first().writePdf(pdf));
@@ -148,9 +147,9 @@ void TestForm9::reportFilledFromTheScreens() {
         "Data: " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)})
     QVERIFY2(page1.contains(expected), qPrintable(expected + " | " + page1));
   const QString page3 = pdfText(pdf, 3);
-  // Each pattern has one best width; the others were not found and are
-  // never printed as widths.
-  QVERIFY2(page3.contains("Contínuo (m) 2 1,5 1,5 – – – – – –"), qPrintable(page3));
+  // The best widths within the user's 7 %: only the alternating left
+  // pattern has one; widths not found are never printed as widths.
+  QVERIFY2(page3.contains("Contínuo (m) – 1,5 – – – – – – –"), qPrintable(page3));
   // Limits 20 and 15 keep all three first widths (2; 1,5; 1,5); at 10 the
   // alternating right CV of 10,5 no longer qualifies.
   const QString page4 = pdfText(pdf, 4);
@@ -286,7 +285,7 @@ void TestForm9::editedCountsDoNotDescribeTheGrid() {
   QCOMPARE(text("Memo_Larg"), QStringLiteral("50"));
 }
 
-void TestForm9::databaseErrorShowsNoReport() {
+void TestForm9::reportNeedsNoDatabase() {
   computeResults();
   screens().DataModule11->close();
   {
@@ -297,15 +296,14 @@ void TestForm9::databaseErrorShowsNoReport() {
     db.close();
   }
   QSqlDatabase::removeDatabase("tst_form9_drop");
+  const QString limit = screens().Form7->Edit1->text();
   TForm9 *f = screens().Form9;
   showScreen(f);
   QTest::mouseClick(f->Image2, Qt::LeftButton);
-  QVERIFY(m_preview->shown.isEmpty());
-  QVERIFY(!m_app->dialogs.messages.isEmpty());
-  QVERIFY2(m_app->dialogs.messages.last().contains("Dados_Kovantel"), qPrintable(m_app->dialogs.messages.last()));
-  // The failed pass leaves the CV chart's field and switch as they were then.
-  QCOMPARE(screens().Form7->Edit1->text(), QStringLiteral("20"));
-  QVERIFY(screens().Form7->Switch_D->isChecked());
+  // The report is made from the analysis; the database is only its store.
+  QVERIFY2(m_app->dialogs.messages.isEmpty(), qPrintable(m_app->dialogs.messages.join(" | ")));
+  QCOMPARE(m_preview->shown.size(), 1);
+  QCOMPARE(screens().Form7->Edit1->text(), limit);
 }
 
 void TestForm9::collectedDataFile() {

@@ -2,6 +2,7 @@
 // movement, registering a test with its notices and flags, "Editar",
 // "Simular Agora" and the tab's hover colours.
 
+#include "app/workflow.h"
 #include "core/analysis/data_module.h"
 #include "app/colors.h"
 #include "app/edit_styles.h"
@@ -133,7 +134,7 @@ void TestForm1::refusedRegistrationChangesNothing() {
   QCOMPARE(Aviso(), notice);
   QVERIFY(screens().Form3->isVisible());
   QCOMPARE(currentScreen(), form1());
-  QCOMPARE(tagOf(form1()->Rectangle6), 0);
+  QCOMPARE(int(testRegistered()), 0);
   QCOMPARE(gateFlag(Gate::Resultados), 0);
   QCOMPARE(form2()->gridRows(), 0);
   QVERIFY(m_app->dialogs.messages.isEmpty());
@@ -146,7 +147,7 @@ void TestForm1::fieldThatIsNotANumberEndsWithAMessage() {
   QCOMPARE(m_app->dialogs.messages,
            QStringList{"O texto 'dois' do campo \"Número de Repetições\" não é um número válido."});
   QCOMPARE(currentScreen(), form1());
-  QCOMPARE(tagOf(form1()->Rectangle6), 0);
+  QCOMPARE(int(testRegistered()), 0);
   QCOMPARE(gateFlag(Gate::Resultados), 0);
 }
 
@@ -155,18 +156,18 @@ void TestForm1::registeringOpensAFreshGridAndSetsTheFlags() {
   // A stored result and every later stage open, as after an earlier test.
   screens().DataModule11->insertRow(1, 0.25, 1, 2, 3, 4);
   for (Gate g : {Gate::GrPerfil, Gate::GrCV, Gate::Simula, Gate::EXP}) setGateFlag(g, 1);
-  setTag(screens().Form3, 1);
-  setTag(form1()->Rectangle5, 1);
+  setMassRejected(1);
+  setGridImported(1);
 
   registerGrid("3", "2", "1");
   QCOMPARE(currentScreen(), form2());
   QVERIFY(!form1()->isVisible());
   QCOMPARE(arrivalFlag(), 1);
-  QCOMPARE(tagOf(form1()->Rectangle6), 1);
+  QCOMPARE(int(testRegistered()), 1);
   QCOMPARE(gateFlag(Gate::Resultados), 1);
   for (Gate g : {Gate::GrPerfil, Gate::GrCV, Gate::Simula, Gate::EXP}) QCOMPARE(gateFlag(g), 0);
-  QCOMPARE(tagOf(screens().Form3), 0);
-  QCOMPARE(tagOf(form1()->Rectangle5), 0);
+  QCOMPARE(int(massRejected()), 0);
+  QCOMPARE(int(gridImported()), 0);
   QVERIFY(screens().DataModule11->selectAll().isEmpty());
   QCOMPARE(form2()->gridRows(), 3);
   QCOMPARE(form2()->gridRepetitions(), 2);
@@ -220,7 +221,7 @@ void TestForm1::editarNeedsARegisteredGrid() {
   QCOMPARE(currentScreen(), form2());
   QCOMPARE(fieldText(2, 3), QString("7,5"));
   QVERIFY(!form2()->Label2->isHidden());
-  QCOMPARE(tagOf(form1()->Rectangle4), 0);  // cleared by showing the grid
+  QCOMPARE(int(editingGrid()), 0);  // cleared by showing the grid
   QCOMPARE(arrivalFlag(), 1);
 }
 

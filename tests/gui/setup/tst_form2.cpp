@@ -2,6 +2,7 @@
 // keyboard movement with its scroll rule, when the grid is kept, the
 // completeness check, interpolation and the way on to the results.
 
+#include "app/workflow.h"
 #include "core/analysis/data_module.h"
 #include "analysis/form5.h"
 #include "analysis/results_table.h"
@@ -161,11 +162,11 @@ void TestForm2::typingNormalisesOrRefuses() {
   QFETCH(bool, notice);
   LocaleGuard guard(locale);
   registerGrid("2", "1", "1");
-  setTag(screens().Form3, 0);
+  setMassRejected(0);
   type(1, 1, typed);
   QCOMPARE(fieldText(1, 1), text);
   QCOMPARE(Aviso() == "O valor digitado não é um número válido", notice);
-  QCOMPARE(tagOf(screens().Form3), notice ? 1 : 0);
+  QCOMPARE(int(massRejected()), notice ? 1 : 0);
   if (notice && text.isEmpty())
     QCOMPARE(editStyleOf(form2()->massField(1, 1)), QString("Editstyle_Kov"));
   if (notice) QCOMPARE(totalText(1), QString("--------"));
@@ -282,19 +283,18 @@ void TestForm2::keepConditionsOfTheGeneration() {
   LocaleGuard guard("pt_BR");
   registerGrid("3", "1", "1");
   type(1, 2, "4");
-  for (auto [flag, name] : {std::pair{static_cast<QObject *>(screens().Form3), "notice"},
-                            std::pair{static_cast<QObject *>(form1()->Rectangle4), "editar"}}) {
-    setTag(flag, 1);
+  for (auto [keep, name] : {std::pair{&setMassRejected, "notice"}, std::pair{&setEditingGrid, "editar"}}) {
+    keep(true);
     form2()->generateGrid();
     QVERIFY2(fieldText(1, 2) == "4", name);
-    QCOMPARE(tagOf(screens().Form3), 0);
-    QCOMPARE(tagOf(form1()->Rectangle4), 0);
+    QCOMPARE(int(massRejected()), 0);
+    QCOMPARE(int(editingGrid()), 0);
   }
-  setTag(form1()->Rectangle5, 1);
+  setGridImported(1);
   form2()->generateGrid();
   QCOMPARE(fieldText(1, 2), QString("4"));
-  QCOMPARE(tagOf(form1()->Rectangle5), 1);
-  setTag(form1()->Rectangle5, 0);
+  QCOMPARE(int(gridImported()), 1);
+  setGridImported(0);
   form2()->generateGrid();
   QCOMPARE(fieldText(1, 2), QString());
 }

@@ -1,6 +1,7 @@
 // "Importar" on the setup screen: files in the four encodings, what lands in
 // the grid, the flags, cancelling, and bad files with their messages.
 
+#include "app/workflow.h"
 #include "core/analysis/data_module.h"
 #include "app/edit_styles.h"
 #include "app/navigation.h"
@@ -92,7 +93,7 @@ void TestImport::importsEveryEncoding() {
   QCOMPARE(fieldText(2, 2), QString("4"));
   QCOMPARE(fieldText(1, 3), QString("7"));
   QCOMPARE(fieldText(2, 3), QString("8"));
-  QCOMPARE(tagOf(form1()->Rectangle5), 1);
+  QCOMPARE(int(gridImported()), 1);
   QCOMPARE(arrivalFlag(), 1);
   QCOMPARE(gateFlag(Gate::Resultados), 1);
   for (Gate g : {Gate::GrPerfil, Gate::GrCV, Gate::Simula, Gate::EXP}) QCOMPARE(gateFlag(g), 0);
@@ -166,7 +167,7 @@ void TestImport::valuesGoThroughTheFieldsHandling() {
   QCOMPARE(currentScreen(), form2());
   QCOMPARE(fieldText(1, 2), QString());  // not a number: emptied with the notice
   QCOMPARE(Aviso(), QString("O valor digitado não é um número válido"));
-  QCOMPARE(tagOf(screens().Form3), 0);   // cleared before the grid is shown
+  QCOMPARE(int(massRejected()), 0);   // cleared before the grid is shown
   QCOMPARE(fieldText(2, 2), QString("3"));
   QCOMPARE(fieldText(1, 1), QString("12.5"));  // the decimal comma becomes the locale's point
   QCOMPARE(fieldText(2, 1), QString("5"));
@@ -244,7 +245,7 @@ void TestImport::cancellingLeavesAnEmptyGrid() {
   QTest::mouseClick(form1()->Rectangle5, Qt::LeftButton);  // the dialog answers cancel
   QCOMPARE(m_app->dialogs.messages, QStringList{"Importação cancelada pelo usuário."});
   QCOMPARE(currentScreen(), form1());
-  QCOMPARE(tagOf(form1()->Rectangle5), 0);
+  QCOMPARE(int(gridImported()), 0);
   QCOMPARE(fieldText(1, 1), QString());
   QVERIFY(screens().DataModule11->selectAll().isEmpty());
   // "Editar" opens the emptied grid because a grid had been registered.
@@ -261,7 +262,7 @@ void TestImport::headerOnlyFileStaysOnTheSetupScreen() {
   QVERIFY(m_app->dialogs.messages.isEmpty());
   // The file was read to its end, so the import flag is set and "Editar"
   // opens the grid even though nothing was registered.
-  QCOMPARE(tagOf(form1()->Rectangle5), 1);
+  QCOMPARE(int(gridImported()), 1);
   QTest::mouseClick(form1()->Rectangle4, Qt::LeftButton);
   QCOMPARE(currentScreen(), form2());
 }
@@ -289,7 +290,7 @@ void TestImport::badFilesKeepWhatWasWritten() {
   import(bytes, "4", "1");
   QCOMPARE(m_app->dialogs.messages, QStringList{message});
   QCOMPARE(currentScreen(), form1());
-  QCOMPARE(tagOf(form1()->Rectangle5), 0);
+  QCOMPARE(int(gridImported()), 0);
   QCOMPARE(fieldText(1, 1), QString("5"));
   QCOMPARE(fieldText(1, 2), QString());
   QCOMPARE(gateFlag(Gate::Resultados), 0);
@@ -310,7 +311,7 @@ void TestImport::registeringAgainGivesFreshGrids() {
   QCOMPARE(fieldText(1, 2), QString("7"));
   registerGrid("3", "1", "1");
   QCOMPARE(fieldText(1, 2), QString());
-  QCOMPARE(tagOf(form1()->Rectangle5), 0);
+  QCOMPARE(int(gridImported()), 0);
 }
 
 void TestImport::databaseErrorIsShownAndTheImportGoesOn() {
