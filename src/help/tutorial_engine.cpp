@@ -127,32 +127,29 @@ QString TutorialEngine::textOf(int index) const {
   return textFor ? textFor(index) : QString::fromUtf8(row(index).text);
 }
 
-int TutorialEngine::current() const {
-  const QString title = m_card.title->text();
-  for (int i = 0; i < count(); ++i)
-    if (title == titleOf(i)) return i;
-  return m_held >= 0 && title == m_heldTitle ? m_held : -1;
-}
-
 void TutorialEngine::hold(int index, const QString &title, const QString &text, int back) {
-  m_held = index;
-  m_heldTitle = title;
+  m_current = index;
+  m_holding = true;
   m_heldBack = back;
   m_card.title->setText(title);
   m_card.text->setText(text);
   if (m_card.flashing) m_card.flashing->flash()->Start();
 }
 
-bool TutorialEngine::holding() const {
-  return m_held >= 0 && m_card.title->text() == m_heldTitle;
-}
-
 void TutorialEngine::show(int index, bool flash) {
+  m_current = index;
+  m_holding = false;
   m_card.title->setText(titleOf(index));
   m_card.text->setText(textOf(index));
   if (const char *label = row(index).nextLabel) m_card.next->label()->setText(QString::fromUtf8(label));
   if (flash && m_card.flashing) m_card.flashing->flash()->Start();
   Q_EMIT shown(index);
+}
+
+void TutorialEngine::clear() {
+  m_current = -1;
+  m_holding = false;
+  m_card.title->clear();
 }
 
 void TutorialEngine::go(int index, bool flash, bool forward) {

@@ -1,10 +1,10 @@
 #pragma once
 // The engine that plays a tutorial from a table of step rows. A row holds a
-// step's title (which stays its identity on the card), its text, the label of
-// "Próximo", where "Próximo" and "Voltar" lead, and an entry action for the
-// steps that do more than show their texts. ScreenTutorial adds what every
-// screen with an overlay shares: arrival, "Sair", the user's turn with
-// "Voltar à tutoria", the waits and the menu shade.
+// step's title, its text, the label of "Próximo", where "Próximo" and
+// "Voltar" lead, and an entry action for the steps that do more than show
+// their texts. ScreenTutorial adds what every screen with an overlay shares:
+// arrival, "Sair", the user's turn with "Voltar à tutoria", the waits and the
+// menu shade.
 
 #include "help/tutorial_overlay.h"
 
@@ -119,10 +119,13 @@ class TutorialEngine : public QObject {
   const TutorialStep &row(int index) const { return m_rows[size_t(index)]; }
   QString titleOf(int index) const;
   QString textOf(int index) const;
-  // The row whose title the card shows; -1 for none.
-  int current() const;
+  // The row the card shows (or holds a message for); -1 for none. The engine
+  // keeps it itself: what the title label reads plays no part.
+  int current() const { return m_current; }
   // Just the row's texts and label, without its entry action.
   void show(int index, bool flash = false);
+  // The card shows no step: its title empties and no row is current.
+  void clear();
   // Shows a row and runs its entry action; the previous step's timers end.
   void go(int index, bool flash = true, bool forward = true);
   // "Próximo" and "Voltar" as the current row says; a click on a closed or
@@ -136,7 +139,7 @@ class TutorialEngine : public QObject {
   // A message in place of the step's texts that keeps the user on `index`;
   // "Voltar" leads from it as `back` says.
   void hold(int index, const QString &title, const QString &text, int back);
-  bool holding() const;
+  bool holding() const { return m_holding; }
 
   // The keyboard follows a step that opens: the focus goes to its "Próximo",
   // or to the card when "Próximo" is not offered.
@@ -173,9 +176,9 @@ class TutorialEngine : public QObject {
   Card m_card;
   std::vector<TutorialStep> m_rows;
   QList<ClockTimer *> m_stepTimers;
-  int m_held = -1;
+  int m_current = -1;
+  bool m_holding = false;
   int m_heldBack = tutorial::Nowhere;
-  QString m_heldTitle;
 };
 
 namespace tutorial {

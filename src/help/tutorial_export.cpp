@@ -44,7 +44,7 @@ void tutorial::exportHandedOver() {
   if (!exportHandsOver()) return;
   ExportTutorial *t = exportTutorial();
   t->overlay()->stopAll();
-  t->overlay()->Lab_Titulo->clear();
+  t->steps()->clear();
 }
 
 ExportTutorial::ExportTutorial(TForm9 *form9)

@@ -81,8 +81,8 @@ class TestTutorialResults : public QObject {
   void arrivalFromTheGridOpensTheResultsOverlay();
   void stepsLeadWhereTheyShould_data();
   void stepsLeadWhereTheyShould();
-  void otherTitlesChangeNothing_data();
-  void otherTitlesChangeNothing();
+  void firstStepsIgnoreTheWaysBack_data();
+  void firstStepsIgnoreTheWaysBack();
   void colourSchemeClickWaitsWithTheOverlayShown_data();
   void colourSchemeClickWaitsWithTheOverlayShown();
   void atencaoMovesOnToSimulacaoByItself();
@@ -106,9 +106,11 @@ class TestTutorialResults : public QObject {
   void reachCv();
   void reach(Where where);
   // Plays the buttons of `path` on an overlay: N "Próximo", B "Voltar",
-  // R "Voltar à tutoria", W the 4 s of a wait.
+  // R "Voltar à tutoria", W the 4 s of a wait; X puts the first step's title
+  // on the card, as a screen may retitle its card.
   void play(TutorialOverlay *o, const QString &path);
   std::unique_ptr<AppFixture> m_app;
+  QString m_firstTitle;
 };
 
 void TestTutorialResults::init() {
@@ -147,10 +149,11 @@ void TestTutorialResults::reachCv() {
 
 void TestTutorialResults::reach(Where where) {
   switch (where) {
-    case Where::Results: reachResults(); return;
-    case Where::Profile: reachProfile(); return;
-    case Where::Cv: reachCv(); return;
+    case Where::Results: reachResults(); break;
+    case Where::Profile: reachProfile(); break;
+    case Where::Cv: reachCv(); break;
   }
+  m_firstTitle = overlayOf(where)->Lab_Titulo->text();
 }
 
 void TestTutorialResults::play(TutorialOverlay *o, const QString &path) {
@@ -159,6 +162,7 @@ void TestTutorialResults::play(TutorialOverlay *o, const QString &path) {
     if (step == u'B') click(o->Rec_Back);
     if (step == u'R') click(o->Rec_Voltar_Tuto);
     if (step == u'W') programClock::advance(4000);
+    if (step == u'X') o->Lab_Titulo->setText(m_firstTitle);
   }
 }
 
@@ -231,6 +235,8 @@ void TestTutorialResults::stepsLeadWhereTheyShould_data() {
   QTest::newRow("profile: Salvar shown, Próximo") << Where::Profile << "NR" << "N" << graficoCv << true;
   QTest::newRow("profile: Gráfico de CV, Voltar") << Where::Profile << "NRN" << "B" << salvar << true;
   QTest::newRow("profile: Salvar via Voltar, Próximo") << Where::Profile << "NRNB" << "N" << graficoCv << true;
+  // The card's title is no part of where a step leads.
+  QTest::newRow("profile: Salvar retitled, Próximo") << Where::Profile << "NRX" << "N" << graficoCv << true;
 
   const QString coef = QStringLiteral("Coeficiente de Variação");
   const QString limitador = QStringLiteral("Limitador de CV");
@@ -246,6 +252,7 @@ void TestTutorialResults::stepsLeadWhereTheyShould_data() {
   QTest::newRow("cv: Salvar shown, Voltar") << Where::Cv << "NNNR" << "B" << salvar << false;
   QTest::newRow("cv: Salvar shown, Próximo") << Where::Cv << "NNNR" << "N" << atencao << true;
   QTest::newRow("cv: Atenção, Voltar") << Where::Cv << "NNNRN" << "B" << salvar << true;
+  QTest::newRow("cv: Atenção retitled, Voltar") << Where::Cv << "NNNRNX" << "B" << salvar << true;
   QTest::newRow("cv: Atenção, its wait") << Where::Cv << "NNNRN" << "W" << simulacao << true;
   QTest::newRow("cv: Simulação, Voltar") << Where::Cv << "NNNRNW" << "B" << atencao << true;
 }
@@ -267,31 +274,21 @@ void TestTutorialResults::stepsLeadWhereTheyShould() {
   QCOMPARE(o->Rec_Voltar_Tuto->isVisible(), !overlayShown);
 }
 
-void TestTutorialResults::otherTitlesChangeNothing_data() {
+void TestTutorialResults::firstStepsIgnoreTheWaysBack_data() {
   QTest::addColumn<Where>("where");
-  QTest::addColumn<QString>("path");
-  QTest::addColumn<QString>("title");
-  QTest::newRow("results, another title") << Where::Results << "" << "Outro passo";
-  QTest::newRow("results, Voltar on its first step") << Where::Results << "" << "Página de resultados";
-  QTest::newRow("profile, another title") << Where::Profile << "" << "Outro passo";
-  QTest::newRow("profile, Voltar on its first step") << Where::Profile << "" << "Perfil";
-  QTest::newRow("cv, another title") << Where::Cv << "" << "Outro passo";
-  QTest::newRow("cv, a title of the profile") << Where::Cv << "" << "Gráfico de CV";
+  QTest::newRow("results") << Where::Results;
+  QTest::newRow("profile") << Where::Profile;
+  QTest::newRow("cv") << Where::Cv;
 }
 
-void TestTutorialResults::otherTitlesChangeNothing() {
+void TestTutorialResults::firstStepsIgnoreTheWaysBack() {
   QFETCH(Where, where);
-  QFETCH(QString, path);
-  QFETCH(QString, title);
   reach(where);
   TutorialOverlay *o = overlayOf(where);
-  play(o, path);
-  o->Lab_Titulo->setText(title);
   const QRect overlayBefore = o->geometry();
   const QRect pointerBefore = o->Rec_Click->geometry();
   const QString textBefore = o->Lab_Informs->text();
   const int backBefore = o->Rec_Back->width();
-  if (title != QStringLiteral("Página de resultados") && title != QStringLiteral("Perfil")) click(o->Rec_Next);
   // "Voltar" is closed on a first step; the handler itself is what must not act.
   switch (where) {
     case Where::Results: results()->Rec_BackClick(); results()->Rec_Voltar_TutoClick(); break;
@@ -299,7 +296,7 @@ void TestTutorialResults::otherTitlesChangeNothing() {
     case Where::Cv: cv()->Rec_BackClick(); cv()->Rec_Voltar_TutoClick(); break;
   }
   QCoreApplication::processEvents();
-  QCOMPARE(o->Lab_Titulo->text(), title);
+  QCOMPARE(o->Lab_Titulo->text(), m_firstTitle);
   QCOMPARE(o->Lab_Informs->text(), textBefore);
   QVERIFY(o->isVisible());
   QCOMPARE(o->geometry(), overlayBefore);

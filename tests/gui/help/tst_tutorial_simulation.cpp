@@ -45,7 +45,6 @@ class TestTutorialSimulation : public QObject {
   void arrivalFromTheCvChartOpensTheOverlay();
   void stepsLeadWhereTheyShould_data();
   void stepsLeadWhereTheyShould();
-  void titleThatIsNoStepChangesNothing();
   void outlinesFollowTheSteps();
   void sairEndsTheTutorialEverywhere_data();
   void sairEndsTheTutorialEverywhere();
@@ -61,7 +60,8 @@ class TestTutorialSimulation : public QObject {
   QString title() const { return overlay()->Lab_Titulo->text(); }
   bool toolsOpen() const { return form8()->Circle5->fill() == QColor::fromRgba(colors::Navy); }
   void arrive();
-  // N "Próximo", B "Voltar", R "Voltar à tutoria", T the layer-tools button.
+  // N "Próximo", B "Voltar", R "Voltar à tutoria", T the layer-tools button;
+  // X puts the first step's title on the card, as a screen may retitle its card.
   void play(const QString &path);
   QString writeLayer(const QString &name);
   std::unique_ptr<AppFixture> m_app;
@@ -93,6 +93,7 @@ void TestTutorialSimulation::play(const QString &path) {
     if (c == 'B') click(overlay()->Rec_Back);
     if (c == 'R') click(overlay()->Rec_Voltar_Tuto);
     if (c == 'T') click(form8()->Circle5);
+    if (c == 'X') overlay()->Lab_Titulo->setText(kFirst);
   }
 }
 
@@ -147,6 +148,8 @@ void TestTutorialSimulation::stepsLeadWhereTheyShould_data() {
   QTest::newRow("Janela: Próximo") << "N" << "Larguras do teste" << true << false;
   QTest::newRow("Larguras: Próximo") << "NN" << "Simular" << true << false;
   QTest::newRow("Larguras: Voltar") << "NB" << kFirst << true << false;
+  // The card's title is no part of where a step leads.
+  QTest::newRow("Larguras retitled: Próximo") << "NXN" << "Simular" << true << false;
   QTest::newRow("Simular: Próximo") << "NNN" << "Explorar" << true << false;
   QTest::newRow("Simular: Voltar") << "NNB" << "Larguras do teste" << true << false;
   QTest::newRow("Explorar: Próximo, free") << free << "Explorar" << false << false;
@@ -172,6 +175,8 @@ void TestTutorialSimulation::stepsLeadWhereTheyShould_data() {
   QTest::newRow("Atualizar cor: Próximo") << free + "RNNNNNN" << "Exportar" << true << true;
   QTest::newRow("Atualizar cor: Voltar") << free + "RNNNNNB" << "Esconder" << true << true;
   QTest::newRow("Exportar: Voltar") << free + "RNNNNNNB" << "Atualizar cor" << true << true;
+  // On the last step "Próximo" is closed: the step stays.
+  QTest::newRow("Exportar: Próximo") << free + "RNNNNNNN" << "Exportar" << true << true;
 }
 
 void TestTutorialSimulation::stepsLeadWhereTheyShould() {
@@ -196,29 +201,6 @@ void TestTutorialSimulation::stepsLeadWhereTheyShould() {
   QCOMPARE(overlay()->Rec_Next->label()->text(),
            title == QStringLiteral("Explorar") ? QStringLiteral("Explore") : QStringLiteral("Próximo"));
   QVERIFY(tutorial::running());
-}
-
-void TestTutorialSimulation::titleThatIsNoStepChangesNothing() {
-  arrive();
-  play("N");
-  TutorialOverlay *o = overlay();
-  o->Lab_Titulo->setText(QStringLiteral("Qualquer outro"));
-  const QRect area = o->geometry();
-  const QRect pointer = o->Rec_Click->geometry();
-  play("N");
-  play("B");
-  QCOMPARE(title(), QStringLiteral("Qualquer outro"));
-  QCOMPARE(o->geometry(), area);
-  QCOMPARE(o->Rec_Click->geometry(), pointer);
-  QCOMPARE(form8()->menu()->state(), 1);
-
-  // On the last step "Próximo" is closed: the step stays.
-  o->Lab_Titulo->setText(QStringLiteral("Atualizar cor"));
-  play("N");
-  QCOMPARE(title(), QStringLiteral("Exportar"));
-  QCOMPARE(o->Rec_Next->width(), 0);
-  play("N");
-  QCOMPARE(title(), QStringLiteral("Exportar"));
 }
 
 void TestTutorialSimulation::outlinesFollowTheSteps() {
