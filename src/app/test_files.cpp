@@ -124,14 +124,6 @@ void writeWorkingCopy() {
     g_write.then(screens().window, [] { writeWorkingCopy(); });
     return;
   }
-  QByteArray bytes;
-  try {
-    bytes = encodeTestFile(doc.file());
-  } catch (const UserError &) {
-    // A test that could not be opened again (a count being retyped that no
-    // longer matches the grid) waits until it can; the last copy stays.
-    return;
-  }
   if (g_copy.originalPath != doc.path() || !g_copy.written) {
     QSettings settings = programSettings();
     settings.setValue(kRecoveredFileKey, doc.path());
@@ -139,7 +131,16 @@ void writeWorkingCopy() {
   }
   g_copy = {true, doc.path()};
   const QString path = DataFolder::workingCopyPath();
-  g_write = QtConcurrent::run(&writerPool(), [path, bytes] {
+  // Encoded on the writer thread too: the copy of the test shares its texts.
+  g_write = QtConcurrent::run(&writerPool(), [path, file = doc.file()] {
+    QByteArray bytes;
+    try {
+      bytes = encodeTestFile(file);
+    } catch (const UserError &) {
+      // A test that could not be opened again (a count being retyped that no
+      // longer matches the grid) waits until it can; the last copy stays.
+      return;
+    }
     QDir().mkpath(QFileInfo(path).path());
     saveFileAtomically(path, bytes);
   });
