@@ -333,22 +333,16 @@ void TestDocument::endChange() {
   m_typing = nullptr;
 }
 
-void TestDocument::undoChange() {
-  if (!m_undo.canUndo()) return;
-  m_typing = nullptr;
-  m_inUndo = true;
-  m_undoneParts = {};
-  m_undo.undo();
-  m_inUndo = false;
-  Q_EMIT undoneOrRedone(m_undoneParts);
-}
+void TestDocument::undoChange() { step(&QUndoStack::canUndo, &QUndoStack::undo); }
 
-void TestDocument::redoChange() {
-  if (!m_undo.canRedo()) return;
+void TestDocument::redoChange() { step(&QUndoStack::canRedo, &QUndoStack::redo); }
+
+void TestDocument::step(bool (QUndoStack::*can)() const, void (QUndoStack::*go)()) {
+  if (!(m_undo.*can)()) return;
   m_typing = nullptr;
   m_inUndo = true;
   m_undoneParts = {};
-  m_undo.redo();
+  (m_undo.*go)();
   m_inUndo = false;
   Q_EMIT undoneOrRedone(m_undoneParts);
 }

@@ -162,6 +162,7 @@ class TestDocument : public QObject {
   void applyFile(const TestFile &file);
   void reselect();
   void push(QUndoCommand *command);
+  void step(bool (QUndoStack::*can)() const, void (QUndoStack::*go)());
   void emitChanged(Parts parts);
 
   TestFile m_file;
