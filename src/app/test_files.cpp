@@ -118,12 +118,9 @@ void writeWorkingCopy() {
     if (g_copy.written) discardWorkingCopy();
     return;
   }
-  // The previous copy is still being written: this change goes when it ends.
-  if (g_write.isRunning()) {
-    g_copyRequested = true;
-    g_write.then(screens().window, [] { writeWorkingCopy(); });
-    return;
-  }
+  // The previous copy may still be on its way to the disk (a small file):
+  // one writer at a time, in order.
+  finishWorkingCopy();
   if (g_copy.originalPath != doc.path() || !g_copy.written) {
     QSettings settings = programSettings();
     settings.setValue(kRecoveredFileKey, doc.path());

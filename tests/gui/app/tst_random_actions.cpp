@@ -144,12 +144,15 @@ class TestRandomActions : public QObject {
       if (text.size() > 40) edit->insert(text);
       else QTest::keyClicks(edit, text);
     } else if (kind < 85) {
-      static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backspace,
-                                     Qt::Key_Delete, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_F1};
-      const Qt::Key key = keys[pick(int(std::size(keys)))];
+      // Undo and redo among them: they reach every screen's view of the test.
+      static const QKeyCombination keys[] = {
+          Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,  Qt::Key_Backspace,          Qt::Key_Delete,
+          Qt::Key_Left,   Qt::Key_Up,     Qt::Key_Down, Qt::Key_F1,                 Qt::CTRL | Qt::Key_Z,
+          Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y};
+      const QKeyCombination key = keys[pick(int(std::size(keys)))];
       QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : app.s().window;
-      note("key " + QString::number(int(key), 16) + " on " + pathOf(target));
-      QTest::keyClick(target, key);
+      note("key " + QString::number(key.toCombined(), 16) + " on " + pathOf(target));
+      QTest::keyClick(target, key.key(), key.keyboardModifiers());
     } else if (kind < 89) {
       fillLikeAUser(app);
     } else if (kind < 94) {
