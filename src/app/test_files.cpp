@@ -354,7 +354,8 @@ void followTestDocument() {
   TestDocument &doc = document();
   QObject::connect(&doc, &TestDocument::changed, screens().window, [](TestDocument::Parts parts) {
     if (parts & TestDocument::Identity) refreshWindowTitle();
-    if (parts & ~(TestDocument::AnalysisPart | TestDocument::WorkflowPart)) requestWorkingCopy();
+    // Only what a test file holds goes to the working copy.
+    if (parts & ~(TestDocument::AnalysisPart | TestDocument::Selection)) requestWorkingCopy();
   });
   QObject::connect(&doc, &TestDocument::massChanged, screens().window, [] { requestWorkingCopy(); });
   QObject::connect(&doc, &TestDocument::undoneOrRedone, screens().window,

@@ -26,8 +26,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QLineEdit>
-#include <QSignalBlocker>
 
 namespace kov {
 
@@ -71,16 +69,11 @@ bool startUntitledTest() {
   return true;
 }
 
-// The masses of a new test: an empty grid of the setup's size; a new test
-// from a file's test also leaves the file's name and notes behind.
-void startGrid(const SetupValidation &setup, bool newIdentity) {
-  TestDocument &doc = document();
-  if (newIdentity) {
-    doc.setText(TestField::Name, QString());
-    doc.setText(TestField::Notes, QString());
-  }
-  doc.clearAnalysis();
-  doc.setMasses(MassGrid(setup.collectors, setup.repetitions));
+// A new test made from a file's test leaves the file's name and notes behind.
+void leaveFileNotesBehind(bool newIdentity) {
+  if (!newIdentity) return;
+  document().setText(TestField::Name, QString());
+  document().setText(TestField::Notes, QString());
 }
 
 }  // namespace
@@ -145,7 +138,9 @@ void registerTest() {
   // data entry screen is shown.
   TestDocument &doc = document();
   doc.beginChange(QStringLiteral("Cadastrar Dados"));
-  startGrid(*setup, fromFile);
+  leaveFileNotesBehind(fromFile);
+  doc.clearAnalysis();
+  doc.setMasses(MassGrid(setup->collectors, setup->repetitions));
   doc.endChange();
   form2->showRepetitionHeaders(setup->repetitions);
   startNewTest(form1, form2);
@@ -173,7 +168,7 @@ void importTest() {
   // The fresh grid and every mass read into it are one change.
   TestDocument &doc = document();
   doc.beginChange(QStringLiteral("Importar"));
-  startGrid(*setup, fromFile);
+  leaveFileNotesBehind(fromFile);
   form2->generateGrid();
   const bool imported = form1->ImportarArquivo();
   doc.endChange();

@@ -2,6 +2,7 @@
 
 #include "core/analysis/data_module.h"
 #include "core/app/test_document.h"
+#include "app/document_fields.h"
 #include "app/workflow.h"
 #include "core/app/data_folder.h"
 #include "app/edit_styles.h"
@@ -164,10 +165,8 @@ TForm7::TForm7(QWidget *parent)
   }
   // The limit and the switches are the document's: typed and turned here,
   // shown again when an undo or an opened test changes them.
-  TestDocument &doc = document();
-  connect(Edit1, &QLineEdit::textChanged, this, [](const QString &text) { document().setText(TestField::CvLimit, text); });
-  connect(Edit1, &QLineEdit::editingFinished, this, [] { document().finishTyping(); });
-  connect(&doc, &TestDocument::changed, this, [this](TestDocument::Parts parts) {
+  bindToDocument(Edit1, TestField::CvLimit);
+  connect(&document(), &TestDocument::changed, this, [this](TestDocument::Parts parts) {
     if (parts & TestDocument::Limit) showLimit();
   });
   connect(Circle1, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle1Click(); }); });
@@ -231,7 +230,6 @@ void TForm7::switchChanged() {
 
 void TForm7::showLimit() {
   const TestFile &file = document().file();
-  if (Edit1->text() != file.cvLimit) Edit1->setText(file.cvLimit);
   bool turned = false;
   for (auto [s, on] : {std::pair{Switch_D, file.switchD}, std::pair{Switch_E, file.switchE}, std::pair{Switch_C, file.switchC}}) {
     if (s->isChecked() == on) continue;

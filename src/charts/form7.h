@@ -84,7 +84,7 @@ class TForm7 : public Screen {
  private:
   void switchClicked(ToggleSwitch *clicked);
   void switchChanged();
-  // The limit field and the switches take the document's where they differ.
+  // The switches take the document's where they differ.
   void showLimit();
   void placeSuggestionMarks(const SeriesData &bars);
   void showRows(const QVector<ResultRow> &rows);

@@ -1,8 +1,8 @@
 #include "export/form9.h"
 
 #include "app/workflow.h"
-#include "core/app/test_document.h"
 #include "app/colors.h"
+#include "app/document_fields.h"
 #include "core/app/data_folder.h"
 #include "app/edit_styles.h"
 #include "core/app/numbers.h"
@@ -117,16 +117,8 @@ TForm9::TForm9(QWidget *parent)
   connect(Edit_Nome, &QLineEdit::textChanged, this, &TForm9::Edit_NomeChangeTracking);
   connect(Edit_OBS, &QLineEdit::textChanged, this, &TForm9::Edit_OBSChangeTracking);
   // The report's name and notes are the document's.
-  for (auto [edit, field] : {std::pair{Edit_Nome, TestField::Name}, std::pair{Edit_OBS, TestField::Notes}}) {
-    connect(edit, &QLineEdit::textChanged, this, [field = field](const QString &text) { document().setText(field, text); });
-    connect(edit, &QLineEdit::editingFinished, this, [] { document().finishTyping(); });
-  }
-  connect(&document(), &TestDocument::changed, this, [this](TestDocument::Parts parts) {
-    if (!(parts & TestDocument::Notes)) return;
-    const FieldTest &test = document().test();
-    if (Edit_Nome->text() != test.name) Edit_Nome->setText(test.name);
-    if (Edit_OBS->text() != test.notes) Edit_OBS->setText(test.notes);
-  });
+  bindToDocument(Edit_Nome, TestField::Name);
+  bindToDocument(Edit_OBS, TestField::Notes);
   connect(Image2, &SvgImage::clicked, this, &TForm9::Image2Click);
   connect(Image3, &SvgImage::clicked, this, &TForm9::Image3Click);
   connect(Image4, &SvgImage::clicked, this, &TForm9::Image4Click);

@@ -4,6 +4,7 @@
 
 #include "core/analysis/data_module.h"
 #include "app/colors.h"
+#include "app/document_fields.h"
 #include "app/edit_styles.h"
 #include "core/app/errors.h"
 #include "core/app/fonts.h"
@@ -133,16 +134,10 @@ TForm1::TForm1(QWidget *parent)
   connect(Edit_NPassadas, &QLineEdit::textChanged, this, &TForm1::Edit_NPassadasChangeTracking);
   connect(Edit_LarguraCol, &QLineEdit::textChanged, this, &TForm1::Edit_LarguraColChangeTracking);
   // The fields show the document's setup and change it as the user types.
-  TestDocument &doc = document();
-  for (auto [edit, field] : {std::pair{Edit_NColetor, TestField::Collectors}, std::pair{Edit_NRepeti, TestField::Repetitions},
-                             std::pair{Edit_NPassadas, TestField::Passes}, std::pair{Edit_LarguraCol, TestField::TrayWidth}}) {
-    doc.setText(field, edit->text());
-    connect(edit, &QLineEdit::textChanged, this, [field = field](const QString &text) { document().setText(field, text); });
-    connect(edit, &QLineEdit::editingFinished, this, [] { document().finishTyping(); });
-  }
-  connect(&doc, &TestDocument::changed, this, [this](TestDocument::Parts parts) {
-    if (parts & TestDocument::Setup) showSetup();
-  });
+  bindToDocument(Edit_NColetor, TestField::Collectors);
+  bindToDocument(Edit_NRepeti, TestField::Repetitions);
+  bindToDocument(Edit_NPassadas, TestField::Passes);
+  bindToDocument(Edit_LarguraCol, TestField::TrayWidth);
 
   Rectangle6 = makeIconCaptionButton(Rectangle_Campos, QStringLiteral("Rectangle6"), QStringLiteral("Cadastrar Dados"),
                                      QSize(285, 50), QStringLiteral(":/setup/register.svg"));
@@ -306,14 +301,6 @@ void TForm1::Rectangle7MouseLeave() { Rectangle7->setFill(colors::LightGrey); }
 // --- Registering a test -----------------------------------------------------
 
 SetupTexts TForm1::fieldTexts() const { return document().test().setup; }
-
-void TForm1::showSetup() {
-  for (auto [edit, field] : {std::pair{Edit_NColetor, TestField::Collectors}, std::pair{Edit_NRepeti, TestField::Repetitions},
-                             std::pair{Edit_NPassadas, TestField::Passes}, std::pair{Edit_LarguraCol, TestField::TrayWidth}}) {
-    const QString text = document().text(field);
-    if (edit->text() != text) edit->setText(text);
-  }
-}
 
 SetupParameters TForm1::parameters() const { return readSetupParameters(fieldTexts()); }
 

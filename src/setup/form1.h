@@ -78,10 +78,6 @@ class TForm1 : public Screen {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
-  // The fields take the document's setup where they differ.
-  void showSetup();
 };
 
 }  // namespace kov

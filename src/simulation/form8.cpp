@@ -5,6 +5,7 @@
 #include "app/colors.h"
 #include "core/app/data_folder.h"
 #include "app/decimal_field.h"
+#include "app/document_fields.h"
 #include "app/edit_styles.h"
 #include "core/app/errors.h"
 #include "core/app/fonts.h"
@@ -29,7 +30,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -184,13 +184,9 @@ void TForm8::buildTopPanel() {
     attachDecimalSeparatorRule(edit);
     connect(edit, &QLineEdit::textChanged, this, [this] { updateSimulatedCv(); });
     // The fields show the document's simulation widths and change them.
-    const TestField field = i == 0 ? TestField::WidthAD : i == 1 ? TestField::WidthAE : TestField::WidthC;
-    document().setText(field, edit->text());
-    connect(edit, &QLineEdit::textChanged, this, [field](const QString &text) { document().setText(field, text); });
-    connect(edit, &QLineEdit::editingFinished, this, [] { document().finishTyping(); });
+    bindToDocument(edit, i == 0 ? TestField::WidthAD : i == 1 ? TestField::WidthAE : TestField::WidthC);
   }
   connect(&document(), &TestDocument::changed, this, [this](TestDocument::Parts parts) {
-    if (parts & TestDocument::Widths) showWidths();
     if (parts & TestDocument::Selection) showBestWidths();
   });
   Rectangle9 = makeButton(Rectangle8, QStringLiteral("Rectangle9"), &Label4, QStringLiteral("Label4"),
@@ -492,18 +488,6 @@ void TForm8::layoutPanelRow() {
 void TForm8::setRectangle8Width(double width) {
   m_rect8Width = width;
   layoutPanelRow();
-}
-
-void TForm8::showWidths() {
-  // A field's own rule (the decimal mark) may change what it is given, and
-  // that change goes back to the document: it is not shown again from here.
-  if (m_showingWidths) return;
-  const QScopedValueRollback<bool> showing(m_showingWidths, true);
-  QLineEdit *edits[] = {Edit1, Edit2, Edit3};
-  for (int i = 0; i < 3; ++i) {
-    const QString width = document().widths()[size_t(i)];
-    if (edits[i]->text() != width) edits[i]->setText(width);
-  }
 }
 
 void TForm8::showBestWidths() {

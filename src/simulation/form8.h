@@ -140,8 +140,6 @@ class TForm8 : public Screen {
   void keyPressEvent(QKeyEvent *event) override;
 
  private:
-  // The width fields take the document's widths where they differ.
-  void showWidths();
   // The best widths of the document's analysis in Label1..3.
   void showBestWidths();
   // The whole drawing with its legend, scrolled back to the top left.
@@ -174,7 +172,6 @@ class TForm8 : public Screen {
   RoundedRect *swatch(int source) const;
   FloatAnimation *pickerAnimation(int source) const;
 
-  bool m_showingWidths = false;
   double m_rect8Width = -1;  // width of Rectangle8 while animated, else -1 (follows the row)
   int m_lastCanvasWidth = -1;
 };

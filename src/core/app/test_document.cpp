@@ -11,7 +11,9 @@ constexpr int kTextCommandId = 1;
 constexpr int kMassCommandId = 2;
 constexpr int kSwitchCommandId = 3;
 
-QString *textOf(TestFile &file, TestField field) {
+// The text of a field in a test file, const or not.
+template <typename File>
+auto *textOf(File &file, TestField field) {
   switch (field) {
     case TestField::Collectors: return &file.test.setup.collectors;
     case TestField::Repetitions: return &file.test.setup.repetitions;
@@ -24,7 +26,7 @@ QString *textOf(TestFile &file, TestField field) {
     case TestField::WidthAE: return &file.widthAE;
     case TestField::WidthC: return &file.widthC;
   }
-  return nullptr;
+  return static_cast<decltype(&file.cvLimit)>(nullptr);
 }
 
 TestDocument::Parts partOf(TestField field) {
@@ -123,20 +125,6 @@ class SwitchCommand : public QUndoCommand {
   std::array<QString, 3> m_widthsBefore;
 };
 
-// The results made: the best widths they chose became the simulation widths.
-class ResultsCommand : public QUndoCommand {
- public:
-  ResultsCommand(TestDocument *doc, std::array<QString, 3> before, std::array<QString, 3> after)
-      : QUndoCommand(QStringLiteral("Resultados")), m_doc(doc), m_before(std::move(before)),
-        m_after(std::move(after)) {}
-  void redo() override { m_doc->applyWidths(m_after); }
-  void undo() override { m_doc->applyWidths(m_before); }
-
- private:
-  TestDocument *m_doc;
-  std::array<QString, 3> m_before, m_after;
-};
-
 // One tray field's mass; typing in the field merges into one command.
 class MassCommand : public QUndoCommand {
  public:
@@ -160,32 +148,21 @@ class MassCommand : public QUndoCommand {
   QString m_before, m_after;
 };
 
-// The whole grid at once; the grid's texts are shared, not copied.
-class GridCommand : public QUndoCommand {
+// A value replaced by another as a whole: the grid (shared, not copied), the
+// simulation widths the results chose, a recovered test over its file.
+template <typename Value>
+class ReplaceCommand : public QUndoCommand {
  public:
-  GridCommand(TestDocument *doc, MassGrid before, MassGrid after, const QString &name)
-      : QUndoCommand(name), m_doc(doc), m_before(std::move(before)), m_after(std::move(after)) {}
-  void redo() override { m_doc->applyMasses(m_after); }
-  void undo() override { m_doc->applyMasses(m_before); }
-
- private:
-  TestDocument *m_doc;
-  MassGrid m_before, m_after;
-};
-
-// A whole test replaced by another (a recovered test over its file).
-class FileCommand : public QUndoCommand {
- public:
-  FileCommand(TestDocument *doc, TestFile before, TestFile after, const QString &name,
-              void (TestDocument::*apply)(const TestFile &))
+  using Apply = void (TestDocument::*)(const Value &);
+  ReplaceCommand(TestDocument *doc, Value before, Value after, const QString &name, Apply apply)
       : QUndoCommand(name), m_doc(doc), m_before(std::move(before)), m_after(std::move(after)), m_apply(apply) {}
   void redo() override { (m_doc->*m_apply)(m_after); }
   void undo() override { (m_doc->*m_apply)(m_before); }
 
  private:
   TestDocument *m_doc;
-  TestFile m_before, m_after;
-  void (TestDocument::*m_apply)(const TestFile &);
+  Value m_before, m_after;
+  Apply m_apply;
 };
 
 TestDocument::TestDocument(QObject *parent) : QObject(parent) {
@@ -199,7 +176,7 @@ TestDocument::~TestDocument() {
 }
 
 QString TestDocument::text(TestField field) const {
-  return *textOf(const_cast<TestFile &>(m_file), field);
+  return *textOf(m_file, field);
 }
 
 CvLimitSetting TestDocument::limitSetting() const {
@@ -230,7 +207,8 @@ void TestDocument::useSuggestedWidths() {
   emitChanged(Selection);
   if (after == before) return;
   m_typing = nullptr;
-  push(new ResultsCommand(this, before, after));
+  push(new ReplaceCommand<std::array<QString, 3>>(this, before, after, QStringLiteral("Resultados"),
+                                                  &TestDocument::applyWidths));
   m_typing = nullptr;
 }
 
@@ -266,10 +244,7 @@ void TestDocument::reselect() {
 
 // --- Workflow ---------------------------------------------------------------
 
-void TestDocument::setWorkflow(const Workflow &workflow) {
-  m_workflow = workflow;
-  Q_EMIT changed(WorkflowPart);
-}
+void TestDocument::setWorkflow(const Workflow &workflow) { m_workflow = workflow; }
 
 void TestDocument::setGate(Gate gate, int value) { m_workflow.gates[size_t(gate)] = value; }
 void TestDocument::setRegistered(bool on) { m_workflow.registered = on; }
@@ -294,8 +269,7 @@ void TestDocument::push(QUndoCommand *command) {
 void TestDocument::setText(TestField field, const QString &text) {
   const QString before = this->text(field);
   if (before == text) return;
-  auto *command = new TextCommand(this, field, before, text);
-  push(command);
+  push(new TextCommand(this, field, before, text));
 }
 
 void TestDocument::setSwitches(bool d, bool e, bool c) {
@@ -315,7 +289,8 @@ void TestDocument::setMass(int r, int c, const QString &text) {
 void TestDocument::setMasses(const MassGrid &masses) {
   if (masses == m_file.test.masses) return;
   m_typing = nullptr;
-  push(new GridCommand(this, m_file.test.masses, masses, QStringLiteral("Entrada de Dados")));
+  push(new ReplaceCommand<MassGrid>(this, m_file.test.masses, masses, QStringLiteral("Entrada de Dados"),
+                                    &TestDocument::applyMasses));
   m_typing = nullptr;
 }
 
@@ -412,8 +387,8 @@ void TestDocument::loadRecovered(const TestFile &original, const TestFile &recov
   load(original, originalPath);
   m_recovered = originalPath.isEmpty();
   if (withoutStamp(original) != withoutStamp(recovered))
-    push(new FileCommand(this, m_file, withoutStamp(recovered), QStringLiteral("Recuperar o ensaio"),
-                         &TestDocument::applyFile));
+    push(new ReplaceCommand<TestFile>(this, m_file, withoutStamp(recovered), QStringLiteral("Recuperar o ensaio"),
+                                      &TestDocument::applyFile));
   else if (m_recovered)
     // Nothing of it in any file: it stays unsaved though it holds what it held.
     m_undo.resetClean();

@@ -57,8 +57,7 @@ class TestDocument : public QObject {
     Widths = 0x10, // the simulation widths
     Identity = 0x20,  // the file the test belongs to
     AnalysisPart = 0x40,
-    WorkflowPart = 0x80,
-    Selection = 0x100,  // the best widths were chosen and applied
+    Selection = 0x80,  // the best widths were chosen and applied
   };
   Q_DECLARE_FLAGS(Parts, Part)
 
@@ -151,13 +150,13 @@ class TestDocument : public QObject {
   friend class TextCommand;
   friend class SwitchCommand;
   friend class MassCommand;
-  friend class GridCommand;
-  friend class ResultsCommand;
+  template <typename Value>
+  friend class ReplaceCommand;
   std::array<QString, 3> suggestedWidths(std::array<QString, 3> widths) const;
-  void applyWidths(const std::array<QString, 3> &widths);
   void applyText(TestField field, const QString &text);
   void applySwitches(bool d, bool e, bool c);
   void applyMass(int r, int c, const QString &text);
+  void applyWidths(const std::array<QString, 3> &widths);
   void applyMasses(const MassGrid &masses);
   void applyFile(const TestFile &file);
   void reselect();
