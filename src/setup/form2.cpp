@@ -363,13 +363,10 @@ void TForm2::buildGrid(const MassGrid &grid) {
   const SetupParameter passes = passesNow();
   for (int c = 1; c <= m_rows; ++c) {
     bool any = false;
-    QStringList texts;
-    for (int rep = 1; rep <= r; ++rep) {
-      texts << grid.text(rep, c);
-      any = any || !texts.last().isEmpty();
-    }
-    if (!any) continue;
-    m_pending[size_t(c - 1)].texts = texts;
+    for (int rep = 1; rep <= r && !any; ++rep) any = !grid.text(rep, c).isEmpty();
+    if (!any) continue;  // a row without texts keeps the empty figures
+    QStringList &texts = m_pending[size_t(c - 1)].texts;
+    for (int rep = 1; rep <= r; ++rep) texts << grid.text(rep, c);
     updateRow(c, passes);
   }
   for (int rep = 1; rep <= r; ++rep) repetitionColumn(rep)->setRowCount(m_rows);
