@@ -8,12 +8,17 @@
 
 namespace kov {
 
+void finishEditing(QLineEdit *edit) {
+  edit->setModified(false);
+  document().finishTyping();
+}
+
 void bindToDocument(QLineEdit *edit, TestField field) {
   TestDocument &doc = document();
   doc.setText(field, edit->text());
   QObject::connect(edit, &QLineEdit::textChanged, edit,
                    [field](const QString &text) { document().setText(field, text); });
-  QObject::connect(edit, &QLineEdit::editingFinished, edit, [] { document().finishTyping(); });
+  QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit] { finishEditing(edit); });
   auto showing = std::make_shared<bool>(false);
   QObject::connect(&doc, &TestDocument::changed, edit, [edit, field, showing] {
     if (*showing) return;

@@ -15,4 +15,8 @@ namespace kov {
 // change goes back to the document and is not shown again.
 void bindToDocument(QLineEdit *edit, TestField field);
 
+// A field's editing finished: the next key starts another command, and Ctrl+Z
+// no longer undoes the field's own typing but the test's last change.
+void finishEditing(QLineEdit *edit);
+
 }  // namespace kov

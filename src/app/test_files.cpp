@@ -241,8 +241,10 @@ void addTestFileShortcuts(QWidget *window) {
 
 namespace {
 
-// Ctrl+Z in a field with changes of its own undoes them, as a spreadsheet
-// does while a cell is being edited; otherwise it goes to the test's undo.
+// Ctrl+Z in a field being edited undoes its own typing, as a spreadsheet does
+// while a cell is being edited; otherwise it goes to the test's undo. A field
+// is being edited from the first key typed until its editing finishes (Enter,
+// or the focus leaves), which marks it unmodified.
 class FieldUndoFilter : public QObject {
  public:
   using QObject::QObject;
@@ -256,7 +258,7 @@ class FieldUndoFilter : public QObject {
     const bool undo = key->matches(QKeySequence::Undo);
     const bool redo = key->matches(QKeySequence::Redo) || isCtrlY(key);
     if (!undo && !redo) return false;
-    if ((undo && edit->isUndoAvailable()) || (redo && edit->isRedoAvailable())) return false;
+    if (edit->isModified() && ((undo && edit->isUndoAvailable()) || (redo && edit->isRedoAvailable()))) return false;
     // Not taken by the field: the window's shortcut runs.
     event->ignore();
     return true;

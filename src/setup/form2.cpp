@@ -4,6 +4,7 @@
 
 #include "core/analysis/data_module.h"
 #include "app/colors.h"
+#include "app/document_fields.h"
 #include "app/edit_styles.h"
 #include "core/app/errors.h"
 #include "core/app/fonts.h"
@@ -190,7 +191,7 @@ void TForm2::buildRow(int tray) {
       Deixa_Visivel(box, edit);
     }
     connect(edit, &QLineEdit::textChanged, this, [this, edit] { runGuarded([&] { EditTemporarioOnChange(edit); }); });
-    connect(edit, &QLineEdit::editingFinished, this, [] { document().finishTyping(); });
+    connect(edit, &QLineEdit::editingFinished, this, [edit] { finishEditing(edit); });
     repetitionColumn(rep)->setRow(tray - 1, box);
     box->show();
     m_cells[size_t(rep - 1)][size_t(tray - 1)] = {box, edit};
@@ -507,6 +508,11 @@ bool TForm2::OnKeyDown(MassEdit *edit, int key) {
   switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+      // Enter ends the field's editing, also on the last tray where the
+      // focus stays.
+      finishEditing(edit);
+      if (c != m_rows) targetC = c + 1;
+      break;
     case Qt::Key_Down:
       if (c != m_rows) targetC = c + 1;
       break;

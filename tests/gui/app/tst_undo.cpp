@@ -16,7 +16,11 @@ using namespace kov::test;
 
 namespace {
 
-void press(QKeyCombination keys) { QTest::keyClick(screens().window, keys.key(), keys.keyboardModifiers()); }
+// Keys go where the user's keys go: to the widget with the focus.
+void press(QKeyCombination keys) {
+  QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : screens().window;
+  QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
+}
 
 QStringList grid(int trays) {
   QStringList texts;
@@ -47,6 +51,7 @@ class TstUndo : public QObject {
 
   void importOverTypedMassesIsUndone();
   void undoingToTheSavedTestLeavesNothingUnsaved();
+  void undoAfterEnterGoesBackTrayByTray();
   void newSetupNeverWritesTheOpenedFile();
   void openingOnTheResultsShowsTheOpenedTest();
 
@@ -126,6 +131,20 @@ void TstUndo::undoingToTheSavedTestLeavesNothingUnsaved() {
   screens().window->close();
   QVERIFY(m_app->dialogs.questions.isEmpty());
   QCOMPARE(m_app->dialogs.quitRequests, 1);
+}
+
+void TstUndo::undoAfterEnterGoesBackTrayByTray() {
+  registerGrid("3", "1", "1");
+  // Enter on the last tray keeps the focus there, with the field's typing.
+  typeMasses({"1", "2", "3"});
+  QCOMPARE(QApplication::focusWidget(), form2()->massField(1, 3));
+  press(Qt::CTRL | Qt::Key_Z);
+  QCOMPARE(grid(3), (QStringList{"1", "2", ""}));
+  press(Qt::CTRL | Qt::Key_Z);
+  QCOMPARE(grid(3), (QStringList{"1", "", ""}));
+  press(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+  press(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+  QCOMPARE(grid(3), (QStringList{"1", "2", "3"}));
 }
 
 void TstUndo::newSetupNeverWritesTheOpenedFile() {
