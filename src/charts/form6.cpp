@@ -1,15 +1,16 @@
 #include "charts/form6.h"
 
-#include "core/analysis/data_module.h"
-#include "core/app/data_folder.h"
 #include "app/screens.h"
 #include "app/services.h"
 #include "app/tags.h"
 #include "app/widgets.h"
-#include "core/charts/chart_data.h"
-#include "core/charts/chart_description.h"
 #include "charts/chart_support.h"
 #include "charts/comparison_bar.h"
+#include "charts/test_charts.h"
+#include "core/analysis/analysis.h"
+#include "core/app/data_folder.h"
+#include "core/app/test_document.h"
+#include "core/charts/chart_data.h"
 #include "core/charts/comparison.h"
 
 #include <QScopeGuard>
@@ -18,25 +19,12 @@
 
 namespace kov {
 
-namespace {
-constexpr QRgb kBarColour = 0xFF0F05FF;
-constexpr QRgb kInitialGrid = 0x4AC0C0C0;
-}  // namespace
-
 TForm6::TForm6(QWidget *parent)
     : Screen(QStringLiteral("Form6"), MenuEntry::Gr_Perfil, parent, ExtraButton::None) {
   QVBoxLayout *page = chartPage(content(), QMargins(5, 20, 5, 0));
-  Chart2 = makeChart(content(), QStringLiteral("Chart2"), QStringLiteral("Distância (m)"), QStringLiteral("Massa (g)"),
-                     kInitialGrid, 21);
-  Series4 = new QCPBars(Chart2->xAxis, Chart2->yAxis);
-  Series4->setObjectName(QStringLiteral("Series4"));
-  Series4->setPen(Qt::NoPen);
-  Series4->setBrush(QColor::fromRgba(kBarColour));
-  // Without smoothing every bar keeps at least one pixel, also with a
-  // thousand collectors.
-  Series4->setAntialiased(false);
-  Series4->setAntialiasedFill(false);
-  Chart2->legend->setVisible(false);
+  const ProfileChart chart = makeProfileChart(content());
+  Chart2 = chart.plot;
+  Series4 = chart.bars;
   page->addWidget(Chart2, 1);
 
   const ChartButtons buttons = addChartButtons(content(), page, QMargins(3, 8, 0, 8));
@@ -82,7 +70,7 @@ void TForm6::writeCurrentTestPicture(const QString &path, bool inBackground, QSi
 }
 
 void TForm6::Carregar_Perfil() {
-  const QVector<ResultRow> rows = screens().DataModule11->selectAll();
+  const QVector<ResultRow> rows = resultRows(document().analysis());
   // Shown again with the same results: the chart is as it was left (every
   // other change redraws it at once), and so is its snapshot.
   if (m_plotted && sameRows(rows, m_rows) && Chart2->locale() == chartLocale()) return;
@@ -99,12 +87,7 @@ void TForm6::writePicture(const QVector<ResultRow> &rows, const QString &path) {
 void TForm6::showRows(const QVector<ResultRow> &rows) {
   drawSnapshotBeforeChange();
   m_rows = rows;
-  Series4->data()->clear();
-  const SeriesData bars = profileSeries(rows);
-  Series4->setData(bars.x, bars.y);
-  Series4->setWidth(barWidth(bars.x));
-  Chart2->setLocale(chartLocale());
-  Chart2->setAccessibleDescription(profileChartDescription(rows, chartLocale()));
+  plotProfile({Chart2, Series4}, rows);
   showComparisons();
 }
 
@@ -131,10 +114,7 @@ void TForm6::showComparisons() {
     m_compared << g;
     if (shown) profiles << line;
   }
-  const ChartSpans spans = profileSpansWith(profileSeries(m_rows), profiles);
-  Chart2->xAxis->setRange(spans.x.lower, spans.x.upper);
-  Chart2->yAxis->setRange(spans.y.lower, spans.y.upper);
-  Chart2->replot();
+  setProfileSpans({Chart2, Series4}, m_rows, profiles);
   m_plotted = true;
 }
 

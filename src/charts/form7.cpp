@@ -1,6 +1,6 @@
 #include "charts/form7.h"
 
-#include "core/analysis/data_module.h"
+#include "core/analysis/analysis.h"
 #include "core/app/test_document.h"
 #include "app/document_fields.h"
 #include "app/workflow.h"
@@ -16,6 +16,7 @@
 #include "core/charts/chart_description.h"
 #include "charts/chart_support.h"
 #include "charts/comparison_bar.h"
+#include "charts/test_charts.h"
 #include "charts/form6.h"
 #include "core/charts/comparison.h"
 
@@ -25,30 +26,9 @@
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <numeric>
 #include <qcustomplot.h>
 
 namespace kov {
-
-namespace {
-
-constexpr QRgb kInitialGrid = 0x44FFFFFF;
-constexpr QRgb kDireito = 0xFFFAFF1A;
-constexpr QRgb kEsquerdo = 0xFF1D00FC;
-constexpr QRgb kContinuo = 0xFFFE0707;
-constexpr QRgb kSuggestion = 0xFF00A02E;
-constexpr QRgb kMarkBox = 0xE6DFDFDF;  // FFDFDFDF at 10 % transparency
-
-QCPGraph *lineSeries(QCustomPlot *plot, const QString &name, QRgb colour) {
-  QCPGraph *g = plot->addGraph();
-  g->setObjectName(name);
-  g->setPen(QPen(QColor::fromRgba(colour), 2));
-  g->setLineStyle(QCPGraph::lsLine);
-  return g;
-}
-
-}  // namespace
 
 TForm7::TForm7(QWidget *parent)
     : Screen(QStringLiteral("Form7"), MenuEntry::Gr_CV, parent, ExtraButton::None) {
@@ -97,48 +77,12 @@ TForm7::TForm7(QWidget *parent)
   panel->addLayout(controls);
   page->addWidget(Layout2);
 
-  Chart1 = makeChart(content(), QStringLiteral("Chart1"), QStringLiteral("Distância (m)"),
-                     QStringLiteral("Coeficiente de Variação (%)"), kInitialGrid, 21);
-  Chart1->yAxis->setTickLabelFont(fonts::ui(14));
-  Series1 = lineSeries(Chart1, QStringLiteral("Alternado Direito"), kDireito);
-  Series2 = lineSeries(Chart1, QStringLiteral("Alternado Esquerdo"), kEsquerdo);
-  Series3 = lineSeries(Chart1, QStringLiteral("Contínuo"), kContinuo);
-  Series1->setObjectName(QStringLiteral("Series1"));
-  Series2->setObjectName(QStringLiteral("Series2"));
-  Series3->setObjectName(QStringLiteral("Series3"));
-  Series1->setName(QStringLiteral("Alternado Direito"));
-  Series2->setName(QStringLiteral("Alternado Esquerdo"));
-  Series3->setName(QStringLiteral("Contínuo"));
-  Series4 = new QCPBars(Chart1->xAxis, Chart1->yAxis);
-  Series4->setObjectName(QStringLiteral("Series4"));
-  Series4->setName(QStringLiteral("Sugestões de Largura"));
-  Series4->setPen(Qt::NoPen);
-  Series4->setBrush(QColor::fromRgba(kSuggestion));
-  // A thin line at any zoom: a fixed width in pixels.
-  Series4->setWidthType(QCPBars::wtAbsolute);
-  Series4->setWidth(3);
-  Series4->setVisible(false);
-
-  // Legend in its own row under the axis, entries side by side.
-  QCPLegend *legend = Chart1->legend;
-  legend->setVisible(true);
-  Chart1->axisRect()->insetLayout()->take(legend);
-  auto *legendRow = new QCPLayoutGrid;
-  Chart1->plotLayout()->addElement(1, 0, legendRow);
-  Chart1->plotLayout()->setRowStretchFactor(1, 0.001);
-  legendRow->addElement(0, 0, new QCPLayoutElement(Chart1));
-  legendRow->addElement(0, 1, legend);
-  legendRow->addElement(0, 2, new QCPLayoutElement(Chart1));
-  legendRow->setColumnStretchFactors({1, 0.001, 1});
-  legend->setFillOrder(QCPLegend::foColumnsFirst);
-  legend->setColumnSpacing(24);
-  legend->setBrush(Qt::NoBrush);
-  legend->setBorderPen(Qt::NoPen);
-  legend->setFont(fonts::ui(14, true));
-  legend->setTextColor(Qt::white);
-  legend->setMargins(QMargins(10, 4, 10, 8));
-  legend->setSizeConstraintRect(QCPLayoutElement::scrOuterRect);
-  Series4->removeFromLegend();
+  m_chart = makeCvChart(content());
+  Chart1 = m_chart.plot;
+  Series1 = m_chart.direito;
+  Series2 = m_chart.esquerdo;
+  Series3 = m_chart.continuo;
+  Series4 = m_chart.suggestions;
   // The chart area, which the guided tutorial lays its overlay on.
   Layout3 = new QWidget(content());
   Layout3->setObjectName(QStringLiteral("Layout3"));
@@ -177,7 +121,7 @@ TForm7::TForm7(QWidget *parent)
 void TForm7::FormActivate() {
   // The field's style comes first, so that it is set even when loading fails.
   applyEditStyle(Edit1, EditStyle::Kov);
-  const QVector<ResultRow> rows = screens().DataModule11->selectAll();
+  const QVector<ResultRow> rows = resultRows(document().analysis());
   // Shown again with the same results: the chart is as it was left (the
   // switches, the comparison and the scheme redraw it when they change), and
   // so is its snapshot.
@@ -247,12 +191,12 @@ void TForm7::showLimit() {
 
 QList<QCPItemText *> TForm7::suggestionMarks() const {
   QList<QCPItemText *> marks;
-  for (const QPointer<QCPItemText> &m : m_marks)
+  for (const QPointer<QCPItemText> &m : m_chart.marks)
     if (m) marks << m.data();
   return marks;
 }
 
-void TForm7::Carregar_CV() { showRows(screens().DataModule11->selectAll()); }
+void TForm7::Carregar_CV() { showRows(resultRows(document().analysis())); }
 
 void TForm7::writePicture(const QVector<ResultRow> &rows, const QString &path) {
   forgetDeferredChartPicture(path);  // this picture takes its place
@@ -266,28 +210,9 @@ void TForm7::showRows(const QVector<ResultRow> &rows) {
   m_rows = rows;
   for (QCPGraph *g : m_compared) Chart1->removeGraph(g);
   m_compared.clear();
-  for (QCPGraph *g : {Series1, Series2, Series3}) g->data()->clear();
-  Series4->data()->clear();
-  for (const QPointer<QCPItemText> &m : m_marks)
-    if (m) Chart1->removeItem(m.data());
-  m_marks.clear();
-
   const std::optional<Pattern> pattern =
       suggestedPattern(Switch_D->isChecked(), Switch_E->isChecked(), Switch_C->isChecked());
-  const CvChartData d = cvChartData(rows, pattern);
-  Chart1->setAccessibleDescription(cvChartDescription(rows, pattern, chartLocale()));
-  Series1->setData(d.direito.x, d.direito.y);
-  Series2->setData(d.esquerdo.x, d.esquerdo.y);
-  Series3->setData(d.continuo.x, d.continuo.y);
-  Series4->setData(d.suggestions.x, d.suggestions.y);
-
-  Series4->setVisible(d.suggestionsVisible);
-  if (d.suggestionsVisible)
-    Series4->addToLegend();
-  else
-    Series4->removeFromLegend();
-  // The legend keeps the width of its entries, centred under the axes.
-  Chart1->legend->setMaximumSize(Chart1->legend->minimumOuterSizeHint());
+  const CvChartData d = plotCv(m_chart, rows, pattern);
 
   // The compared tests' curves, in the test's colour, one line style per
   // pattern (solid, dashed, dotted as the patterns' order), for the pattern
@@ -315,65 +240,8 @@ void TForm7::showRows(const QVector<ResultRow> &rows) {
       }
     }
   }
-  const ChartSpans spans = cvSpansWith(d, compared);
-  Chart1->setLocale(chartLocale());
-  Chart1->xAxis->setRange(spans.x.lower, spans.x.upper);
-  Chart1->yAxis->setRange(spans.y.lower, spans.y.upper);
-  placeSuggestionMarks(d.suggestions);
-  Chart1->replot();
+  finishCvPlot(m_chart, d, compared);
   m_plotted = m_comparing;
-}
-
-void TForm7::placeSuggestionMarks(const SeriesData &bars) {
-  if (bars.size() == 0) return;
-  // Marks of close widths would cover each other (many collectors): they are
-  // stacked in rows above the bars, with room made for the rows.
-  Chart1->replot();  // lays out the axis rectangle for the pixel positions
-  const QFont font = fonts::ui(13, true);
-  const QFontMetrics metrics(font);
-  const QMargins padding(4, 1, 4, 1);
-  QVector<double> centres, widths;
-  QStringList texts;
-  QVector<int> order(bars.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(), [&bars](int a, int b) { return bars.x[a] < bars.x[b]; });
-  for (int i : order) {
-    texts << formatGeneral(bars.x[i]);
-    centres << Chart1->xAxis->coordToPixel(bars.x[i]);
-    widths << metrics.horizontalAdvance(texts.last()) + padding.left() + padding.right();
-  }
-  const QVector<int> rows = labelRows(centres, widths, 4);
-  const int rowCount = *std::max_element(rows.begin(), rows.end()) + 1;
-  const double rowPixels = metrics.height() + padding.top() + padding.bottom() + 3;
-  const double pixels = std::max(1, Chart1->axisRect()->height());
-  QCPRange range = Chart1->yAxis->range();
-  const double top = *std::max_element(bars.y.begin(), bars.y.end());
-  // Headroom for every row of marks above the highest bar.
-  const double needed = rowCount * rowPixels + 4;
-  const double headroomPixels = (range.upper - top) / range.size() * pixels;
-  if (headroomPixels < needed && needed < pixels * 0.8) {
-    const double upper = (top - range.lower * needed / pixels) / (1 - needed / pixels);
-    range.upper = std::max(range.upper, upper);
-    Chart1->yAxis->setRange(range);
-  }
-  const double valuePerPixel = range.size() / pixels;
-
-  const QColor markBox = QColor::fromRgba(kMarkBox);
-  for (int j = 0; j < order.size(); ++j) {
-    const int i = order[j];
-    auto *mark = new QCPItemText(Chart1);
-    mark->setClipToAxisRect(false);
-    mark->position->setType(QCPItemPosition::ptPlotCoords);
-    mark->position->setCoords(bars.x[i], bars.y[i] + rows[j] * rowPixels * valuePerPixel);
-    mark->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    mark->setText(texts[j]);
-    mark->setFont(font);
-    mark->setColor(Qt::black);
-    mark->setBrush(markBox);
-    mark->setPen(Qt::NoPen);
-    mark->setPadding(padding);
-    m_marks << mark;
-  }
 }
 
 void TForm7::Circle1Click() {

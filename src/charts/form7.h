@@ -4,6 +4,7 @@
 // Its CV limit and its three switches steer the choice of the best widths.
 
 #include "app/screen.h"
+#include "charts/test_charts.h"
 #include "core/analysis/result_types.h"
 
 #include <QList>
@@ -86,13 +87,12 @@ class TForm7 : public Screen {
   void switchChanged();
   // The switches take the document's where they differ.
   void showLimit();
-  void placeSuggestionMarks(const SeriesData &bars);
   void showRows(const QVector<ResultRow> &rows);
   void writeCurrentTestPicture(const QString &path, bool inBackground = false, QSize size = QSize());
   // The snapshot left to be drawn shows the chart as it was left.
   void drawSnapshotBeforeChange();
 
-  QList<QPointer<QCPItemText>> m_marks;
+  CvChart m_chart;
   QVector<ResultRow> m_rows;
   QList<QCPGraph *> m_compared;
   bool m_comparing = true;  // false while the report's picture is drawn

@@ -59,6 +59,7 @@ Analysis analyse(const FieldTest &test, const CvLimitSetting &limit) {
   if (setup.repetitions.value != a.repetitions) a.setup.repetitions = formatGeneral(a.repetitions);
   a.profile = meanProfile(test.masses, setup.passes);
   a.rows = overlapTable(a.trays, width, a.profile);
+  a.locale = QLocale();
   // The table as shown: every later step reads the cells' texts back, so a
   // value is the same digit for digit wherever it appears.
   for (const OverlapRow &row : a.rows) {
@@ -84,12 +85,12 @@ QVector<ResultRow> resultRows(const Analysis &analysis) {
   rows.reserve(analysis.rows.size());
   for (const OverlapRow &r : analysis.rows) {
     ResultRow row;
-    row.coletor = toNumber(r.texts[0]);
-    row.largura = toNumber(r.texts[1]);
-    row.altDir = toNumber(r.texts[2]);
-    row.altEsq = toNumber(r.texts[3]);
-    row.continuo = toNumber(r.texts[4]);
-    row.peso = toNumber(r.texts[5]);
+    row.coletor = toNumber(r.texts[0], analysis.locale);
+    row.largura = toNumber(r.texts[1], analysis.locale);
+    row.altDir = toNumber(r.texts[2], analysis.locale);
+    row.altEsq = toNumber(r.texts[3], analysis.locale);
+    row.continuo = toNumber(r.texts[4], analysis.locale);
+    row.peso = toNumber(r.texts[5], analysis.locale);
     rows << row;
   }
   for (const BestWidthFind &find : analysis.selection.finds) {

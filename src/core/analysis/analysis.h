@@ -10,6 +10,7 @@
 #include "core/analysis/result_types.h"
 #include "core/setup/field_test.h"
 
+#include <QLocale>
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -28,6 +29,9 @@ struct Analysis {
   // per pass; element 0 is unused.
   std::vector<double> profile;
   QVector<OverlapRow> rows;  // width index k = 1..N
+  // The locale the rows' texts are written in: they are read back in it, also
+  // after the user's locale changed.
+  QLocale locale;
   // The table as displayed, read back from its cell texts, which is what the
   // best widths and the stored rows are taken from.
   CvCurves curves;

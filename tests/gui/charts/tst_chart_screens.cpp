@@ -30,18 +30,12 @@ using kov::test::AppFixture;
 namespace {
 
 // The five-collector example as the results screen stores it.
+// The results of the five-collector example (50 cm trays, one repetition,
+// masses 2, 4, 6, 5, 3) in the test document, as the results screen leaves them.
 void storeWorkedExample() {
-  TDataModule11 *db = screens().DataModule11;
-  const double rows[5][6] = {{1, 0.5, 0, 0, 0, 2},
-                             {2, 1, 6.73, 22.33, 14.14, 4},
-                             {3, 1.5, 15.75, 0, 8.66, 6},
-                             {4, 2, 10.5, 22.22, 16.33, 5},
-                             {5, 2.5, 30.49, 46.48, 39.53, 3}};
-  for (const auto &r : rows) db->insertRow(r[0], r[1], r[2], r[3], r[4], r[5]);
-  db->setBestWidth(Pattern::AltDireito, 1, 2);
-  db->setBestWidth(Pattern::AltEsquerdo, 1, 1.5);
-  db->setBestWidth(Pattern::Continuo, 1, 1.5);
-  QCOMPARE(db->storeLargestCv(), std::nullopt);
+  test::enterFieldTest(test::fieldTest("50", "1", {{"2", "4", "6", "5", "3"}}));
+  screens().Form5->Montar_Tabela();
+  screens().Form5->Gravar_Resultados();
 }
 
 // Profile rows of n collectors of 25 cm with a bell-shaped profile.
@@ -76,7 +70,6 @@ QStringList markTexts(TForm7 *form) {
 // the stored rows are those of the example.
 void buildResultsTable() {
   test::enterFieldTest(test::fieldTest("50", "1", {{"2", "4", "6", "5", "3"}}));
-  screens().Form5->Montar_Tabela();
   storeWorkedExample();
 }
 
@@ -115,8 +108,7 @@ class TstChartScreens : public QObject {
   void switchesAreExclusiveAndShowSuggestions();
   void limitAppliesThroughTheSwitches();
   void limitThatIsNotANumber();
-  void cvActivationWithoutTable();
-  void readErrorShownOncePerArrival();
+  void chartsShowTheTestWhenTheStoreFails();
   void cvSchemeToggle();
 
  private:
@@ -257,7 +249,6 @@ void TstChartScreens::snapshotsWrittenWhenLeft() {
 void TstChartScreens::snapshotIsTheChartAsLeft() {
   test::LocaleGuard guard(QStringLiteral("pt_BR"));
   TForm7 *f = form7();
-  storeWorkedExample();
   buildResultsTable();
   f->Edit1->setText(QStringLiteral("50"));
   showScreen(f);
@@ -279,7 +270,7 @@ void TstChartScreens::snapshotIsTheChartAsLeft() {
   showScreen(screens().Form_Inc);
   finishChartPictures();
   QVERIFY(QImage(DataFolder::cvSnapshotPath()) != asLeft);
-  QVERIFY(m_app->dialogs.messages.isEmpty());
+  QVERIFY2(m_app->dialogs.messages.isEmpty(), qPrintable(m_app->dialogs.messages.join('|')));
 }
 
 void TstChartScreens::saveAsPng() {
@@ -345,7 +336,6 @@ void TstChartScreens::cvChartLinesAndLegend() {
 void TstChartScreens::switchesAreExclusiveAndShowSuggestions() {
   test::LocaleGuard guard(QStringLiteral("pt_BR"));
   TForm7 *f = form7();
-  storeWorkedExample();
   buildResultsTable();
   showScreen(f);
   f->Edit1->setText(QStringLiteral("50"));
@@ -363,7 +353,7 @@ void TstChartScreens::switchesAreExclusiveAndShowSuggestions() {
   QVERIFY(!f->Switch_D->isChecked() && f->Switch_E->isChecked() && !f->Switch_C->isChecked());
   QCOMPARE(barKeys(f->Series4), (QVector<double>{1.5}));
   QCOMPARE(markTexts(f), QStringList{QStringLiteral("1,5")});
-  QVERIFY(m_app->dialogs.messages.isEmpty());
+  QVERIFY2(m_app->dialogs.messages.isEmpty(), qPrintable(m_app->dialogs.messages.join('|')));
 
   // Off again: hidden, and the limit no longer applies.
   QTest::mouseClick(f->Switch_E, Qt::LeftButton);
@@ -373,7 +363,6 @@ void TstChartScreens::switchesAreExclusiveAndShowSuggestions() {
 }
 
 void TstChartScreens::limitAppliesThroughTheSwitches() {
-  storeWorkedExample();
   buildResultsTable();
   TForm7 *f = form7();
   TForm8 *form8 = screens().Form8;
@@ -392,11 +381,10 @@ void TstChartScreens::limitAppliesThroughTheSwitches() {
   QVERIFY(f->Series4->visible());
   QCOMPARE(f->Series4->data()->size(), 0);
   QCOMPARE(form8->Label2->text(), QStringLiteral("Largura A. Esquerdo: 00; 00; 00"));
-  QVERIFY(m_app->dialogs.messages.isEmpty());
+  QVERIFY2(m_app->dialogs.messages.isEmpty(), qPrintable(m_app->dialogs.messages.join('|')));
 }
 
 void TstChartScreens::limitThatIsNotANumber() {
-  storeWorkedExample();
   buildResultsTable();
   TForm7 *f = form7();
   showScreen(f);
@@ -412,31 +400,21 @@ void TstChartScreens::limitThatIsNotANumber() {
   QVERIFY(!f->Series4->visible());
 }
 
-void TstChartScreens::cvActivationWithoutTable() {
-  // The limit field gets its style although the chart cannot be loaded.
+void TstChartScreens::chartsShowTheTestWhenTheStoreFails() {
+  // The charts draw the test's results, not the stored table: a store that
+  // cannot be read costs them nothing, and the limit field gets its style.
   execOnFile(QStringLiteral("DROP TABLE Dados_Kovantel"));
+  test::enterFieldTest(test::fieldTest("50", "1", {{"2", "4", "6", "5", "3"}}));
+  screens().Form5->Montar_Tabela();
+  m_app->dialogs.messages.clear();  // the store's failure, reported as the test was entered
   QCOMPARE(editStyleOf(form7()->Edit1), QString());
+  showScreen(form6());
+  QCOMPARE(barKeys(form6()->Series4), (QVector<double>{0.5, 1, 1.5, 2, 2.5}));
   showScreen(form7());
-  QCOMPARE(m_app->dialogs.messages, QStringList{QStringLiteral("no such table: Dados_Kovantel")});
+  QCOMPARE(keys(form7()->Series3), (QVector<double>{0.5, 1, 1.5, 2, 2.5}));
+  QCOMPARE(form7()->Series3->data()->at(2)->value, 8.66);
   QCOMPARE(editStyleOf(form7()->Edit1), QStringLiteral("Editstyle_Kov"));
-}
-
-void TstChartScreens::readErrorShownOncePerArrival() {
-  execOnFile(QStringLiteral("DROP TABLE Dados_Kovantel"));
-  const QString error = QStringLiteral("no such table: Dados_Kovantel");
-  for (Screen *chart : QList<Screen *>{form6(), form7()}) {
-    m_app->dialogs.messages.clear();
-    showScreen(chart);
-    QCOMPARE(m_app->dialogs.messages, QStringList{error});
-    // The error box closes and the window becomes active again.
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(screens().window, &activate);
-    QCOMPARE(m_app->dialogs.messages, QStringList{error});
-    // A new arrival reads the table again.
-    showScreen(screens().Form_Inc);
-    showScreen(chart);
-    QCOMPARE(m_app->dialogs.messages, (QStringList{error, error}));
-  }
+  QVERIFY2(m_app->dialogs.messages.isEmpty(), qPrintable(m_app->dialogs.messages.join('|')));
 }
 
 void TstChartScreens::cvSchemeToggle() {

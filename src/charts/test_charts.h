@@ -1,0 +1,56 @@
+#pragma once
+// The two charts of a test's results, built and plotted the same way on their
+// screens and offscreen for the report of a saved test: the mean profile as
+// bars, and the CV of the three driving patterns with the suggested widths of
+// one pattern as thin bars carrying their width marks.
+
+#include "core/analysis/result_types.h"
+#include "core/charts/chart_data.h"
+
+#include <QList>
+#include <QPointer>
+#include <QVector>
+#include <optional>
+
+class QCustomPlot;
+class QCPBars;
+class QCPGraph;
+class QCPItemText;
+class QWidget;
+
+namespace kov {
+
+struct ProfileChart {
+  QCustomPlot *plot = nullptr;  // "Chart2"; Tag: 0 dark scheme, 1 light
+  QCPBars *bars = nullptr;      // "Series4"
+};
+
+// The profile chart on `parent`, in the dark scheme, with nothing plotted.
+ProfileChart makeProfileChart(QWidget *parent);
+// The bars of the rows, in the chart's locale and with its description for
+// screen readers; the axes are left to setProfileSpans.
+void plotProfile(const ProfileChart &chart, const QVector<ResultRow> &rows);
+// The axes around the test's bars and the compared profiles, then a replot.
+void setProfileSpans(const ProfileChart &chart, const QVector<ResultRow> &rows, const QVector<SeriesData> &compared);
+
+struct CvChart {
+  QCustomPlot *plot = nullptr;       // "Chart1"; Tag: 0 dark scheme, 1 light
+  QCPGraph *direito = nullptr;       // "Series1", "Alternado Direito"
+  QCPGraph *esquerdo = nullptr;      // "Series2", "Alternado Esquerdo"
+  QCPGraph *continuo = nullptr;      // "Series3", "Contínuo"
+  QCPBars *suggestions = nullptr;    // "Series4", "Sugestões de Largura"
+  QList<QPointer<QCPItemText>> marks;  // the suggestions' width marks, left to right
+};
+
+// The CV chart on `parent`, in the dark scheme, its legend in a row under the
+// axes, with nothing plotted.
+CvChart makeCvChart(QWidget *parent);
+// The test's three curves and the suggestions of `pattern` (none without
+// one); the previous marks are removed. Returns what was plotted, for
+// finishCvPlot.
+CvChartData plotCv(CvChart &chart, const QVector<ResultRow> &rows, std::optional<Pattern> pattern);
+// The axes around the test's curves and the compared ones, the marks above
+// the suggestion bars (with room made for them), then a replot.
+void finishCvPlot(CvChart &chart, const CvChartData &plotted, const QVector<CvChartData> &compared);
+
+}  // namespace kov
