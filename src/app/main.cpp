@@ -64,19 +64,20 @@ int main(int argc, char **argv) {
     request.progress = request.files.size() > 1 && ::isatty(STDERR_FILENO);
     return kov::runBatch(request, stdout, stderr);
   }
-  // The report of a saved test is drawn offscreen: no window, no display.
+  // The report of a saved test is drawn offscreen: no window, no display, no
+  // screen and no database, so it also runs beside a window open on the
+  // same data folder.
   if (early.action == kov::CommandLine::Action::Report) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     kov::configureApplication();
     if (!early.dataDir.isEmpty()) kov::DataFolder::setRoot(early.dataDir);
-    kov::prepareDataFolder();
-    kov::createScreens(false);
-    const QStringList problems = kov::writeReportOfTestFile(early.reportTest, early.reportPdf);
-    kov::destroyScreens();
-    for (const QString &problem : problems)
+    const kov::ReportRun run = kov::writeReportOfTestFile(early.reportTest, early.reportPdf);
+    for (const QString &warning : run.warnings)
+      std::fprintf(stderr, "%s: aviso: %s\n", qPrintable(early.reportTest), qPrintable(warning));
+    for (const QString &problem : run.problems)
       std::fprintf(stderr, "%s: %s\n", qPrintable(early.reportTest), qPrintable(problem));
-    return problems.isEmpty() ? 0 : 1;
+    return run.problems.isEmpty() ? 0 : 1;
   }
   kov::beginFontConfiguration();
   QApplication app(argc, argv);

@@ -9,6 +9,7 @@
 #include "charts/chart_support.h"
 #include "charts/form6.h"
 #include "charts/form7.h"
+#include "charts/test_charts.h"
 #include "core/analysis/batch.h"
 #include "core/analysis/data_module.h"
 #include "core/app/data_folder.h"
@@ -20,12 +21,17 @@
 #include "setup/form1.h"
 #include "setup/form2.h"
 #include "core/setup/test_file.h"
+#include "core/app/image_file.h"
+#include "core/charts/chart_data.h"
+#include "core/export/default_files.h"
 #include "core/export/report.h"
+#include "core/simulation/simulation_inputs.h"
+#include "simulation/simulation_picture.h"
 #include "simulation/form8.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace kov {
 
@@ -186,23 +192,7 @@ void reselectBestWidths() {
   form5->Salvar_CV();
 }
 
-EffectiveWidths computeReportWidths() {
-  // Worked out on a copy of the analysis: the user's limit, switches and
-  // simulation widths stay as they are.
-  Analysis copy = currentAnalysis();
-  CvLimitSetting limit;
-  EffectiveWidthSteps steps;
-  steps.setSwitchD = [&limit](bool on) { limit.anySwitchOn = on; };
-  steps.setLimit = [&limit](const QString &text) { limit.limitText = text; };
-  steps.selectBestWidths = [&copy, &limit] { selectBestWidths(copy, limit); };
-  // The widths found for the limit, never a width that was not found.
-  steps.readBestWidths = [&copy] {
-    QVector<double> widths;
-    for (const BestWidthFind &find : copy.selection.finds) widths << find.width;
-    return widths;
-  };
-  return computeEffectiveWidths(steps);
-}
+EffectiveWidths computeReportWidths() { return effectiveWidthsOf(currentAnalysis()); }
 
 void writeReportCharts() {
   const Screens &s = screens();
@@ -212,74 +202,88 @@ void writeReportCharts() {
   finishChartPictures(DataFolder::simulationSnapshotPath());  // written on a worker when the simulation was left
 }
 
-namespace {
-
-// Collects the messages of a run without a window instead of showing them.
-class CollectedMessages : public GuiServices {
- public:
-  void message(const QString &text) override { messages << text; }
-  int ask(const QString &, const QStringList &, int, int escapeButton) override { return escapeButton; }
-  QString openFile(const QString &, const QString &) override { return QString(); }
-  QString saveFile(const SaveDialogOptions &) override { return QString(); }
-  bool openDocument(const QString &) override { return false; }
-  void quitApplication() override {}
-  QStringList messages;
-};
-
-}  // namespace
-
-QStringList writeReportOfTestFile(const QString &testPath, const QString &pdfPath) {
-  CollectedMessages collected;
-  setServices(&collected);
-  const auto restore = qScopeGuard([] { setServices(nullptr); });
-  try {
-    const TestFile file = readTestFile(testPath);
-    openTestFile(file, QFileInfo(testPath).absoluteFilePath());
-    if (currentAnalysis().isEmpty()) {
-      if (collected.messages.isEmpty())
-        collected.messages << QStringLiteral("O ensaio \"%1\" não tem todas as massas preenchidas; o relatório "
-                                             "precisa dos resultados.")
-                                  .arg(QFileInfo(testPath).fileName());
-      return collected.messages;
-    }
-    // Through the simulation to the export screen, as the user goes: the
-    // simulation's picture is written on the way.
-    const Screens &s = screens();
-    navigateFromMenu(s.Form5, MenuEntry::Simula);
-    s.Form8->Rec_EXPClick();
-    const EffectiveWidths effective = computeReportWidths();
-    writeReportCharts();
-    Report report;
-    report.loadFromFile(DataFolder::reportTemplatePath());
-    ReportValues values = currentReportValues(effective);
-    if (file.saved.isValid()) values.date = file.saved.date();
-    fillReport(report, values);
-    if (!report.writePdf(pdfPath))
-      collected.messages << QStringLiteral("Não foi possível gravar o relatório em \"%1\".").arg(pdfPath);
-  } catch (const UserError &e) {
-    collected.messages << e.message();
-  }
-  return collected.messages;
-}
-
 ReportValues currentReportValues(const EffectiveWidths &effective) {
-  const FieldTest test = currentTest();
-  const Analysis &analysis = currentAnalysis();
-  ReportValues v;
-  // The setup the results were computed with, as typed.
-  v.collectors = analysis.setup.collectors;
-  v.repetitions = analysis.setup.repetitions;
-  v.passes = analysis.setup.passes;
-  v.collectorWidth = analysis.setup.width;
-  v.name = test.name;
-  v.observation = test.notes;
-  v.date = QDate::currentDate();
+  ReportValues v = reportValuesOf(currentTest(), currentAnalysis(), effective);
   v.cvPicture = DataFolder::cvSnapshotPath();
   v.profilePicture = DataFolder::profileSnapshotPath();
   v.simulationPicture = DataFolder::simulationSnapshotPath();
-  v.widths = analysis.widths;
-  v.effective = effective;
+  v.simulationWidths = simulationWidthsOf(v.simulationPicture);
   return v;
+}
+
+namespace {
+
+// The pictures of the report of a saved test: the charts at the size they
+// have in the window as it first opens, the simulation on a drawing area as
+// wide as the charts.
+constexpr QSize kReportProfileSize(770, 514);
+constexpr QSize kReportCvSize(770, 420);
+constexpr int kReportSimulationWidth = 770;
+
+}  // namespace
+
+ReportRun writeReportOfTestFile(const QString &testPath, const QString &pdfPath) {
+  ReportRun run;
+  try {
+    TestFile file = readTestFile(testPath);
+    // A mass as the current locale writes it, as an opened test shows it.
+    file.test.masses = keptMasses(file.test.masses);
+    TestDocument doc;
+    doc.load(file, QFileInfo(testPath).absoluteFilePath());
+    if (firstUnfilledField(doc.masses())) {
+      run.problems << QStringLiteral("O ensaio \"%1\" não tem todas as massas preenchidas; o relatório "
+                                     "precisa dos resultados.")
+                          .arg(QFileInfo(testPath).fileName());
+      return run;
+    }
+    // The results as the window makes them when the test is opened: the
+    // best widths become the simulation widths.
+    doc.analyse();
+    if (doc.analysis().limitError) run.warnings << *doc.analysis().limitError;
+    doc.useSuggestedWidths();
+    const Analysis &analysis = doc.analysis();
+
+    // The pictures go to a folder of their own: a window open on the same
+    // data folder keeps its snapshots.
+    const QTemporaryDir pictures;
+    if (!pictures.isValid()) {
+      run.problems << QStringLiteral("Não foi possível criar uma pasta temporária para as imagens do relatório (%1).")
+                          .arg(pictures.errorString());
+      return run;
+    }
+    ReportValues values = reportValuesOf(doc.test(), analysis, effectiveWidthsOf(analysis));
+    if (file.saved.isValid()) values.date = file.saved.date();
+    const QVector<ResultRow> rows = resultRows(analysis);
+    values.profilePicture = pictures.filePath(QStringLiteral("perfil.png"));
+    values.cvPicture = pictures.filePath(QStringLiteral("cv.png"));
+    writeImage(profilePicture(rows, kReportProfileSize), values.profilePicture);
+    writeImage(cvPicture(rows, suggestedPattern(file.switchD, file.switchE, file.switchC), kReportCvSize),
+               values.cvPicture);
+    QImage simulation;
+    const QString notice =
+        drawSimulationPicture(analysis, doc.test().setup, doc.widths(), kReportSimulationWidth, simulation);
+    if (notice.isEmpty()) {
+      values.simulationPicture = pictures.filePath(QStringLiteral("simulacao.png"));
+      writeImage(simulation, values.simulationPicture);
+      values.simulationWidths = simulationWidthsOf(values.simulationPicture);
+    } else {
+      run.warnings << notice;
+    }
+
+    // The data folder's template, as the window uses it; the program's own
+    // when the folder has none.
+    Report report;
+    if (!report.loadFromFile(DataFolder::reportTemplatePath()) && !report.loadFromFile(defaultReportTemplateResource())) {
+      run.problems << QStringLiteral("Não foi possível ler o modelo do relatório.");
+      return run;
+    }
+    fillReport(report, values);
+    if (!report.writePdf(pdfPath))
+      run.problems << QStringLiteral("Não foi possível gravar o relatório em \"%1\".").arg(pdfPath);
+  } catch (const UserError &e) {
+    run.problems << e.message();
+  }
+  return run;
 }
 
 }  // namespace kov

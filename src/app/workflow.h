@@ -57,11 +57,17 @@ TestFile currentTestFile();
 // its results, as "Resultados" does, any other the data entry screen.
 void openTestFile(const TestFile &file, const QString &path);
 
-// The report of a saved test, made without a window as the export screen
-// makes it: the test is opened, its results, charts and simulation drawn,
-// and the four pages written as PDF to `pdfPath`, dated by the file. Returns
-// the messages the screens raised on the way (empty when all went well).
-QStringList writeReportOfTestFile(const QString &testPath, const QString &pdfPath);
+// The report of a saved test, made without a window and without the data
+// folder's database, as the export screen makes it once the test is opened:
+// its results, charts and simulation drawn offscreen, and the four pages
+// written as PDF to `pdfPath`, dated by the file. Problems stop the report;
+// warnings (a simulation that cannot be drawn, a CV limit that is not a
+// number) leave out what they name.
+struct ReportRun {
+  QStringList problems;
+  QStringList warnings;
+};
+ReportRun writeReportOfTestFile(const QString &testPath, const QString &pdfPath);
 
 // --- The report ------------------------------------------------------------
 // The best width ranges for CV limits of 20, 15 and 10 % with the

@@ -197,4 +197,36 @@ void finishCvPlot(CvChart &chart, const CvChartData &plotted, const QVector<CvCh
   plot->replot();
 }
 
+namespace {
+
+// A chart laid out at `size` on a widget that is never shown.
+struct OffscreenChart {
+  explicit OffscreenChart(QSize size) {
+    host.setAttribute(Qt::WA_DontShowOnScreen);
+    host.resize(size);
+  }
+  void fit(QCustomPlot *plot) { plot->setGeometry(host.rect()); }
+  QWidget host;
+};
+
+}  // namespace
+
+QImage profilePicture(const QVector<ResultRow> &rows, QSize size) {
+  OffscreenChart offscreen(size);
+  const ProfileChart chart = makeProfileChart(&offscreen.host);
+  offscreen.fit(chart.plot);
+  plotProfile(chart, rows);
+  setProfileSpans(chart, rows, {});
+  return chartPicture(chart.plot, 0, size);
+}
+
+QImage cvPicture(const QVector<ResultRow> &rows, std::optional<Pattern> pattern, QSize size) {
+  OffscreenChart offscreen(size);
+  CvChart chart = makeCvChart(&offscreen.host);
+  offscreen.fit(chart.plot);
+  const CvChartData plotted = plotCv(chart, rows, pattern);
+  finishCvPlot(chart, plotted, {});
+  return chartPicture(chart.plot, 0, size);
+}
+
 }  // namespace kov

@@ -7,8 +7,10 @@
 #include "core/analysis/result_types.h"
 #include "core/charts/chart_data.h"
 
+#include <QImage>
 #include <QList>
 #include <QPointer>
+#include <QSize>
 #include <QVector>
 #include <optional>
 
@@ -52,5 +54,11 @@ CvChartData plotCv(CvChart &chart, const QVector<ResultRow> &rows, std::optional
 // The axes around the test's curves and the compared ones, the marks above
 // the suggestion bars (with room made for them), then a replot.
 void finishCvPlot(CvChart &chart, const CvChartData &plotted, const QVector<CvChartData> &compared);
+
+// The pictures of a test's charts for the report of a saved test, drawn
+// offscreen without their screens, in the dark scheme at `size`: the profile,
+// and the CV with the suggestions of `pattern`.
+QImage profilePicture(const QVector<ResultRow> &rows, QSize size);
+QImage cvPicture(const QVector<ResultRow> &rows, std::optional<Pattern> pattern, QSize size);
 
 }  // namespace kov

@@ -22,6 +22,7 @@
 #include "simulation/color_panel.h"
 #include "core/simulation/layer_file.h"
 #include "core/simulation/live_cv.h"
+#include "core/simulation/simulation_inputs.h"
 #include "simulation/simulation_canvas.h"
 
 #include <QEvent>
@@ -326,65 +327,17 @@ void TForm8::buildDrawingArea() {
   connect(VertScrollBox1, &SimulationCanvas::viewChanged, this, &TForm8::onCanvasResized);
 }
 
-QString TForm8::invalidWidthNotice() {
-  return QStringLiteral("As larguras de simulação devem ser números em metros.");
-}
-
-QString TForm8::negativeWidthNotice() { return QStringLiteral("As larguras de simulação não podem ser negativas."); }
-
-QString TForm8::trayWidthNotice() {
-  return QStringLiteral("Para simular, a largura de coletor na tela de cadastro deve ser um número inteiro de "
-                        "1 cm ou mais.");
-}
-
-QString TForm8::widthLimitNotice(double limit) {
-  return QStringLiteral("As larguras de simulação devem ser de no máximo %1 m, dez vezes a largura "
-                        "coberta pelos coletores do teste.")
-      .arg(formatGeneral(limit));
-}
-
 // --- inputs and drawing ------------------------------------------------------
 
 std::optional<SimulationInputs> TForm8::readInputs(bool notify) {
   SimulationInputs in;
-  {
-    // The trays of the test analysed; the tray width as the setup holds it.
-    const SetupParameters setup = readSetupParameters(document().test().setup);
-    const int n = currentAnalysis().trays;
-    const int c = setup.width.valueOr(0);
-    in.n = n > 0 && n <= kMaxCollectors ? n : 0;
-    in.trayWidth = c > 0 ? c : 0;
-  }
   in.boxWidth = VertScrollBox1->contentWidth();
   in.meanLines = tagOf(Circle3) == 1;
   in.sizes = VertScrollBox1->controlSizes();
-  // Without collectors nothing is drawn, whatever the width fields hold.
-  if (in.n == 0) return in;
-  // Every width in pixels is divided by the tray width: a setup field emptied
-  // or set to 0 after the analysis must not send the drawing to infinity.
-  if (in.trayWidth < 1) {
-    if (notify) raiseNotice(trayWidthNotice());
-    return std::nullopt;
-  }
-  double *widths[] = {&in.widthAD, &in.widthAE, &in.widthC};
-  QLineEdit *edits[] = {Edit1, Edit2, Edit3};
-  for (int i = 0; i < 3; ++i) {
-    const auto w = parseUserNumber(edits[i]->text());
-    if (!w || !std::isfinite(*w)) {
-      if (notify) raiseNotice(invalidWidthNotice());
-      return std::nullopt;
-    }
-    *widths[i] = *w;
-  }
-  // A slip such as 9999 m, or -9999 m, would make a drawing, and the picture
-  // saved for the report, hundreds of thousands of pixels wide.
-  if (in.widthAD < 0 || in.widthAE < 0 || in.widthC < 0) {
-    if (notify) raiseNotice(negativeWidthNotice());
-    return std::nullopt;
-  }
-  const double limit = maxSimulationWidth(in.n, in.trayWidth);
-  if (in.widthAD > limit || in.widthAE > limit || in.widthC > limit) {
-    if (notify) raiseNotice(widthLimitNotice(limit));
+  const QString notice =
+      readSimulationInputs(currentAnalysis(), document().test().setup, {Edit1->text(), Edit2->text(), Edit3->text()}, in);
+  if (!notice.isEmpty()) {
+    if (notify) raiseNotice(notice);
     return std::nullopt;
   }
   return in;
@@ -398,6 +351,7 @@ void TForm8::drawLayers(int layerCount, bool notify) {
   const std::optional<SimulationInputs> in = readInputs(notify);
   if (!in) return;
   const std::vector<double> values = projectValues(*in);
+  m_drawn = in->n > 0 ? in : std::nullopt;
   VertScrollBox1->showDrawing(layerCount == kProjectOwnScale ? kov::Desenhar_Projeto(*in, values)
                                                              : drawLayered(*in, values, layers, layerCount));
 }
@@ -729,8 +683,9 @@ QString pictureFailure(const QString &fileName, const QString &reason) {
 QImage TForm8::wholePicture() {
   VertScrollBox1->horizontalScrollBar()->setValue(VertScrollBox1->horizontalScrollBar()->minimum());
   VertScrollBox1->verticalScrollBar()->setValue(0);
-  const QImage picture = VertScrollBox1->renderWhole({Rectangle13});
+  QImage picture = VertScrollBox1->renderWhole({Rectangle13});
   VertScrollBox1->verticalScrollBar()->setValue(0);
+  if (m_drawn) tagSimulationWidths(picture, *m_drawn);
   return picture;
 }
 

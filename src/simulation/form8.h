@@ -56,14 +56,6 @@ class TForm8 : public Screen {
   void Img_BandeiraClick();
   void Rec_EXPClick();
 
-  // The notices of a drawing that cannot be made: a width field that does not
-  // hold a number, a width beyond ten times the test or below 0, a setup tray
-  // width under 1 cm.
-  static QString invalidWidthNotice();
-  static QString widthLimitNotice(double limitMetres);
-  static QString negativeWidthNotice();
-  static QString trayWidthNotice();
-
   QWidget *Layout1 = nullptr;  // the content area right of the side menu
 
   // Top panel.
@@ -156,6 +148,7 @@ class TForm8 : public Screen {
   // The inputs of a drawing from the fields; nothing (after a notice when
   // `notify`) when a width field does not hold a number.
   std::optional<SimulationInputs> readInputs(bool notify);
+  std::optional<SimulationInputs> m_drawn;  // the inputs of the drawing shown
   std::vector<double> projectValues(const SimulationInputs &in) const;
   // layerCount: -1 the project on its own scale, 0 the project on the shared
   // scale, 1 or 2 the project with that many layers.

@@ -1,5 +1,6 @@
 #include "core/export/report_filling.h"
 
+#include "core/analysis/analysis.h"
 #include "core/app/numbers.h"
 #include "core/export/report.h"
 
@@ -24,7 +25,39 @@ void setUserText(Report &report, const QString &object, const QString &text) {
   if (obj->minFontSize <= 0) obj->minFontSize = 7;
 }
 
+const QString kCaptionObject = QStringLiteral("Memo_Larg_Simu");
+constexpr double kCaptionHeight = 7;  // mm
+
+// The caption of the simulation picture, at the top of the picture's frame,
+// which gives up the caption's height; a template that places it keeps its own.
+ReportObject *simulationCaptionObject(Report &report) {
+  if (ReportObject *caption = report.findObject(kCaptionObject)) return caption;
+  for (ReportPage &page : report.pages()) {
+    for (int i = 0; i < page.objects.size(); ++i) {
+      ReportObject &picture = page.objects[i];
+      if (!picture.isPicture() || picture.name != QLatin1String("Picture_Simu")) continue;
+      ReportObject caption;
+      caption.kind = ReportObject::Kind::Text;
+      caption.name = kCaptionObject;
+      caption.rect = QRectF(picture.rect.left(), picture.rect.top(), picture.rect.width(), kCaptionHeight);
+      caption.fontSize = 11;
+      caption.minFontSize = 7;
+      caption.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+      picture.rect.setTop(picture.rect.top() + kCaptionHeight);
+      page.objects.insert(i, caption);
+      return &page.objects[i];
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+QString simulationWidthsCaption(const std::array<double, 3> &widths) {
+  const QLocale locale;
+  return QStringLiteral("Larguras simuladas: Alternado Direito %1 m, Alternado Esquerdo %2 m, Contínuo %3 m")
+      .arg(formatGeneral(widths[0], locale), formatGeneral(widths[1], locale), formatGeneral(widths[2], locale));
+}
 
 WidthRange widthRange(const QVector<double> &values) {
   if (values.isEmpty()) return {};
@@ -59,6 +92,37 @@ EffectiveWidths computeEffectiveWidths(const EffectiveWidthSteps &steps) {
   return out;
 }
 
+EffectiveWidths effectiveWidthsOf(const Analysis &analysis) {
+  Analysis copy = analysis;
+  CvLimitSetting limit;
+  EffectiveWidthSteps steps;
+  steps.setSwitchD = [&limit](bool on) { limit.anySwitchOn = on; };
+  steps.setLimit = [&limit](const QString &text) { limit.limitText = text; };
+  steps.selectBestWidths = [&copy, &limit] { selectBestWidths(copy, limit); };
+  // The widths found for the limit, never a width that was not found.
+  steps.readBestWidths = [&copy] {
+    QVector<double> widths;
+    for (const BestWidthFind &find : copy.selection.finds) widths << find.width;
+    return widths;
+  };
+  return computeEffectiveWidths(steps);
+}
+
+ReportValues reportValuesOf(const FieldTest &test, const Analysis &analysis, const EffectiveWidths &effective) {
+  ReportValues v;
+  // The setup the results were computed with, as typed.
+  v.collectors = analysis.setup.collectors;
+  v.repetitions = analysis.setup.repetitions;
+  v.passes = analysis.setup.passes;
+  v.collectorWidth = analysis.setup.width;
+  v.name = test.name;
+  v.observation = test.notes;
+  v.date = QDate::currentDate();
+  v.widths = analysis.widths;
+  v.effective = effective;
+  return v;
+}
+
 QString centralCollectorText(const QString &collectors) {
   const std::optional<double> n = parseNumber(collectors);
   if (!n || !std::isfinite(*n)) return QString();
@@ -88,6 +152,9 @@ void fillReport(Report &report, const ReportValues &values) {
   for (const auto &picture : pictures)
     if (!picture.path.isEmpty() && QFileInfo::exists(picture.path))
       report.loadPicture(QString::fromLatin1(picture.object), picture.path);
+  if (values.simulationWidths)
+    if (ReportObject *caption = simulationCaptionObject(report))
+      caption->text = simulationWidthsCaption(*values.simulationWidths);
 
   const BestWidths &w = values.widths;
   const struct {

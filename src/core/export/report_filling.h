@@ -8,7 +8,9 @@
 #include <QDate>
 #include <QString>
 #include <QVector>
+#include <array>
 #include <functional>
+#include <optional>
 
 namespace kov {
 
@@ -45,6 +47,14 @@ struct EffectiveWidthSteps {
 // step ends the run there and is passed on.
 EffectiveWidths computeEffectiveWidths(const EffectiveWidthSteps &steps);
 
+struct Analysis;
+struct FieldTest;
+
+// The effective widths of the analysis, worked out on copies of it: the
+// limits 20, 15 and 10 % with "Alternado Direito" on, the analysis itself
+// untouched.
+EffectiveWidths effectiveWidthsOf(const Analysis &analysis);
+
 // Everything the report shows, as the screens hold it.
 struct ReportValues {
   QString collectors;     // Form1 fields, as typed
@@ -57,14 +67,24 @@ struct ReportValues {
   QString cvPicture;      // snapshot files
   QString profilePicture;
   QString simulationPicture;
+  // The widths the simulation picture shows (alternating right, alternating
+  // left, continuous), named beside it; nothing for a picture without them.
+  std::optional<std::array<double, 3>> simulationWidths;
   BestWidths widths;
   EffectiveWidths effective;
 };
+
+// What the report shows of the test and its results, dated today; the
+// pictures are left for the caller.
+ReportValues reportValuesOf(const FieldTest &test, const Analysis &analysis, const EffectiveWidths &effective);
 
 // The centre collector shown for a collector count typed as text: ceil(N / 2),
 // the collector the analysis centres the overlap on. Empty when the text is
 // not a number.
 QString centralCollectorText(const QString &collectors);
+
+// The line above the simulation picture that names its widths.
+QString simulationWidthsCaption(const std::array<double, 3> &widths);
 
 // Fills the report's objects; an object the template lacks is skipped, and an
 // object left unfilled (empty name, missing picture) keeps its template content.

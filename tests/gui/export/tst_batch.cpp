@@ -15,9 +15,13 @@
 #include "setup_fixture.h"
 #include "pdf_reading.h"
 #include "preview_watch.h"
+#include "core/app/data_folder.h"
 #include "core/export/default_files.h"
+#include "simulation/form8.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
@@ -61,6 +65,7 @@ class TstBatch : public QObject {
   void analysesManyFilesLikeTheWindow();
   void testFilesCarryTheirSetup();
   void reportOfASavedTest();
+  void reportBesideAWindow();
   void commandLineMistakes_data();
   void commandLineMistakes();
 
@@ -139,7 +144,7 @@ void TstBatch::testFilesCarryTheirSetup() {
 }
 
 // The report of a saved test, made without the window, says what the
-// window's report of the same test says, with both charts.
+// window's report of the same test says, with both charts and the simulation.
 void TstBatch::reportOfASavedTest() {
   if (!test::havePoppler()) QSKIP("poppler-utils not installed");
   QVERIFY(installReportTemplate());
@@ -152,21 +157,60 @@ void TstBatch::reportOfASavedTest() {
   writeTestFile(dir.filePath("ureia.kovantel"), file);
 
   const QString headless = dir.filePath("sem_janela.pdf");
-  QCOMPARE(writeReportOfTestFile(dir.filePath("ureia.kovantel"), headless), QStringList());
+  const ReportRun run = writeReportOfTestFile(dir.filePath("ureia.kovantel"), headless);
+  QCOMPARE(run.problems, QStringList());
+  QCOMPARE(run.warnings, QStringList());
   QCOMPARE(test::pdfPageCount(headless), 4);
   QCOMPARE(test::pdfImagePages(headless), (QList<int>{1, 2, 3}));
 
-  // The window's report of the same test, opened from the file.
+  // The window's report of the same test, opened from the file and taken
+  // through the simulation to the export screen.
   test::PreviewWatch preview;
   openTestFile(readTestFile(dir.filePath("ureia.kovantel")), dir.filePath("ureia.kovantel"));
-  showScreen(screens().Form9);
+  showScreen(screens().Form8);
+  screens().Form8->Rec_EXPClick();
+  QCOMPARE(currentScreen(), screens().Form9);
   screens().Form9->Image2Click();
   QCOMPARE(preview.shown.size(), 1);
   const QString window = dir.filePath("janela.pdf");
   QVERIFY(preview.shown.first().writePdf(window));
   for (int page = 1; page <= 4; ++page) QCOMPARE(test::pdfText(headless, page), test::pdfText(window, page));
   QVERIFY(test::pdfText(headless, 1).contains("Nome: Ensaio de ureia"));
+  QVERIFY2(test::pdfText(headless, 3).contains(
+               "Larguras simuladas: Alternado Direito 2 m, Alternado Esquerdo 1,5 m, Contínuo 1,5 m"),
+           qPrintable(test::pdfText(headless, 3)));
   QVERIFY(m_app->dialogs.messages.isEmpty());
+}
+
+// The report of a saved test leaves a window's data folder as it is: its
+// chart snapshots and its database; a folder never prepared does as well,
+// with the program's own report template.
+void TstBatch::reportBesideAWindow() {
+  if (!test::havePoppler()) QSKIP("poppler-utils not installed");
+  QTemporaryDir dir;
+  TestFile file;
+  file.test = test::fieldTest("50", "1", {{"2", "4", "6", "5", "3"}});
+  writeTestFile(dir.filePath("ureia.kovantel"), file);
+  QVERIFY(QDir().mkpath(DataFolder::chartsDir()));
+  QFile snapshot(DataFolder::cvSnapshotPath());
+  QVERIFY(snapshot.open(QIODevice::WriteOnly));
+  snapshot.write("a picture of the window's test");
+  snapshot.close();
+  const QDateTime stored = QFileInfo(DataFolder::databasePath()).lastModified();
+
+  QCOMPARE(writeReportOfTestFile(dir.filePath("ureia.kovantel"), dir.filePath("a.pdf")).problems, QStringList());
+  QFile kept(DataFolder::cvSnapshotPath());
+  QVERIFY(kept.open(QIODevice::ReadOnly));
+  QCOMPARE(kept.readAll(), QByteArray("a picture of the window's test"));
+  QCOMPARE(QFileInfo(DataFolder::databasePath()).lastModified(), stored);
+
+  QTemporaryDir empty;
+  DataFolder::setRoot(empty.path());
+  const ReportRun run = writeReportOfTestFile(dir.filePath("ureia.kovantel"), dir.filePath("b.pdf"));
+  DataFolder::setRoot(m_app->folder.path());
+  QCOMPARE(run.problems, QStringList());
+  QCOMPARE(test::pdfPageCount(dir.filePath("b.pdf")), 4);
+  QVERIFY(QDir(empty.path()).isEmpty());
 }
 
 void TstBatch::commandLineMistakes_data() {

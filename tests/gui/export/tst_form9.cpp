@@ -65,6 +65,7 @@ class TestForm9 : public QObject {
   void reportRightAfterLeavingTheCharts();
   void editedCountsDoNotDescribeTheGrid();
   void reportNeedsNoDatabase();
+  void reportNamesTheSimulatedWidths();
   void collectedDataFile();
   void resultsFile();
   void unwritableTargetIsNotReportedAsSaved();
@@ -304,6 +305,44 @@ void TestForm9::reportNeedsNoDatabase() {
   QVERIFY2(m_app->dialogs.messages.isEmpty(), qPrintable(m_app->dialogs.messages.join(" | ")));
   QCOMPARE(m_preview->shown.size(), 1);
   QCOMPARE(screens().Form7->Edit1->text(), limit);
+}
+
+// The simulation's own widths and the CV chart as the user set it reach the
+// report, which names the widths beside their picture and changes neither.
+void TestForm9::reportNamesTheSimulatedWidths() {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("poppler-utils not installed");
+  test::LocaleGuard locale("pt_BR");
+  computeResults();
+  TForm7 *form7 = screens().Form7;
+  showScreen(form7);
+  form7->Edit1->setText("15");
+  QTest::mouseClick(form7->Switch_D, Qt::LeftButton);
+  TForm8 *form8 = screens().Form8;
+  showScreen(form8);
+  for (QLineEdit *width : {form8->Edit1, form8->Edit2, form8->Edit3}) {
+    width->selectAll();
+    QTest::keyClicks(width, "7,5");
+  }
+  QTest::keyClick(form8->Edit3, Qt::Key_Return);
+  form8->menuEntryClicked(MenuEntry::Simular);
+  form8->Rec_EXPClick();
+  QCOMPARE(currentScreen(), screens().Form9);
+  QTest::mouseClick(screens().Form9->Image2, Qt::LeftButton);
+  QVERIFY2(m_app->dialogs.messages.isEmpty(), qPrintable(m_app->dialogs.messages.join(" | ")));
+  QCOMPARE(m_preview->shown.size(), 1);
+
+  const QString pdf = m_app->folder.path() + "/relatorio.pdf";
+  QVERIFY(m_preview->shown.first().writePdf(pdf));
+  const QString page3 = pdfText(pdf, 3);
+  QVERIFY2(page3.contains("Larguras simuladas: Alternado Direito 7,5 m, Alternado Esquerdo 7,5 m, Contínuo 7,5 m"),
+           qPrintable(page3));
+  // The CV chart keeps the suggestions of the 15 % limit.
+  QVERIFY(form7->Series4->visible());
+  QVERIFY(form7->Series4->data()->size() > 0);
+  for (QLineEdit *width : {form8->Edit1, form8->Edit2, form8->Edit3}) QCOMPARE(width->text(), QStringLiteral("7,5"));
+  QCOMPARE(form7->Edit1->text(), QStringLiteral("15"));
+  QVERIFY(form7->Switch_D->isChecked());
+  QVERIFY(document().isModified());
 }
 
 void TestForm9::collectedDataFile() {

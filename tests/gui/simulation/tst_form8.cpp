@@ -10,6 +10,7 @@
 #include "charts/chart_support.h"
 #include "setup/form1.h"
 #include "simulation/color_panel.h"
+#include "core/simulation/simulation_inputs.h"
 #include "simulation/form8.h"
 #include "core/simulation/layer_file.h"
 #include "simulation/simulation_canvas.h"
@@ -151,7 +152,7 @@ void TestForm8::widthThatIsNotANumberDrawsNothing() {
   const QStringList before = f->VertScrollBox1->elementNames();
   f->Edit2->setText("onze");
   click(f->Rectangle9);
-  QCOMPARE(Aviso(), TForm8::invalidWidthNotice());
+  QCOMPARE(Aviso(), invalidWidthNotice());
   QCOMPARE(f->VertScrollBox1->elementNames(), before);
   QVERIFY(m_app->dialogs.messages.isEmpty());
   // The screen stays usable: a valid width draws again, at the new width.
