@@ -719,6 +719,20 @@ void ToggleSwitch::paintEvent(QPaintEvent *) {
   p.setBrush(Qt::white);
   p.setPen(QPen(QColor::fromRgba(0xFF9A9A9A), 1));
   p.drawEllipse(QRectF(x, 1, d, d));
+  if (m_focusRing && hasFocus()) {
+    const QRectF ring = QRectF(rect()).adjusted(1, 1, -1, -1);
+    paintFocusRing(p, roundedShape(ring, ring.height() / 2, false));
+  }
+}
+
+void ToggleSwitch::focusInEvent(QFocusEvent *e) {
+  focusArrived(this, m_focusRing, e);
+  QAbstractButton::focusInEvent(e);
+}
+
+void ToggleSwitch::focusOutEvent(QFocusEvent *e) {
+  focusLeft(this, m_focusRing);
+  QAbstractButton::focusOutEvent(e);
 }
 
 }  // namespace kov

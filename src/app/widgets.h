@@ -214,6 +214,11 @@ class ToggleSwitch : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent *) override;
+  void focusInEvent(QFocusEvent *e) override;
+  void focusOutEvent(QFocusEvent *e) override;
+
+ private:
+  bool m_focusRing = false;  // reached by the keyboard: the ring shows where the focus is
 };
 
 }  // namespace kov

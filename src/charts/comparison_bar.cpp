@@ -7,6 +7,7 @@
 #include "core/app/errors.h"
 #include "core/app/fonts.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,11 +57,16 @@ ComparisonBar::ComparisonBar(QWidget *parent, ComparedTests *tests, std::functio
   Rec_Comparar->setCursor(Qt::PointingHandCursor);
   Rec_Comparar->setFont(fonts::ui(14, true));
   Rec_Comparar->setFixedHeight(36);
-  Rec_Comparar->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                                             "border-radius: 18px; padding: 0 16px; }"
-                                             "QPushButton:hover { background: %2; }")
+  // Reached by Tab only, so the ring of the focus says the keyboard is there;
+  // the ring takes the place of the padding and moves nothing.
+  Rec_Comparar->setFocusPolicy(Qt::TabFocus);
+  Rec_Comparar->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; "
+                                             "border: 2px solid transparent; border-radius: 18px; padding: 0 14px; }"
+                                             "QPushButton:hover { background: %2; }"
+                                             "QPushButton:focus { border-color: %3; }")
                                   .arg(QColor::fromRgba(colors::Navy).name(),
-                                       QColor::fromRgba(colors::VeryDarkBlue).name()));
+                                       QColor::fromRgba(colors::VeryDarkBlue).name(),
+                                       QColor::fromRgba(colors::DodgerBlue).name()));
   row->addWidget(Rec_Comparar);
   m_names = new QHBoxLayout;
   m_names->setSpacing(12);
@@ -101,7 +107,7 @@ void ComparisonBar::refresh() {
     pal.setColor(QPalette::WindowText, text);
     name->setPalette(pal);
     name->setText(QFontMetrics(name->font()).elidedText(t.label, Qt::ElideMiddle, 150));
-    name->setToolTip(t.testName.isEmpty() ? t.path : t.testName + QLatin1Char('\n') + t.path);
+    name->setToolTip(QDir::toNativeSeparators(t.path));  // the file the name stands for
     name->setAccessibleName(QStringLiteral("Ensaio comparado %1: %2").arg(i + 1).arg(t.label));
     auto *remove = new QPushButton(QStringLiteral("×"), chip);
     remove->setObjectName(QStringLiteral("Rec_Remover%1").arg(i + 1));
@@ -110,10 +116,13 @@ void ComparisonBar::refresh() {
     remove->setCursor(Qt::PointingHandCursor);
     remove->setFixedSize(24, 24);
     remove->setFont(fonts::ui(16, true));
+    remove->setFocusPolicy(Qt::TabFocus);
     remove->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %1; "
                                          "border-radius: 12px; padding: 0; }"
-                                         "QPushButton:hover { background: %2; color: white; }")
-                              .arg(text.name(), QColor::fromRgba(colors::Navy).name()));
+                                         "QPushButton:hover { background: %2; color: white; }"
+                                         "QPushButton:focus { border: 2px solid %3; }")
+                              .arg(text.name(), QColor::fromRgba(colors::Navy).name(),
+                                   QColor::fromRgba(colors::DodgerBlue).name()));
     connect(remove, &QPushButton::clicked, this, [this, i] { m_tests->remove(i); });
     box->addWidget(swatch);
     box->addWidget(name);

@@ -102,10 +102,10 @@ TForm7::TForm7(QWidget *parent)
   connect(comparedTests, &ComparedTests::changed, this, [this] { showRows(m_rows); });
 
   for (ToggleSwitch *s : {Switch_D, Switch_E, Switch_C}) {
-    // State first (also when changed by code), then the click turns the other
-    // two off, whose own state changes recompute once more.
-    connect(s, &QAbstractButton::toggled, this, [this] { switchChanged(); });
-    connect(s, &QAbstractButton::clicked, this, [this, s] { switchClicked(s); });
+    // A switch turned on (by a click or by code) turns the other two off
+    // first, so that one change recomputes once with one switch on.
+    connect(s, &QAbstractButton::toggled, this, [this, s] { switchToggled(s); });
+    connect(s, &QAbstractButton::clicked, this, [] { document().finishTyping(); });  // one click, one change to undo
   }
   // The limit and the switches are the document's: typed and turned here,
   // shown again when an undo or an opened test changes them.
@@ -157,11 +157,14 @@ void TForm7::writeCurrentTestPicture(const QString &path, bool inBackground, QSi
 
 CvLimitSetting TForm7::limitSetting() const { return document().limitSetting(); }
 
-void TForm7::switchClicked(ToggleSwitch *clicked) {
-  for (ToggleSwitch *s : {Switch_D, Switch_E, Switch_C})
-    if (s != clicked) s->setChecked(false);
-  // One click, one change to undo.
-  document().finishTyping();
+void TForm7::switchToggled(ToggleSwitch *turned) {
+  if (turned->isChecked())
+    for (ToggleSwitch *s : {Switch_D, Switch_E, Switch_C}) {
+      if (s == turned || !s->isChecked()) continue;
+      const QSignalBlocker block(s);
+      s->setChecked(false);
+    }
+  switchChanged();
 }
 
 void TForm7::switchChanged() {
@@ -208,8 +211,9 @@ void TForm7::writePicture(const QVector<ResultRow> &rows, const QString &path) {
 void TForm7::showRows(const QVector<ResultRow> &rows) {
   drawSnapshotBeforeChange();
   m_rows = rows;
-  for (QCPGraph *g : m_compared) Chart1->removeGraph(g);
+  for (QCPGraph *g : m_compared + m_keys) Chart1->removeGraph(g);
   m_compared.clear();
+  m_keys.clear();
   const std::optional<Pattern> pattern =
       suggestedPattern(Switch_D->isChecked(), Switch_E->isChecked(), Switch_C->isChecked());
   const CvChartData d = plotCv(m_chart, rows, pattern);
@@ -239,6 +243,18 @@ void TForm7::showRows(const QVector<ResultRow> &rows) {
         m_compared << g;
       }
     }
+    // The compared curves are told apart by their line style: one legend
+    // entry per style shown, in the legend's colour (the tests' colours are
+    // in the row under the chart).
+    for (int p = 0; p < 3 && !tests.isEmpty(); ++p) {
+      if (pattern && int(*pattern) != p) continue;
+      QCPGraph *key = Chart1->addGraph();
+      key->setObjectName(QStringLiteral("Legenda_Comparados%1").arg(p + 1));
+      key->setName(QStringLiteral("Comparados – ") + patternNames[p]);
+      key->setPen(QPen(Chart1->legend->textColor(), 2, styles[p]));
+      m_keys << key;
+    }
+    Chart1->legend->setMaximumSize(Chart1->legend->minimumOuterSizeHint());
   }
   finishCvPlot(m_chart, d, compared);
   m_plotted = m_comparing;

@@ -83,7 +83,7 @@ class TForm7 : public Screen {
   QList<QCPGraph *> comparedSeries() const { return m_compared; }
 
  private:
-  void switchClicked(ToggleSwitch *clicked);
+  void switchToggled(ToggleSwitch *turned);
   void switchChanged();
   // The switches take the document's where they differ.
   void showLimit();
@@ -95,6 +95,7 @@ class TForm7 : public Screen {
   CvChart m_chart;
   QVector<ResultRow> m_rows;
   QList<QCPGraph *> m_compared;
+  QList<QCPGraph *> m_keys;  // legend entries of the compared curves' line styles
   bool m_comparing = true;  // false while the report's picture is drawn
   bool m_plotted = false;   // the chart shows m_rows, comparison included
 };

@@ -152,6 +152,7 @@ CvChart makeCvChart(QWidget *parent) {
   legendRow->addElement(0, 2, new QCPLayoutElement(plot));
   legendRow->setColumnStretchFactors({1, 0.001, 1});
   legend->setFillOrder(QCPLegend::foColumnsFirst);
+  legend->setWrap(4);  // the compared tests' keys go to a second row
   legend->setColumnSpacing(24);
   legend->setBrush(Qt::NoBrush);
   legend->setBorderPen(Qt::NoPen);

@@ -5,6 +5,7 @@
 #include "app/document_fields.h"
 #include "core/app/data_folder.h"
 #include "app/edit_styles.h"
+#include "app/notice.h"
 #include "core/app/numbers.h"
 #include "core/app/fonts.h"
 #include "app/screens.h"
@@ -119,6 +120,13 @@ TForm9::TForm9(QWidget *parent)
   // The report's name and notes are the document's.
   bindToDocument(Edit_Nome, TestField::Name);
   bindToDocument(Edit_OBS, TestField::Notes);
+  // A field holds a limited text: what a paste or typing brings past it is
+  // not taken, and the user is told so.
+  for (QLineEdit *field : {Edit_Nome, Edit_OBS})
+    connect(field, &QLineEdit::inputRejected, this, [field] {
+      raiseNotice(QStringLiteral("Este campo aceita até %1 caracteres; o texto além disso não foi incluído.")
+                      .arg(QLocale().toString(field->maxLength())));
+    });
   connect(Image2, &SvgImage::clicked, this, &TForm9::Image2Click);
   connect(Image3, &SvgImage::clicked, this, &TForm9::Image3Click);
   connect(Image4, &SvgImage::clicked, this, &TForm9::Image4Click);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QQueue>
 #include <QStringList>
+#include <functional>
 
 namespace kov::test {
 
@@ -14,9 +15,13 @@ namespace kov::test {
 class ScriptedServices : public GuiServices {
  public:
   ScriptedServices() { setServices(this); }
+  std::function<void(const QString &)> onMessage;
   ~ScriptedServices() override { setServices(nullptr); }
 
-  void message(const QString &text) override { messages << text; }
+  void message(const QString &text) override {
+    messages << text;
+    if (onMessage) onMessage(text);  // what the screen shows while the box is open
+  }
   // Answers with the next queued index, or Escape's answer when none is queued.
   int ask(const QString &text, const QStringList &buttons, int, int escapeButton) override {
     questions << text;

@@ -40,7 +40,6 @@ ComparedTest loadComparedTest(const QString &path) {
   const QFileInfo info(path);
   ComparedTest compared;
   compared.path = info.absoluteFilePath();
-  compared.label = info.completeBaseName();
   const TestFile file = readTestFile(path);  // raises the reader's message
   FieldTest test = file.test;
   // The masses as the grid would keep them, so the test reads as it opens.
@@ -50,6 +49,8 @@ ComparedTest loadComparedTest(const QString &path) {
                                    "Abra-o, complete as massas e salve-o antes.")
                         .arg(info.fileName()));
   compared.testName = test.name;
+  // A test is known by its name; the file's name is left for one without.
+  compared.label = test.name.trimmed().isEmpty() ? info.completeBaseName() : test.name.simplified();
   compared.analysis = analyse(test, CvLimitSetting());
   return compared;
 }

@@ -19,7 +19,7 @@ inline constexpr int kMaxComparedTests = 3;
 
 struct ComparedTest {
   QString path;
-  QString label;     // shown beside the chart: the file's name without folder and extension
+  QString label;     // shown beside the chart: the test's name, or its file's name without folder and extension
   QString testName;  // the report's name saved with the test (may be empty)
   Analysis analysis; // the test's own analysis, without a CV limit
 };

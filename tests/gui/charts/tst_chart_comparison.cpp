@@ -15,6 +15,7 @@
 #include "core/setup/test_file.h"
 #include "setup_fixture.h"
 
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -35,6 +36,15 @@ QVector<QPointF> points(const SeriesData &s) {
   QVector<QPointF> p;
   for (int i = 0; i < s.size(); ++i) p << QPointF(s.x[i], s.y[i]);
   return p;
+}
+
+// The legend's entries, each with its pen's line style (1 solid, 2 dashed, 3 dotted).
+QStringList legendEntries(QCustomPlot *plot) {
+  QStringList entries;
+  for (int i = 0; i < plot->legend->itemCount(); ++i)
+    if (auto *item = qobject_cast<QCPPlottableLegendItem *>(plot->legend->item(i)))
+      entries << item->plottable()->name() + " " + QString::number(int(item->plottable()->pen().style()));
+  return entries;
 }
 
 QStringList names(ComparisonBar *bar) {
@@ -58,7 +68,10 @@ class TstChartComparison : public QObject {
 
  private:
   // A saved test of these masses (one repetition, one pass), as a file.
-  QString saveTest(const QString &name, const QString &trayWidth, const QStringList &masses);
+  // A saved test of these masses (one repetition, one pass), as a file, with
+  // the test's own name when it has one.
+  QString saveTest(const QString &fileName, const QString &testName, const QString &trayWidth,
+                   const QStringList &masses);
   void compare(ComparisonBar *bar, const QString &path);
 
   std::unique_ptr<test::LocaleGuard> m_locale;
@@ -73,8 +86,8 @@ void TstChartComparison::init() {
   test::enterFieldTest(test::fieldTest("50", "1", {{"2", "4", "6", "5", "3"}}));
   showScreen(screens().Form5);
   // Another test of the same trays, and one of 8 trays of 25 cm (0,25 to 2 m).
-  m_first = saveTest("regulagem_b", "50", {"3", "5", "5", "4", "2"});
-  m_second = saveTest("bordadura", "25", {"1", "2", "4", "6", "6", "4", "2", "1"});
+  m_first = saveTest("regulagem_b", "Regulagem B", "50", {"3", "5", "5", "4", "2"});
+  m_second = saveTest("bordadura", "", "25", {"1", "2", "4", "6", "6", "4", "2", "1"});
 }
 
 void TstChartComparison::cleanup() {
@@ -82,11 +95,12 @@ void TstChartComparison::cleanup() {
   m_locale.reset();
 }
 
-QString TstChartComparison::saveTest(const QString &name, const QString &trayWidth, const QStringList &masses) {
+QString TstChartComparison::saveTest(const QString &fileName, const QString &testName, const QString &trayWidth,
+                                     const QStringList &masses) {
   TestFile file;
   file.test = test::fieldTest(trayWidth, "1", {masses});
-  file.test.name = name + QStringLiteral(" (relatório)");
-  const QString path = m_app->folder.dir.filePath(name + QStringLiteral(".kovantel"));
+  file.test.name = testName;
+  const QString path = m_app->folder.dir.filePath(fileName + QStringLiteral(".kovantel"));
   writeTestFile(path, file);
   return path;
 }
@@ -103,7 +117,14 @@ void TstChartComparison::twoTestsOnBothChartsThenOneRemoved() {
   compare(cv->comparisonBar, m_second);
   QVERIFY2(m_app->dialogs.messages.isEmpty(), qPrintable(m_app->dialogs.messages.join('\n')));
   QCOMPARE(m_app->dialogs.openFilters.last(), kTestFileFilter);
-  QCOMPARE(names(cv->comparisonBar), (QStringList{"regulagem_b", "bordadura"}));
+  QCOMPARE(names(cv->comparisonBar), (QStringList{"Regulagem B", "bordadura"}));
+  // A test is shown by its name, its file named in the hint; one without a
+  // name by its file's name.
+  QCOMPARE(cv->comparisonBar->nameLabels().first()->toolTip(), QDir::toNativeSeparators(m_first));
+  // The legend names the line style of each pattern of the compared curves.
+  QCOMPARE(legendEntries(cv->Chart1),
+           (QStringList{"Alternado Direito 1", "Alternado Esquerdo 1", "Contínuo 1", "Comparados – Alternado Direito 1",
+                        "Comparados – Alternado Esquerdo 2", "Comparados – Contínuo 3"}));
 
   // Each compared curve is the saved test's own table, pattern by pattern.
   const Analysis first = analyse(readTestFile(m_first).test, CvLimitSetting());
@@ -133,7 +154,7 @@ void TstChartComparison::twoTestsOnBothChartsThenOneRemoved() {
   // distances in metres.
   TForm6 *profile = screens().Form6;
   showScreen(profile);
-  QCOMPARE(names(profile->comparisonBar), (QStringList{"regulagem_b", "bordadura"}));
+  QCOMPARE(names(profile->comparisonBar), (QStringList{"Regulagem B", "bordadura"}));
   QCOMPARE(profile->comparedSeries().size(), 2);
   const SeriesData secondProfile = profileSeries(resultRows(second));
   QCOMPARE(points(profile->comparedSeries()[1]), points(secondProfile));
@@ -197,7 +218,7 @@ void TstChartComparison::mistakesGetAMessageAndChangeNothing() {
   const QCPRange range = f->Chart2->xAxis->range();
   compare(f->comparisonBar, dir.filePath(file));
   QCOMPARE(m_app->dialogs.messages, QStringList{message});
-  QCOMPARE(names(f->comparisonBar), QStringList{"regulagem_b"});
+  QCOMPARE(names(f->comparisonBar), QStringList{"Regulagem B"});
   QCOMPARE(f->comparedSeries().size(), 1);
   QCOMPARE(points(f->comparedSeries()[0]), before);
   QCOMPARE(f->Chart2->xAxis->range(), range);
@@ -206,15 +227,15 @@ void TstChartComparison::mistakesGetAMessageAndChangeNothing() {
 void TstChartComparison::aFourthTestIsRefusedBeforeTheDialog() {
   TForm7 *f = screens().Form7;
   showScreen(f);
-  const QString third = saveTest("terceiro", "50", {"1", "1", "1", "1", "1"});
+  const QString third = saveTest("terceiro", "", "50", {"1", "1", "1", "1", "1"});
   for (const QString &path : {m_first, m_second, third}) compare(f->comparisonBar, path);
   QCOMPARE(names(f->comparisonBar).size(), 3);
   const int asked = m_app->dialogs.openFilters.size();
-  compare(f->comparisonBar, saveTest("quarto", "50", {"2", "2", "2", "2", "2"}));
+  compare(f->comparisonBar, saveTest("quarto", "", "50", {"2", "2", "2", "2", "2"}));
   QCOMPARE(m_app->dialogs.openFilters.size(), asked);
   QCOMPARE(m_app->dialogs.messages,
            QStringList{"Já há 3 ensaios na comparação. Remova um deles para comparar outro."});
-  QCOMPARE(names(f->comparisonBar), (QStringList{"regulagem_b", "bordadura", "terceiro"}));
+  QCOMPARE(names(f->comparisonBar), (QStringList{"Regulagem B", "bordadura", "terceiro"}));
   m_app->dialogs.openAnswers.clear();
 }
 

@@ -398,6 +398,19 @@ void TstChartScreens::limitThatIsNotANumber() {
   QCOMPARE(screens().Form8->Label1->text(), QStringLiteral("Largura A. Direito: "));
   QCOMPARE(screens().DataModule11->selectAll()[0].mAltDir, std::nullopt);
   QVERIFY(!f->Series4->visible());
+
+  // Another switch while one is on: the limit is read once, and one switch
+  // is on when its message shows.
+  m_app->dialogs.messages.clear();
+  QStringList switchesOnAtMessage;
+  m_app->dialogs.onMessage = [&](const QString &) {
+    for (ToggleSwitch *s : {f->Switch_D, f->Switch_E, f->Switch_C})
+      if (s->isChecked()) switchesOnAtMessage << s->objectName();
+  };
+  QTest::mouseClick(f->Switch_E, Qt::LeftButton);
+  QCOMPARE(m_app->dialogs.messages, QStringList{QStringLiteral("'abc' não é um número válido.")});
+  QCOMPARE(switchesOnAtMessage, QStringList{QStringLiteral("Switch_E")});
+  QVERIFY(!f->Switch_D->isChecked() && f->Switch_E->isChecked() && !f->Switch_C->isChecked());
 }
 
 void TstChartScreens::chartsShowTheTestWhenTheStoreFails() {

@@ -21,11 +21,14 @@
 #include <qcustomplot.h>
 #include "analysis/form5.h"
 #include "app/navigation.h"
+#include "app/notice.h"
 #include "setup/form1.h"
 #include "simulation/simulation_canvas.h"
 #include "simulation/form8.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +61,7 @@ class TestForm9 : public QObject {
   }
 
   void captionsFollowTheirFields();
+  void overlongTextIsNotCutSilently();
   void reportFilledFromTheScreens();
   void reportReloadsTheTemplateEachTime();
   void missingTemplateShowsAnEmptyReport();
@@ -108,6 +112,21 @@ void TestForm9::captionsFollowTheirFields() {
   f->Edit_OBS->clear();
   QVERIFY(!f->Label_OBS->isVisible());
   QCOMPARE(editStyleOf(f->Edit_OBS), QStringLiteral("Editstyle_Kov"));
+}
+
+void TestForm9::overlongTextIsNotCutSilently() {
+  // A pasted text longer than the field holds: the field keeps what fits and
+  // the user is told, in the locale's digits.
+  test::LocaleGuard locale("pt_BR");
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  setAviso(QString());
+  QGuiApplication::clipboard()->setText(QString(40000, QLatin1Char('a')));
+  f->Edit_OBS->setFocus();
+  f->Edit_OBS->paste();
+  QCOMPARE(f->Edit_OBS->text().size(), 32767);
+  QCOMPARE(Aviso(), QStringLiteral("Este campo aceita até 32.767 caracteres; o texto além disso não foi incluído."));
+  QCOMPARE(document().text(TestField::Notes).size(), 32767);
 }
 
 void TestForm9::reportFilledFromTheScreens() {
