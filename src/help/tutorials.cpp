@@ -11,7 +11,8 @@
 namespace kov {
 
 void attachTutorials(Screens &s) {
-  new SetupTutorial(s.Form1);
+  const auto screen = [](const char *name) { return screenNamed(QLatin1String(name)); };
+  new SetupTutorial(screen("Form1"));
   new GridTutorial(s.Form2);
   attachResultsTutorials(s.Form5, s.Form6, s.Form7);
   attachSimulationTutorial(s.Form8);
