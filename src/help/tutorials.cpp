@@ -13,7 +13,7 @@ namespace kov {
 void attachTutorials(Screens &s) {
   const auto screen = [](const char *name) { return screenNamed(QLatin1String(name)); };
   new SetupTutorial(screen("Form1"));
-  new GridTutorial(s.Form2);
+  new GridTutorial(screen("Form2"));
   attachResultsTutorials(s.Form5, s.Form6, s.Form7);
   attachSimulationTutorial(s.Form8);
   attachExportTutorial(s.Form9);
