@@ -14,7 +14,7 @@ void attachTutorials(Screens &s) {
   const auto screen = [](const char *name) { return screenNamed(QLatin1String(name)); };
   new SetupTutorial(screen("Form1"));
   new GridTutorial(screen("Form2"));
-  attachResultsTutorials(s.Form5, s.Form6, s.Form7);
+  attachResultsTutorials(screen("Form5"), screen("Form6"), screen("Form7"));
   attachSimulationTutorial(s.Form8);
   attachExportTutorial(s.Form9);
 }
