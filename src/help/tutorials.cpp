@@ -15,7 +15,7 @@ void attachTutorials(Screens &s) {
   new SetupTutorial(screen("Form1"));
   new GridTutorial(screen("Form2"));
   attachResultsTutorials(screen("Form5"), screen("Form6"), screen("Form7"));
-  attachSimulationTutorial(s.Form8);
+  attachSimulationTutorial(screen("Form8"));
   attachExportTutorial(s.Form9);
 }
 
