@@ -181,7 +181,7 @@ void createScreens(bool show) {
   s.Form10 = new TForm10(s.window);
   s.DataModule11 = new TDataModule11(s.window);
   s.Form9 = new TForm9(s.window);
-  attachTutorials(s);
+  attachTutorials();
   new RecentTestsPanel(s.Form_Inc);
   for (Screen *screen : fullWindowScreens()) {
     screen->hide();

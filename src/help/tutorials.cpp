@@ -10,13 +10,13 @@
 
 namespace kov {
 
-void attachTutorials(Screens &s) {
+void attachTutorials() {
   const auto screen = [](const char *name) { return screenNamed(QLatin1String(name)); };
   new SetupTutorial(screen("Form1"));
   new GridTutorial(screen("Form2"));
   attachResultsTutorials(screen("Form5"), screen("Form6"), screen("Form7"));
   attachSimulationTutorial(screen("Form8"));
-  attachExportTutorial(s.Form9);
+  attachExportTutorial(screen("Form9"));
 }
 
 void attachPlannerTutorial(TForm4 *planner) { new PlannerTutorial(planner); }

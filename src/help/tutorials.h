@@ -3,11 +3,10 @@
 
 namespace kov {
 
-struct Screens;
 class TForm4;
 
 // Called once, after every screen exists.
-void attachTutorials(Screens &screens);
+void attachTutorials();
 // The planner's panel, attached when the planner window is built.
 void attachPlannerTutorial(TForm4 *planner);
 
