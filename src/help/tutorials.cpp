@@ -19,6 +19,6 @@ void attachTutorials() {
   attachExportTutorial(screen("Form9"));
 }
 
-void attachPlannerTutorial(TForm4 *planner) { new PlannerTutorial(planner); }
+PlannerTutorial *attachPlannerTutorial(QWidget *planner) { return new PlannerTutorial(planner); }
 
 }  // namespace kov
