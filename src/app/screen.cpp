@@ -26,6 +26,11 @@ Screen::Screen(const QString &name, MenuEntry current, QWidget *parent, ExtraBut
   connect(m_menu, &SideMenu::entryClicked, this, [this](MenuEntry e) { menuEntryClicked(e); });
 }
 
+void missingPart(const QObject *screen, const char *name, qsizetype found) {
+  qFatal("%s has %lld parts named %s, not one", qPrintable(screen->objectName()), static_cast<long long>(found),
+         name);
+}
+
 void Screen::menuEntryClicked(MenuEntry entry) { navigateFromMenu(this, entry); }
 
 }  // namespace kov

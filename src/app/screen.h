@@ -9,6 +9,20 @@
 
 namespace kov {
 
+[[noreturn]] void missingPart(const QObject *screen, const char *name, qsizetype found);
+
+// The control or animation of `screen` with the objectName `name`, which is
+// the member's name on its screen: code that knows the screen only as a
+// Screen (the tutorials) reaches its parts so. A name that finds no part of
+// type T, or more than one, is a fault of the program: it stops, naming it.
+template <class T>
+T *part(const QObject *screen, const char *name) {
+  const QList<T *> found = screen->findChildren<T *>(QLatin1String(name));
+  Q_ASSERT_X(found.size() == 1, "part", name);
+  if (found.size() != 1) missingPart(screen, name, found.size());
+  return found.first();
+}
+
 class Screen : public QWidget {
   Q_OBJECT
  public:

@@ -17,6 +17,7 @@
 #include "charts/form7.h"
 #include "export/form9.h"
 #include "help/form10.h"
+#include "help/tutorial_planner.h"
 #include "help/tutorials.h"
 #include "planner/form4.h"
 #include "setup/form1.h"
@@ -181,7 +182,7 @@ void createScreens(bool show) {
   s.Form10 = new TForm10(s.window);
   s.DataModule11 = new TDataModule11(s.window);
   s.Form9 = new TForm9(s.window);
-  attachTutorials(s);
+  attachTutorials();
   new RecentTestsPanel(s.Form_Inc);
   for (Screen *screen : fullWindowScreens()) {
     screen->hide();
@@ -212,8 +213,13 @@ void destroyScreens() {
 TForm4 *planner() {
   Screens &s = g_screens;
   if (!s.builtPlanner && s.window) {
-    s.builtPlanner = new TForm4;
-    attachPlannerTutorial(s.builtPlanner);
+    TForm4 *form4 = s.builtPlanner = new TForm4;
+    // The panel opens on the planner's activation and ends with its closing;
+    // its last step closes the planner.
+    PlannerTutorial *panel = attachPlannerTutorial(form4);
+    QObject::connect(form4, &TForm4::activated, panel, &PlannerTutorial::FormActivate);
+    QObject::connect(form4, &TForm4::closing, panel, &PlannerTutorial::FormClose);
+    QObject::connect(panel, &PlannerTutorial::ended, form4, &TForm4::FormClose);
     addTestFileShortcuts(s.builtPlanner);
     addUndoShortcuts(s.builtPlanner);
   }

@@ -1,8 +1,8 @@
 #include "help/tutorial_export.h"
 
 #include "app/navigation.h"
+#include "app/screen.h"
 #include "app/screens.h"
-#include "export/form9.h"
 
 #include <QLabel>
 
@@ -26,7 +26,8 @@ void setPixelSize(QLabel *label, int px) {
 }
 
 ExportTutorial *exportTutorial() {
-  return screens().Form9 ? screens().Form9->findChild<ExportTutorial *>() : nullptr;
+  const Screen *form9 = screenNamed(QStringLiteral("Form9"));
+  return form9 ? form9->findChild<ExportTutorial *>() : nullptr;
 }
 
 }  // namespace
@@ -47,9 +48,8 @@ void tutorial::exportHandedOver() {
   t->steps()->clear();
 }
 
-ExportTutorial::ExportTutorial(TForm9 *form9)
-    : ScreenTutorial(form9, QStringLiteral("ExportTutorial"), TutorialOverlay::Options{/*exampleArea*/ true}),
-      m_form9(form9) {}
+ExportTutorial::ExportTutorial(Screen *form9)
+    : ScreenTutorial(form9, QStringLiteral("ExportTutorial"), TutorialOverlay::Options{/*exampleArea*/ true}) {}
 
 void ExportTutorial::build() {
   using namespace tutorial;
@@ -61,8 +61,8 @@ void ExportTutorial::build() {
        Nowhere, "Próximo",
        [this, o](Arrival &) {
          o->show();
-         m_form9->menu()->Rec_Sombra->show();
-         m_form9->menu()->Rec_Sombra->raise();
+         m_screen->menu()->Rec_Sombra->show();
+         m_screen->menu()->Rec_Sombra->raise();
          tutorial::openExample(o, 0, 0, 500);
          o->moveCard((o->width() - o->Rec_MSN->width()) / 2, o->Rec_MSN->y());
          o->closeBack();
@@ -79,8 +79,8 @@ void ExportTutorial::build() {
          // Going on from the first step takes back the mark that going back to
          // it set: a dialog of a later step must not end the tutorial.
          setLeft(false);
-         const int W = m_form9->width();
-         const int H = m_form9->height();
+         const int W = m_screen->width();
+         const int H = m_screen->height();
          const int cardW = o->Rec_MSN->width();
          const int cardX = qBound(0, W / 4 + cardW / 2, qMax(0, o->width() - cardW));
          o->moveCard(cardX, o->Rec_MSN->y());
@@ -133,12 +133,12 @@ void ExportTutorial::build() {
          o->Rec_Click->setRadius(15);
          o->pointAt(row.target, row.pointerWidth);
          o->startPointerSwing(4);
-         m_form9->menu()->Rec_Sombra->hide();
+         m_screen->menu()->Rec_Sombra->hide();
          o->Anima_Rec_Vai_Volta_Next->Stop();
          o->closeNext();
          o->closeBack();
        }}
-          .pointing(Aim::Left, m_form9->menu()->entry(MenuEntry::ADD), "Click aqui!", kPointerWidth),
+          .pointing(Aim::Left, m_screen->menu()->entry(MenuEntry::ADD), "Click aqui!", kPointerWidth),
   });
   m_steps->textFor = [this](int index) {
     return index == Conclusao ? tutorial::withSupportAddress(m_steps->row(index).text)
@@ -146,13 +146,14 @@ void ExportTutorial::build() {
   };
 
   // The banners as the screen shows them; the two CSV banners save as the
-  // screen's own do.
+  // screen's own do, by clicking them.
   const struct {
     SvgImage **image;
     const char *name;
     SvgImage *original;
-  } banners[] = {{&Image5, "Image5", m_form9->Image2}, {&Image6, "Image6", m_form9->Image3},
-                 {&Image7, "Image7", m_form9->Image4}};
+  } banners[] = {{&Image5, "Image5", part<SvgImage>(m_screen, "Image2")},
+                 {&Image6, "Image6", part<SvgImage>(m_screen, "Image3")},
+                 {&Image7, "Image7", part<SvgImage>(m_screen, "Image4")}};
   for (const auto &b : banners) {
     *b.image = new SvgImage(b.original->resource(), o->Lay_Exemplo1, QLatin1String(b.name));
     (*b.image)->setGeometry((kExampleWidth - 338) / 2, 5, 338, 100);
@@ -161,8 +162,8 @@ void ExportTutorial::build() {
   Image5->setHitTestEnabled(false);
   Image6->setClickable(true);
   Image7->setClickable(true);
-  connect(Image6, &SvgImage::clicked, m_form9, &TForm9::Image3Click);
-  connect(Image7, &SvgImage::clicked, m_form9, &TForm9::Image4Click);
+  connect(Image6, &SvgImage::clicked, banners[1].original, &SvgImage::click);
+  connect(Image7, &SvgImage::clicked, banners[2].original, &SvgImage::click);
   // Every step: the closing message in a smaller size, the banner of its export.
   connect(m_steps, &TutorialEngine::shown, this, [this](int index) {
     setPixelSize(m_overlay->Lab_Informs, index == Conclusao ? kClosingTextPx : kTextPx);
@@ -202,6 +203,6 @@ void ExportTutorial::resetLook() {
   o->closePointer();
 }
 
-void attachExportTutorial(TForm9 *form9) { new ExportTutorial(form9); }
+void attachExportTutorial(Screen *form9) { new ExportTutorial(form9); }
 
 }  // namespace kov

@@ -8,8 +8,6 @@
 
 namespace kov {
 
-class TForm9;
-
 namespace tutorial {
 // The support address the tutorial's closing messages give.
 inline constexpr char Email_Suporte[] = "suporte@kovantel.com.br";
@@ -27,7 +25,7 @@ void exportHandedOver();
 class ExportTutorial : public ScreenTutorial {
   Q_OBJECT
  public:
-  explicit ExportTutorial(TForm9 *form9);
+  explicit ExportTutorial(Screen *form9);
 
   // Copies of the export banners shown in the example area.
   SvgImage *Image5 = nullptr;  // the report
@@ -41,11 +39,9 @@ class ExportTutorial : public ScreenTutorial {
 
  private:
   void swingNextAround(int centreX);
-
-  TForm9 *m_form9;
 };
 
 // The export screen's overlay.
-void attachExportTutorial(TForm9 *form9);
+void attachExportTutorial(Screen *form9);
 
 }  // namespace kov

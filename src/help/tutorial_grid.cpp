@@ -2,7 +2,8 @@
 
 #include "app/colors.h"
 #include "app/navigation.h"
-#include "setup/form2.h"
+#include "app/screen.h"
+#include "app/tags.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -21,13 +22,13 @@ constexpr int kPauseMs = 2000;
 
 }  // namespace
 
-GridTutorial::GridTutorial(TForm2 *form2)
+GridTutorial::GridTutorial(Screen *form2)
     : ScreenTutorial(form2, QStringLiteral("GridTutorial"),
-                     TutorialOverlay::Options{/*exampleArea*/ true, /*pictureStrip*/ false, /*returnButton*/ true}),
-      m_form2(form2) {}
+                     TutorialOverlay::Options{/*exampleArea*/ true, /*pictureStrip*/ false, /*returnButton*/ true}) {}
 
 void GridTutorial::build() {
   using namespace tutorial;
+  m_form2.Rectangle1 = part<RoundedRect>(m_screen, "Rectangle1");
   TutorialOverlay *o = m_overlay;
   m_steps->setRows({
       {"Página de inserção de dados",
@@ -38,7 +39,7 @@ void GridTutorial::build() {
          a.flash = false;
          tutorial::openExample(o, 0, 0, 500);
          o->Rec_MSN->resize(kCardWidth, o->Rec_MSN->height());
-         o->moveCard(m_form2->width() / 4, o->Rec_MSN->y(), 300);
+         o->moveCard(m_screen->width() / 4, o->Rec_MSN->y(), 300);
          o->closeBack();
          if (o->Rec_Next->width() == 0) o->openNext();
        }},
@@ -73,26 +74,26 @@ void GridTutorial::build() {
          }
          // Reached through "Voltar à tutoria": the menu opens on "Interpolar".
          openMenu();
-         m_form2->menu()->Rec_Sombra->hide();
+         m_screen->menu()->Rec_Sombra->hide();
          o->Rec_Click->setCaption(QString::fromUtf8(m_steps->row(Interpolar).caption));
          o->Rec_Click->resize(0, TutorialPointer::Height);
          pointAtMenu(true);
          o->startPointerSwing(4);
          // Left of centre, but never under the pointer.
-         const int areaW = m_form2->width() - SideMenu::OpenWidth;
+         const int areaW = m_screen->width() - SideMenu::OpenWidth;
          const int clearOfPointer = kPointerWidth + 25;  // the pointer stands at the overlay's left edge
          o->Rec_MSN->resize(kCardWidth, o->Rec_MSN->height());
          o->moveCard(qMax((areaW - kCardWidth) / 2 - 50, clearOfPointer), (o->height() - o->Rec_MSN->height()) / 2);
          o->Rec_Next->hide();
          o->closeReturnButton();
        }}
-          .pointing(Aim::Left, m_form2->menu()->entry(MenuEntry::Interpola), "Click aqui", kPointerWidth),
+          .pointing(Aim::Left, m_screen->menu()->entry(MenuEntry::Interpola), "Click aqui", kPointerWidth),
       TutorialStep{"Continue", "Abra a página resultados para prosseguir com a tutoria.", Nowhere, Preceding, nullptr,
                    [this](Arrival &a) {
                      a.flash = false;
                      pointAtMenu(true);
                    }}
-          .pointing(Aim::Left, m_form2->menu()->entry(MenuEntry::Resultados), "Click aqui", kPointerWidth),
+          .pointing(Aim::Left, m_screen->menu()->entry(MenuEntry::Resultados), "Click aqui", kPointerWidth),
   });
 
   // The field as laid out, and the grid that records it, side by side.
@@ -114,25 +115,26 @@ void GridTutorial::build() {
   m_turnWait = addWait(Timer2, Arc1, Arc2, kPauseMs, [this] {
     m_overlay->hide();
     m_overlay->openReturnButton();
-    // Typing goes to the grid's first field.
-    if (QLineEdit *first = m_form2->massField(1, 1)) first->setFocus(Qt::OtherFocusReason);
+    // Typing goes to the grid's first field; an empty grid has none.
+    if (auto *first = findChildByName<QLineEdit>(m_screen->content(), QStringLiteral("Edit1_I1")))
+      first->setFocus(Qt::OtherFocusReason);
   });
 
-  Rec_sombra_ret = new RoundedRect(m_form2->content(), QStringLiteral("Rec_sombra_ret"));
+  Rec_sombra_ret = new RoundedRect(m_screen->content(), QStringLiteral("Rec_sombra_ret"));
   Rec_sombra_ret->setFill(colors::HeaderShade);
   Rec_sombra_ret->setRadius(10);
   Rec_sombra_ret->hide();
-  m_form2->Rectangle1->installEventFilter(this);
+  m_form2.Rectangle1->installEventFilter(this);
   o->Layout_Superior->installEventFilter(this);
   o->installEventFilter(this);
 
   // Form2 interpolates on the same click; the tutorial moves on beside it.
-  connect(m_form2->menu(), &SideMenu::entryClicked, this, [this](MenuEntry entry) {
+  connect(m_screen->menu(), &SideMenu::entryClicked, this, [this](MenuEntry entry) {
     if (entry == MenuEntry::Interpola && m_steps->current() == Interpolar && tutorial::running())
       m_steps->go(Continue, false);
   });
   // The menu's entries settle only when it has finished opening or closing.
-  connect(m_form2->menu()->Anima_Menu, &FloatAnimation::Finish, this, &GridTutorial::followMenu);
+  connect(m_screen->menu()->Anima_Menu, &FloatAnimation::Finish, this, &GridTutorial::followMenu);
 }
 
 void GridTutorial::followMenu() {
@@ -144,7 +146,7 @@ void GridTutorial::followMenu() {
 
 bool GridTutorial::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
-    if (watched == m_form2->Rectangle1) followHeader();
+    if (watched == m_form2.Rectangle1) followHeader();
     // The overlay moves with the opening menu; the pointer keeps to its entry.
     if (watched == m_overlay && event->type() == QEvent::Move) followMenu();
     if (watched == m_overlay->Layout_Superior) {
@@ -155,7 +157,7 @@ bool GridTutorial::eventFilter(QObject *watched, QEvent *event) {
   return QObject::eventFilter(watched, event);
 }
 
-void GridTutorial::followHeader() { Rec_sombra_ret->setGeometry(m_form2->Rectangle1->geometry()); }
+void GridTutorial::followHeader() { Rec_sombra_ret->setGeometry(m_form2.Rectangle1->geometry()); }
 
 void GridTutorial::pointAtMenu(bool animate) {
   const TutorialStep &row = m_steps->row(m_steps->current());
@@ -176,8 +178,8 @@ void GridTutorial::resetLook() {
 }
 
 void GridTutorial::toExample() {
-  const int W = m_form2->width();
-  const int H = m_form2->height();
+  const int W = m_screen->width();
+  const int H = m_screen->height();
   TutorialOverlay *o = m_overlay;
   o->Rec_MSN->resize(kCardWidth, o->Rec_MSN->height());
   o->moveCard(W / 4 + kCardWidth / 2, o->Rec_MSN->y());

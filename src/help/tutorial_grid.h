@@ -8,12 +8,10 @@
 
 namespace kov {
 
-class TForm2;
-
 class GridTutorial : public ScreenTutorial {
   Q_OBJECT
  public:
-  explicit GridTutorial(TForm2 *form2);
+  explicit GridTutorial(Screen *form2);
 
   SvgImage *Img_Exemplo_Campo = nullptr;
   SvgImage *Img_Exemplo_Tela = nullptr;
@@ -34,7 +32,10 @@ class GridTutorial : public ScreenTutorial {
   void followMenu();
   void followHeader();
 
-  TForm2 *m_form2;
+  // The grid screen's heading card, found when the tutorial is built.
+  struct {
+    RoundedRect *Rectangle1 = nullptr;
+  } m_form2;
   tutorial::SpinWait *m_turnWait = nullptr;
 };
 

@@ -2,11 +2,10 @@
 
 #include "app/colors.h"
 #include "core/app/fonts.h"
+#include "app/screen.h"
 #include "app/screens.h"
 #include "help/tutorial_export.h"
 #include "help/tutorial_setup.h"
-#include "planner/form4.h"
-#include "setup/form1.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -45,14 +44,22 @@ void setPixelSize(QLabel *label, int px) {
 }
 
 SetupTutorial *setupTutorial() {
-  return screens().Form1 ? screens().Form1->findChild<SetupTutorial *>() : nullptr;
+  const Screen *form1 = screenNamed(QStringLiteral("Form1"));
+  return form1 ? form1->findChild<SetupTutorial *>() : nullptr;
 }
 
 }  // namespace
 
-PlannerTutorial::PlannerTutorial(TForm4 *form4) : QObject(form4), m_form4(form4) {
+PlannerTutorial::PlannerTutorial(QWidget *planner) : QObject(planner), m_planner(planner) {
   setObjectName(QStringLiteral("PlannerTutorial"));
-  Lay_Tutoria = new QWidget(form4);
+  m_form4.Rectangle2 = part<RoundedRect>(planner, "Rectangle2");
+  m_form4.Rectangle3 = part<RoundedRect>(planner, "Rectangle3");
+  m_form4.Edit1 = part<QLineEdit>(planner, "Edit1");
+  m_form4.Edit2 = part<QLineEdit>(planner, "Edit2");
+  m_form4.Edit3 = part<QLineEdit>(planner, "Edit3");
+  m_form4.Edit4 = part<QLineEdit>(planner, "Edit4");
+  m_form4.Edit5 = part<QLineEdit>(planner, "Edit5");
+  Lay_Tutoria = new QWidget(planner);
   Lay_Tutoria->setObjectName(QStringLiteral("Lay_Tutoria"));
   Rectangle8 = new RoundedRect(Lay_Tutoria, QStringLiteral("Rectangle8"));
   Rectangle8->setFill(colors::PanelBacking);
@@ -105,7 +112,7 @@ PlannerTutorial::PlannerTutorial(TForm4 *form4) : QObject(form4), m_form4(form4)
                           : QString::fromUtf8(m_steps->row(index).text);
   };
   connect(m_steps, &TutorialEngine::entered, this, &PlannerTutorial::showStep);
-  connect(m_steps, &TutorialEngine::ended, form4, &TForm4::FormClose);
+  connect(m_steps, &TutorialEngine::ended, this, &PlannerTutorial::ended);
   FloatAnimation1 = m_animations.add(this, QStringLiteral("FloatAnimation1"), [this](double w) {
     Lay_Tutoria->resize(qRound(w), Lay_Tutoria->height());
   }, 500);
@@ -114,8 +121,6 @@ PlannerTutorial::PlannerTutorial(TForm4 *form4) : QObject(form4), m_form4(form4)
 
   connect(Rectangle10, &RoundedRect::clicked, m_steps, &TutorialEngine::next);
   connect(Rectangle13, &RoundedRect::clicked, m_steps, &TutorialEngine::back);
-  connect(form4, &TForm4::activated, this, &PlannerTutorial::FormActivate);
-  connect(form4, &TForm4::closing, this, &PlannerTutorial::FormClose);
 }
 
 bool PlannerTutorial::eventFilter(QObject *watched, QEvent *event) {
@@ -148,9 +153,9 @@ void PlannerTutorial::layoutPanel() {
 }
 
 void PlannerTutorial::setBackground(Qt::GlobalColor colour) {
-  QPalette pal = m_form4->palette();
+  QPalette pal = m_planner->palette();
   pal.setColor(QPalette::Window, colour);
-  m_form4->setPalette(pal);
+  m_planner->setPalette(pal);
 }
 
 void PlannerTutorial::FormActivate() {
@@ -177,9 +182,9 @@ void PlannerTutorial::openPanel() {
   Rectangle10->label()->setText(QStringLiteral("Próximo"));
   Rectangle10->arrow()->show();
   Rectangle13->show();
-  m_form4->Rectangle2->setFill(colors::DarkBlue);
-  m_form4->Rectangle3->setFill(colors::DarkBlue);
-  Lay_Tutoria->setGeometry(kPanelX, 0, kPanelWidth, m_form4->height());
+  m_form4.Rectangle2->setFill(colors::DarkBlue);
+  m_form4.Rectangle3->setFill(colors::DarkBlue);
+  Lay_Tutoria->setGeometry(kPanelX, 0, kPanelWidth, m_planner->height());
   layoutPanel();
   Lay_Tutoria->show();
   Lay_Tutoria->raise();
@@ -189,10 +194,10 @@ void PlannerTutorial::openPanel() {
 // The look of a step, after its texts.
 void PlannerTutorial::showStep(int index) {
   const StepLook &step = kLooks[index];
-  const QList<QLineEdit *> fields = {m_form4->Edit1, m_form4->Edit2, m_form4->Edit3, m_form4->Edit4, m_form4->Edit5};
+  const QList<QLineEdit *> fields = {m_form4.Edit1, m_form4.Edit2, m_form4.Edit3, m_form4.Edit4, m_form4.Edit5};
   if (step.field > 0) fields[step.field - 1]->setFocus();
-  RoundedRect *montar = m_form4->Rectangle2;
-  RoundedRect *limpar = m_form4->Rectangle3;
+  RoundedRect *montar = m_form4.Rectangle2;
+  RoundedRect *limpar = m_form4.Rectangle3;
   switch (step.buttons) {
     case Buttons::MontarLit:
       montar->setFill(colors::Black);
@@ -219,7 +224,7 @@ void PlannerTutorial::showStep(int index) {
   m_lastStep = true;
   Lay_Tutoria->move(0, 0);
   layoutPanel();
-  tutorial::playFrom(FloatAnimation1, Lay_Tutoria->width(), m_form4->width());
+  tutorial::playFrom(FloatAnimation1, Lay_Tutoria->width(), m_planner->width());
 }
 
 void PlannerTutorial::Rectangle10Click() { m_steps->next(); }

@@ -9,15 +9,14 @@
 #include <QObject>
 
 class QLabel;
+class QLineEdit;
 
 namespace kov {
-
-class TForm4;
 
 class PlannerTutorial : public QObject {
   Q_OBJECT
  public:
-  explicit PlannerTutorial(TForm4 *form4);
+  explicit PlannerTutorial(QWidget *planner);
 
   // Every activation of the planner window, after it turned white.
   void FormActivate();
@@ -35,6 +34,10 @@ class PlannerTutorial : public QObject {
   StepButton *Rectangle13 = nullptr;
   FloatAnimation *FloatAnimation1 = nullptr;
 
+ Q_SIGNALS:
+  // "Concluir e Fechar" on the last step: the planner closes.
+  void ended();
+
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -45,7 +48,13 @@ class PlannerTutorial : public QObject {
   void layoutPanel();
   void setBackground(Qt::GlobalColor colour);
 
-  TForm4 *m_form4;
+  QWidget *m_planner;
+  // The planner's controls the steps light up or focus.
+  struct {
+    RoundedRect *Rectangle2 = nullptr;  // "Montar"
+    RoundedRect *Rectangle3 = nullptr;  // "Limpar"
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr;
+  } m_form4;
   TutorialEngine *m_steps = nullptr;
   tutorial::Animations m_animations;
   bool m_lastStep = false;  // the panel fills the window and "Próximo" closes

@@ -1,13 +1,8 @@
 #include "help/tutorial_results.h"
 
-#include "analysis/form5.h"
 #include "app/colors.h"
 #include "app/navigation.h"
 #include "app/screen.h"
-#include "charts/form6.h"
-#include "charts/form7.h"
-
-#include <qcustomplot.h>
 
 #include <QEvent>
 #include <QLabel>
@@ -62,7 +57,7 @@ void placeAround(const QWidget *button, QWidget *arc) {
 
 }  // namespace
 
-void attachResultsTutorials(TForm5 *form5, TForm6 *form6, TForm7 *form7) {
+void attachResultsTutorials(Screen *form5, Screen *form6, Screen *form7) {
   new ResultsTutorial(form5);
   new ProfileTutorial(form6);
   new CvTutorial(form7);
@@ -96,8 +91,8 @@ void SchemeWait::comeBack() {
 
 // --- Results screen ---------------------------------------------------------
 
-ResultsTutorial::ResultsTutorial(TForm5 *form5)
-    : ScreenTutorial(form5, QStringLiteral("ResultsTutorial"), chartOptions()), m_form5(form5) {}
+ResultsTutorial::ResultsTutorial(Screen *form5)
+    : ScreenTutorial(form5, QStringLiteral("ResultsTutorial"), chartOptions()) {}
 
 void ResultsTutorial::build() {
   using namespace tutorial;
@@ -120,20 +115,20 @@ void ResultsTutorial::build() {
          o->Rec_Click->setArrowRight(false);
          o->openBack();
        }}
-          .pointing(Aim::Left, m_form5->menu()->entry(MenuEntry::Gr_Perfil), "Click aqui!", kPointerWidth),
+          .pointing(Aim::Left, m_screen->menu()->entry(MenuEntry::Gr_Perfil), "Click aqui!", kPointerWidth),
   });
   o->Rec_Next->label()->setText(QStringLiteral("Observar"));
   // The pointer keeps to "Gráfico Perfil" when the user opens or collapses the menu.
-  connect(m_form5->menu()->Anima_Menu, &FloatAnimation::Finish, this, [this] {
+  connect(m_screen->menu()->Anima_Menu, &FloatAnimation::Finish, this, [this] {
     if (m_steps->current() == ProximaPagina && m_overlay->Rec_Click->width() > 0)
       keepPointerAtMenu(ProximaPagina);
   });
-  m_form5->installEventFilter(this);
+  m_screen->installEventFilter(this);
 }
 
 bool ResultsTutorial::eventFilter(QObject *watched, QEvent *event) {
   // Each showing of the screen restarts the "next" button's to-and-fro.
-  if (watched == m_form5 && event->type() == QEvent::Show && !m_overlay->isHidden()) {
+  if (watched == m_screen && event->type() == QEvent::Show && !m_overlay->isHidden()) {
     m_overlay->Anima_Rec_Vai_Volta_Next->StartValue = 4;
     m_overlay->Anima_Rec_Vai_Volta_Next->StopValue = -4;
     m_overlay->Anima_Rec_Vai_Volta_Next->Start();
@@ -141,23 +136,26 @@ bool ResultsTutorial::eventFilter(QObject *watched, QEvent *event) {
   return QObject::eventFilter(watched, event);
 }
 
-void ResultsTutorial::resetLook() { m_overlay->setGeometry(m_form5->content()->geometry()); }
+void ResultsTutorial::resetLook() { m_overlay->setGeometry(m_screen->content()->geometry()); }
 
 void ResultsTutorial::comeBack() {
   if (m_steps->current() != ProximaPagina || !m_overlay->isHidden()) return;
   showOverlay();
   m_overlay->closeReturnButton();
   pointAtMenu(ProximaPagina, 500);
-  m_form5->menu()->Rec_Sombra->hide();
+  m_screen->menu()->Rec_Sombra->hide();
 }
 
 // --- Profile chart ----------------------------------------------------------
 
-ProfileTutorial::ProfileTutorial(TForm6 *form6)
-    : ScreenTutorial(form6, QStringLiteral("ProfileTutorial"), chartOptions()), m_form6(form6) {}
+ProfileTutorial::ProfileTutorial(Screen *form6)
+    : ScreenTutorial(form6, QStringLiteral("ProfileTutorial"), chartOptions()) {}
 
 void ProfileTutorial::build() {
   using namespace tutorial;
+  m_form6.Circle1 = part<RoundedRect>(m_screen, "Circle1");
+  m_form6.Circle2 = part<RoundedRect>(m_screen, "Circle2");
+  m_form6.Chart2 = part<QWidget>(m_screen, "Chart2");
   TutorialOverlay *o = m_overlay;
   m_steps->setRows({
       {"Perfil",
@@ -184,30 +182,30 @@ void ProfileTutorial::build() {
        [this, o](Arrival &) {
          fitHeight(o, o->screen()->content()->height());
          pointAtMenu(GraficoCV, 0);
-         m_form6->menu()->Rec_Sombra->hide();
+         m_screen->menu()->Rec_Sombra->hide();
          o->closeNext();
        }}
-          .pointing(Aim::Left, m_form6->menu()->entry(MenuEntry::Gr_CV), "Click aqui!", kPointerWidth),
+          .pointing(Aim::Left, m_screen->menu()->entry(MenuEntry::Gr_CV), "Click aqui!", kPointerWidth),
   });
   o->Rec_Next->label()->setText(QStringLiteral("Observar"));
   pointerOnScreen(o);
 
-  Arc1 = makeArc(m_form6->content(), QStringLiteral("Arc1"), colors::DarkBlue, 0);
-  Arc2 = makeArc(m_form6->content(), QStringLiteral("Arc2"), colors::DodgerBlue, 180);
+  Arc1 = makeArc(m_screen->content(), QStringLiteral("Arc1"), colors::DarkBlue, 0);
+  Arc2 = makeArc(m_screen->content(), QStringLiteral("Arc2"), colors::DodgerBlue, 180);
   Timer2 = o->animations().addTimer(this, QStringLiteral("Timer2"), 20);
   m_schemeWait = new SchemeWait(o, addWait(Timer2, Arc1, Arc2, kWaitMs, [this] { m_schemeWait->comeBack(); }));
 
   // Connected after the screen's own handler: the colours change first.
-  connect(m_form6->Circle1, &RoundedRect::clicked, m_schemeWait, &SchemeWait::start);
-  connect(m_form6->menu()->Anima_Menu, &FloatAnimation::Finish, this, &ProfileTutorial::refit);
-  for (QWidget *w : {static_cast<QWidget *>(m_form6->Circle1), static_cast<QWidget *>(m_form6->Chart2)})
+  connect(m_form6.Circle1, &RoundedRect::clicked, m_schemeWait, &SchemeWait::start);
+  connect(m_screen->menu()->Anima_Menu, &FloatAnimation::Finish, this, &ProfileTutorial::refit);
+  for (QWidget *w : {static_cast<QWidget *>(m_form6.Circle1), static_cast<QWidget *>(m_form6.Chart2)})
     w->installEventFilter(this);
 }
 
 bool ProfileTutorial::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
-    if (watched == m_form6->Circle1)
-      for (ArcSpinner *arc : {Arc1, Arc2}) placeAround(m_form6->Circle1, arc);
+    if (watched == m_form6.Circle1)
+      for (ArcSpinner *arc : {Arc1, Arc2}) placeAround(m_form6.Circle1, arc);
     refit();
   }
   return QObject::eventFilter(watched, event);
@@ -221,8 +219,8 @@ void ProfileTutorial::refit() {
   const bool pointing = o->Rec_Click->width() > 0 && !o->Anima_Rec_Abre_Click->Running();
   switch (m_steps->current()) {
     case PerfilSalvar:
-      o->resize(o->width(), clearOfButtons(o, m_form6->Circle1, 65));
-      if (pointing) o->pointAt(m_form6->Circle2, kPointerWidth, false);
+      o->resize(o->width(), clearOfButtons(o, m_form6.Circle1, 65));
+      if (pointing) o->pointAt(m_form6.Circle2, kPointerWidth, false);
       return;
     case GraficoCV:
       if (pointing) keepPointerAtMenu(GraficoCV);
@@ -232,16 +230,16 @@ void ProfileTutorial::refit() {
   }
 }
 
-void ProfileTutorial::resetLook() { m_overlay->setGeometry(m_form6->content()->geometry()); }
+void ProfileTutorial::resetLook() { m_overlay->setGeometry(m_screen->content()->geometry()); }
 
 // The overlay shortened above the round chart buttons, the pointer at them.
 void ProfileTutorial::showAboveButtons() {
   TutorialOverlay *o = m_overlay;
   showOverlay();
   o->resize(o->width(), o->screen()->content()->height());
-  fitHeight(o, clearOfButtons(o, m_form6->Circle1, 65));
+  fitHeight(o, clearOfButtons(o, m_form6.Circle1, 65));
   o->closeReturnButton();
-  pointAt(m_form6->Circle2, QStringLiteral("Teste aqui!"), kPointerWidth, 0);
+  pointAt(m_form6.Circle2, QStringLiteral("Teste aqui!"), kPointerWidth, 0);
 }
 
 void ProfileTutorial::comeBack() {
@@ -250,11 +248,16 @@ void ProfileTutorial::comeBack() {
 
 // --- CV chart ---------------------------------------------------------------
 
-CvTutorial::CvTutorial(TForm7 *form7)
-    : ScreenTutorial(form7, QStringLiteral("CvTutorial"), chartOptions()), m_form7(form7) {}
+CvTutorial::CvTutorial(Screen *form7)
+    : ScreenTutorial(form7, QStringLiteral("CvTutorial"), chartOptions()) {}
 
 void CvTutorial::build() {
   using namespace tutorial;
+  m_form7.Edit1 = part<QWidget>(m_screen, "Edit1");
+  m_form7.Rectangle2 = part<RoundedRect>(m_screen, "Rectangle2");
+  m_form7.Layout3 = part<QWidget>(m_screen, "Layout3");
+  m_form7.Circle1 = part<RoundedRect>(m_screen, "Circle1");
+  m_form7.Circle2 = part<RoundedRect>(m_screen, "Circle2");
   TutorialOverlay *o = m_overlay;
   m_steps->setRows({
       {"Coeficiente de Variação",
@@ -274,16 +277,16 @@ void CvTutorial::build() {
        Following, Preceding, "Próximo",
        [this, o](Arrival &a) {
          if (!a.forward) {
-           pointUpAt(m_form7->Edit1, true);
+           pointUpAt(m_form7.Edit1, true);
            return;
          }
          // Moving on clears the mark that "Voltar" to the first step set, so
          // that a later activation (after the save dialog) does not end the tutorial.
          setLeft(false);
-         const QWidget *layout3 = m_form7->Layout3;
-         o->move(o->x(), layout3->mapTo(m_form7, QPoint(0, 0)).y());
+         const QWidget *layout3 = m_form7.Layout3;
+         o->move(o->x(), layout3->mapTo(m_screen, QPoint(0, 0)).y());
          fitHeight(o, layout3->height());
-         pointUpAt(m_form7->Edit1, true);
+         pointUpAt(m_form7.Edit1, true);
          // The card keeps clear of the pointer, which reaches into the chart area.
          const int belowPointer = o->pointerRestingY() + 4 + TutorialPointer::Height + 6 - o->y();
          o->moveCard(o->Rec_MSN->x(), qMax((layout3->height() - o->Rec_MSN->height()) / 2, belowPointer));
@@ -291,7 +294,7 @@ void CvTutorial::build() {
        }},
       {"Configure",
        "Agora é a sua vez, escolha um limite para o CV e ative o tipo de percurso que será realizado.", Following,
-       Preceding, "Observe", [this](Arrival &) { pointUpAt(m_form7->Rectangle2, true); }},
+       Preceding, "Observe", [this](Arrival &) { pointUpAt(m_form7.Rectangle2, true); }},
       {"Salvar e alterar cor", kSalvarText, Following, UsersTurn, nullptr,
        [this, o](Arrival &a) {
          if (a.forward) {
@@ -317,24 +320,24 @@ void CvTutorial::build() {
       TutorialStep{"Simulação", "Abra o menu lateral e ative a janela de simulação.", Nowhere, Preceding, nullptr,
        [this, o](Arrival &) {
          pointAtMenu(Simulacao, 0);
-         m_form7->menu()->Rec_Sombra->hide();
+         m_screen->menu()->Rec_Sombra->hide();
          o->closeNext();
        }}
-          .pointing(Aim::Left, m_form7->menu()->entry(MenuEntry::Simula), "Click aqui!", kPointerWidth),
+          .pointing(Aim::Left, m_screen->menu()->entry(MenuEntry::Simula), "Click aqui!", kPointerWidth),
   });
   pointerOnScreen(o);
 
-  Arc1 = makeArc(m_form7->content(), QStringLiteral("Arc1"), colors::DarkBlue, 0);
-  Arc2 = makeArc(m_form7->content(), QStringLiteral("Arc2"), colors::DodgerBlue, 180);
+  Arc1 = makeArc(m_screen->content(), QStringLiteral("Arc1"), colors::DarkBlue, 0);
+  Arc2 = makeArc(m_screen->content(), QStringLiteral("Arc2"), colors::DodgerBlue, 180);
   Arc3 = makeArc(o->Layout_Superior, QStringLiteral("Arc3"), colors::DarkBlue, 0);
   Arc4 = makeArc(o->Layout_Superior, QStringLiteral("Arc4"), colors::DodgerBlue, 180);
   Timer2 = o->animations().addTimer(this, QStringLiteral("Timer2"), 20);
   m_schemeWait = new SchemeWait(o, addWait(Timer2, Arc1, Arc2, kWaitMs, [this] { m_schemeWait->comeBack(); }));
   m_atencaoWait = addWait(o->Timer1, Arc3, Arc4, kWaitMs, [this] { m_steps->go(Simulacao); });
 
-  connect(m_form7->Circle1, &RoundedRect::clicked, m_schemeWait, &SchemeWait::start);
-  connect(m_form7->menu()->Anima_Menu, &FloatAnimation::Finish, this, &CvTutorial::refit);
-  for (QWidget *w : {static_cast<QWidget *>(m_form7->Circle1), m_form7->Layout3, o->Layout_Superior})
+  connect(m_form7.Circle1, &RoundedRect::clicked, m_schemeWait, &SchemeWait::start);
+  connect(m_screen->menu()->Anima_Menu, &FloatAnimation::Finish, this, &CvTutorial::refit);
+  for (QWidget *w : {static_cast<QWidget *>(m_form7.Circle1), m_form7.Layout3, o->Layout_Superior})
     w->installEventFilter(this);
 }
 
@@ -345,8 +348,8 @@ bool CvTutorial::eventFilter(QObject *watched, QEvent *event) {
     Arc3->setGeometry(w - 50, 16, 30, 30);
     Arc4->setGeometry(w - 50, 16, 30, 30);
   } else {
-    if (watched == m_form7->Circle1)
-      for (ArcSpinner *arc : {Arc1, Arc2}) placeAround(m_form7->Circle1, arc);
+    if (watched == m_form7.Circle1)
+      for (ArcSpinner *arc : {Arc1, Arc2}) placeAround(m_form7.Circle1, arc);
     refit();
   }
   return QObject::eventFilter(watched, event);
@@ -357,18 +360,18 @@ void CvTutorial::refit() {
   if (o->isHidden() || o->Anima_Tuto->Running() || m_schemeWait->isRunning()) return;
   const bool pointing = o->Rec_Click->width() > 0 && !o->Anima_Rec_Abre_Click->Running() &&
                         !o->Anima_Rec_Desliza_Click->Running();
-  const QWidget *layout3 = m_form7->Layout3;
+  const QWidget *layout3 = m_form7.Layout3;
   switch (m_steps->current()) {
     case Limitador:
     case Configure:
-      o->setGeometry(o->x(), layout3->mapTo(m_form7, QPoint(0, 0)).y(), o->width(), layout3->height());
+      o->setGeometry(o->x(), layout3->mapTo(m_screen, QPoint(0, 0)).y(), o->width(), layout3->height());
       if (pointing)
-        pointUpAt(m_steps->current() == Limitador ? static_cast<QWidget *>(m_form7->Edit1) : m_form7->Rectangle2,
+        pointUpAt(m_steps->current() == Limitador ? static_cast<QWidget *>(m_form7.Edit1) : m_form7.Rectangle2,
                   false);
       return;
     case CvSalvar:
-      o->resize(o->width(), clearOfButtons(o, m_form7->Circle1, 100));
-      if (pointing) o->pointAt(m_form7->Circle2, kPointerWidth, false);
+      o->resize(o->width(), clearOfButtons(o, m_form7.Circle1, 100));
+      if (pointing) o->pointAt(m_form7.Circle2, kPointerWidth, false);
       return;
     case Simulacao:
       if (pointing) keepPointerAtMenu(Simulacao);
@@ -380,14 +383,14 @@ void CvTutorial::refit() {
 
 void CvTutorial::resetLook() {
   stopUpPointer();
-  m_overlay->setGeometry(m_form7->content()->geometry());
+  m_overlay->setGeometry(m_screen->content()->geometry());
 }
 
 // The opening state: overlay over the screen, menu collapsed and shaded.
 void CvTutorial::arrive() { shadeMenu(true); }
 
 void CvTutorial::activated() {
-  SideMenu *menu = m_form7->menu();
+  SideMenu *menu = m_screen->menu();
   if (!menu->Rec_Sombra->isHidden() && menu->state() == 0) menu->Img_FecharClick();
 }
 
@@ -397,7 +400,7 @@ void CvTutorial::pointUpAt(const QWidget *target, bool animate) {
   p->setCaption(QStringLiteral("Click aqui!"));
   p->setArrowRight(false);
   p->setArrowUp(true);
-  const QRect r(target->mapTo(m_form7, QPoint(0, 0)), target->size());
+  const QRect r(target->mapTo(m_screen, QPoint(0, 0)), target->size());
   const int x = r.center().x() - p->arrowImage()->geometry().center().x();
   m_overlay->setPointerRestingY(r.bottom() + 6);  // clear of the control at the top of its bob
   if (animate && p->width() > 0) {
@@ -429,10 +432,10 @@ void CvTutorial::showAboveButtons() {
   o->stopPointerSwing();
   o->move(o->x(), o->screen()->content()->y());
   showOverlay();
-  fitHeight(o, clearOfButtons(o, m_form7->Circle1, 100));
+  fitHeight(o, clearOfButtons(o, m_form7.Circle1, 100));
   o->Rec_Next->label()->setText(QStringLiteral("Próximo"));
   o->closeReturnButton();
-  pointAt(m_form7->Circle2, o->Rec_Click->caption()->text(), kPointerWidth, 0);
+  pointAt(m_form7.Circle2, o->Rec_Click->caption()->text(), kPointerWidth, 0);
 }
 
 void CvTutorial::toAtencao() {

@@ -7,12 +7,8 @@
 
 namespace kov {
 
-class TForm5;
-class TForm6;
-class TForm7;
-
 // The results screen's and the two charts' overlays.
-void attachResultsTutorials(TForm5 *form5, TForm6 *form6, TForm7 *form7);
+void attachResultsTutorials(Screen *form5, Screen *form6, Screen *form7);
 
 // A click on a chart's colour-scheme button while the overlay stands above the
 // chart's round buttons: the overlay gets out of the way for a wait and comes
@@ -35,22 +31,19 @@ class SchemeWait : public QObject {
 class ResultsTutorial : public ScreenTutorial {
   Q_OBJECT
  public:
-  explicit ResultsTutorial(TForm5 *form5);
+  explicit ResultsTutorial(Screen *form5);
 
  protected:
   void build() override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void resetLook() override;
   void comeBack() override;
-
- private:
-  TForm5 *m_form5;
 };
 
 class ProfileTutorial : public ScreenTutorial {
   Q_OBJECT
  public:
-  explicit ProfileTutorial(TForm6 *form6);
+  explicit ProfileTutorial(Screen *form6);
 
   ArcSpinner *Arc1 = nullptr, *Arc2 = nullptr;
   ClockTimer *Timer2 = nullptr;
@@ -65,14 +58,19 @@ class ProfileTutorial : public ScreenTutorial {
   void showAboveButtons();
   void refit();
 
-  TForm6 *m_form6;
+  // The profile chart's controls the tutorial uses, found when it is built.
+  struct {
+    RoundedRect *Circle1 = nullptr;  // colour scheme
+    RoundedRect *Circle2 = nullptr;  // save
+    QWidget *Chart2 = nullptr;
+  } m_form6;
   SchemeWait *m_schemeWait = nullptr;
 };
 
 class CvTutorial : public ScreenTutorial {
   Q_OBJECT
  public:
-  explicit CvTutorial(TForm7 *form7);
+  explicit CvTutorial(Screen *form7);
 
   ArcSpinner *Arc1 = nullptr, *Arc2 = nullptr;  // beside the round chart buttons
   ArcSpinner *Arc3 = nullptr, *Arc4 = nullptr;  // in the card's header
@@ -93,7 +91,14 @@ class CvTutorial : public ScreenTutorial {
   void stopUpPointer();
   void refit();
 
-  TForm7 *m_form7;
+  // The CV chart's controls the tutorial uses, found when it is built.
+  struct {
+    QWidget *Edit1 = nullptr;           // the CV limit
+    RoundedRect *Rectangle2 = nullptr;  // holds the "Alternado Direito" switch
+    QWidget *Layout3 = nullptr;         // the chart area
+    RoundedRect *Circle1 = nullptr;     // colour scheme
+    RoundedRect *Circle2 = nullptr;     // save
+  } m_form7;
   SchemeWait *m_schemeWait = nullptr;
   tutorial::SpinWait *m_atencaoWait = nullptr;
 };

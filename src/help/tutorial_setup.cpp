@@ -4,10 +4,10 @@
 #include "app/edit_styles.h"
 #include "core/app/fonts.h"
 #include "app/navigation.h"
+#include "app/screen.h"
 #include "app/screens.h"
 #include "app/test_files.h"
 #include "help/tutorial_export.h"
-#include "setup/form1.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -95,13 +95,19 @@ RoundedRect *exampleButton(QWidget *panel, const QString &name, const QString &c
 
 }  // namespace
 
-SetupTutorial::SetupTutorial(TForm1 *form1)
+SetupTutorial::SetupTutorial(Screen *form1)
     : ScreenTutorial(form1, QStringLiteral("SetupTutorial"),
-                     TutorialOverlay::Options{/*exampleArea*/ true, /*pictureStrip*/ true}),
-      m_form1(form1) {}
+                     TutorialOverlay::Options{/*exampleArea*/ true, /*pictureStrip*/ true}) {}
 
 void SetupTutorial::build() {
   using namespace tutorial;
+  m_form1.Rectangle5 = part<RoundedRect>(m_screen, "Rectangle5");
+  m_form1.Rectangle6 = part<RoundedRect>(m_screen, "Rectangle6");
+  m_form1.Rectangle7 = part<RoundedRect>(m_screen, "Rectangle7");
+  m_form1.Edit_NColetor = part<QLineEdit>(m_screen, "Edit_NColetor");
+  m_form1.Edit_NRepeti = part<QLineEdit>(m_screen, "Edit_NRepeti");
+  m_form1.Edit_NPassadas = part<QLineEdit>(m_screen, "Edit_NPassadas");
+  m_form1.Edit_LarguraCol = part<QLineEdit>(m_screen, "Edit_LarguraCol");
   const auto enter = [this](int index) { return [this, index](Arrival &a) { enterStep(index, a); }; };
   const auto holds = [this](int index) { return [this, index] { return holdForEmptyField(index); }; };
   buildExample();
@@ -161,20 +167,20 @@ void SetupTutorial::build() {
   // The pointer at "Simular Agora" stands on the screen itself: the overlay
   // is hidden while it shows. Both animations place it from the tab each
   // frame, so it follows the tab when the window is resized.
-  Rec_Click_Simu = new TutorialPointer(m_form1, QStringLiteral("Rec_Click_Simu"), QStringLiteral("Image_Click_Simu"),
+  Rec_Click_Simu = new TutorialPointer(m_screen, QStringLiteral("Rec_Click_Simu"), QStringLiteral("Image_Click_Simu"),
                                        QStringLiteral("Label_Click_Simu"));
   Rec_Click_Simu->setCaption(QStringLiteral("Click aqui!"));
   Rec_Click_Simu->setArrowRight(true);
   Rec_Click_Simu->hide();
   Anima_Abre_Rec_CSimu = m_overlay->animations().add(this, QStringLiteral("Anima_Abre_Rec_CSimu"), [this](double w) {
-    const QPoint open = Rec_Click_Simu->placeFor(m_form1->Rectangle7, kSimuPointerWidth);
+    const QPoint open = Rec_Click_Simu->placeFor(m_form1.Rectangle7, kSimuPointerWidth);
     const int width = qRound(w);
     // Grows leftwards from the arrow's tip at the tab.
     Rec_Click_Simu->setGeometry(open.x() + kSimuPointerWidth - width, open.y(), width, TutorialPointer::Height);
   }, 500);
   Anima_Vai_Volta_Rec_CSimu = m_overlay->animations().add(this, QStringLiteral("Anima_Vai_Volta_Rec_CSimu"),
                                                           [this](double dx) {
-    const QPoint open = Rec_Click_Simu->placeFor(m_form1->Rectangle7, Rec_Click_Simu->width());
+    const QPoint open = Rec_Click_Simu->placeFor(m_form1.Rectangle7, Rec_Click_Simu->width());
     Rec_Click_Simu->move(open.x() + qRound(dx), open.y());
   }, 1000);
   Anima_Vai_Volta_Rec_CSimu->AutoReverse = true;
@@ -220,8 +226,9 @@ void SetupTutorial::buildExample() {
     button->setClickable(true);
     button->setCursor(Qt::ArrowCursor);
   }
-  connect(Rectangle11, &RoundedRect::clicked, m_form1, &TForm1::Rectangle6Click);
-  connect(Rectangle13, &RoundedRect::clicked, m_form1, &TForm1::Rectangle5Click);
+  // The example's buttons do what the screen's own do.
+  connect(Rectangle11, &RoundedRect::clicked, m_form1.Rectangle6, &RoundedRect::click);
+  connect(Rectangle13, &RoundedRect::clicked, m_form1.Rectangle5, &RoundedRect::click);
 }
 
 bool SetupTutorial::eventFilter(QObject *watched, QEvent *event) {
@@ -250,8 +257,8 @@ void SetupTutorial::exampleChanged(int field) {
   const QList<QWidget *> layouts = {Layout_Exem1, Layout_Exem2, Layout_Exem3, Layout_Exem4};
   Deixa_Visivel(layouts[field - 1], edit);
   // The real field's own change handler shows its caption.
-  const QList<QLineEdit *> real = {m_form1->Edit_NColetor, m_form1->Edit_NRepeti, m_form1->Edit_NPassadas,
-                                   m_form1->Edit_LarguraCol};
+  const QList<QLineEdit *> real = {m_form1.Edit_NColetor, m_form1.Edit_NRepeti, m_form1.Edit_NPassadas,
+                                   m_form1.Edit_LarguraCol};
   real[field - 1]->setText(edit->text());
   Timer2->stop();
 }
@@ -287,11 +294,11 @@ void SetupTutorial::handOverToPlanner() {
   tutorial::exportHandedOver();
   overlay()->stopAll();
   m_overlay->hide();
-  m_form1->menu()->Rec_Sombra->show();
-  m_form1->menu()->Rec_Sombra->raise();
+  m_screen->menu()->Rec_Sombra->show();
+  m_screen->menu()->Rec_Sombra->raise();
   setBackground(Qt::black);
   // The test-file buttons stay aside on the black screen too.
-  if (QWidget *buttons = testFileButtonsOf(m_form1)) buttons->hide();
+  if (QWidget *buttons = testFileButtonsOf(m_screen)) buttons->hide();
   Rec_Click_Simu->setRadius(15);
   Rec_Click_Simu->show();
   Rec_Click_Simu->raise();
@@ -306,7 +313,7 @@ void SetupTutorial::closePlannerPointer() {
   Anima_Vai_Volta_Rec_CSimu->Stop();
   Rec_Click_Simu->resize(0, TutorialPointer::Height);
   Rec_Click_Simu->hide();
-  if (QWidget *buttons = testFileButtonsOf(m_form1)) buttons->setVisible(m_overlay->isHidden());
+  if (QWidget *buttons = testFileButtonsOf(m_screen)) buttons->setVisible(m_overlay->isHidden());
 }
 
 void SetupTutorial::cancelHandOver() {
@@ -320,14 +327,14 @@ bool SetupTutorial::plannerPointerOpen() const {
 }
 
 void SetupTutorial::setBackground(Qt::GlobalColor colour) {
-  QPalette pal = m_form1->palette();
+  QPalette pal = m_screen->palette();
   pal.setColor(QPalette::Window, colour);
-  m_form1->setPalette(pal);
+  m_screen->setPalette(pal);
 }
 
 void tutorial::cancelPlannerHandOver() {
-  if (SetupTutorial *setup = screens().Form1 ? screens().Form1->findChild<SetupTutorial *>() : nullptr)
-    setup->cancelHandOver();
+  const Screen *form1 = screenNamed(QStringLiteral("Form1"));
+  if (SetupTutorial *setup = form1 ? form1->findChild<SetupTutorial *>() : nullptr) setup->cancelHandOver();
 }
 
 bool SetupTutorial::holdForEmptyField(int index) {
@@ -341,8 +348,8 @@ bool SetupTutorial::holdForEmptyField(int index) {
 }
 
 void SetupTutorial::enterStep(int index, tutorial::Arrival &arrival) {
-  const int W = m_form1->width();
-  const int H = m_form1->height();
+  const int W = m_screen->width();
+  const int H = m_screen->height();
   TutorialOverlay *o = m_overlay;
   const TutorialStep &row = m_steps->row(index);
   o->Rec_Click->setArrowUp(row.aim == tutorial::Aim::Up);

@@ -10,8 +10,6 @@ class QLineEdit;
 
 namespace kov {
 
-class TForm1;
-
 namespace tutorial {
 // Ends the export screen's hand-over to the planner: its step is cleared, the
 // setup screen's "Simular Agora" pointer closes and its background is white
@@ -22,7 +20,7 @@ void cancelPlannerHandOver();
 class SetupTutorial : public ScreenTutorial {
   Q_OBJECT
  public:
-  explicit SetupTutorial(TForm1 *form1);
+  explicit SetupTutorial(Screen *form1);
 
   // On the way from the export screen to the planner: the screen darkens and
   // a pointer shows "Simular Agora".
@@ -65,7 +63,14 @@ class SetupTutorial : public ScreenTutorial {
   void exampleChanged(int field);
   void setBackground(Qt::GlobalColor colour);
 
-  TForm1 *m_form1;
+  // The setup screen's controls the tutorial uses, found when it is built.
+  struct {
+    RoundedRect *Rectangle5 = nullptr;  // "Importar"
+    RoundedRect *Rectangle6 = nullptr;  // "Cadastrar Dados"
+    RoundedRect *Rectangle7 = nullptr;  // "Simular Agora"
+    QLineEdit *Edit_NColetor = nullptr, *Edit_NRepeti = nullptr, *Edit_NPassadas = nullptr,
+              *Edit_LarguraCol = nullptr;
+  } m_form1;
   int m_simuX = 0;  // where the "Simular Agora" pointer stands, fully open
 };
 

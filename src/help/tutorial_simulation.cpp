@@ -3,8 +3,7 @@
 #include "app/colors.h"
 #include "core/app/fonts.h"
 #include "app/navigation.h"
-#include "app/screens.h"
-#include "simulation/form8.h"
+#include "app/screen.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -40,16 +39,27 @@ QRect inParent(const QWidget *w, const QWidget *parent) {
 
 // --- SimulationTutorial ------------------------------------------------------
 
-SimulationTutorial::SimulationTutorial(TForm8 *form8)
+SimulationTutorial::SimulationTutorial(Screen *form8)
     : ScreenTutorial(form8, QStringLiteral("SimulationTutorial"),
-                     TutorialOverlay::Options{/*exampleArea*/ false, /*pictureStrip*/ false, /*returnButton*/ true}),
-      m_form8(form8) {}
+                     TutorialOverlay::Options{/*exampleArea*/ false, /*pictureStrip*/ false, /*returnButton*/ true}) {}
 
 void SimulationTutorial::build() {
   using namespace tutorial;
+  m_form8.Layout3 = part<QWidget>(m_screen, "Layout3");
+  m_form8.Layout5 = part<QWidget>(m_screen, "Layout5");
+  m_form8.Layout6 = part<QWidget>(m_screen, "Layout6");
+  m_form8.Rectangle8 = part<RoundedRect>(m_screen, "Rectangle8");
+  m_form8.Rectangle9 = part<RoundedRect>(m_screen, "Rectangle9");
+  m_form8.Rectangle13 = part<RoundedRect>(m_screen, "Rectangle13");
+  m_form8.Rectangle14 = part<RoundedRect>(m_screen, "Rectangle14");
+  m_form8.Circle2 = part<RoundedRect>(m_screen, "Circle2");
+  m_form8.Circle3 = part<RoundedRect>(m_screen, "Circle3");
+  m_form8.Circle5 = part<RoundedRect>(m_screen, "Circle5");
+  m_form8.Img_Bandeira = part<SvgImage>(m_screen, "Img_Bandeira");
+  m_form8.Float_Esconde_Ajustes = part<FloatAnimation>(m_screen, "Float_Esconde_Ajustes");
   setRestingCard(kCardWidth, kCardHeight);
   const auto layersNext = [this] { return layerToolsOpen() ? AdicionarCamada : Esconder; };
-  QWidget *const layersButton = m_form8->Circle5;
+  QWidget *const layersButton = m_form8.Circle5;
   m_steps->setRows({
       {"Janela de Simulação",
        "Aqui, você pode testar diferentes larguras de trabalho e visualizar a sobreposição das aplicações.",
@@ -77,7 +87,7 @@ void SimulationTutorial::build() {
          }
          collapseMenu();
          setMenuShade(true);
-       }}.pointing(Aim::Up, m_form8->Rectangle8, "Teste aqui!", kCaptionPointerWidth).over(Drawing),
+       }}.pointing(Aim::Up, m_form8.Rectangle8, "Teste aqui!", kCaptionPointerWidth).over(Drawing),
       TutorialStep{"Simular",
        "Para atualizar a simulação com as larguras escolhidas, utilize o botão azul acima dos campos preenchidos ou "
        "no menu lateral.",
@@ -86,9 +96,9 @@ void SimulationTutorial::build() {
          openMenu();
          setMenuShade(false);
        }}
-          .pointing(Aim::Up, m_form8->Rectangle9, "Teste aqui!", kCaptionPointerWidth)
+          .pointing(Aim::Up, m_form8.Rectangle9, "Teste aqui!", kCaptionPointerWidth)
           .over(Drawing)
-          .outlining({m_form8->Rectangle9, m_form8->menu()->ExtraButtonRect}),
+          .outlining({m_form8.Rectangle9, m_screen->menu()->ExtraButtonRect}),
       {"Explorar",
        "O software tem a funcionalidade de visualizar os valores simulados em cada posição. Basta passar o mouse "
        "sobre a simulação. Experimente!",
@@ -99,12 +109,12 @@ void SimulationTutorial::build() {
        }},
       TutorialStep{"Salvar", "No canto superior direito, há a possibilidade de salvar a simulação como uma imagem.",
                    Following, UsersTurn}
-          .pointing(Aim::Up, m_form8->Circle2, "", kArrowPointerWidth)
+          .pointing(Aim::Up, m_form8.Circle2, "", kArrowPointerWidth)
           .over(BelowButtons),
       TutorialStep{"Linha média",
                    "Neste botão, você ativa uma linha que demonstra, a partir da média, a posição de uma "
                    "distribuição totalmente homogênea."}
-          .pointing(Aim::Up, m_form8->Circle3, "", kArrowPointerWidth)
+          .pointing(Aim::Up, m_form8.Circle3, "", kArrowPointerWidth)
           .over(BelowButtons),
       TutorialStep{"Ativar camadas",
        "Aqui é possível ativar as ferramentas de camadas, permitindo importar até duas camadas individualmente.",
@@ -133,7 +143,7 @@ void SimulationTutorial::build() {
          if (a.forward) setLayerTools(true);
          else setMenuShade(true);
        }}
-          .pointing(Aim::Up, m_form8->Img_Bandeira, "", kArrowPointerWidth)
+          .pointing(Aim::Up, m_form8.Img_Bandeira, "", kArrowPointerWidth)
           .over(BelowButtons),
       TutorialStep{"Atualizar cor",
        "Para customizar a simulação, clique na cor da camada, selecione uma nova cor/transparência e atualize no "
@@ -142,16 +152,16 @@ void SimulationTutorial::build() {
        [this](Arrival &a) {
          if (!a.forward) m_overlay->openNext();
        }}
-          .pointing(Aim::Right, m_form8->Rectangle13, "Teste aqui!")
+          .pointing(Aim::Right, m_form8.Rectangle13, "Teste aqui!")
           .over(LeftOfLegend)
-          .outlining({m_form8->Rectangle14}),
+          .outlining({m_form8.Rectangle14}),
       TutorialStep{"Exportar", "Para ir à próxima página, no menu lateral, selecione a função exportação.", Nowhere,
                    Preceding, nullptr,
        [this](Arrival &) {
          setMenuShade(false);
          m_overlay->closeNext();
        }}
-          .pointing(Aim::Left, m_form8->menu()->entry(MenuEntry::EXP), "Click aqui!"),
+          .pointing(Aim::Left, m_screen->menu()->entry(MenuEntry::EXP), "Click aqui!"),
   });
   connect(m_steps, &TutorialEngine::entered, this, &SimulationTutorial::arrange);
   TutorialOverlay *o = m_overlay;
@@ -172,15 +182,16 @@ void SimulationTutorial::build() {
   Anima_Tuto_Area->StopValue = 1;
   connect(Anima_Tuto_Area, &FloatAnimation::Finish, this, &SimulationTutorial::place);
 
-  Contorno_Rectangle9 = outlineOf(m_form8->Rectangle9);
-  Contorno_Rec_Simular = outlineOf(m_form8->menu()->ExtraButtonRect);
-  Contorno_Rectangle14 = outlineOf(m_form8->Rectangle14);
+  Contorno_Rectangle9 = outlineOf(m_form8.Rectangle9);
+  Contorno_Rec_Simular = outlineOf(m_screen->menu()->ExtraButtonRect);
+  Contorno_Rectangle14 = outlineOf(m_form8.Rectangle14);
 
   // The steps follow their controls when the window, the menu, the top panel
   // or the layer tools move them.
-  for (QWidget *w : std::initializer_list<QWidget *>{m_form8->Layout1, m_form8->Layout3, m_form8->Layout6, m_form8->Circle2, m_form8->Circle3,
-                                                      m_form8->Circle5, m_form8->Img_Bandeira, m_form8->Rectangle8,
-                                                      m_form8->Rectangle13, m_form8->menu()->entry(MenuEntry::EXP)})
+  for (QWidget *w : std::initializer_list<QWidget *>{m_screen->content(), m_form8.Layout3, m_form8.Layout6,
+                                                      m_form8.Circle2, m_form8.Circle3, m_form8.Circle5,
+                                                      m_form8.Img_Bandeira, m_form8.Rectangle8, m_form8.Rectangle13,
+                                                      m_screen->menu()->entry(MenuEntry::EXP)})
     w->installEventFilter(this);
 
 }
@@ -202,26 +213,26 @@ bool SimulationTutorial::eventFilter(QObject *watched, QEvent *event) {
 }
 
 QRect SimulationTutorial::areaOf(int index) const {
-  const QRect content = m_form8->Layout1->geometry();
+  const QRect content = m_screen->content()->geometry();
   if (index < 0) return content;
   switch (m_steps->row(index).area) {
     case Drawing: {
       // From just below the width fields, so that the pointer's arrow, which
       // the overlay clips, reaches them.
-      const QWidget *fields = m_form8->Layout5;
-      const int top = fields->isVisible() ? inParent(fields, m_form8).bottom() + 2
-                                          : inParent(m_form8->Layout3, m_form8).top();
+      const QWidget *fields = m_form8.Layout5;
+      const int top = fields->isVisible() ? inParent(fields, m_screen).bottom() + 2
+                                          : inParent(m_form8.Layout3, m_screen).top();
       return QRect(content.x(), top, content.width(), content.bottom() - top + 1);
     }
     case BelowButtons: {
       // The panel's title and button row stay free.
-      const int top = inParent(m_form8->Layout6, m_form8).bottom() + 2;
+      const int top = inParent(m_form8.Layout6, m_screen).bottom() + 2;
       return QRect(content.x(), top, content.width(), content.bottom() - top + 1);
     }
     case LeftOfLegend: {
       // The legend and its colour pickers stay free; the pointer, inside the
       // overlay, reaches the legend's edge.
-      const int right = inParent(m_form8->Rectangle13, m_form8).left() - 4;
+      const int right = inParent(m_form8.Rectangle13, m_screen).left() - 4;
       return QRect(content.x(), content.y(), qMax(0, right - content.x()), content.height());
     }
   }
@@ -335,16 +346,16 @@ void SimulationTutorial::placeCard() {
 
 // Open when Circle5 shows the tools' navy.
 bool SimulationTutorial::layerToolsOpen() const {
-  return m_form8->Circle5->fill() == QColor::fromRgba(colors::Navy);
+  return m_form8.Circle5->fill() == QColor::fromRgba(colors::Navy);
 }
 
 void SimulationTutorial::setLayerTools(bool open) {
-  if (layerToolsOpen() != open) m_form8->Circle5Click();
+  if (layerToolsOpen() != open) m_form8.Circle5->click();
 }
 
 void SimulationTutorial::arrive() {
   m_aim = tutorial::Aim::None;
-  if (m_form8->Float_Esconde_Ajustes->Tag == 1) m_form8->Img_BandeiraClick();
+  if (m_form8.Float_Esconde_Ajustes->Tag == 1) m_form8.Img_Bandeira->click();
   setLayerTools(false);
   place();
 }
@@ -377,6 +388,6 @@ void SimulationTutorial::resetLook() {
   m_overlay->Rec_Click->setArrowUp(false);
 }
 
-void attachSimulationTutorial(TForm8 *form8) { new SimulationTutorial(form8); }
+void attachSimulationTutorial(Screen *form8) { new SimulationTutorial(form8); }
 
 }  // namespace kov

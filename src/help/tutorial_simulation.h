@@ -8,12 +8,10 @@
 
 namespace kov {
 
-class TForm8;
-
 class SimulationTutorial : public ScreenTutorial {
   Q_OBJECT
  public:
-  explicit SimulationTutorial(TForm8 *form8);
+  explicit SimulationTutorial(Screen *form8);
 
   // Outlines of "Simular Projeto", the menu's "Simular" and the project swatch.
   RunningOutline *Contorno_Rectangle9 = nullptr;
@@ -41,13 +39,28 @@ class SimulationTutorial : public ScreenTutorial {
   bool layerToolsOpen() const;
   void setLayerTools(bool open);
 
-  TForm8 *m_form8;
+  // The simulation screen's controls the steps point at and follow, found
+  // when the tutorial is built.
+  struct {
+    QWidget *Layout3 = nullptr;          // the drawing area
+    QWidget *Layout5 = nullptr;          // the width fields and the layer panel
+    QWidget *Layout6 = nullptr;          // the top panel's title and button row
+    RoundedRect *Rectangle8 = nullptr;   // the width fields
+    RoundedRect *Rectangle9 = nullptr;   // "Simular Projeto"
+    RoundedRect *Rectangle13 = nullptr;  // the colour legend
+    RoundedRect *Rectangle14 = nullptr;  // the project's swatch
+    RoundedRect *Circle2 = nullptr;      // save the picture
+    RoundedRect *Circle3 = nullptr;      // mean line
+    RoundedRect *Circle5 = nullptr;      // layer tools
+    SvgImage *Img_Bandeira = nullptr;    // hides and shows the top panel
+    FloatAnimation *Float_Esconde_Ajustes = nullptr;  // Tag 1 while the top panel is hidden
+  } m_form8;
   FloatAnimation *Anima_Tuto_Area = nullptr;
   QRect m_areaFrom;
   tutorial::Aim m_aim = tutorial::Aim::None;  // how the pointer points now
   bool m_placePending = false;
 };
 
-void attachSimulationTutorial(TForm8 *form8);
+void attachSimulationTutorial(Screen *form8);
 
 }  // namespace kov

@@ -10,14 +10,15 @@
 
 namespace kov {
 
-void attachTutorials(Screens &s) {
-  new SetupTutorial(s.Form1);
-  new GridTutorial(s.Form2);
-  attachResultsTutorials(s.Form5, s.Form6, s.Form7);
-  attachSimulationTutorial(s.Form8);
-  attachExportTutorial(s.Form9);
+void attachTutorials() {
+  const auto screen = [](const char *name) { return screenNamed(QLatin1String(name)); };
+  new SetupTutorial(screen("Form1"));
+  new GridTutorial(screen("Form2"));
+  attachResultsTutorials(screen("Form5"), screen("Form6"), screen("Form7"));
+  attachSimulationTutorial(screen("Form8"));
+  attachExportTutorial(screen("Form9"));
 }
 
-void attachPlannerTutorial(TForm4 *planner) { new PlannerTutorial(planner); }
+PlannerTutorial *attachPlannerTutorial(QWidget *planner) { return new PlannerTutorial(planner); }
 
 }  // namespace kov

@@ -1,14 +1,16 @@
 #pragma once
 // Attaches the guided tutorial's overlays to the screens that take part.
 
+class QWidget;
+
 namespace kov {
 
-struct Screens;
-class TForm4;
+class PlannerTutorial;
 
 // Called once, after every screen exists.
-void attachTutorials(Screens &screens);
-// The planner's panel, attached when the planner window is built.
-void attachPlannerTutorial(TForm4 *planner);
+void attachTutorials();
+// The planner's panel, attached when the planner window is built; the
+// planner's activation and closing reach the panel through the caller.
+PlannerTutorial *attachPlannerTutorial(QWidget *planner);
 
 }  // namespace kov

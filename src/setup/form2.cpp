@@ -374,6 +374,9 @@ void TForm2::buildGrid(const MassGrid &grid) {
   Layout8->setRowCount(m_rows);
   Layout9->setRowCount(m_rows);
   buildRowsInView();
+  // The first field exists with its grid wherever the view stands: the screen
+  // and the guided tutorial hand it the focus, the tutorial by its name.
+  buildRow(1);
 
   const int height = m_rows * GridColumn::RowPitch + GridColumn::HeaderHeight;
   GridPanelLayout1->setContentHeight(height);
