@@ -6,9 +6,8 @@
 cmake_minimum_required(VERSION 3.22)  # IN_LIST, and the empty lines kept in a list
 string(REPLACE "," ";" screens "${SCREENS}")
 
-# Includes that stay for now, as "file|header": the setup screen's "Simular
-# Agora" opens the planner through openPlanner() of planner/form4.h.
-set(allowed "setup/form1.cpp|planner/form4.h")
+# Includes allowed all the same, as "file|header" entries.
+set(allowed "")
 
 set(bad "")
 set(seen "")

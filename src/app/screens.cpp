@@ -175,7 +175,7 @@ void createScreens(bool show) {
   s.Form3 = new TForm3;
   s.Form1 = new TForm1(s.window);
   s.Form6 = new TForm6(s.window);
-  s.Form7 = new TForm7(s.window);
+  s.Form7 = new TForm7(s.Form6->comparedTests, s.window);  // one comparison for both charts
   s.Form8 = new TForm8(s.window);
   s.Form5 = new TForm5(s.window);
   s.Form2 = new TForm2(s.window);

@@ -80,6 +80,8 @@ TestDocument &document();
 // The planner window (Form4), built with its tutorial panel and its shortcuts
 // on first use; null while there are no screens.
 TForm4 *planner();
+// "Simular Agora": the planner replaces the application window.
+void openPlanner();
 
 // Creates every screen in order and shows the home screen (unless `show` is
 // false, for tests that drive the screens offscreen without a window).

@@ -17,7 +17,6 @@
 #include "charts/chart_support.h"
 #include "charts/comparison_bar.h"
 #include "charts/test_charts.h"
-#include "charts/form6.h"
 #include "core/charts/comparison.h"
 
 #include <QHBoxLayout>
@@ -30,7 +29,7 @@
 
 namespace kov {
 
-TForm7::TForm7(QWidget *parent)
+TForm7::TForm7(ComparedTests *compared, QWidget *parent)
     : Screen(QStringLiteral("Form7"), MenuEntry::Gr_CV, parent, ExtraButton::None) {
   QVBoxLayout *page = chartPage(content(), QMargins(0, 0, 0, 0));
 
@@ -94,8 +93,7 @@ TForm7::TForm7(QWidget *parent)
   const ChartButtons buttons = addChartButtons(content(), page, QMargins(8, 2, 0, 8));
   Circle1 = buttons.scheme;
   Circle2 = buttons.save;
-  // One comparison for both charts: the profile chart, created first, holds it.
-  comparedTests = screens().Form6 ? screens().Form6->comparedTests : new ComparedTests(this);
+  comparedTests = compared;
   comparisonBar = new ComparisonBar(content(), comparedTests, [this] { return rowWidths(m_rows); },
                                     [this] { return tagOf(Chart1); });
   buttons.row->insertWidget(2, comparisonBar, 1);

@@ -31,7 +31,8 @@ class ToggleSwitch;
 class TForm7 : public Screen {
   Q_OBJECT
  public:
-  explicit TForm7(QWidget *parent = nullptr);
+  // The comparison is shared with the profile chart, which holds it.
+  explicit TForm7(ComparedTests *compared, QWidget *parent = nullptr);
 
   void FormActivate() override;
   void FormHide() override;
@@ -74,7 +75,7 @@ class TForm7 : public Screen {
   // The width marks of the suggestion bars, in the order of the bars.
   QList<QCPItemText *> suggestionMarks() const;
 
-  // The saved tests compared (shared with the profile chart) and the row
+  // The saved tests compared (the profile chart's) and the row
   // under the chart that adds and lists them.
   ComparedTests *comparedTests = nullptr;
   ComparisonBar *comparisonBar = nullptr;

@@ -90,7 +90,4 @@ QLabel *Criar_Imagem(QScrollArea *box, const QString &name, int x, int y, int wi
 // A visible text element inside the strip.
 QLabel *Criar_Numero(QScrollArea *box, const QString &name, const QString &text, int x, int y);
 
-// "Simular Agora": the planner replaces the application window.
-void openPlanner();
-
 }  // namespace kov

@@ -16,7 +16,6 @@
 #include "app/test_files.h"
 #include "app/widgets.h"
 #include "core/app/test_document.h"
-#include "planner/form4.h"
 #include "core/setup/mass_file.h"
 #include "core/setup/tray_summary.h"
 
