@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QTextDocumentFragment>
 #include <QThreadPool>
@@ -734,5 +735,30 @@ void ToggleSwitch::focusOutEvent(QFocusEvent *e) {
   focusLeft(this, m_focusRing);
   QAbstractButton::focusOutEvent(e);
 }
+
+namespace {
+
+class KeyboardFocusMark : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject *watched, QEvent *e) override {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+      auto *w = static_cast<QWidget *>(watched);
+      const bool shown = e->type() == QEvent::FocusIn && focusFromKeyboard(static_cast<QFocusEvent *>(e));
+      if (w->property("keyboardFocus").toBool() != shown) {
+        w->setProperty("keyboardFocus", shown);
+        // A style sheet reads a property when the widget is polished again.
+        w->style()->unpolish(w);
+        w->style()->polish(w);
+        w->update();
+      }
+    }
+    return QObject::eventFilter(watched, e);
+  }
+};
+
+}  // namespace
+
+void showKeyboardFocus(QAbstractButton *button) { button->installEventFilter(new KeyboardFocusMark(button)); }
 
 }  // namespace kov

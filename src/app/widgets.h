@@ -66,6 +66,11 @@ RoundedRect *makeIconButton(QWidget *parent, const QString &name, const QString 
 // The button takes the `hover` fill while the pointer is over it and its
 // present fill again when the pointer leaves.
 void setHoverFill(RoundedRect *button, quint32 hover);
+
+// A button drawn by a style sheet shows its focus only when the keyboard
+// brought it: its property "keyboardFocus" is true then, for the sheet's
+// `[keyboardFocus="true"]` rule.
+void showKeyboardFocus(QAbstractButton *button);
 // A dark blue button whose white caption fills it inside `margins`, centred;
 // the caption lets clicks through.
 RoundedRect *makeCaptionButton(QWidget *parent, const QString &name, const QString &labelName,

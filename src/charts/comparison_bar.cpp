@@ -3,6 +3,7 @@
 #include "app/colors.h"
 #include "app/services.h"
 #include "app/test_files.h"
+#include "app/widgets.h"
 #include "app/workflow.h"
 #include "core/app/errors.h"
 #include "core/app/fonts.h"
@@ -57,13 +58,14 @@ ComparisonBar::ComparisonBar(QWidget *parent, ComparedTests *tests, std::functio
   Rec_Comparar->setCursor(Qt::PointingHandCursor);
   Rec_Comparar->setFont(fonts::ui(14, true));
   Rec_Comparar->setFixedHeight(36);
-  // Reached by Tab only, so the ring of the focus says the keyboard is there;
-  // the ring takes the place of the padding and moves nothing.
-  Rec_Comparar->setFocusPolicy(Qt::TabFocus);
-  Rec_Comparar->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; "
-                                             "border: 2px solid transparent; border-radius: 18px; padding: 0 14px; }"
+  // The ring of a focus the keyboard brought takes the place of the padding
+  // and moves nothing.
+  showKeyboardFocus(Rec_Comparar);
+  Rec_Comparar->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                                             "border-radius: 18px; padding: 0 16px; }"
                                              "QPushButton:hover { background: %2; }"
-                                             "QPushButton:focus { border-color: %3; }")
+                                             "QPushButton[keyboardFocus=\"true\"] { border: 2px solid %3; "
+                                             "padding: 0 14px; }")
                                   .arg(QColor::fromRgba(colors::Navy).name(),
                                        QColor::fromRgba(colors::VeryDarkBlue).name(),
                                        QColor::fromRgba(colors::DodgerBlue).name()));
@@ -116,11 +118,11 @@ void ComparisonBar::refresh() {
     remove->setCursor(Qt::PointingHandCursor);
     remove->setFixedSize(24, 24);
     remove->setFont(fonts::ui(16, true));
-    remove->setFocusPolicy(Qt::TabFocus);
+    showKeyboardFocus(remove);
     remove->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %1; "
                                          "border-radius: 12px; padding: 0; }"
                                          "QPushButton:hover { background: %2; color: white; }"
-                                         "QPushButton:focus { border: 2px solid %3; }")
+                                         "QPushButton[keyboardFocus=\"true\"] { border: 2px solid %3; }")
                               .arg(text.name(), QColor::fromRgba(colors::Navy).name(),
                                    QColor::fromRgba(colors::DodgerBlue).name()));
     connect(remove, &QPushButton::clicked, this, [this, i] { m_tests->remove(i); });

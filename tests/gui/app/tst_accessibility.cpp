@@ -12,6 +12,7 @@
 #include "app/screens.h"
 #include "app/tags.h"
 #include "charts/form6.h"
+#include "charts/comparison_bar.h"
 #include "charts/form7.h"
 #include "app_fixture.h"
 #include "planner/form4.h"
@@ -19,6 +20,7 @@
 #include "setup/form2.h"
 #include "setup_fixture.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -105,6 +107,8 @@ class TestAccessibility : public QObject {
   void keysRunAFocusedButton_data();
   void keysRunAFocusedButton();
   void focusRingShowsOnlyForTheKeyboard();
+  void chartControlsShowTheKeyboardFocus_data();
+  void chartControlsShowTheKeyboardFocus();
   void escapeClosesTheNotice();
   void escapeClosesThePlanner();
 
@@ -430,6 +434,41 @@ void TestAccessibility::focusRingShowsOnlyForTheKeyboard() {
   const QImage withFocus = look(focused);
   focused->clearFocus();
   QCOMPARE(look(focused), withFocus);
+}
+
+void TestAccessibility::chartControlsShowTheKeyboardFocus_data() {
+  QTest::addColumn<QString>("control");
+  QTest::newRow("switch") << "Switch_D";
+  QTest::newRow("comparison") << "Rec_Comparar";
+}
+
+// The CV chart's switches and its comparison button, reached by Tab, show
+// a ring in the program's blue; a click leaves their look.
+void TestAccessibility::chartControlsShowTheKeyboardFocus() {
+  QFETCH(QString, control);
+  TForm7 *f = screens().Form7;
+  showScreen(f);
+  auto *target = f->findChild<QAbstractButton *>(control);
+  QVERIFY(target);
+  f->Edit1->setFocus();
+  const QImage idle = look(target);
+  const auto bluePixels = [](const QImage &image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == colors::DodgerBlue;
+    return count;
+  };
+
+  if (control == QLatin1String("Rec_Comparar")) {
+    target->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(look(target), idle);
+  }
+  f->Edit1->setFocus(Qt::TabFocusReason);
+  tabThrough([target](QWidget *w) { return w == target; });
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(target));
+  QVERIFY(bluePixels(look(target)) > bluePixels(idle) + target->width());
+  tabThrough([target](QWidget *w) { return w != target; });
+  QCOMPARE(look(target), idle);
 }
 
 void TestAccessibility::resultsTableShowsTheKeyboardFocus() {
