@@ -6,7 +6,9 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QStringList>
 #include <QUrl>
@@ -98,6 +100,17 @@ QString GuiServices::saveFile(const SaveDialogOptions &options) {
 }
 
 bool GuiServices::openDocument(const QString &path) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  // The desktop launcher starts and returns at once even when no program
+  // takes the file's type; the desktop's own database says whether one does.
+  QMimeDatabase types;
+  QProcess query;
+  query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                           types.mimeTypeForFile(path).name()});
+  if (query.waitForFinished(3000) && query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
+      query.readAllStandardOutput().trimmed().isEmpty())
+    return false;
+#endif
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

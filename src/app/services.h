@@ -30,7 +30,8 @@ class GuiServices {
   virtual QString openFile(const QString &filter, const QString &title = QString());
   // Save dialog; returns the chosen file or an empty string on cancel.
   virtual QString saveFile(const SaveDialogOptions &options);
-  // Asks the desktop to open a document in its default viewer.
+  // Asks the desktop to open a document in its default viewer; false when
+  // the desktop has no program for the document or could not start one.
   virtual bool openDocument(const QString &path);
   // Ends the program (closing a full-window screen).
   virtual void quitApplication();

@@ -5,6 +5,7 @@
 #include "app/widgets.h"
 #include "help/banner_column.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -110,7 +111,10 @@ void TForm10::Abrir_Guia(const QString &path) {
     return;
   }
   // The viewer runs on its own; the program does not wait for it.
-  services().openDocument(path);
+  if (!services().openDocument(path))
+    services().message(QStringLiteral("Não há um programa para abrir PDF neste computador. Instale um leitor de "
+                                      "PDF ou abra o guia pelo gerenciador de arquivos: ") +
+                       QDir::toNativeSeparators(path));
 }
 
 void TForm10::Image1Click() { Abrir_Guia(DataFolder::guidePath(QStringLiteral("Aspectos teóricos.pdf"))); }

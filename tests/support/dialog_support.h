@@ -38,10 +38,11 @@ class ScriptedServices : public GuiServices {
   }
   bool openDocument(const QString &path) override {
     openedDocuments << path;
-    return true;
+    return documentsOpen;
   }
   void quitApplication() override { ++quitRequests; }
 
+  bool documentsOpen = true;  // false: the desktop has no program for the document
   QStringList messages;
   QStringList questions;
   QList<QStringList> questionButtons;

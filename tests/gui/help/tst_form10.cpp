@@ -7,6 +7,7 @@
 #include "help/form10.h"
 #include "core/help/guides.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QtTest>
@@ -22,6 +23,7 @@ class TestForm10 : public QObject {
 
   void bannersOpenTheirGuidesInReadingOrder();
   void missingGuideTellsTheUser();
+  void guideWithoutAViewerTellsTheUser();
   void screenLooksFinished();
   void bannersStayWholeAtEverySize_data();
   void bannersStayWholeAtEverySize();
@@ -70,6 +72,17 @@ void TestForm10::missingGuideTellsTheUser() {
   for (SvgImage *banner : banners()) QTest::mouseClick(banner, Qt::LeftButton);
   QCOMPARE(m_app->dialogs.messages, QStringList(6, "Arquivo PDF não encontrado!"));
   QVERIFY(m_app->dialogs.openedDocuments.isEmpty());
+}
+
+void TestForm10::guideWithoutAViewerTellsTheUser() {
+  QVERIFY(installGuides());
+  m_app->dialogs.documentsOpen = false;
+  showScreen(screens().Form10);
+  QTest::mouseClick(screens().Form10->Image2, Qt::LeftButton);
+  QCOMPARE(m_app->dialogs.messages,
+           QStringList{"Não há um programa para abrir PDF neste computador. Instale um leitor de PDF ou abra "
+                       "o guia pelo gerenciador de arquivos: " +
+                       QDir::toNativeSeparators(DataFolder::guidePath("Inserção de dados.pdf"))});
 }
 
 void TestForm10::screenLooksFinished() {
