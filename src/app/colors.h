@@ -32,6 +32,7 @@ constexpr quint32 DodgerBlue = 0xFF1E90FF;   // switches on, the second tutorial
 constexpr quint32 HeaderShade = 0xA7000000;  // the tutorial's shade over header buttons
 constexpr quint32 PanelBacking = 0xCC000000; // the planner tutorial's backing
 constexpr quint32 DimGrey = 0xFFA9A9A9;      // a button the planner's step is not about
+constexpr quint32 Derived = 0xFF8A2BB0;      // text of a value the program worked out (an interpolated mass)
 
 // The colour as a style sheet writes it ("#rrggbb", opaque colours only).
 inline QString styleColour(quint32 value) { return argb(value).name(); }

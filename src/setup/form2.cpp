@@ -128,6 +128,7 @@ TForm2::TForm2(QWidget *parent)
     if (r > gridRepetitions() || c > m_rows) return;
     const QString text = document().masses().text(r, c);
     if (cellText(r, c) != text) runGuarded([&] { writeCell(r, c, text, passesNow()); });
+    if (rowBuilt(c)) showInterpolated(m_cells[size_t(r - 1)][size_t(c - 1)].edit, r, c);
   });
 }
 
@@ -190,6 +191,7 @@ void TForm2::buildRow(int tray) {
       edit->setText(text);
       Deixa_Visivel(box, edit);
     }
+    if (document().isInterpolated(rep, tray)) showInterpolated(edit, rep, tray);
     connect(edit, &QLineEdit::textChanged, this, [this, edit] { runGuarded([&] { EditTemporarioOnChange(edit); }); });
     connect(edit, &QLineEdit::editingFinished, this, [edit] { finishEditing(edit); });
     repetitionColumn(rep)->setRow(tray - 1, box);
@@ -433,6 +435,8 @@ void TForm2::EditTemporarioOnChange(QLineEdit *edit) {
 void TForm2::Deixa_Visivel(QWidget *objeto, QLineEdit *edit) {
   if (auto *box = dynamic_cast<TrayBox *>(objeto); box && !edit->text().isEmpty()) box->ensureCaption();
   kov::Deixa_Visivel(objeto, edit);
+  if (auto *field = qobject_cast<MassEdit *>(edit); field && document().isInterpolated(field->repetition(), field->tray()))
+    showInterpolated(field, field->repetition(), field->tray());
 }
 
 SetupParameter TForm2::passesNow() const { return readSetupParameters(document().test().setup).passes; }
@@ -572,9 +576,32 @@ void TForm2::Interpolar_Vazios() {
   TestDocument &doc = document();
   doc.beginChange(QStringLiteral("Interpolar"));
   const auto end = qScopeGuard([&doc] { doc.endChange(); });
+  TestDocument::Cells filled;
   for (int r = 1; r <= gridRepetitions(); ++r)
-    for (const TrayFill &fill : interpolateRepetition(current, r, locale))
+    for (const TrayFill &fill : interpolateRepetition(current, r, locale)) {
       writeCell(r, fill.tray, formatGeneral(fill.value, locale), passes);
+      filled.insert({r, fill.tray});
+    }
+  // The filled fields say so until the user types into them: an
+  // interpolated value must not pass for a measured one.
+  doc.markInterpolated(filled);
+}
+
+void TForm2::showInterpolated(QLineEdit *edit, int r, int c) {
+  const bool marked = document().isInterpolated(r, c);
+  const QString hint = marked ? QStringLiteral("Valor interpolado") : QString();
+  if (edit->toolTip() != hint) {
+    edit->setToolTip(hint);
+    edit->setAccessibleDescription(hint);
+  }
+  // Over the colours of the field's style, which a change of style resets.
+  QPalette pal = edit->palette();
+  const QColor text = marked ? colors::argb(colors::Derived)
+                      : editStyleOf(edit) == editStyleName(EditStyle::Ativo) ? colors::argb(colors::DarkBlue)
+                                                                            : QColor(0x20, 0x20, 0x20);
+  if (pal.color(QPalette::Text) == text) return;
+  pal.setColor(QPalette::Text, text);
+  edit->setPalette(pal);
 }
 
 void TForm2::Rec_InterpolaClick() {

@@ -66,6 +66,9 @@ class TForm2 : public Screen, public MassEditHost {
   void EditTemporarioOnChange(QLineEdit *edit);
   // The field's caption shown with "Editstyle_Ativo" while it holds text,
   // hidden with "Editstyle_Kov" while it is empty.
+  // The look and hint of a tray field the interpolation filled, or its
+  // usual look once a mass was typed into it.
+  void showInterpolated(QLineEdit *edit, int r, int c);
   void Deixa_Visivel(QWidget *objeto, QLineEdit *edit);
   bool OnKeyDown(MassEdit *edit, int key);
   bool massKeyDown(MassEdit *edit, int key) override { return OnKeyDown(edit, key); }

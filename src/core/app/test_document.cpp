@@ -2,6 +2,9 @@
 
 #include "core/app/errors.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace kov {
 
 namespace {
@@ -130,7 +133,7 @@ class MassCommand : public QUndoCommand {
  public:
   MassCommand(TestDocument *doc, int r, int c, QString before, QString after)
       : QUndoCommand(QStringLiteral("Entrada de Dados")), m_doc(doc), m_r(r), m_c(c), m_before(std::move(before)),
-        m_after(std::move(after)) {}
+        m_after(std::move(after)), m_wasInterpolated(doc->isInterpolated(r, c)) {}
   int id() const override { return kMassCommandId; }
   bool mergeWith(const QUndoCommand *other) override {
     const auto *next = static_cast<const MassCommand *>(other);
@@ -139,13 +142,21 @@ class MassCommand : public QUndoCommand {
     setObsolete(m_after == m_before);
     return true;
   }
-  void redo() override { m_doc->applyMass(m_r, m_c, m_after); }
-  void undo() override { m_doc->applyMass(m_r, m_c, m_before); }
+  // A mass typed over an interpolated one is the user's: its mark goes.
+  void redo() override {
+    if (m_wasInterpolated) m_doc->m_interpolated.erase({m_r, m_c});
+    m_doc->applyMass(m_r, m_c, m_after);
+  }
+  void undo() override {
+    if (m_wasInterpolated) m_doc->m_interpolated.insert({m_r, m_c});
+    m_doc->applyMass(m_r, m_c, m_before);
+  }
 
  private:
   TestDocument *m_doc;
   int m_r, m_c;
   QString m_before, m_after;
+  bool m_wasInterpolated;
 };
 
 // A value replaced by another as a whole: the grid (shared, not copied), the
@@ -154,8 +165,10 @@ template <typename Value>
 class ReplaceCommand : public QUndoCommand {
  public:
   using Apply = void (TestDocument::*)(const Value &);
-  ReplaceCommand(TestDocument *doc, Value before, Value after, const QString &name, Apply apply)
-      : QUndoCommand(name), m_doc(doc), m_before(std::move(before)), m_after(std::move(after)), m_apply(apply) {}
+  ReplaceCommand(TestDocument *doc, Value before, Value after, const QString &name, Apply apply,
+                 QUndoCommand *parent = nullptr)
+      : QUndoCommand(name, parent), m_doc(doc), m_before(std::move(before)), m_after(std::move(after)),
+        m_apply(apply) {}
   void redo() override { (m_doc->*m_apply)(m_after); }
   void undo() override { (m_doc->*m_apply)(m_before); }
 
@@ -289,9 +302,22 @@ void TestDocument::setMass(int r, int c, const QString &text) {
 void TestDocument::setMasses(const MassGrid &masses) {
   if (masses == m_file.test.masses) return;
   m_typing = nullptr;
-  push(new ReplaceCommand<MassGrid>(this, m_file.test.masses, masses, QStringLiteral("Entrada de Dados"),
-                                    &TestDocument::applyMasses));
+  // The marks go with the grid they were made on, and come back with it.
+  auto *change = new QUndoCommand(QStringLiteral("Entrada de Dados"));
+  if (!m_interpolated.empty())
+    new ReplaceCommand<Cells>(this, m_interpolated, Cells(), QString(), &TestDocument::applyMarks, change);
+  new ReplaceCommand<MassGrid>(this, m_file.test.masses, masses, QString(), &TestDocument::applyMasses, change);
+  push(change);
   m_typing = nullptr;
+}
+
+void TestDocument::markInterpolated(const Cells &cells) {
+  Cells marked = m_interpolated;
+  for (const auto &cell : cells)
+    if (m_file.test.masses.contains(cell.first, cell.second)) marked.insert(cell);
+  if (marked == m_interpolated) return;
+  m_typing = nullptr;
+  push(new ReplaceCommand<Cells>(this, m_interpolated, marked, QStringLiteral("Interpolar"), &TestDocument::applyMarks));
 }
 
 void TestDocument::finishTyping() { m_typing = nullptr; }
@@ -347,6 +373,15 @@ void TestDocument::applyMasses(const MassGrid &masses) {
   emitChanged(Masses);
 }
 
+void TestDocument::applyMarks(const Cells &cells) {
+  Cells changedCells;
+  std::set_symmetric_difference(m_interpolated.begin(), m_interpolated.end(), cells.begin(), cells.end(),
+                                std::inserter(changedCells, changedCells.end()));
+  m_interpolated = cells;
+  if (m_inUndo) m_undoneParts |= Masses;
+  for (const auto &[r, c] : changedCells) Q_EMIT massChanged(r, c);
+}
+
 void TestDocument::applyFile(const TestFile &file) {
   const Parts parts = differences(m_file, file);
   m_file = withoutStamp(file);
@@ -361,6 +396,7 @@ void TestDocument::load(const TestFile &file, const QString &path) {
   m_undo.clear();
   const Parts parts = differences(m_file, file) | Masses | Identity | AnalysisPart;
   m_file = withoutStamp(file);
+  m_interpolated.clear();
   m_analysis = Analysis();
   m_path = path;
   m_recovered = false;

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QUndoStack>
 #include <array>
+#include <set>
+#include <utility>
 
 namespace kov {
 
@@ -103,8 +105,15 @@ class TestDocument : public QObject {
   void setText(TestField field, const QString &text);
   void setSwitches(bool d, bool e, bool c);
   void setMass(int r, int c, const QString &text);
-  // The whole grid at once (a new grid for a registered setup, an import).
+  // The whole grid at once (a new grid for a registered setup, an import);
+  // no field of it is marked as interpolated.
   void setMasses(const MassGrid &masses);
+  // The tray fields "Interpolar" filled: marked until a mass is typed into
+  // them (undone and redone with the interpolation); a new grid or an opened
+  // test has none.
+  using Cells = std::set<std::pair<int, int>>;  // (repetition, tray)
+  void markInterpolated(const Cells &cells);
+  bool isInterpolated(int r, int c) const { return m_interpolated.count({r, c}) > 0; }
   // The next text or mass starts a command of its own.
   void finishTyping();
   // Several changes undone and redone as one ("Importar", "Interpolar").
@@ -140,7 +149,7 @@ class TestDocument : public QObject {
  signals:
   // Any of the parts changed (the whole grid for Masses).
   void changed(TestDocument::Parts parts);
-  // One tray field's text changed.
+  // One tray field's text, or its interpolated mark, changed.
   void massChanged(int r, int c);
   // An undo or redo changed these parts: the screen where they are seen
   // comes forward.
@@ -158,6 +167,7 @@ class TestDocument : public QObject {
   void applyMass(int r, int c, const QString &text);
   void applyWidths(const std::array<QString, 3> &widths);
   void applyMasses(const MassGrid &masses);
+  void applyMarks(const Cells &cells);
   void applyFile(const TestFile &file);
   void reselect();
   void push(QUndoCommand *command);
@@ -165,6 +175,7 @@ class TestDocument : public QObject {
   void emitChanged(Parts parts);
 
   TestFile m_file;
+  Cells m_interpolated;
   Analysis m_analysis;
   Workflow m_workflow;
   QString m_path;

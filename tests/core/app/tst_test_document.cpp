@@ -119,6 +119,38 @@ class TestTestDocument : public QObject {
     QCOMPARE(doc.masses(), after);
   }
 
+  // Interpolated marks go with the grid: an import over them takes them
+  // away, its undo gives them back; a mass typed over one is the user's.
+  void interpolatedMarksFollowTheGrid() {
+    TestDocument doc;
+    TestFile file;
+    file.test.masses = gridOf(3, {"1", "", "3"});
+    doc.load(file, QString());
+    doc.beginChange(QStringLiteral("Interpolar"));
+    doc.setMass(1, 2, QStringLiteral("2"));
+    doc.markInterpolated({{1, 2}, {1, 9}});  // a field the grid does not have is left out
+    doc.endChange();
+    QVERIFY(doc.isInterpolated(1, 2) && !doc.isInterpolated(1, 1) && !doc.isInterpolated(1, 9));
+
+    doc.setMasses(gridOf(3, {"4", "5", "6"}));
+    QVERIFY(!doc.isInterpolated(1, 2));
+    doc.undoChange();
+    QVERIFY(doc.isInterpolated(1, 2));
+    QCOMPARE(doc.masses().text(1, 2), QStringLiteral("2"));
+
+    doc.setMass(1, 2, QStringLiteral("2,5"));
+    QVERIFY(!doc.isInterpolated(1, 2));
+    doc.undoChange();
+    QVERIFY(doc.isInterpolated(1, 2));
+    doc.undoChange();
+    QVERIFY(!doc.isInterpolated(1, 2));
+    QCOMPARE(doc.masses().text(1, 2), QString());
+    doc.redoChange();
+    QVERIFY(doc.isInterpolated(1, 2));
+    doc.load(file, QString());
+    QVERIFY(!doc.isInterpolated(1, 2));
+  }
+
   void cleanStateFollowsTheFile() {
     TestDocument doc;
     TestFile file;

@@ -6,9 +6,12 @@
 #include "core/analysis/data_module.h"
 #include "analysis/form5.h"
 #include "analysis/results_table.h"
+#include "app/colors.h"
 #include "app/edit_styles.h"
 #include "app/navigation.h"
 #include "app/notice.h"
+#include "app/screens.h"
+#include "core/app/test_document.h"
 #include "app_fixture.h"
 #include "setup_fixture.h"
 
@@ -63,6 +66,7 @@ class TestForm2 : public QObject {
   void headerButtonsAndMenu();
   void interpolationFillsAndRounds_data();
   void interpolationFillsAndRounds();
+  void interpolatedFieldsAreMarked();
   void resultadosRefusesEmptyFields();
   void resultadosOpensTheResults();
   void resultadosReadsBegunAndUnreadableTexts_data();
@@ -381,6 +385,42 @@ void TestForm2::interpolationFillsAndRounds() {
   QCOMPARE(editStyleOf(form2()->massField(1, 2)), QString("Editstyle_Ativo"));
   QCOMPARE(currentScreen(), form2());
   QCOMPARE(gateFlag(Gate::GrPerfil), 0);
+}
+
+// The fields "Interpolar" filled say so, in their text's colour and hint,
+// until a mass is typed into them; undo and redo take the marks along.
+void TestForm2::interpolatedFieldsAreMarked() {
+  LocaleGuard guard("pt_BR");
+  registerGrid("4", "1", "1");
+  type(1, 1, "1");
+  type(1, 4, "2");
+  QTest::mouseClick(form2()->Rectangle2, Qt::LeftButton);
+  const auto marks = [] {
+    QStringList m;
+    for (int c = 1; c <= 4; ++c) {
+      QLineEdit *edit = form2()->massField(1, c);
+      const bool derived = edit->palette().color(QPalette::Text) == colors::argb(colors::Derived);
+      m << edit->text() + (edit->toolTip() == "Valor interpolado" && derived ? "*" : "");
+    }
+    return m;
+  };
+  QCOMPARE(marks(), (QStringList{"1", "1,33*", "1,67*", "2"}));
+  QCOMPARE(form2()->massField(1, 2)->accessibleDescription(), QString("Valor interpolado"));
+
+  type(1, 2, "1,5");
+  document().finishTyping();
+  QCOMPARE(marks(), (QStringList{"1", "1,5", "1,67*", "2"}));
+  QCOMPARE(form2()->massField(1, 2)->palette().color(QPalette::Text), colors::argb(colors::DarkBlue));
+  document().undoChange();  // the typing
+  QCOMPARE(marks(), (QStringList{"1", "1,33*", "1,67*", "2"}));
+  document().undoChange();  // the interpolation
+  QCOMPARE(marks(), (QStringList{"1", "", "", "2"}));
+  document().redoChange();
+  QCOMPARE(marks(), (QStringList{"1", "1,33*", "1,67*", "2"}));
+
+  // A new grid has no marks.
+  registerGrid("4", "1", "1");
+  QCOMPARE(marks(), (QStringList{"", "", "", ""}));
 }
 
 void TestForm2::resultadosRefusesEmptyFields() {
