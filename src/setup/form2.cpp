@@ -325,7 +325,11 @@ void TForm2::generateGrid() {
       try {
         screens().DataModule11->deleteAll();
       } catch (const DbError &e) {
-        services().message(QStringLiteral("Erro ao executar a operação: ") + e.message());
+        // The grid does not need the store: the user may already be typing
+        // the first mass, which a box would take (its Enter among them).
+        raiseNotice(QStringLiteral("Os resultados anteriores não puderam ser apagados do banco de dados (%1). "
+                                   "A entrada de dados continua normalmente.")
+                        .arg(e.message()));
       }
     }
     // The results of the grid before are gone with it.

@@ -4,6 +4,7 @@
 
 #include "app/workflow.h"
 #include "core/analysis/data_module.h"
+#include "core/app/data_folder.h"
 #include "analysis/form5.h"
 #include "analysis/results_table.h"
 #include "app/colors.h"
@@ -314,11 +315,21 @@ void TestForm2::emptiesTheResultsTableOrReportsTheError() {
   QVERIFY(db.open(QIODevice::WriteOnly | QIODevice::Truncate));
   db.write(QByteArray(4096, 'x'));
   db.close();
+  LocaleGuard guard("pt_BR");
+  setAviso(QString());
   registerGrid("3", "1", "1");
-  QCOMPARE(m_app->dialogs.messages.size(), 1);
-  QVERIFY(m_app->dialogs.messages[0].startsWith("Erro ao executar a operação: "));
-  QVERIFY(m_app->dialogs.messages[0].size() > QString("Erro ao executar a operação: ").size());
   QCOMPARE(form2()->gridRows(), 3);  // generation goes on
+  // The failure is a notice, which leaves the keys to the grid: a box would
+  // take the first mass typed and its Enter.
+  QVERIFY2(m_app->dialogs.messages.isEmpty(), qPrintable(m_app->dialogs.messages.join('|')));
+  const QString notice = "Os resultados anteriores não puderam ser apagados do banco de dados (";
+  QVERIFY2(Aviso().startsWith(notice) && Aviso().size() > notice.size() + 60, qPrintable(Aviso()));
+  QCOMPARE(focused(), form2()->massField(1, 1));
+  QTest::keyClicks(focused(), "12");
+  QTest::keyClick(focused(), Qt::Key_Return);
+  QTest::keyClicks(focused(), "13");
+  QCOMPARE(fieldText(1, 1), QString("12"));
+  QCOMPARE(fieldText(1, 2), QString("13"));
 }
 
 void TestForm2::headerButtonsAndMenu() {

@@ -321,9 +321,11 @@ void TestImport::databaseErrorIsShownAndTheImportGoesOn() {
   db.write(QByteArray(4096, 'x'));
   db.close();
   import("h\n1;5\n", "2", "1");
-  // Emptied twice (by "Importar" and by the generation): two messages.
-  QCOMPARE(m_app->dialogs.messages.size(), 2);
-  for (const QString &m : m_app->dialogs.messages) QVERIFY(m.startsWith("Erro ao executar a operação: "));
+  // Emptied by "Importar", which says so before the file is read, and by the
+  // generation, whose notice leaves the keys to the grid.
+  QCOMPARE(m_app->dialogs.messages.size(), 1);
+  QVERIFY(m_app->dialogs.messages[0].startsWith("Erro ao executar a operação: "));
+  QVERIFY2(Aviso().startsWith("Os resultados anteriores não puderam ser apagados"), qPrintable(Aviso()));
   QCOMPARE(currentScreen(), form2());
   QCOMPARE(fieldText(1, 1), QString("5"));
 }
