@@ -14,6 +14,8 @@
 #include "app/screens.h"
 #include "app/widgets.h"
 #include "app_fixture.h"
+#include "core/setup/test_file.h"
+#include "setup_fixture.h"
 #include "planner/form4.h"
 #include "setup/form1.h"
 #include "setup/form2.h"
@@ -98,7 +100,11 @@ class TestRandomActions : public QObject {
   void queueDialogAnswers(kov::test::ScriptedServices &dialogs) {
     const QStringList answers = {fixtureFolder + "/dados.csv", fixtureFolder + "/camada.txt",
                                  fixtureFolder + "/novo_" + QString::number(pick(5)) + ".csv",
-                                 fixtureFolder + "/figura.png", fixtureFolder + "/pasta", QString()};
+                                 fixtureFolder + "/figura.png", fixtureFolder + "/pasta", QString(),
+                                 fixtureFolder + "/ensaio.kovantel", fixtureFolder + "/incompleto.kovantel",
+                                 fixtureFolder + "/enorme.kovantel", fixtureFolder + "/cortado.kovantel",
+                                 fixtureFolder + "/futuro.kovantel",
+                                 fixtureFolder + "/salvo_" + QString::number(pick(3)) + ".kovantel"};
     while (dialogs.openAnswers.size() < 2) dialogs.openAnswers.enqueue(answers.at(pick(answers.size())));
     while (dialogs.saveAnswers.size() < 2) dialogs.saveAnswers.enqueue(answers.at(pick(answers.size())));
   }
@@ -148,7 +154,7 @@ class TestRandomActions : public QObject {
       static const QKeyCombination keys[] = {
           Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,  Qt::Key_Backspace,          Qt::Key_Delete,
           Qt::Key_Left,   Qt::Key_Up,     Qt::Key_Down, Qt::Key_F1,                 Qt::CTRL | Qt::Key_Z,
-          Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y};
+          Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_S};
       const QKeyCombination key = keys[pick(int(std::size(keys)))];
       QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : app.s().window;
       note("key " + QString::number(key.toCombined(), 16) + " on " + pathOf(target));
@@ -219,6 +225,29 @@ class TestRandomActions : public QObject {
       QFile f(fixtureFolder + "/" + name);
       QVERIFY(f.open(QIODevice::WriteOnly));
       f.write(mass);
+    }
+    // Test files to open, compare and save over: a whole one, one with empty
+    // trays, one of masses too large to analyse, a cut one and one of a later
+    // format.
+    TestFile whole;
+    whole.test = test::fieldTest("50", "1", {{"2", "4", "6", "5", "3"}, {"3", "4", "5", "5", "2"}});
+    whole.test.name = QStringLiteral("Ensaio do passeio");
+    writeTestFile(fixtureFolder + "/ensaio.kovantel", whole);
+    TestFile incomplete = whole;
+    incomplete.test.masses.setText(2, 3, QString());
+    writeTestFile(fixtureFolder + "/incompleto.kovantel", incomplete);
+    TestFile huge = whole;
+    for (int c = 1; c <= 5; ++c) huge.test.masses.setText(1, c, QStringLiteral("1e308"));
+    writeTestFile(fixtureFolder + "/enorme.kovantel", huge);
+    QFile wholeFile(fixtureFolder + "/ensaio.kovantel");
+    QVERIFY(wholeFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = wholeFile.readAll();
+    for (const auto &[name, content] : {std::pair{"cortado.kovantel", bytes.left(bytes.size() / 2)},
+                                        std::pair{"futuro.kovantel", QByteArray(bytes).replace("\"formatVersion\": 1",
+                                                                                               "\"formatVersion\": 9")}}) {
+      QFile f(fixtureFolder + "/" + name);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(content);
     }
     // Modal windows that do not go through the dialog service (the report
     // preview) are closed as soon as they run their event loop.
