@@ -68,6 +68,8 @@ class TestForm8 : public QObject {
   void simulatedCvIsTheTablesAtItsWidths();
   void simulateButtonStandsAboveTheWidthFields();
   void savedTestAsALayer();
+  void bestWidthsAreSimulatedAsTheTableHasThem_data();
+  void bestWidthsAreSimulatedAsTheTableHasThem();
 
  private:
   TForm8 *show();
@@ -707,6 +709,42 @@ void TestForm8::savedTestAsALayer() {
   QCOMPARE(f->VertScrollBox1->element("Peso_Coletor_Sobre3")->toolTip(), QStringLiteral("2,75 g"));
   QCOMPARE(f->layers.Camada1[39], saved.profile[40]);
   QCOMPARE(f->layers.Camada1[40], 0.0);
+}
+
+void TestForm8::bestWidthsAreSimulatedAsTheTableHasThem_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::newRow("comma") << "pt_BR";
+  QTest::newRow("point") << "en_US";
+}
+
+// Five trays of 25 cm with minima at 1 m and 0,75 m: the screen lists and
+// simulates those table widths, not 0,8 m, so the CV beside the drawing is
+// the table's.
+void TestForm8::bestWidthsAreSimulatedAsTheTableHasThem() {
+  QFETCH(QString, locale);
+  test::LocaleGuard guard(locale);
+  const QString quarter = "0" + QLocale().decimalPoint() + "75";
+  test::enterFieldTest(test::fieldTest("25", "1", {{"2", "4", "6", "5", "3"}}));
+  showScreen(m_app->s().Form5);
+  TForm8 *f = show();
+  QCOMPARE(f->Label1->text(), QStringLiteral("Largura A. Direito: 1; 00; 00"));
+  QCOMPARE(f->Label2->text(), "Largura A. Esquerdo: " + quarter + "; 00; 00");
+  QCOMPARE(f->Label3->text(), "Largura Contínuo: " + quarter + "; 00; 00");
+  QCOMPARE(f->Edit1->text(), QStringLiteral("1"));
+  QCOMPARE(f->Edit2->text(), quarter);
+  QCOMPARE(f->Edit3->text(), quarter);
+  // q = 6: pass 3 starts 24 + 18 px right of pass 1, pass 2 of the continuous
+  // system 18 px (0,8 m would give 19).
+  SimulationCanvas *canvas = f->VertScrollBox1;
+  QCOMPARE(canvas->element("Label_Lin70")->pos().x() - canvas->element("Label_Lin10")->pos().x(), 42.0);
+  QCOMPARE(canvas->element("Label_LinIV0")->pos().x() - canvas->element("Label_LinI0")->pos().x(), 18.0);
+  QVERIFY(canvas->hasElement("Peso_ColetorIII72") && !canvas->hasElement("Peso_ColetorIII73"));
+  QVERIFY(canvas->hasElement("Peso_ColetorVII48") && !canvas->hasElement("Peso_ColetorVII49"));
+  // The table's CVs at 3 trays: 0 and 8,66.
+  QVERIFY2(f->Lab_CV_Simulado2->text().startsWith(QStringLiteral("Alternado Esquerdo: CV 0 %\n")),
+           qPrintable(f->Lab_CV_Simulado2->text()));
+  QVERIFY2(f->Lab_CV_Simulado3->text().startsWith("Contínuo: CV 8" + QLocale().decimalPoint() + "66 %\n"),
+           qPrintable(f->Lab_CV_Simulado3->text()));
 }
 
 QTEST_MAIN(TestForm8)
