@@ -49,6 +49,8 @@ class TestForm8 : public QObject {
   void widthAboveTenTimesTheTestIsRefused();
   void drawingThatCannotBeMadeIsRefused_data();
   void drawingThatCannotBeMadeIsRefused();
+  void setupEditedAfterTheAnalysisLeavesTheDrawing_data();
+  void setupEditedAfterTheAnalysisLeavesTheDrawing();
   void simulateAndActivationRulesPickTheLayers();
   void meanLineSwitchReturnsToTheProjectView();
   void layerToolsImportAndReset();
@@ -189,20 +191,15 @@ void TestForm8::widthAboveTenTimesTheTestIsRefused() {
   QVERIFY(f->VertScrollBox1->elementNames() != before);
 }
 
-// A negative width, or a setup tray width changed to one that cannot divide
-// (after the analysis), leaves the drawing as it was, with a notice, and its
+// A negative width leaves the drawing as it was, with a notice, and its
 // picture can still be saved.
 void TestForm8::drawingThatCannotBeMadeIsRefused_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("notice");
   const QString negative = QStringLiteral("As larguras de simulação não podem ser negativas.");
-  const QString trayWidth = QStringLiteral(
-      "Para simular, a largura de coletor na tela de cadastro deve ser um número inteiro de 1 cm ou mais.");
   QTest::newRow("negative A. Esquerdo") << "Edit2" << "-0,2" << negative;
   QTest::newRow("far negative Contínuo") << "Edit3" << "-1e9" << negative;
-  QTest::newRow("tray width 0") << "Edit_LarguraCol" << "0" << trayWidth;
-  QTest::newRow("tray width emptied") << "Edit_LarguraCol" << "" << trayWidth;
 }
 
 void TestForm8::drawingThatCannotBeMadeIsRefused() {
@@ -212,14 +209,44 @@ void TestForm8::drawingThatCannotBeMadeIsRefused() {
   TForm8 *f = show();
   const QStringList before = f->VertScrollBox1->elementNames();
   const QSize shown = f->VertScrollBox1->renderWhole().size();
-  QLineEdit *edit = field == "Edit_LarguraCol" ? m_app->s().Form1->Edit_LarguraCol : f->findChild<QLineEdit *>(field);
-  edit->setText(text);
+  f->findChild<QLineEdit *>(field)->setText(text);
   click(f->Rectangle9);
   QCOMPARE(Aviso(), notice);
   QCOMPARE(f->VertScrollBox1->elementNames(), before);
   const QString picture = m_app->folder.dir.filePath("simulacao.png");
   QVERIFY(f->Salvar_Simulacao(picture));
   QCOMPARE(QImage(picture).size(), shown);
+}
+
+// The drawing is of the test as analysed: a tray width typed on the setup
+// screen afterwards, without registering it (another test, or a slip such as
+// 1e9), changes neither the drawing, nor its CVs, nor its picture.
+void TestForm8::setupEditedAfterTheAnalysisLeavesTheDrawing_data() {
+  QTest::addColumn<QString>("trayWidth");
+  QTest::newRow("50") << "50";
+  QTest::newRow("1e9") << "1e9";
+  QTest::newRow("largest int") << "2147483647";
+  QTest::newRow("0") << "0";
+  QTest::newRow("emptied") << "";
+}
+
+void TestForm8::setupEditedAfterTheAnalysisLeavesTheDrawing() {
+  QFETCH(QString, trayWidth);
+  TForm8 *f = show();
+  SimulationCanvas *canvas = f->VertScrollBox1;
+  const QStringList names = canvas->elementNames();
+  const QImage picture = canvas->renderWhole();
+  const QString cv = f->Lab_CV_Simulado1->text();
+  QVERIFY(canvas->hasElement("Peso_ColetorIII384"));  // 40 trays of 25 cm at 11 m
+  m_app->s().Form1->Edit_LarguraCol->setText(trayWidth);
+  // Typing a width works the CV out again.
+  f->Edit1->setText("10");
+  f->Edit1->setText("11");
+  click(f->Rectangle9);
+  QCOMPARE(Aviso(), QString());
+  QCOMPARE(canvas->elementNames(), names);
+  QCOMPARE(canvas->renderWhole(), picture);
+  QCOMPARE(f->Lab_CV_Simulado1->text(), cv);
 }
 
 void TestForm8::simulateAndActivationRulesPickTheLayers() {
