@@ -474,7 +474,9 @@ void TForm8::updateSimulatedCv() {
     // The CV as the results table writes it; a window of zeros has none.
     const QString cv = f && !std::isnan(f->cv) ? formatGeneral(f->cv) + QStringLiteral(" %") : QStringLiteral("—");
     const QString mean = f ? massHint(f->mean) : QStringLiteral("—");
-    labels[i]->setText(QStringLiteral("%1: CV %2\nmédia %3 por coletor").arg(patterns[i], cv, mean));
+    // The mean of the overlapped window the CV is taken over: the mass a
+    // tray of the field gets at this width.
+    labels[i]->setText(QStringLiteral("%1: CV %2\nmédia sobreposta %3 por coletor").arg(patterns[i], cv, mean));
     labels[i]->setAccessibleName(QStringLiteral("CV simulado, %1").arg(patterns[i]));
     labels[i]->setAccessibleDescription(
         f ? QStringLiteral("%1 na largura de %2 m: CV de %3 e massa média sobreposta de %4 por coletor.")

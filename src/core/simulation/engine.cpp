@@ -67,11 +67,11 @@ struct Accumulator {
     if (entry > largest) largest = entry;
   }
 
-  // Mean of the non-zero entries among the first kDoseColumns; 0 when none.
-  double dose() const {
+  // Mean of the non-zero entries among the first kMeanLineColumns; 0 when none.
+  double filledMean() const {
     double sum = 0;
     int count = 0;
-    for (int k = 0; k < kDoseColumns; ++k) {
+    for (int k = 0; k < kMeanLineColumns; ++k) {
       sum += columns[static_cast<size_t>(k)];
       if (columns[static_cast<size_t>(k)] > 0) ++count;
     }
@@ -178,7 +178,7 @@ class Builder {
 
   void meanLine(const QString &name, double origin, double base, double width, double divisor) {
     if (!m_out) return;
-    const double mean = acc.dose();
+    const double mean = acc.filledMean();
     SimulationElement e;
     e.name = name;
     e.x = origin;
@@ -187,7 +187,9 @@ class Builder {
     e.height = 3;
     e.stroke = kNoOutline;
     e.fill = kGuideColour;
-    e.hint = QStringLiteral("Dose teórica: ") + massHint(mean);
+    // The mean of the sum columns that got mass, the edges that one pass
+    // covers among them: not the field's dose (the CV box's overlapped mean).
+    e.hint = QStringLiteral("Média do perfil no solo, bordas incluídas: ") + massHint(mean);
     m_out->elements.push_back(std::move(e));
   }
 

@@ -74,7 +74,7 @@ class TestSimulationEngine : public QObject {
   void sumsAddUpPerPixelColumn_data();
   void sumsAddUpPerPixelColumn();
   void hintsAreRoundedInTheLocale();
-  void meanLineSitsAtTheDose();
+  void meanLineSitsAtTheProfilesMean();
   void zeroLeftWidthStartsPassThreeWithTheMirror();
   void zeroContinuousWidthDoublesEverySum();
   void zeroMeansGiveBaselineMarks();
@@ -231,21 +231,21 @@ void TestSimulationEngine::hintsAreRoundedInTheLocale() {
   QCOMPARE(d.at("Peso_Coletor3").hint, QStringLiteral("1.5 g"));
 }
 
-void TestSimulationEngine::meanLineSitsAtTheDose() {
+void TestSimulationEngine::meanLineSitsAtTheProfilesMean() {
   test::LocaleGuard locale("pt_BR");
   SimulationInputs in = smallInputs();
   in.meanLines = true;
   const Indexed d(Desenhar_Projeto(in, kSmall));
   // Alternating: 26 g over 8 columns = 3.25; continuous: 20 g over 6 columns.
   const auto &alt = d.at("MediaI");
-  QCOMPARE(alt.hint, QStringLiteral("Dose teórica: 3,25 g"));
+  QCOMPARE(alt.hint, QStringLiteral("Média do perfil no solo, bordas incluídas: 3,25 g"));
   QCOMPARE(alt.y, 500 - 150 * 3.25 / 6);
   QCOMPARE(alt.height, 3.0);
   QCOMPARE(alt.width, 48.0);
   QCOMPARE(alt.x, 476.0);  // the 48 px of the alternating system centred in 1000 px
   QCOMPARE(alt.fill, 0xFF000000u);
   const auto &cont = d.at("MediaII");
-  QCOMPARE(cont.hint, QStringLiteral("Dose teórica: 3,33 g"));
+  QCOMPARE(cont.hint, QStringLiteral("Média do perfil no solo, bordas incluídas: 3,33 g"));
   QCOMPARE(cont.y, 1055 - 150 * (20.0 / 6) / 6);
   QCOMPARE(cont.width, 36.0);
   // The mean lines are the last elements of their systems.
@@ -254,7 +254,7 @@ void TestSimulationEngine::meanLineSitsAtTheDose() {
   {
     test::LocaleGuard english("en_US");
     const Indexed d(Desenhar_Projeto(in, kSmall));
-    QCOMPARE(d.at("MediaI").hint, QStringLiteral("Dose teórica: 3.25 g"));
+    QCOMPARE(d.at("MediaI").hint, QStringLiteral("Média do perfil no solo, bordas incluídas: 3.25 g"));
   }
 
   in.meanLines = false;
@@ -304,7 +304,7 @@ void TestSimulationEngine::zeroMeansGiveBaselineMarks() {
     QCOMPARE(d.at(m.name).hint, QStringLiteral("0 g"));
   }
   QCOMPARE(d.at("MediaI").y, 500.0);
-  QCOMPARE(d.at("MediaI").hint, QStringLiteral("Dose teórica: 0 g"));
+  QCOMPARE(d.at("MediaI").hint, QStringLiteral("Média do perfil no solo, bordas incluídas: 0 g"));
   QCOMPARE(d.at("MediaII").y, 1055.0);
 }
 

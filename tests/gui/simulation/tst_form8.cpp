@@ -53,6 +53,8 @@ class TestForm8 : public QObject {
   void setupEditedAfterTheAnalysisLeavesTheDrawing();
   void simulateAndActivationRulesPickTheLayers();
   void meanLineSwitchReturnsToTheProjectView();
+  void meanLineAndCvBoxSayWhatTheyAverage_data();
+  void meanLineAndCvBoxSayWhatTheyAverage();
   void layerToolsImportAndReset();
   void legendKeepsTheNamesWhileTheLayersAreLeftOut();
   void passCountThatReadsAsZeroIsRefused();
@@ -287,11 +289,32 @@ void TestForm8::meanLineSwitchReturnsToTheProjectView() {
   QVERIFY(f->VertScrollBox1->hasElement("MediaI"));
   QVERIFY(f->VertScrollBox1->hasElement("MediaII"));
   QVERIFY(!f->VertScrollBox1->hasElement("Peso_Coletor_Sobre1"));
-  QVERIFY(f->VertScrollBox1->element("MediaI")->toolTip().startsWith("Dose teórica: "));
+  QVERIFY(f->VertScrollBox1->element("MediaI")->toolTip().startsWith("Média do perfil no solo, bordas incluídas: "));
   click(f->Circle3);
   QCOMPARE(tagOf(f->Circle3), 0);
   QCOMPARE(f->Circle3->fill().rgba(), colors::Silver);
   QVERIFY(!f->VertScrollBox1->hasElement("MediaI"));
+}
+
+void TestForm8::meanLineAndCvBoxSayWhatTheyAverage_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::newRow("comma") << "pt_BR";
+  QTest::newRow("point") << "en_US";
+}
+
+// Two means of one drawing that differ: the CV box's over the overlapped
+// strip of one width, the mean line's over the drawn profile, the edges that
+// one pass covers included. Each says which it is.
+void TestForm8::meanLineAndCvBoxSayWhatTheyAverage() {
+  QFETCH(QString, locale);
+  test::LocaleGuard guard(locale);
+  TForm8 *f = show();
+  click(f->Circle3);
+  const auto d = [](const char *text) { return QString::fromLatin1(text).replace('.', QLocale().decimalPoint()); };
+  QCOMPARE(f->VertScrollBox1->element("MediaI")->toolTip(),
+           QStringLiteral("Média do perfil no solo, bordas incluídas: 10 g"));
+  QCOMPARE(f->Lab_CV_Simulado1->text(),
+           "Alternado Direito: CV " + d("75.29") + " %\nmédia sobreposta " + d("8.63") + " g por coletor");
 }
 
 void TestForm8::layerToolsImportAndReset() {
@@ -637,8 +660,9 @@ void TestForm8::simulatedCvIsTheTablesAtItsWidths() {
       QVERIFY2(labels[i]->text().contains(": CV " + cv + " %\n"), qPrintable(labels[i]->text() + " / " + cv));
     }
   }
-  QCOMPARE(f->Lab_CV_Simulado1->text(), QStringLiteral("Alternado Direito: CV 30%1%2 %\nmédia 4%1%3 g por coletor")
-                                            .arg(QLocale().decimalPoint(), "49", "4"));
+  QCOMPARE(f->Lab_CV_Simulado1->text(),
+           QStringLiteral("Alternado Direito: CV 30%1%2 %\nmédia sobreposta 4%1%3 g por coletor")
+               .arg(QLocale().decimalPoint(), "49", "4"));
   // Between rows, typed a key at a time: 1,2 m and 1,8 m.
   const QString point = QLocale().decimalPoint();
   const struct {
@@ -652,7 +676,7 @@ void TestForm8::simulatedCvIsTheTablesAtItsWidths() {
       QTest::keyClicks(edits[i], b.width);
       QStringList parts = b.texts[i].split(" | ");  // CV and mean, '|' for the decimal mark
       for (QString &part : parts) part.replace('|', point);
-      const QString expected = "CV " + parts[0] + "\nmédia " + parts[1] + " g por coletor";
+      const QString expected = "CV " + parts[0] + "\nmédia sobreposta " + parts[1] + " g por coletor";
       QVERIFY2(labels[i]->text().endsWith(expected), qPrintable(labels[i]->text() + " / " + expected));
     }
   }
@@ -664,7 +688,7 @@ void TestForm8::simulatedCvIsTheTablesAtItsWidths() {
   // (5 trays of 50 cm: 25 m), shows no figure.
   for (const QString &text : {QStringLiteral("x"), QStringLiteral("1e9"), "25" + point + "1"}) {
     f->Edit1->setText(text);
-    QCOMPARE(f->Lab_CV_Simulado1->text(), QStringLiteral("Alternado Direito: CV —\nmédia — por coletor"));
+    QCOMPARE(f->Lab_CV_Simulado1->text(), QStringLiteral("Alternado Direito: CV —\nmédia sobreposta — por coletor"));
   }
   f->Edit1->setText("25");
   QVERIFY(!f->Lab_CV_Simulado1->text().contains(QStringLiteral("—")));
