@@ -334,8 +334,8 @@ std::optional<SimulationInputs> TForm8::readInputs(bool notify) {
   in.boxWidth = VertScrollBox1->contentWidth();
   in.meanLines = tagOf(Circle3) == 1;
   in.sizes = VertScrollBox1->controlSizes();
-  const QString notice =
-      readSimulationInputs(currentAnalysis(), document().test().setup, {Edit1->text(), Edit2->text(), Edit3->text()}, in);
+  // The test as analysed: a setup edited since then is not the profile's.
+  const QString notice = readSimulationInputs(currentAnalysis(), {Edit1->text(), Edit2->text(), Edit3->text()}, in);
   if (!notice.isEmpty()) {
     if (notify) raiseNotice(notice);
     return std::nullopt;
@@ -457,8 +457,7 @@ void TForm8::showBestWidths() {
 
 void TForm8::updateSimulatedCv() {
   const Analysis &analysis = currentAnalysis();
-  int trayWidth = 0;
-  trayWidth = readSetupParameters(document().test().setup).width.valueOr(0);
+  const int trayWidth = analysedTrayWidth(analysis);
   double widths[3];
   QLineEdit *edits[] = {Edit1, Edit2, Edit3};
   for (int i = 0; i < 3; ++i) widths[i] = parseUserNumber(edits[i]->text()).value_or(NAN);
@@ -475,7 +474,9 @@ void TForm8::updateSimulatedCv() {
     // The CV as the results table writes it; a window of zeros has none.
     const QString cv = f && !std::isnan(f->cv) ? formatGeneral(f->cv) + QStringLiteral(" %") : QStringLiteral("—");
     const QString mean = f ? massHint(f->mean) : QStringLiteral("—");
-    labels[i]->setText(QStringLiteral("%1: CV %2\nmédia %3 por coletor").arg(patterns[i], cv, mean));
+    // The mean of the overlapped window the CV is taken over: the mass a
+    // tray of the field gets at this width.
+    labels[i]->setText(QStringLiteral("%1: CV %2\nmédia sobreposta %3 por coletor").arg(patterns[i], cv, mean));
     labels[i]->setAccessibleName(QStringLiteral("CV simulado, %1").arg(patterns[i]));
     labels[i]->setAccessibleDescription(
         f ? QStringLiteral("%1 na largura de %2 m: CV de %3 e massa média sobreposta de %4 por coletor.")

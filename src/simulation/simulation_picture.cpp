@@ -10,8 +10,8 @@
 
 namespace kov {
 
-QString drawSimulationPicture(const Analysis &analysis, const SetupTexts &setup, const std::array<QString, 3> &widths,
-                              int width, QImage &picture) {
+QString drawSimulationPicture(const Analysis &analysis, const std::array<QString, 3> &widths, int width,
+                              QImage &picture) {
   picture = QImage();
   SimulationCanvas canvas;
   // Shown nowhere, but laid out as if shown, so that the visible width the
@@ -25,12 +25,17 @@ QString drawSimulationPicture(const Analysis &analysis, const SetupTexts &setup,
   SimulationInputs in;
   in.boxWidth = canvas.contentWidth();
   in.sizes = canvas.controlSizes();
-  const QString notice = readSimulationInputs(analysis, setup, widths, in);
+  const QString notice = readSimulationInputs(analysis, widths, in);
   if (!notice.isEmpty()) return notice;
   canvas.showDrawing(Desenhar_Projeto(in, profileValues(analysis.profile, in.n)));
   picture = canvas.renderWhole();
   if (in.n > 0) tagSimulationWidths(picture, in);
   return QString();
+}
+
+QString drawSimulationPicture(const Analysis &analysis, const SetupTexts &, const std::array<QString, 3> &widths,
+                              int width, QImage &picture) {
+  return drawSimulationPicture(analysis, widths, width, picture);
 }
 
 }  // namespace kov

@@ -67,11 +67,13 @@ BestWidthSelection selectBestWidths(const CvCurves &curves, const QString &limit
         if (!(prev > cur && next > cur && withinLimit)) continue;
         const int rank = ++found[i];
         if (rank > 3) continue;
+        // The table's width with the digits it has: rounded to a tenth, three
+        // trays of 25 cm (0,75 m) would be simulated at 0,8 m, no width of
+        // the table and not the CV it was chosen for.
         const double x = curves.largura[w - 1];
-        const double rounded = roundTo(x, 1);
-        const QString t = formatGeneral(rounded, locale);
+        const QString t = formatGeneral(x, locale);
         result.labels[i] += rank == 1 ? t : QStringLiteral("; ") + t;
-        result.finds.append({p, rank, x, rounded, t, result.labels[i]});
+        result.finds.append({p, rank, x, x, t, result.labels[i]});
       }
     }
   }

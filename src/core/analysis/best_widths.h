@@ -21,7 +21,8 @@ int patternIndex(Pattern pattern);
 // Design texts of the simulation screen's best-width labels.
 QString bestWidthLabelStart(Pattern pattern);
 
-// Best widths in metres, one decimal, 0 when not found.
+// Best widths in metres, each a width of the table as it stands there (0,75 m
+// for three trays of 25 cm, never rounded to a tenth), 0 when not found.
 struct BestWidths {
   double Larg_AD1 = 0, Larg_AD2 = 0, Larg_AD3 = 0;
   double Larg_AE1 = 0, Larg_AE2 = 0, Larg_AE3 = 0;
@@ -55,9 +56,9 @@ struct CvCurves {
 struct BestWidthFind {
   Pattern pattern = Pattern::AltDireito;
   int rank = 0;       // 1..3
-  double width = 0;   // metres, as in the table (stored unrounded)
-  double value = 0;   // the width rounded to 1 decimal: Larg_AD1 .. Larg_C3
-  QString text;       // `value` in the general form, for the width field
+  double width = 0;   // metres, as in the table
+  double value = 0;   // Larg_AD1 .. Larg_C3: the same table width
+  QString text;       // the width in the general form, for the width field
   QString label;      // the pattern's label once this width is added
 };
 

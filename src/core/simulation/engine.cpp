@@ -23,18 +23,29 @@ int integerPart(double v) {
   return static_cast<int>(std::trunc(std::clamp(v, -kPixelLimit, kPixelLimit)));
 }
 
+// A length in pixels that is not an integer part (a bar's height, the
+// drawing area's width, a control's width), held to the same limit, so that
+// no coordinate of a drawing passes a few times kPixelLimit and the scene and
+// its picture, sized in ints, can hold it.
+double pixels(double v) {
+  if (std::isnan(v)) return 0.0;
+  return std::clamp(v, -kPixelLimit, kPixelLimit);
+}
+
 double valueAt(const std::vector<double> &values, int collector) {
   const int index = collector - 1;
   if (index < 0 || index >= static_cast<int>(values.size())) return 0.0;
   return values[static_cast<size_t>(index)];
 }
 
-// Bar height for `pixels` at the divisor. A divisor that is not positive (no
+// Bar height of `full` pixels at the divisor. A divisor that is not positive (no
 // mass at all) or a value that gives no finite height draws a baseline mark.
-double barHeight(double pixels, double value, double divisor) {
+// A layer far above the shared scale (layer 2 after layer 1 was imported
+// again) is cut at the pixel limit.
+double barHeight(double full, double value, double divisor) {
   if (!(divisor > 0) || !std::isfinite(divisor)) return 0.0;
-  const double h = pixels * value / divisor;
-  return std::isfinite(h) ? h : 0.0;
+  const double h = full * value / divisor;
+  return std::isfinite(h) ? pixels(h) : 0.0;
 }
 
 // The overlap accumulator of one system, with the running largest sum.
@@ -56,11 +67,11 @@ struct Accumulator {
     if (entry > largest) largest = entry;
   }
 
-  // Mean of the non-zero entries among the first kDoseColumns; 0 when none.
-  double dose() const {
+  // Mean of the non-zero entries among the first kMeanLineColumns; 0 when none.
+  double filledMean() const {
     double sum = 0;
     int count = 0;
-    for (int k = 0; k < kDoseColumns; ++k) {
+    for (int k = 0; k < kMeanLineColumns; ++k) {
       sum += columns[static_cast<size_t>(k)];
       if (columns[static_cast<size_t>(k)] > 0) ++count;
     }
@@ -167,7 +178,7 @@ class Builder {
 
   void meanLine(const QString &name, double origin, double base, double width, double divisor) {
     if (!m_out) return;
-    const double mean = acc.dose();
+    const double mean = acc.filledMean();
     SimulationElement e;
     e.name = name;
     e.x = origin;
@@ -176,7 +187,9 @@ class Builder {
     e.height = 3;
     e.stroke = kNoOutline;
     e.fill = kGuideColour;
-    e.hint = QStringLiteral("Dose teórica: ") + massHint(mean);
+    // The mean of the sum columns that got mass, the edges that one pass
+    // covers among them: not the field's dose (the CV box's overlapped mean).
+    e.hint = QStringLiteral("Média do perfil no solo, bordas incluídas: ") + massHint(mean);
     m_out->elements.push_back(std::move(e));
   }
 
@@ -196,8 +209,9 @@ void drawSource(Builder &b, const SimulationGeometry &g, const SimulationInputs 
   const double nq = g.passLength();
   const double xa = g.X_A;
   const double third = g.P_AD + g.P_AE;  // start of pass 3
-  const double box = in.boxWidth;
-  const double tw = in.sizes.tractorWidth;
+  const double box = pixels(in.boxWidth);
+  const double tw = pixels(in.sizes.tractorWidth);
+  const auto centred = [box](double width) { return box / 2 - pixels(width) / 2; };
 
   // Alternating system: pass 1, the mirrored pass 2, pass 3.
   if (extras) {
@@ -213,9 +227,9 @@ void drawSource(Builder &b, const SimulationGeometry &g, const SimulationInputs 
     b.place(QStringLiteral("Trator1"), xa + nq / 2 - tw / 2, 40);
     b.place(QStringLiteral("Trator2"), xa + nq / 2 + g.D - tw / 2, 290, true);
     b.place(QStringLiteral("Trator3"), xa + third + nq / 2 - tw / 2, 40);
-    b.place(QStringLiteral("Texto2"), box / 2 - in.sizes.texto2Width / 2, 500);
-    b.place(QStringLiteral("Texto5"), box / 2 - in.sizes.texto5Width / 2, 525);
-    b.place(QStringLiteral("Texto3"), box / 2 - in.sizes.texto3Width / 2, 550);
+    b.place(QStringLiteral("Texto2"), centred(in.sizes.texto2Width), 500);
+    b.place(QStringLiteral("Texto5"), centred(in.sizes.texto5Width), 525);
+    b.place(QStringLiteral("Texto3"), centred(in.sizes.texto3Width), 550);
   }
   b.pass({QString(), n, false, true, xa, 0, 90, BarKind::Hanging, false}, src, div.pass);
   b.pass({QStringLiteral("I"), n - 1, true, false, xa + g.D, double(g.D), 290, BarKind::Standing, true},
@@ -243,7 +257,7 @@ void drawSource(Builder &b, const SimulationGeometry &g, const SimulationInputs 
     b.guideLine(QStringLiteral("Label_LinVI"), xc + nq + pc, 640, 3);
     b.place(QStringLiteral("Trator4"), xc + nq / 2 - tw / 2, 590);
     b.place(QStringLiteral("Trator5"), xc + nq / 2 + pc - tw / 2, 740, true);
-    b.place(QStringLiteral("Texto4"), box / 2 - in.sizes.texto4Width / 2, 1060);
+    b.place(QStringLiteral("Texto4"), centred(in.sizes.texto4Width), 1060);
   }
   b.pass({QStringLiteral("V"), n, false, false, xc, 0, 640, BarKind::Hanging, false}, src, div.pass);
   b.pass({QStringLiteral("VI"), n, false, false, xc + pc, pc, 790, BarKind::Hanging, true}, src,
@@ -283,7 +297,7 @@ SimulationGeometry computeGeometry(const SimulationInputs &in) {
   SimulationGeometry g;
   g.n = in.n;
   g.q = collectorScale(in.n);
-  g.half = (in.n + 1) / 2;
+  g.half = int((static_cast<long long>(in.n) + 1) / 2);  // also for the largest int
   const double c = in.trayWidth;
   g.P_AD = integerPart(in.widthAD * 100 / c * g.q);
   g.P_AE = integerPart(in.widthAE * 100 / c * g.q);

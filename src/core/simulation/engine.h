@@ -22,9 +22,9 @@ inline constexpr Argb kGuideColour = 0xFF000000;
 inline constexpr Argb kNoOutline = 0x00000000;
 
 // Columns of the overlap accumulator; sum columns past it are neither added
-// nor drawn. The theoretical dose is taken over the first kDoseColumns.
+// nor drawn. The mean line averages the first kMeanLineColumns.
 inline constexpr int kAccumulatorColumns = 2000;
-inline constexpr int kDoseColumns = 1000;
+inline constexpr int kMeanLineColumns = 1000;
 
 // One rectangle of the drawing.
 struct SimulationElement {

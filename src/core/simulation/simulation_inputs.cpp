@@ -31,18 +31,20 @@ QString widthLimitNotice(double limit) {
       .arg(formatGeneral(limit));
 }
 
-QString readSimulationInputs(const Analysis &analysis, const SetupTexts &setupTexts,
-                             const std::array<QString, 3> &widths, SimulationInputs &in) {
-  // The trays of the test analysed; the tray width as the setup holds it.
-  const SetupParameters setup = readSetupParameters(setupTexts);
+int analysedTrayWidth(const Analysis &analysis) {
+  // Read in the locale the analysis read it in.
+  return readSetupParameters(analysis.setup, analysis.locale).width.valueOr(0);
+}
+
+QString readSimulationInputs(const Analysis &analysis, const std::array<QString, 3> &widths, SimulationInputs &in) {
   const int n = analysis.trays;
-  const int c = setup.width.valueOr(0);
+  const int c = analysedTrayWidth(analysis);
   in.n = n > 0 && n <= kMaxCollectors ? n : 0;
   in.trayWidth = c > 0 ? c : 0;
   // Without collectors nothing is drawn, whatever the width fields hold.
   if (in.n == 0) return QString();
-  // Every width in pixels is divided by the tray width: a setup field emptied
-  // or set to 0 after the analysis must not send the drawing to infinity.
+  // Every width in pixels is divided by the tray width: an analysis made
+  // with a tray width under 1 cm is not drawn.
   if (in.trayWidth < 1) return trayWidthNotice();
   double *targets[] = {&in.widthAD, &in.widthAE, &in.widthC};
   for (int i = 0; i < 3; ++i) {

@@ -2,6 +2,7 @@
 // table, the best widths and the stored rows.
 
 #include "core/analysis/analysis.h"
+#include "core/analysis/batch.h"
 #include "core/app/errors.h"
 #include "core/app/numbers.h"
 #include "kov_test_support.h"
@@ -36,6 +37,8 @@ class TstAnalysis : public QObject {
   void workedExample_data();
   void workedExample();
   void limitSelectsAgain();
+  void quarterMetreTraysKeepTheTablesWidths_data();
+  void quarterMetreTraysKeepTheTablesWidths();
   void refusesTextsThatAreNotNumbers_data();
   void refusesTextsThatAreNotNumbers();
   void storedRows();
@@ -98,6 +101,38 @@ void TstAnalysis::limitSelectsAgain() {
   QVERIFY(a.selection.finds.isEmpty());
   QCOMPARE(a.widths.Larg_AE1, 0.0);
   QCOMPARE(a.rows.size(), 5);  // the table stays
+}
+
+void TstAnalysis::quarterMetreTraysKeepTheTablesWidths_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::newRow("comma locale") << "pt_BR";
+  QTest::newRow("point locale") << "en_US";
+}
+
+// The worked example on trays of 25 cm: its minima fall on 1 m and 0,75 m,
+// which every result names as the table does, never as 0,8 m.
+void TstAnalysis::quarterMetreTraysKeepTheTablesWidths() {
+  QFETCH(QString, locale);
+  test::LocaleGuard guard(locale);
+  const QString quarter = QLocale().toString(0.75);
+  const FieldTest test = fieldTest({"5", "1", "1", "25"}, {{"2"}, {"4"}, {"6"}, {"5"}, {"3"}});
+  const Analysis a = analyse(test, CvLimitSetting());
+  QCOMPARE(a.rows[2].texts[1], quarter);
+  QCOMPARE(a.selection.labels[0], QString("Largura A. Direito: 1; 00; 00"));
+  QCOMPARE(a.selection.labels[1], "Largura A. Esquerdo: " + quarter + "; 00; 00");
+  QCOMPARE(a.selection.labels[2], "Largura Contínuo: " + quarter + "; 00; 00");
+  QCOMPARE(a.widths.Larg_AE1, 0.75);
+  QCOMPARE(a.widths.Larg_C1, 0.75);
+  QCOMPARE(resultRows(a)[0].mAltEsq, std::optional<double>(0.75));
+  // The batch summary lists the same widths.
+  BatchResult batch;
+  batch.file = QStringLiteral("pasta/ensaio.csv");
+  batch.ok = true;
+  batch.test = test;
+  batch.analysis = a;
+  QCOMPARE(batchSummaryLine(batch, QString()),
+           QStringList({"ensaio.csv", "5", "1", "1", "25", "", "1", quarter, quarter, QLocale().toString(46.48)})
+               .join(';'));
 }
 
 void TstAnalysis::refusesTextsThatAreNotNumbers_data() {

@@ -52,7 +52,8 @@ class TstBestWidths : public QObject {
   void equalNeighboursAreNoMinimum();
   void fewerThanThreeWidths();
   void undefinedCvIsNeverAMinimum();
-  void widthIsRoundedForTextButStoredAsIs();
+  void widthIsTheTablesWithItsDigits_data();
+  void widthIsTheTablesWithItsDigits();
 };
 
 void TstBestWidths::workedExample_data() {
@@ -192,23 +193,52 @@ void TstBestWidths::undefinedCvIsNeverAMinimum() {
            QStringLiteral("0/1/4 1/1/4 2/1/4"));
 }
 
-void TstBestWidths::widthIsRoundedForTextButStoredAsIs() {
-  // Ties go to the even tenth: 0.75 m shows "0,8", 0.25 m shows "0,2"; the
-  // stored width keeps every digit.
-  test::LocaleGuard guard(QStringLiteral("pt_BR"));
-  CvCurves trays25 = sameCurve({5, 5, 1, 5, 5});
-  trays25.largura = {0.25, 0.5, 0.75, 1, 1.25};
-  BestWidthSelection s = selectBestWidths(trays25, QString(), false);
-  QCOMPARE(s.finds[0].width, 0.75);
-  QCOMPARE(s.finds[0].text, QStringLiteral("0,8"));
-  QCOMPARE(s.finds[0].value, 0.8);
-  QCOMPARE(s.labels[0], QStringLiteral("Largura A. Direito: 0,8; 00; 00"));
+void TstBestWidths::widthIsTheTablesWithItsDigits_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QVector<double>>("largura");
+  QTest::addColumn<QStringList>("texts");  // ranks 1..3, '|' for the decimal mark
+  // One curve with minima at rows 2, 4 and 6 of seven: widest first.
+  QTest::newRow("25 cm, comma") << "pt_BR" << QVector<double>{0.5, 0.75, 1, 1.25, 1.5, 1.75, 2}
+                                << QStringList{"1|75", "1|25", "0|75"};
+  QTest::newRow("25 cm, point") << "en_US" << QVector<double>{0.5, 0.75, 1, 1.25, 1.5, 1.75, 2}
+                                << QStringList{"1|75", "1|25", "0|75"};
+  // Near 200 trays of 25 cm: 16,25 m is not 16,2.
+  QTest::newRow("wide") << "pt_BR" << QVector<double>{15.5, 15.75, 16, 16.25, 16.5, 16.75, 17}
+                        << QStringList{"16|75", "16|25", "15|75"};
+  QTest::newRow("12,5 cm, comma") << "pt_BR" << QVector<double>{0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875}
+                                  << QStringList{"0|75", "0|5", "0|25"};
+  QTest::newRow("12,5 cm, point") << "en_US" << QVector<double>{0.25, 0.375, 0.5, 0.625, 0.75, 0.875, 1}
+                                  << QStringList{"0|875", "0|625", "0|375"};
+  // Whole tenths read as they always did.
+  QTest::newRow("25 cm, whole tenths") << "pt_BR" << QVector<double>{0.25, 0.5, 0.75, 1, 1.25, 1.5, 1.75}
+                                       << QStringList{"1|5", "1", "0|5"};
+  QTest::newRow("30 cm") << "pt_BR" << QVector<double>{0.3, 0.6, 0.9, 1.2, 1.5, 1.8, 2.1}
+                         << QStringList{"1|8", "1|2", "0|6"};
+}
 
-  CvCurves trays125 = sameCurve({5, 1, 5});
-  trays125.largura = {0.125, 0.25, 0.375};
-  s = selectBestWidths(trays125, QString(), false);
-  QCOMPARE(s.finds[1].text, QStringLiteral("0,2"));
-  QCOMPARE(s.finds[1].width, 0.25);
+// A best width is a width of the table, written with the digits the table
+// gives it: the label, the width field's text and the shared value.
+void TstBestWidths::widthIsTheTablesWithItsDigits() {
+  QFETCH(QString, locale);
+  QFETCH(QVector<double>, largura);
+  QFETCH(QStringList, texts);
+  test::LocaleGuard guard(locale);
+  for (QString &t : texts) t.replace(QLatin1Char('|'), QLocale().decimalPoint());
+  CvCurves curves = sameCurve({5, 1, 5, 2, 5, 3, 5});
+  curves.largura = largura;
+  const BestWidthSelection s = selectBestWidths(curves, QString(), false);
+  QCOMPARE(s.labels[0], QStringLiteral("Largura A. Direito: ") + texts.join(QStringLiteral("; ")));
+  QCOMPARE(s.labels[2], QStringLiteral("Largura Contínuo: ") + texts.join(QStringLiteral("; ")));
+  QCOMPARE(s.finds.size(), 9);
+  BestWidths values;
+  for (const BestWidthFind &f : s.finds) {
+    QCOMPARE(f.text, texts[f.rank - 1]);
+    QCOMPARE(f.width, largura[7 - 2 * f.rank]);
+    bestWidthValue(values, f.pattern, f.rank) = f.value;
+  }
+  QCOMPARE(values.Larg_AD1, largura[5]);
+  QCOMPARE(values.Larg_AE2, largura[3]);
+  QCOMPARE(values.Larg_C3, largura[1]);
 }
 
 QTEST_GUILESS_MAIN(TstBestWidths)

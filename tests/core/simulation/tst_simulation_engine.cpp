@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QtTest>
 
+#include <climits>
+#include <cmath>
+
 using namespace kov;
 
 namespace {
@@ -71,7 +74,7 @@ class TestSimulationEngine : public QObject {
   void sumsAddUpPerPixelColumn_data();
   void sumsAddUpPerPixelColumn();
   void hintsAreRoundedInTheLocale();
-  void meanLineSitsAtTheDose();
+  void meanLineSitsAtTheProfilesMean();
   void zeroLeftWidthStartsPassThreeWithTheMirror();
   void zeroContinuousWidthDoublesEverySum();
   void zeroMeansGiveBaselineMarks();
@@ -80,6 +83,9 @@ class TestSimulationEngine : public QObject {
   void wideDrawingsStopAtTheAccumulator();
   void nothingHappensWithoutCollectorsOrFirstWidth();
   void identicalInputsGiveIdenticalDrawings();
+  void anyFiniteInputStaysInsideTheScene_data();
+  void anyFiniteInputStaysInsideTheScene();
+  void geometryOfAnyCollectorCount();
 };
 
 void TestSimulationEngine::collectorScale_data() {
@@ -225,21 +231,21 @@ void TestSimulationEngine::hintsAreRoundedInTheLocale() {
   QCOMPARE(d.at("Peso_Coletor3").hint, QStringLiteral("1.5 g"));
 }
 
-void TestSimulationEngine::meanLineSitsAtTheDose() {
+void TestSimulationEngine::meanLineSitsAtTheProfilesMean() {
   test::LocaleGuard locale("pt_BR");
   SimulationInputs in = smallInputs();
   in.meanLines = true;
   const Indexed d(Desenhar_Projeto(in, kSmall));
   // Alternating: 26 g over 8 columns = 3.25; continuous: 20 g over 6 columns.
   const auto &alt = d.at("MediaI");
-  QCOMPARE(alt.hint, QStringLiteral("Dose teórica: 3,25 g"));
+  QCOMPARE(alt.hint, QStringLiteral("Média do perfil no solo, bordas incluídas: 3,25 g"));
   QCOMPARE(alt.y, 500 - 150 * 3.25 / 6);
   QCOMPARE(alt.height, 3.0);
   QCOMPARE(alt.width, 48.0);
   QCOMPARE(alt.x, 476.0);  // the 48 px of the alternating system centred in 1000 px
   QCOMPARE(alt.fill, 0xFF000000u);
   const auto &cont = d.at("MediaII");
-  QCOMPARE(cont.hint, QStringLiteral("Dose teórica: 3,33 g"));
+  QCOMPARE(cont.hint, QStringLiteral("Média do perfil no solo, bordas incluídas: 3,33 g"));
   QCOMPARE(cont.y, 1055 - 150 * (20.0 / 6) / 6);
   QCOMPARE(cont.width, 36.0);
   // The mean lines are the last elements of their systems.
@@ -248,7 +254,7 @@ void TestSimulationEngine::meanLineSitsAtTheDose() {
   {
     test::LocaleGuard english("en_US");
     const Indexed d(Desenhar_Projeto(in, kSmall));
-    QCOMPARE(d.at("MediaI").hint, QStringLiteral("Dose teórica: 3.25 g"));
+    QCOMPARE(d.at("MediaI").hint, QStringLiteral("Média do perfil no solo, bordas incluídas: 3.25 g"));
   }
 
   in.meanLines = false;
@@ -298,7 +304,7 @@ void TestSimulationEngine::zeroMeansGiveBaselineMarks() {
     QCOMPARE(d.at(m.name).hint, QStringLiteral("0 g"));
   }
   QCOMPARE(d.at("MediaI").y, 500.0);
-  QCOMPARE(d.at("MediaI").hint, QStringLiteral("Dose teórica: 0 g"));
+  QCOMPARE(d.at("MediaI").hint, QStringLiteral("Média do perfil no solo, bordas incluídas: 0 g"));
   QCOMPARE(d.at("MediaII").y, 1055.0);
 }
 
@@ -373,6 +379,61 @@ void TestSimulationEngine::identicalInputsGiveIdenticalDrawings() {
   QSet<QString> names;
   for (const auto &e : a.elements) names.insert(e.name);
   QCOMPARE(qsizetype(names.size()), qsizetype(a.elements.size()));  // names are unique
+}
+
+void TestSimulationEngine::anyFiniteInputStaysInsideTheScene_data() {
+  QTest::addColumn<int>("n");
+  QTest::addColumn<int>("trayWidth");
+  QTest::addColumn<double>("width");  // all three widths, m
+  QTest::addColumn<double>("box");
+  QTest::addColumn<double>("controls");  // tractor and title widths
+  QTest::addColumn<double>("layer");     // layer 2's values on a shared scale of 1 g; 0: the project alone
+  QTest::newRow("widths of 1e308 m") << 40 << 1 << 1e308 << 1000.0 << 51.0 << 0.0;
+  QTest::newRow("widths of -1e308 m") << 40 << 25 << -1e308 << 1000.0 << 51.0 << 0.0;
+  QTest::newRow("tray width of the largest int") << 40 << INT_MAX << 1e308 << 1000.0 << 51.0 << 0.0;
+  QTest::newRow("tray width of the smallest int") << 40 << INT_MIN << 11.0 << 1000.0 << 51.0 << 0.0;
+  QTest::newRow("tray width 0") << 1000 << 0 << 11.0 << 1000.0 << 51.0 << 0.0;
+  QTest::newRow("drawing area of 1e308 px") << 40 << 25 << 11.0 << 1e308 << 51.0 << 0.0;
+  QTest::newRow("drawing area of -1e308 px") << 40 << 25 << 11.0 << -1e308 << 51.0 << 0.0;
+  QTest::newRow("controls of 1e308 px") << 40 << 25 << 11.0 << 1000.0 << 1e308 << 0.0;
+  QTest::newRow("layer of 1e300 g") << 40 << 25 << 11.0 << 1000.0 << 51.0 << 1e300;
+  QTest::newRow("layer of -1e300 g") << 40 << 25 << 11.0 << 1000.0 << 51.0 << -1e300;
+}
+
+// The scene's rect and the picture's size are ints: whatever the inputs, each
+// coordinate and size of a drawing stays finite and far inside that range
+// (the drawing is then merely off screen or cut).
+void TestSimulationEngine::anyFiniteInputStaysInsideTheScene() {
+  QFETCH(int, n);
+  QFETCH(int, trayWidth);
+  QFETCH(double, width);
+  QFETCH(double, box);
+  QFETCH(double, controls);
+  QFETCH(double, layer);
+  SimulationInputs in = inputs(n, width, width, width, box);
+  in.trayWidth = trayWidth;
+  in.meanLines = true;
+  in.sizes = {controls, controls, controls, controls, controls};
+  SimulationLayers layers;
+  layers.Camada2.assign(size_t(SimulationLayers::kEntries), layer);
+  layers.Escala_Passada = layers.Escala_Alternado = layers.Escala_Continuo = 1;
+  const SimulationDrawing d = layer == 0 ? Desenhar_Projeto(in, constant(n, 10)) : drawLayered(in, constant(n, 10), layers, 2);
+  QVERIFY(!d.elements.empty());
+  constexpr double kReach = 1e8;
+  const auto inside = [](double v) { return std::isfinite(v) && std::fabs(v) <= kReach; };
+  for (const SimulationElement &e : d.elements)
+    QVERIFY2(inside(e.x) && inside(e.y) && inside(e.width) && inside(e.height),
+             qPrintable(QString("%1 at %2, %3, %4 × %5").arg(e.name).arg(e.x).arg(e.y).arg(e.width).arg(e.height)));
+  for (const SimulationPlacement &p : d.placements)
+    QVERIFY2(inside(p.x) && inside(p.y), qPrintable(QString("%1 at %2, %3").arg(p.name).arg(p.x).arg(p.y)));
+}
+
+void TestSimulationEngine::geometryOfAnyCollectorCount() {
+  // Half of the largest int, rounded up, is no int overflow.
+  const SimulationGeometry g = computeGeometry(inputs(INT_MAX, 11, 11, 11));
+  QCOMPARE(g.half, 1073741824);
+  QCOMPARE(computeGeometry(inputs(INT_MIN, 11, 11, 11)).half, -1073741823);
+  QCOMPARE(computeGeometry(inputs(41, 11, 11, 11)).half, 21);
 }
 
 QTEST_GUILESS_MAIN(TestSimulationEngine)

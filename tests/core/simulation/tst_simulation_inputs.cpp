@@ -12,20 +12,13 @@ using namespace kov;
 
 namespace {
 
-// An analysis of `trays` trays; the widths are checked against its count only.
-Analysis analysisOf(int trays) {
+// An analysis of `trays` trays made with trays `trayWidth` cm wide; the
+// widths are checked against these only.
+Analysis analysisOf(int trays, const QString &trayWidth) {
   Analysis a;
   a.trays = trays;
+  a.setup = {QString::number(trays), QStringLiteral("1"), QStringLiteral("1"), trayWidth};
   return a;
-}
-
-SetupTexts setupOf(const QString &trayWidth) {
-  SetupTexts s;
-  s.collectors = QStringLiteral("10");
-  s.repetitions = QStringLiteral("1");
-  s.passes = QStringLiteral("1");
-  s.width = trayWidth;
-  return s;
 }
 
 }  // namespace
@@ -57,7 +50,8 @@ void TstSimulationInputs::widthsAreCheckedBeforeDrawing_data() {
   QTest::newRow("empty") << "pt_BR" << 10 << "50" << QStringList{"5", "", "5"} << invalidWidthNotice() << 5.0;
   QTest::newRow("not a number") << "pt_BR" << 10 << "50" << QStringList{"cinco", "5", "5"} << invalidWidthNotice()
                                 << 0.0;
-  QTest::newRow("tray width gone") << "pt_BR" << 10 << "0" << QStringList{"5", "5", "5"} << trayWidthNotice() << 0.0;
+  QTest::newRow("analysed tray width 0") << "pt_BR" << 10 << "0" << QStringList{"5", "5", "5"} << trayWidthNotice()
+                                        << 0.0;
   QTest::newRow("nothing analysed") << "pt_BR" << 0 << "50" << QStringList{"x", "", ""} << QString() << 0.0;
 }
 
@@ -70,8 +64,7 @@ void TstSimulationInputs::widthsAreCheckedBeforeDrawing() {
   QFETCH(double, widthAD);
   const test::LocaleGuard guard(locale);
   SimulationInputs in;
-  QCOMPARE(readSimulationInputs(analysisOf(trays), setupOf(trayWidth), {widths[0], widths[1], widths[2]}, in),
-           notice);
+  QCOMPARE(readSimulationInputs(analysisOf(trays, trayWidth), {widths[0], widths[1], widths[2]}, in), notice);
   QCOMPARE(in.widthAD, widthAD);
 }
 

@@ -49,8 +49,12 @@ class TestForm8 : public QObject {
   void widthAboveTenTimesTheTestIsRefused();
   void drawingThatCannotBeMadeIsRefused_data();
   void drawingThatCannotBeMadeIsRefused();
+  void setupEditedAfterTheAnalysisLeavesTheDrawing_data();
+  void setupEditedAfterTheAnalysisLeavesTheDrawing();
   void simulateAndActivationRulesPickTheLayers();
   void meanLineSwitchReturnsToTheProjectView();
+  void meanLineAndCvBoxSayWhatTheyAverage_data();
+  void meanLineAndCvBoxSayWhatTheyAverage();
   void layerToolsImportAndReset();
   void legendKeepsTheNamesWhileTheLayersAreLeftOut();
   void passCountThatReadsAsZeroIsRefused();
@@ -68,6 +72,8 @@ class TestForm8 : public QObject {
   void simulatedCvIsTheTablesAtItsWidths();
   void simulateButtonStandsAboveTheWidthFields();
   void savedTestAsALayer();
+  void bestWidthsAreSimulatedAsTheTableHasThem_data();
+  void bestWidthsAreSimulatedAsTheTableHasThem();
 
  private:
   TForm8 *show();
@@ -187,20 +193,15 @@ void TestForm8::widthAboveTenTimesTheTestIsRefused() {
   QVERIFY(f->VertScrollBox1->elementNames() != before);
 }
 
-// A negative width, or a setup tray width changed to one that cannot divide
-// (after the analysis), leaves the drawing as it was, with a notice, and its
+// A negative width leaves the drawing as it was, with a notice, and its
 // picture can still be saved.
 void TestForm8::drawingThatCannotBeMadeIsRefused_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("notice");
   const QString negative = QStringLiteral("As larguras de simulação não podem ser negativas.");
-  const QString trayWidth = QStringLiteral(
-      "Para simular, a largura de coletor na tela de cadastro deve ser um número inteiro de 1 cm ou mais.");
   QTest::newRow("negative A. Esquerdo") << "Edit2" << "-0,2" << negative;
   QTest::newRow("far negative Contínuo") << "Edit3" << "-1e9" << negative;
-  QTest::newRow("tray width 0") << "Edit_LarguraCol" << "0" << trayWidth;
-  QTest::newRow("tray width emptied") << "Edit_LarguraCol" << "" << trayWidth;
 }
 
 void TestForm8::drawingThatCannotBeMadeIsRefused() {
@@ -210,14 +211,44 @@ void TestForm8::drawingThatCannotBeMadeIsRefused() {
   TForm8 *f = show();
   const QStringList before = f->VertScrollBox1->elementNames();
   const QSize shown = f->VertScrollBox1->renderWhole().size();
-  QLineEdit *edit = field == "Edit_LarguraCol" ? m_app->s().Form1->Edit_LarguraCol : f->findChild<QLineEdit *>(field);
-  edit->setText(text);
+  f->findChild<QLineEdit *>(field)->setText(text);
   click(f->Rectangle9);
   QCOMPARE(Aviso(), notice);
   QCOMPARE(f->VertScrollBox1->elementNames(), before);
   const QString picture = m_app->folder.dir.filePath("simulacao.png");
   QVERIFY(f->Salvar_Simulacao(picture));
   QCOMPARE(QImage(picture).size(), shown);
+}
+
+// The drawing is of the test as analysed: a tray width typed on the setup
+// screen afterwards, without registering it (another test, or a slip such as
+// 1e9), changes neither the drawing, nor its CVs, nor its picture.
+void TestForm8::setupEditedAfterTheAnalysisLeavesTheDrawing_data() {
+  QTest::addColumn<QString>("trayWidth");
+  QTest::newRow("50") << "50";
+  QTest::newRow("1e9") << "1e9";
+  QTest::newRow("largest int") << "2147483647";
+  QTest::newRow("0") << "0";
+  QTest::newRow("emptied") << "";
+}
+
+void TestForm8::setupEditedAfterTheAnalysisLeavesTheDrawing() {
+  QFETCH(QString, trayWidth);
+  TForm8 *f = show();
+  SimulationCanvas *canvas = f->VertScrollBox1;
+  const QStringList names = canvas->elementNames();
+  const QImage picture = canvas->renderWhole();
+  const QString cv = f->Lab_CV_Simulado1->text();
+  QVERIFY(canvas->hasElement("Peso_ColetorIII384"));  // 40 trays of 25 cm at 11 m
+  m_app->s().Form1->Edit_LarguraCol->setText(trayWidth);
+  // Typing a width works the CV out again.
+  f->Edit1->setText("10");
+  f->Edit1->setText("11");
+  click(f->Rectangle9);
+  QCOMPARE(Aviso(), QString());
+  QCOMPARE(canvas->elementNames(), names);
+  QCOMPARE(canvas->renderWhole(), picture);
+  QCOMPARE(f->Lab_CV_Simulado1->text(), cv);
 }
 
 void TestForm8::simulateAndActivationRulesPickTheLayers() {
@@ -258,11 +289,32 @@ void TestForm8::meanLineSwitchReturnsToTheProjectView() {
   QVERIFY(f->VertScrollBox1->hasElement("MediaI"));
   QVERIFY(f->VertScrollBox1->hasElement("MediaII"));
   QVERIFY(!f->VertScrollBox1->hasElement("Peso_Coletor_Sobre1"));
-  QVERIFY(f->VertScrollBox1->element("MediaI")->toolTip().startsWith("Dose teórica: "));
+  QVERIFY(f->VertScrollBox1->element("MediaI")->toolTip().startsWith("Média do perfil no solo, bordas incluídas: "));
   click(f->Circle3);
   QCOMPARE(tagOf(f->Circle3), 0);
   QCOMPARE(f->Circle3->fill().rgba(), colors::Silver);
   QVERIFY(!f->VertScrollBox1->hasElement("MediaI"));
+}
+
+void TestForm8::meanLineAndCvBoxSayWhatTheyAverage_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::newRow("comma") << "pt_BR";
+  QTest::newRow("point") << "en_US";
+}
+
+// Two means of one drawing that differ: the CV box's over the overlapped
+// strip of one width, the mean line's over the drawn profile, the edges that
+// one pass covers included. Each says which it is.
+void TestForm8::meanLineAndCvBoxSayWhatTheyAverage() {
+  QFETCH(QString, locale);
+  test::LocaleGuard guard(locale);
+  TForm8 *f = show();
+  click(f->Circle3);
+  const auto d = [](const char *text) { return QString::fromLatin1(text).replace('.', QLocale().decimalPoint()); };
+  QCOMPARE(f->VertScrollBox1->element("MediaI")->toolTip(),
+           QStringLiteral("Média do perfil no solo, bordas incluídas: 10 g"));
+  QCOMPARE(f->Lab_CV_Simulado1->text(),
+           "Alternado Direito: CV " + d("75.29") + " %\nmédia sobreposta " + d("8.63") + " g por coletor");
 }
 
 void TestForm8::layerToolsImportAndReset() {
@@ -608,8 +660,9 @@ void TestForm8::simulatedCvIsTheTablesAtItsWidths() {
       QVERIFY2(labels[i]->text().contains(": CV " + cv + " %\n"), qPrintable(labels[i]->text() + " / " + cv));
     }
   }
-  QCOMPARE(f->Lab_CV_Simulado1->text(), QStringLiteral("Alternado Direito: CV 30%1%2 %\nmédia 4%1%3 g por coletor")
-                                            .arg(QLocale().decimalPoint(), "49", "4"));
+  QCOMPARE(f->Lab_CV_Simulado1->text(),
+           QStringLiteral("Alternado Direito: CV 30%1%2 %\nmédia sobreposta 4%1%3 g por coletor")
+               .arg(QLocale().decimalPoint(), "49", "4"));
   // Between rows, typed a key at a time: 1,2 m and 1,8 m.
   const QString point = QLocale().decimalPoint();
   const struct {
@@ -623,7 +676,7 @@ void TestForm8::simulatedCvIsTheTablesAtItsWidths() {
       QTest::keyClicks(edits[i], b.width);
       QStringList parts = b.texts[i].split(" | ");  // CV and mean, '|' for the decimal mark
       for (QString &part : parts) part.replace('|', point);
-      const QString expected = "CV " + parts[0] + "\nmédia " + parts[1] + " g por coletor";
+      const QString expected = "CV " + parts[0] + "\nmédia sobreposta " + parts[1] + " g por coletor";
       QVERIFY2(labels[i]->text().endsWith(expected), qPrintable(labels[i]->text() + " / " + expected));
     }
   }
@@ -635,7 +688,7 @@ void TestForm8::simulatedCvIsTheTablesAtItsWidths() {
   // (5 trays of 50 cm: 25 m), shows no figure.
   for (const QString &text : {QStringLiteral("x"), QStringLiteral("1e9"), "25" + point + "1"}) {
     f->Edit1->setText(text);
-    QCOMPARE(f->Lab_CV_Simulado1->text(), QStringLiteral("Alternado Direito: CV —\nmédia — por coletor"));
+    QCOMPARE(f->Lab_CV_Simulado1->text(), QStringLiteral("Alternado Direito: CV —\nmédia sobreposta — por coletor"));
   }
   f->Edit1->setText("25");
   QVERIFY(!f->Lab_CV_Simulado1->text().contains(QStringLiteral("—")));
@@ -707,6 +760,42 @@ void TestForm8::savedTestAsALayer() {
   QCOMPARE(f->VertScrollBox1->element("Peso_Coletor_Sobre3")->toolTip(), QStringLiteral("2,75 g"));
   QCOMPARE(f->layers.Camada1[39], saved.profile[40]);
   QCOMPARE(f->layers.Camada1[40], 0.0);
+}
+
+void TestForm8::bestWidthsAreSimulatedAsTheTableHasThem_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::newRow("comma") << "pt_BR";
+  QTest::newRow("point") << "en_US";
+}
+
+// Five trays of 25 cm with minima at 1 m and 0,75 m: the screen lists and
+// simulates those table widths, not 0,8 m, so the CV beside the drawing is
+// the table's.
+void TestForm8::bestWidthsAreSimulatedAsTheTableHasThem() {
+  QFETCH(QString, locale);
+  test::LocaleGuard guard(locale);
+  const QString quarter = "0" + QLocale().decimalPoint() + "75";
+  test::enterFieldTest(test::fieldTest("25", "1", {{"2", "4", "6", "5", "3"}}));
+  showScreen(m_app->s().Form5);
+  TForm8 *f = show();
+  QCOMPARE(f->Label1->text(), QStringLiteral("Largura A. Direito: 1; 00; 00"));
+  QCOMPARE(f->Label2->text(), "Largura A. Esquerdo: " + quarter + "; 00; 00");
+  QCOMPARE(f->Label3->text(), "Largura Contínuo: " + quarter + "; 00; 00");
+  QCOMPARE(f->Edit1->text(), QStringLiteral("1"));
+  QCOMPARE(f->Edit2->text(), quarter);
+  QCOMPARE(f->Edit3->text(), quarter);
+  // q = 6: pass 3 starts 24 + 18 px right of pass 1, pass 2 of the continuous
+  // system 18 px (0,8 m would give 19).
+  SimulationCanvas *canvas = f->VertScrollBox1;
+  QCOMPARE(canvas->element("Label_Lin70")->pos().x() - canvas->element("Label_Lin10")->pos().x(), 42.0);
+  QCOMPARE(canvas->element("Label_LinIV0")->pos().x() - canvas->element("Label_LinI0")->pos().x(), 18.0);
+  QVERIFY(canvas->hasElement("Peso_ColetorIII72") && !canvas->hasElement("Peso_ColetorIII73"));
+  QVERIFY(canvas->hasElement("Peso_ColetorVII48") && !canvas->hasElement("Peso_ColetorVII49"));
+  // The table's CVs at 3 trays: 0 and 8,66.
+  QVERIFY2(f->Lab_CV_Simulado2->text().startsWith(QStringLiteral("Alternado Esquerdo: CV 0 %\n")),
+           qPrintable(f->Lab_CV_Simulado2->text()));
+  QVERIFY2(f->Lab_CV_Simulado3->text().startsWith("Contínuo: CV 8" + QLocale().decimalPoint() + "66 %\n"),
+           qPrintable(f->Lab_CV_Simulado3->text()));
 }
 
 QTEST_MAIN(TestForm8)

@@ -1,3 +1,4 @@
+#include "core/app/errors.h"
 #include "core/simulation/engine.h"
 #include "simulation/simulation_canvas.h"
 
@@ -37,6 +38,7 @@ class TestSimulationCanvas : public QObject {
   void hintIsTheTooltipUnderThePointer();
   void redrawReplacesThePreviousDrawing();
   void wholePictureIsTallerThanTheView();
+  void layerFarAboveTheSharedScaleIsRefusedAsAPicture();
 };
 
 void TestSimulationCanvas::showsEveryElementByName() {
@@ -125,6 +127,29 @@ void TestSimulationCanvas::wholePictureIsTallerThanTheView() {
   const QPointF inside = sum.center() - canvas.scene()->sceneRect().topLeft();
   QCOMPARE(image.pixel(inside.toPoint()), kProjectSumColour);
   QCOMPARE(image.pixel(2, image.height() - 2), 0xFFFFFFFFu);
+}
+
+// Layer 2 drawn on a shared scale far below its values (kept from an earlier
+// import): its bars are cut at the engine's pixel limit, the scene holds the
+// whole drawing, and the picture is refused with a message, not made of a
+// size that has overflowed.
+void TestSimulationCanvas::layerFarAboveTheSharedScaleIsRefusedAsAPicture() {
+  SimulationCanvas canvas;
+  canvas.resize(900, 500);
+  SimulationLayers layers;
+  layers.Camada2.assign(size_t(SimulationLayers::kEntries), 1e300);
+  layers.Escala_Passada = layers.Escala_Alternado = layers.Escala_Continuo = 1;
+  canvas.showDrawing(drawLayered(inputsFor(canvas, 40, 11), ramp(40), layers, 2));
+  const QRectF scene = canvas.scene()->sceneRect();
+  for (const char *name : {"Peso_Coletor1", "Peso_ColetorVII252", "Peso_Coletor_Sobre_Dois40"})
+    QVERIFY2(scene.contains(canvas.element(name)->sceneBoundingRect()), name);
+  QVERIFY(scene.height() > 1e6);
+  try {
+    canvas.renderWhole();
+    QFAIL("a picture of millions of pixels was made");
+  } catch (const FileError &e) {
+    QVERIFY2(e.message().endsWith(QStringLiteral("é grande demais para ser gravada.")), qPrintable(e.message()));
+  }
 }
 
 QTEST_MAIN(TestSimulationCanvas)
