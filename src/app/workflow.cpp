@@ -261,7 +261,7 @@ ReportRun writeReportOfTestFile(const QString &testPath, const QString &pdfPath)
                values.cvPicture);
     QImage simulation;
     const QString notice =
-        drawSimulationPicture(analysis, doc.test().setup, doc.widths(), kReportSimulationWidth, simulation);
+        drawSimulationPicture(analysis, doc.widths(), kReportSimulationWidth, simulation);
     if (notice.isEmpty()) {
       values.simulationPicture = pictures.filePath(QStringLiteral("simulacao.png"));
       writeImage(simulation, values.simulationPicture);

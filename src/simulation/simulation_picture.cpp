@@ -33,9 +33,4 @@ QString drawSimulationPicture(const Analysis &analysis, const std::array<QString
   return QString();
 }
 
-QString drawSimulationPicture(const Analysis &analysis, const SetupTexts &, const std::array<QString, 3> &widths,
-                              int width, QImage &picture) {
-  return drawSimulationPicture(analysis, widths, width, picture);
-}
-
 }  // namespace kov

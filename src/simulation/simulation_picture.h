@@ -9,7 +9,6 @@
 namespace kov {
 
 struct Analysis;
-struct SetupTexts;
 
 // The project at the three simulation widths, as the simulation screen first
 // shows it, on a drawing area `width` pixels wide, the widths kept in the
@@ -19,9 +18,5 @@ struct SetupTexts;
 // for a drawing too large to be a picture.
 QString drawSimulationPicture(const Analysis &analysis, const std::array<QString, 3> &widths, int width,
                               QImage &picture);
-// The same; `setup` is not read. Kept for callers that still pass the test's
-// setup texts.
-QString drawSimulationPicture(const Analysis &analysis, const SetupTexts &setup, const std::array<QString, 3> &widths,
-                              int width, QImage &picture);
 
 }  // namespace kov

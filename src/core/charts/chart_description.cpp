@@ -64,8 +64,8 @@ double cvOf(const ResultRow &r, Pattern pattern) {
 }
 
 // The best widths the rows store for each pattern (ranks 1 to 3, widest first),
-// with one decimal as they are shown elsewhere; with `withCv`, each followed by
-// the pattern's CV at that width.
+// with the digits the table gives them, as they are shown elsewhere; with
+// `withCv`, each followed by the pattern's CV at that width.
 QString bestWidthsSentence(const QVector<ResultRow> &rows, bool withCv, const QLocale &locale) {
   QStringList parts;
   for (Pattern pattern : kPatterns) {
@@ -75,7 +75,7 @@ QString bestWidthsSentence(const QVector<ResultRow> &rows, bool withCv, const QL
                                        : pattern == Pattern::AltEsquerdo ? r.mAltEsq
                                                                          : r.mCont;
       if (!w) continue;
-      QString text = formatGeneral(roundTo(*w, 1), locale) + QStringLiteral(" m");
+      QString text = formatGeneral(*w, locale) + QStringLiteral(" m");
       // A best width is one of the table's widths, stored as it is.
       const auto at = std::find_if(rows.begin(), rows.end(), [&w](const ResultRow &row) { return row.largura == *w; });
       if (withCv && at != rows.end() && std::isfinite(cvOf(*at, pattern)))

@@ -54,11 +54,11 @@ void TstChartDescription::profileChart_data() {
   QTest::newRow("pt_BR") << "pt_BR" << fourRows()
                          << "Gráfico de barras do perfil médio de distribuição: massa (g) por distância (m), 4 barras "
                             "de 0,25 m a 1 m. Maior massa: 12,75 g a 0,5 m. Menor massa: 1,12 g a 1 m. Melhores "
-                            "larguras: Alternado Direito 0,8 m e 0,5 m; Alternado Esquerdo nenhuma; Contínuo 0,5 m.";
+                            "larguras: Alternado Direito 0,75 m e 0,5 m; Alternado Esquerdo nenhuma; Contínuo 0,5 m.";
   QTest::newRow("en_US") << "en_US" << fourRows()
                          << "Gráfico de barras do perfil médio de distribuição: massa (g) por distância (m), 4 barras "
                             "de 0.25 m a 1 m. Maior massa: 12.75 g a 0.5 m. Menor massa: 1.12 g a 1 m. Melhores "
-                            "larguras: Alternado Direito 0.8 m e 0.5 m; Alternado Esquerdo nenhuma; Contínuo 0.5 m.";
+                            "larguras: Alternado Direito 0.75 m e 0.5 m; Alternado Esquerdo nenhuma; Contínuo 0.5 m.";
   QTest::newRow("one bar") << "pt_BR" << QVector<ResultRow>{row(0.25, 0, 0, 0, 3)}
                            << "Gráfico de barras do perfil médio de distribuição: massa (g) por distância (m), 1 barra "
                               "em 0,25 m. Maior massa: 3 g a 0,25 m. Menor massa: 3 g a 0,25 m. Melhores larguras: "
@@ -84,13 +84,13 @@ void TstChartDescription::cvChart_data() {
       << "pt_BR" << std::optional<Pattern>()
       << "Gráfico de linhas do coeficiente de variação (%) por largura de aplicação (m), de 0,25 m a 1 m: uma linha "
          "para cada percurso, Alternado Direito, Alternado Esquerdo e Contínuo. Nenhuma sugestão de largura marcada. "
-         "Melhores larguras: Alternado Direito 0,8 m (CV 8,1%) e 0,5 m (CV 12,35%); Alternado Esquerdo nenhuma; "
+         "Melhores larguras: Alternado Direito 0,75 m (CV 8,1%) e 0,5 m (CV 12,35%); Alternado Esquerdo nenhuma; "
          "Contínuo 0,5 m (CV 9,5%).";
   QTest::newRow("en_US, Contínuo")
       << "en_US" << std::optional<Pattern>(Pattern::Continuo)
       << "Gráfico de linhas do coeficiente de variação (%) por largura de aplicação (m), de 0.25 m a 1 m: uma linha "
          "para cada percurso, Alternado Direito, Alternado Esquerdo e Contínuo. Sugestões de largura marcadas: "
-         "Contínuo. Melhores larguras: Alternado Direito 0.8 m (CV 8.1%) e 0.5 m (CV 12.35%); Alternado Esquerdo "
+         "Contínuo. Melhores larguras: Alternado Direito 0.75 m (CV 8.1%) e 0.5 m (CV 12.35%); Alternado Esquerdo "
          "nenhuma; Contínuo 0.5 m (CV 9.5%).";
 }
 
