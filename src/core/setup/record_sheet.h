@@ -1,0 +1,52 @@
+#pragma once
+// The record sheet of a field test ("Ficha do ensaio"): what was tested and
+// how, typed by the user beside the setup. Every entry is optional and kept
+// as typed; the numbers among them are checked with the program's number
+// rules before they are taken.
+
+#include <QDate>
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+namespace kov {
+
+struct RecordSheet {
+  QString spreader;            // Edit_Distribuidor
+  QString product;             // Edit_Produto
+  bool nitrogenBased = false;  // Switch_Nitrogenado
+  QString rate;                // Edit_Dose: the rate set on the spreader, kg/ha
+  QString intendedWidth;       // Edit_LarguraPretendida: m
+  QString speed;               // Edit_Velocidade: km/h
+  QString settings;            // Edit_Regulagem: discs, vanes, gate, PTO
+  QString wind;                // Edit_Vento
+  QString place;               // Edit_Local
+  QString testDate;            // Edit_DataEnsaio: empty for the day the test was saved
+  QString operatorName;        // Edit_Responsavel
+  QString trayLength;          // Edit_ComprimentoCol: along the driving direction, cm
+
+  bool isEmpty() const;
+  friend bool operator==(const RecordSheet &a, const RecordSheet &b);
+  friend bool operator!=(const RecordSheet &a, const RecordSheet &b) { return !(a == b); }
+};
+
+// The numbers of the sheet: the text read with either decimal mark, finite
+// and above 0; nothing for an empty or refused text.
+enum class SheetNumber { Rate, IntendedWidth, Speed, TrayLength };
+std::optional<double> sheetNumber(SheetNumber which, const QString &text);
+// The notice for a text that is not such a number; empty for a good or an
+// empty one.
+QString sheetNumberNotice(SheetNumber which, const QString &text);
+
+// The date of the test: typed in the locale's short form or as yyyy-mm-dd;
+// an empty text is `saved`. An invalid date for a text that is not a date.
+QDate sheetDate(const QString &text, const QDate &saved);
+QString sheetDateNotice(const QString &text);
+
+// The sheet as the test file holds it, and back; a missing member is empty.
+// Nothing for a member of the wrong kind, named in `damaged`
+// ("recordSheet.rateKgHa"): the file is refused as a whole.
+QJsonObject recordSheetJson(const RecordSheet &sheet);
+std::optional<RecordSheet> recordSheetFromJson(const QJsonObject &json, QString *damaged = nullptr);
+
+}  // namespace kov
