@@ -250,12 +250,22 @@ bool canBecomeMeasurement(const QString &text, const QLocale &locale) {
   return t.isEmpty() || parseMeasurement(t, locale) || parseMeasurement(t + QLatin1Char('0'), locale);
 }
 
-QString measurementProblem(const QString &text, const QLocale &locale) {
+MeasurementCheck checkMeasurement(const QString &text, const QLocale &locale) {
   const Reading r = readNumber(text, locale);
-  if (r.status == Reading::Number && isMeasurement(r.value)) return QString();
+  if (r.status == Reading::Number && isMeasurement(r.value)) return MeasurementCheck::Measurement;
   if (r.status == Reading::OutOfRange || (r.status == Reading::Number && std::isfinite(r.value)))
-    return QStringLiteral("é grande demais: o programa aceita valores de %1 a %2")
-        .arg(formatGeneral(-kMaxMeasurement, locale), formatGeneral(kMaxMeasurement, locale));
+    return MeasurementCheck::TooLarge;
+  return MeasurementCheck::NotANumber;
+}
+
+QString measurementProblem(const QString &text, const QLocale &locale) {
+  switch (checkMeasurement(text, locale)) {
+    case MeasurementCheck::Measurement: return QString();
+    case MeasurementCheck::TooLarge:
+      return QStringLiteral("é grande demais: o programa aceita valores de %1 a %2")
+          .arg(formatGeneral(-kMaxMeasurement, locale), formatGeneral(kMaxMeasurement, locale));
+    case MeasurementCheck::NotANumber: break;
+  }
   return QStringLiteral("não é um número");
 }
 

@@ -72,6 +72,11 @@ std::optional<double> parseMeasurement(const QString &text, const QLocale &local
 // one.
 bool canBecomeMeasurement(const QString &text, const QLocale &locale = QLocale());
 
+// Whether a text is a measurement, and if not whether it is a number too
+// large for one ("1e13", also "1e400", too large for a double) or no number.
+enum class MeasurementCheck { Measurement, NotANumber, TooLarge };
+MeasurementCheck checkMeasurement(const QString &text, const QLocale &locale = QLocale());
+
 // Why a text that holds something is no measurement, as the end of a sentence
 // that quotes it: "não é um número", or for a number beyond the bound (also
 // one too large for a double, "1e400") "é grande demais: o programa aceita
