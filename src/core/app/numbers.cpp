@@ -8,6 +8,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace kov {
 
@@ -44,23 +45,40 @@ NumberSymbols symbolsFrom(const QLocale &locale) {
   return s;
 }
 
+// The shared data of a QLocale, which is all a QLocale holds: two QLocale
+// objects with the same data are the same locale. Comparing that pointer
+// reads nothing of the data, whose reference count every QLocale() made on
+// any thread writes (QLocale::operator== reads it).
+const void *identity(const QLocale &locale) {
+  static_assert(sizeof(QLocale) == sizeof(void *), "QLocale holds one pointer to its shared data");
+  const void *d = nullptr;
+  std::memcpy(&d, static_cast<const void *>(&locale), sizeof d);
+  return d;
+}
+
 // The symbols of `locale`, asked of it once per thread. A few locales are kept,
-// since some readers alternate between the user's and the C locale.
+// since some readers alternate between the user's and the C locale; each entry
+// holds its locale, so its data stays alive and its identity is not reused.
 const NumberSymbols &symbolsOf(const QLocale &locale) {
   struct Entry {
     QLocale locale;
+    const void *identity = nullptr;
     NumberSymbols symbols;
   };
-  thread_local std::array<Entry, 4> cache{
-      {{QLocale::c(), symbolsFrom(QLocale::c())}, {QLocale::c(), {}}, {QLocale::c(), {}}, {QLocale::c(), {}}}};
-  thread_local int used = 1;
-  thread_local int next = 1;
+  thread_local std::array<Entry, 4> cache;
+  thread_local int used = 0;
+  thread_local int next = 0;
+  const void *id = identity(locale);
+  for (int i = 0; i < used; ++i)
+    if (cache[std::size_t(i)].identity == id) return cache[std::size_t(i)].symbols;
   for (int i = 0; i < used; ++i)
     if (cache[std::size_t(i)].locale == locale) return cache[std::size_t(i)].symbols;
   Entry &entry = cache[std::size_t(next)];
-  entry = {locale, symbolsFrom(locale)};
+  entry.locale = locale;
+  entry.identity = id;
+  entry.symbols = symbolsFrom(locale);
   used = qMax(used, next + 1);
-  next = next + 1 < int(cache.size()) ? next + 1 : 1;  // the C locale stays
+  next = (next + 1) % int(cache.size());
   return entry.symbols;
 }
 
