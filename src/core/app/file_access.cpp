@@ -78,28 +78,29 @@ WholeFile readWholeFile(const QString &path, qint64 maxBytes) {
 }
 
 FolderCreation createFolderPath(const QString &path) {
-  const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-  // The folders to make, innermost first, up to the first one that exists.
+  // Kept as given (relative or not), so a failure names the folder as the
+  // user wrote it.
+  const QString folder = QDir::cleanPath(path);
+  // The folders to make, outermost first, below the nearest path that exists.
   QStringList missing;
-  QString existing = absolute;
+  QString existing = folder;
   struct stat info = {};
   while (::stat(QFile::encodeName(existing).constData(), &info) != 0) {
-    if (errno != ENOENT) return {errno, existing};
+    if (errno != ENOENT && errno != ENOTDIR) return {errno, existing};
     missing.prepend(existing);
     const QString parent = QFileInfo(existing).path();
-    if (parent == existing) break;
+    if (parent == existing) return {errno, existing};
     existing = parent;
   }
   if (!S_ISDIR(info.st_mode)) return {ENOTDIR, existing};
   QString parent = existing;
-  for (const QString &folder : missing) {
+  for (const QString &made : missing) {
     // Another thread or program may make the same folder meanwhile.
-    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST)
-      return {errno, parent};
-    parent = folder;
+    if (::mkdir(QFile::encodeName(made).constData(), 0777) != 0 && errno != EEXIST) return {errno, parent};
+    parent = made;
   }
-  if (::stat(QFile::encodeName(absolute).constData(), &info) == 0 && !S_ISDIR(info.st_mode))
-    return {ENOTDIR, absolute};
+  if (::stat(QFile::encodeName(folder).constData(), &info) != 0) return {errno, folder};
+  if (!S_ISDIR(info.st_mode)) return {ENOTDIR, folder};
   return {};
 }
 
