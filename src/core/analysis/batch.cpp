@@ -507,6 +507,7 @@ int runBatch(const BatchRequest &request, FILE *out, FILE *err) {
   if (const QString problem = prepareOutputFolder(outputDir); !problem.isEmpty()) return refuse(problem);
 
   const StopCleanup cleanup;
+  const QLocale locale;
   const int inputs = int(request.files.size());
   const int workers = qBound(1, qMin(QThread::idealThreadCount(), inputs), kMaxWorkers);
   // Inputs done but not yet printed wait in a ring: a slow input holds back
@@ -561,7 +562,9 @@ int runBatch(const BatchRequest &request, FILE *out, FILE *err) {
                    .toLocal8Bit());
     }
     if (request.progress)
-      put(err, QStringLiteral("\r%1/%2 %3\x1b[K").arg(i + 1).arg(inputs).arg(QFileInfo(name).fileName()).toLocal8Bit());
+      put(err, QStringLiteral("\r%1/%2 %3\x1b[K")
+                   .arg(formatGeneral(i + 1, locale), formatGeneral(inputs, locale), QFileInfo(name).fileName())
+                   .toLocal8Bit());
   }
   for (std::thread &thread : threads) thread.join();
   if (request.progress && inputs > 0) put(err, "\n");
