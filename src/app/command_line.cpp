@@ -226,10 +226,8 @@ CommandLine readCommandLine(const QStringList &arguments) {
     return line;
   }
   if (!words.mistake.isEmpty()) return failure(program, words.mistake);
-  for (Option folder : {Option::DataDir, Option::Output})
-    if (words.has(folder) && words.value(folder).isEmpty())
-      return failure(program, QStringLiteral("falta o nome da pasta depois de --%1")
-                                  .arg(folder == Option::DataDir ? QStringLiteral("data-dir") : QStringLiteral("output")));
+  if (words.has(Option::DataDir) && words.value(Option::DataDir).isEmpty())
+    return failure(program, QStringLiteral("falta o nome da pasta depois de --data-dir"));
 
   CommandLine line;
   if (words.has(Option::DataDir)) line.dataDir = absoluteFolder(words.value(Option::DataDir));
@@ -238,7 +236,7 @@ CommandLine readCommandLine(const QStringList &arguments) {
     if (words.has(Option::Analyse)) return failure(program, QStringLiteral("use --analyse ou --report, não os dois"));
     if (!words.positional.isEmpty())
       return failure(program, QStringLiteral("argumento inesperado %1").arg(quoted(words.positional.constFirst())));
-    if (!words.has(Option::Output))
+    if (words.value(Option::Output).isEmpty())
       return failure(program, QStringLiteral("--report precisa de --output com o nome do PDF"));
     line.action = CommandLine::Action::Report;
     line.reportTest = words.value(Option::Report);
@@ -276,6 +274,8 @@ CommandLine readCommandLine(const QStringList &arguments) {
       if (!parseDecimalField(*batch.cvLimit))
         return failure(program, QStringLiteral("o limite de CV %1 não é um número").arg(quoted(*batch.cvLimit)));
     }
+    if (words.has(Option::Output) && words.value(Option::Output).isEmpty())
+      return failure(program, QStringLiteral("falta o nome da pasta depois de --output"));
     batch.interpolate = words.has(Option::Interpolate);
     batch.outputDir = words.value(Option::Output);
     return line;

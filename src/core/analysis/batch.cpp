@@ -23,6 +23,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -481,6 +482,8 @@ Outcome processInput(const BatchRequest &request, int index, const QString &outp
     outcome.error = e.message();
   } catch (const std::exception &e) {
     outcome.error = QStringLiteral("erro inesperado: %1").arg(QString::fromLocal8Bit(e.what()));
+  } catch (...) {
+    outcome.error = QStringLiteral("erro inesperado.");
   }
   return outcome;
 }
@@ -520,31 +523,39 @@ int runBatch(const BatchRequest &request, FILE *out, FILE *err) {
   int printed = 0;
 
   std::vector<std::thread> threads;
-  for (int w = 0; w < workers && inputs > 0; ++w)
-    threads.emplace_back([&, w] {
-      for (;;) {
-        int index = 0;
-        {
-          std::unique_lock<std::mutex> lock(mutex);
-          changed.wait(lock, [&] { return taken >= inputs || taken < printed + window; });
-          if (taken >= inputs) return;
-          index = taken++;
-        }
-        Outcome outcome = processInput(request, index, outputs.at(index), w);
-        outcome.ready = true;
-        {
-          const std::lock_guard<std::mutex> lock(mutex);
-          ring[std::size_t(index % window)] = std::move(outcome);
-        }
-        changed.notify_all();
+  const auto work = [&](int w) {
+    for (;;) {
+      int index = 0;
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return taken >= inputs || taken < printed + window; });
+        if (taken >= inputs) return;
+        index = taken++;
       }
-    });
+      Outcome outcome = processInput(request, index, outputs.at(index), w);
+      outcome.ready = true;
+      {
+        const std::lock_guard<std::mutex> lock(mutex);
+        ring[std::size_t(index % window)] = std::move(outcome);
+      }
+      changed.notify_all();
+    }
+  };
+  for (int w = 0; w < workers && inputs > 0; ++w) {
+    try {
+      threads.emplace_back(work, w);
+    } catch (const std::system_error &) {
+      break;  // the system gives no more threads: the ones made do the work
+    }
+  }
 
   int summaryError = put(out, batchSummaryHeader().toUtf8() + '\n');
   bool anyFailed = false;
   for (int i = 0; i < inputs; ++i) {
     Outcome outcome;
-    {
+    if (threads.empty()) {
+      outcome = processInput(request, i, outputs.at(i), 0);
+    } else {
       std::unique_lock<std::mutex> lock(mutex);
       changed.wait(lock, [&] { return ring[std::size_t(i % window)].ready; });
       outcome = std::move(ring[std::size_t(i % window)]);
