@@ -21,7 +21,9 @@
 #include <climits>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <mutex>
 #include <system_error>
 #include <thread>
