@@ -51,12 +51,14 @@ int main(int argc, char **argv) {
     files << path;
   }
 
+  BatchRequest request;
+  request.setup = setup;
   std::vector<double> times;
   bool ok = true;
   for (int i = 0; i < 21; ++i) {
     QElapsedTimer timer;
     timer.start();
-    const BatchResult result = analyseBatchInput(files[i], setup, CvLimitSetting());
+    const BatchResult result = analyseBatchInput(files[i], request);
     writeFileBytes(dir.filePath(QStringLiteral("one-Resultados.csv")), resultsCsv(result.analysis.rows));
     times.push_back(timer.nsecsElapsed() / 1e6);
     ok = ok && result.ok;

@@ -1,11 +1,15 @@
 #include "app/command_line.h"
 
 #include "core/app/data_folder.h"
+#include "core/app/file_access.h"
 #include "core/app/numbers.h"
 
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+
+#include <array>
+#include <iterator>
+#include <optional>
 
 namespace kov {
 
@@ -27,16 +31,20 @@ QString helpText(const QString &program) {
       {QStringLiteral("-v, --version"), QStringLiteral("Mostra a versão do programa e termina.")},
       {QStringLiteral("--analyse"),
        QStringLiteral("Analisa os ARQUIVOS dados (ensaios .kovantel ou arquivos de massas como os da "
-                      "importação) sem abrir a janela: grava <nome>-Resultados.csv de cada um e mostra "
-                      "uma tabela resumo.")},
+                      "importação) sem abrir a janela: grava <nome>-Resultados.csv de cada um assim que "
+                      "ele é analisado e mostra uma tabela resumo.")},
       {QStringLiteral("--trays <N>"), QStringLiteral("Número de coletores dos arquivos de massas.")},
       {QStringLiteral("--repetitions <R>"), QStringLiteral("Número de repetições dos arquivos de massas.")},
       {QStringLiteral("--passes <P>"), QStringLiteral("Número de passadas dos arquivos de massas.")},
       {QStringLiteral("--tray-width <cm>"), QStringLiteral("Largura do coletor dos arquivos de massas, em cm.")},
       {QStringLiteral("--cv-limit <%>"),
-       QStringLiteral("Limite de CV para as melhores larguras (sem esta opção: sem limite).")},
+       QStringLiteral("Limite de CV para as melhores larguras de todos os arquivos (sem esta opção: o "
+                      "limite salvo em cada ensaio; nenhum para os arquivos de massas).")},
+      {QStringLiteral("--interpolate"),
+       QStringLiteral("Preenche os coletores vazios como \"Interpolar\" na janela antes de analisar.")},
       {QStringLiteral("--output <pasta>"),
-       QStringLiteral("Pasta dos arquivos de resultados (sem esta opção: a pasta atual).")},
+       QStringLiteral("Pasta dos arquivos de resultados (sem esta opção: a pasta atual). Arquivos de "
+                      "pastas diferentes têm os resultados em subpastas com os nomes das suas pastas.")},
       {QStringLiteral("--report <ensaio>"),
        QStringLiteral("Grava o relatório de um ensaio salvo (.kovantel) no PDF dado por --output, sem "
                       "abrir a janela.")},
@@ -44,15 +52,21 @@ QString helpText(const QString &program) {
        QStringLiteral("Usa <pasta> como pasta de dados (banco de dados, modelo do relatório, gráficos e "
                       "guias). Sem esta opção: %1")
            .arg(QDir::toNativeSeparators(homeAsTilde(DataFolder::root())))},
+      {QStringLiteral("--"),
+       QStringLiteral("Termina as opções: o que vem depois são nomes de arquivos, mesmo que comecem "
+                      "com \"-\".")},
   };
   QString text = QStringLiteral("Uso: %1 [opções] [ENSAIO]\n"
-                                "     %1 --analyse [opções] ARQUIVO...\n"
+                                "     %1 --analyse [opções] [--] ARQUIVO...\n"
                                 "     %1 --report ENSAIO --output PDF\n\n"
                                 "Kovantel 4.0: testes de distribuição transversal de distribuidores de "
                                 "fertilizantes. Dado um ENSAIO (.kovantel), o programa abre com ele.\n\nOpções:\n")
                      .arg(program);
   for (const OptionText &option : options)
     text += QStringLiteral("  %1%2\n").arg(option.names.leftJustified(22), option.description);
+  text += QStringLiteral("\nSaída de --analyse: 0 quando todos os arquivos foram analisados e gravados; 1 quando "
+                         "algum falhou; 2 quando nada foi analisado, por um erro nas opções ou porque dois "
+                         "arquivos teriam o mesmo arquivo de resultados.\n");
   text += QStringLiteral("\nExemplos:\n  %1 --report ensaio.kovantel --output relatorio.pdf\n  %1 --analyse --trays 30 --repetitions 3 --passes 1 --tray-width 50 "
                          "--cv-limit 15 --output resultados ensaio1.csv ensaio2.csv > resumo.csv\n")
               .arg(program);
@@ -60,15 +74,136 @@ QString helpText(const QString &program) {
 }
 
 CommandLine failure(const QString &program, const QString &what) {
-  return {CommandLine::Action::Fail,
-          QStringLiteral("%1: %2\nUse \"%1 --help\" para ver as opções.\n").arg(program, what), QString(), {}, {}, {}, {}};
+  CommandLine line;
+  line.action = CommandLine::Action::Fail;
+  line.text = QStringLiteral("%1: %2\nUse \"%1 --help\" para ver as opções.\n").arg(program, what);
+  return line;
+}
+
+// A word of the command line as a message quotes it.
+QString quoted(const QString &word) { return QLatin1Char('"') + printableExcerpt(word) + QLatin1Char('"'); }
+
+// The options, GNU style: long names, a value after "=" or as the next word,
+// "-h" and "-v" as the only short ones, "--" ending the options.
+enum class Option { Help, Version, DataDir, Analyse, Report, Trays, Repetitions, Passes, TrayWidth, CvLimit, Output,
+                    Interpolate };
+
+struct OptionName {
+  const char *name;
+  Option option;
+  bool takesValue;
+};
+
+constexpr OptionName kOptions[] = {
+    {"help", Option::Help, false},          {"version", Option::Version, false},
+    {"data-dir", Option::DataDir, true},    {"analyse", Option::Analyse, false},
+    {"report", Option::Report, true},       {"trays", Option::Trays, true},
+    {"repetitions", Option::Repetitions, true}, {"passes", Option::Passes, true},
+    {"tray-width", Option::TrayWidth, true}, {"cv-limit", Option::CvLimit, true},
+    {"output", Option::Output, true},       {"interpolate", Option::Interpolate, false},
+};
+
+// What the words say, before their meaning is checked. The last of an option
+// given twice counts, as with GNU programs.
+struct Words {
+  std::array<std::optional<QString>, std::size(kOptions)> values;  // an option without value holds ""
+  QStringList positional;
+  QString mistake;  // the first one
+  bool has(Option o) const { return values[std::size_t(o)].has_value(); }
+  QString value(Option o) const { return values[std::size_t(o)].value_or(QString()); }
+  void set(Option o, const QString &value) { values[std::size_t(o)] = value; }
+};
+
+Words readWords(const QStringList &arguments) {
+  Words words;
+  const auto mistake = [&words](const QString &what) {
+    if (words.mistake.isEmpty()) words.mistake = what;
+  };
+  bool optionsEnded = false;
+  for (int i = 1; i < arguments.size(); ++i) {
+    const QString &word = arguments.at(i);
+    if (optionsEnded || word == QLatin1String("-") || !word.startsWith(QLatin1Char('-'))) {
+      words.positional << word;
+      continue;
+    }
+    if (word == QLatin1String("--")) {
+      optionsEnded = true;
+      continue;
+    }
+    if (word == QLatin1String("-h")) {
+      words.set(Option::Help, QString());
+      continue;
+    }
+    if (word == QLatin1String("-v")) {
+      words.set(Option::Version, QString());
+      continue;
+    }
+    const qsizetype equals = word.indexOf(QLatin1Char('='));
+    const QString name = word.startsWith(QLatin1String("--")) ? word.mid(2, equals < 0 ? -1 : equals - 2) : QString();
+    const OptionName *known = nullptr;
+    for (const OptionName &option : kOptions)
+      if (!name.isEmpty() && name == QLatin1String(option.name)) known = &option;
+    if (!known) {
+      // A file name that begins with "-" (a shell pattern gives them) reads as
+      // an option: for a word that may be one, the hint says how to give it.
+      const bool mayBeAFile = !word.startsWith(QLatin1String("--")) || word.contains(QLatin1Char('.')) ||
+                              word.contains(QLatin1Char('/'));
+      mistake(QStringLiteral("opção desconhecida %1").arg(quoted(word)) +
+              (mayBeAFile ? QStringLiteral(" (para dar um arquivo cujo nome começa com \"-\", ponha -- antes dos "
+                                           "nomes dos arquivos)")
+                          : QString()));
+      continue;
+    }
+    if (!known->takesValue) {
+      if (equals >= 0) mistake(QStringLiteral("a opção --%1 não leva valor").arg(name));
+      words.set(known->option, QString());
+    } else if (equals >= 0) {
+      words.set(known->option, word.mid(equals + 1));
+    } else if (i + 1 < arguments.size()) {
+      words.set(known->option, arguments.at(++i));
+    } else if (known->option == Option::DataDir || known->option == Option::Output) {
+      mistake(QStringLiteral("falta o nome da pasta depois de --%1").arg(name));
+    } else {
+      mistake(QStringLiteral("falta o valor depois de --%1").arg(name));
+    }
+  }
+  return words;
+}
+
+QString absoluteFolder(const QString &folder) { return QDir::cleanPath(QFileInfo(folder).absoluteFilePath()); }
+
+// The setup options checked one by one with the setup screen's rules, so the
+// message names the option that is wrong.
+QString setupMistake(const Words &words) {
+  struct Field {
+    Option option;
+    const char *name;
+  };
+  const Field fields[] = {{Option::Trays, "trays"}, {Option::Repetitions, "repetitions"},
+                          {Option::Passes, "passes"}, {Option::TrayWidth, "tray-width"}};
+  for (int i = 0; i < 4; ++i) {
+    SetupTexts alone{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")};
+    QString *texts[] = {&alone.collectors, &alone.repetitions, &alone.passes, &alone.width};
+    *texts[i] = words.value(fields[i].option);
+    const SetupValidation valid = validateSetup(alone, SetupAction::Import);
+    if (!valid.ok())
+      return QStringLiteral("--%1 %2: %3")
+          .arg(QLatin1String(fields[i].name), quoted(words.value(fields[i].option)), printableExcerpt(valid.message, 200));
+  }
+  return QString();
 }
 
 }  // namespace
 
 bool asksForAnalysis(const QStringList &arguments) {
-  const QStringList rest = arguments.mid(1);
-  return rest.contains(QStringLiteral("--analyse")) || rest.contains(QStringLiteral("--report"));
+  for (int i = 1; i < arguments.size(); ++i) {
+    const QString &word = arguments.at(i);
+    if (word == QLatin1String("--")) break;
+    if (word == QLatin1String("--analyse") || word.startsWith(QLatin1String("--analyse=")) ||
+        word == QLatin1String("--report") || word.startsWith(QLatin1String("--report=")))
+      return true;
+  }
+  return false;
 }
 
 QString programVersion() { return QStringLiteral("4.0"); }
@@ -76,88 +211,83 @@ QString programVersion() { return QStringLiteral("4.0"); }
 CommandLine readCommandLine(const QStringList &arguments) {
   const QString program =
       arguments.isEmpty() ? QStringLiteral("Kovantel4_Desktop") : QFileInfo(arguments.first()).fileName();
-  QCommandLineParser parser;
-  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-  const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-  const QCommandLineOption dataDir(QStringLiteral("data-dir"), QString(), QStringLiteral("pasta"));
-  const QCommandLineOption analyse(QStringLiteral("analyse"));
-  const QCommandLineOption report(QStringLiteral("report"), QString(), QStringLiteral("ensaio"));
-  const QCommandLineOption trays(QStringLiteral("trays"), QString(), QStringLiteral("N"));
-  const QCommandLineOption repetitions(QStringLiteral("repetitions"), QString(), QStringLiteral("R"));
-  const QCommandLineOption passes(QStringLiteral("passes"), QString(), QStringLiteral("P"));
-  const QCommandLineOption trayWidth(QStringLiteral("tray-width"), QString(), QStringLiteral("cm"));
-  const QCommandLineOption cvLimit(QStringLiteral("cv-limit"), QString(), QStringLiteral("pct"));
-  const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("pasta"));
-  const QList<QCommandLineOption> batchOptions = {trays, repetitions, passes, trayWidth, cvLimit, output};
-  parser.addOptions({help, version, dataDir, analyse, report});
-  parser.addOptions(batchOptions);
-  const bool parsed = parser.parse(arguments);
+  const Words words = readWords(arguments);
 
-  if (parser.isSet(help)) return {CommandLine::Action::Print, helpText(program), QString(), {}, {}, {}, {}};
-  if (parser.isSet(version))
-    return {CommandLine::Action::Print, QStringLiteral("Kovantel4_Desktop %1\n").arg(programVersion()), QString(), {}, {}, {}, {}};
-  if (!parser.unknownOptionNames().isEmpty()) {
-    const QString name = parser.unknownOptionNames().constFirst();
-    return failure(program, QStringLiteral("opção desconhecida \"%1%2\"")
-                                .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
-  }
-  // The only other way parsing fails: an option that takes a value at the end, without it.
-  if (!parsed) {
-    for (const QString &name : {QStringLiteral("data-dir"), QStringLiteral("output")})
-      if (arguments.constLast() == QStringLiteral("--") + name)
-        return failure(program, QStringLiteral("falta o nome da pasta depois de --%1").arg(name));
-    return failure(program, QStringLiteral("falta o valor depois de %1").arg(arguments.constLast()));
-  }
-  if (parser.isSet(report)) {
-    if (parser.isSet(analyse)) return failure(program, QStringLiteral("use --analyse ou --report, não os dois"));
-    if (!parser.positionalArguments().isEmpty())
-      return failure(program, QStringLiteral("argumento inesperado \"%1\"").arg(parser.positionalArguments().constFirst()));
-    if (!parser.isSet(output) || parser.value(output).isEmpty())
-      return failure(program, QStringLiteral("--report precisa de --output com o nome do PDF"));
+  if (words.has(Option::Help)) {
     CommandLine line;
-    line.action = CommandLine::Action::Report;
-    line.reportTest = parser.value(report);
-    line.reportPdf = parser.value(output);
-    if (parser.isSet(dataDir)) line.dataDir = QDir::cleanPath(QFileInfo(parser.value(dataDir)).absoluteFilePath());
+    line.action = CommandLine::Action::Print;
+    line.text = helpText(program);
     return line;
   }
-  if (parser.isSet(analyse)) {
+  if (words.has(Option::Version)) {
     CommandLine line;
+    line.action = CommandLine::Action::Print;
+    line.text = QStringLiteral("Kovantel4_Desktop %1\n").arg(programVersion());
+    return line;
+  }
+  if (!words.mistake.isEmpty()) return failure(program, words.mistake);
+  if (words.has(Option::DataDir) && words.value(Option::DataDir).isEmpty())
+    return failure(program, QStringLiteral("falta o nome da pasta depois de --data-dir"));
+
+  CommandLine line;
+  if (words.has(Option::DataDir)) line.dataDir = absoluteFolder(words.value(Option::DataDir));
+
+  if (words.has(Option::Report)) {
+    if (words.has(Option::Analyse)) return failure(program, QStringLiteral("use --analyse ou --report, não os dois"));
+    if (!words.positional.isEmpty())
+      return failure(program, QStringLiteral("argumento inesperado %1").arg(quoted(words.positional.constFirst())));
+    if (words.value(Option::Output).isEmpty())
+      return failure(program, QStringLiteral("--report precisa de --output com o nome do PDF"));
+    line.action = CommandLine::Action::Report;
+    line.reportTest = words.value(Option::Report);
+    line.reportPdf = words.value(Option::Output);
+    return line;
+  }
+
+  const struct {
+    Option option;
+    const char *name;
+  } batchOnly[] = {{Option::Trays, "trays"},       {Option::Repetitions, "repetitions"},
+                   {Option::Passes, "passes"},     {Option::TrayWidth, "tray-width"},
+                   {Option::CvLimit, "cv-limit"},  {Option::Output, "output"},
+                   {Option::Interpolate, "interpolate"}};
+  if (words.has(Option::Analyse)) {
     line.action = CommandLine::Action::Analyse;
     BatchRequest &batch = line.batch;
-    batch.files = parser.positionalArguments();
+    batch.program = program;
+    batch.files = words.positional;
     if (batch.files.isEmpty()) return failure(program, QStringLiteral("--analyse precisa de ao menos um arquivo"));
-    const QList<QCommandLineOption> setupOptions = {trays, repetitions, passes, trayWidth};
     int given = 0;
-    for (const QCommandLineOption &option : setupOptions) given += parser.isSet(option) ? 1 : 0;
+    for (Option o : {Option::Trays, Option::Repetitions, Option::Passes, Option::TrayWidth})
+      given += words.has(o) ? 1 : 0;
     if (given != 0 && given != 4)
       return failure(program, QStringLiteral("dê as quatro opções --trays, --repetitions, --passes e --tray-width, "
                                              "ou nenhuma"));
-    if (given == 4)
-      batch.setup = SetupTexts{parser.value(trays), parser.value(repetitions), parser.value(passes),
-                               parser.value(trayWidth)};
-    batch.cvLimit = parser.value(cvLimit);
-    if (parser.isSet(cvLimit) && !parseDecimalField(batch.cvLimit))
-      return failure(program, QStringLiteral("o limite de CV \"%1\" não é um número").arg(batch.cvLimit));
-    batch.outputDir = parser.value(output);
-    if (parser.isSet(dataDir)) line.dataDir = QDir::cleanPath(QFileInfo(parser.value(dataDir)).absoluteFilePath());
+    if (given == 4) {
+      const QString mistake = setupMistake(words);
+      if (!mistake.isEmpty()) return failure(program, mistake);
+      batch.setup = SetupTexts{words.value(Option::Trays), words.value(Option::Repetitions),
+                               words.value(Option::Passes), words.value(Option::TrayWidth)};
+    }
+    if (words.has(Option::CvLimit)) {
+      batch.cvLimit = words.value(Option::CvLimit);
+      if (!parseDecimalField(*batch.cvLimit))
+        return failure(program, QStringLiteral("o limite de CV %1 não é um número").arg(quoted(*batch.cvLimit)));
+    }
+    if (words.has(Option::Output) && words.value(Option::Output).isEmpty())
+      return failure(program, QStringLiteral("falta o nome da pasta depois de --output"));
+    batch.interpolate = words.has(Option::Interpolate);
+    batch.outputDir = words.value(Option::Output);
     return line;
   }
-  for (const QCommandLineOption &option : batchOptions)
-    if (parser.isSet(option))
-      return failure(program, QStringLiteral("a opção --%1 só vale com --analyse").arg(option.names().constFirst()));
+  for (const auto &option : batchOnly)
+    if (words.has(option.option))
+      return failure(program, QStringLiteral("a opção --%1 só vale com --analyse").arg(QLatin1String(option.name)));
   // One test file may be given, to be opened in the window.
-  if (parser.positionalArguments().size() > 1)
-    return failure(program, QStringLiteral("argumento inesperado \"%1\"; o programa abre um ensaio por vez")
-                                .arg(parser.positionalArguments().at(1)));
-  CommandLine line;
-  if (parser.isSet(dataDir)) {
-    const QString folder = parser.value(dataDir);
-    if (folder.isEmpty()) return failure(program, QStringLiteral("falta o nome da pasta depois de --data-dir"));
-    line.dataDir = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-  }
-  if (!parser.positionalArguments().isEmpty())
-    line.testFile = QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath();
+  if (words.positional.size() > 1)
+    return failure(program, QStringLiteral("argumento inesperado %1; o programa abre um ensaio por vez")
+                                .arg(quoted(words.positional.at(1))));
+  if (!words.positional.isEmpty()) line.testFile = QFileInfo(words.positional.constFirst()).absoluteFilePath();
   return line;
 }
 

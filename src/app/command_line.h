@@ -30,13 +30,18 @@ struct CommandLine {
 // The program's version, as --version and the application object tell it.
 QString programVersion();
 
-// Reads the arguments (the program's own name first). --help and --version
-// win over anything else on the line; an unknown option, a missing folder
-// name or a second file is a mistake, told in one line with a pointer to
-// --help.
+// Reads the arguments (the program's own name first), as GNU programs do:
+// long options take their value after "=" or as the next word, "-h" and "-v"
+// are the only short options, any other word beginning with "-" is an
+// unknown option, and "--" ends the options. --help and --version win over
+// anything else on the line; a mistake (an unknown option, a missing value,
+// a setup value the setup screen refuses, a CV limit that is no number, a
+// second file to open) is told in one line with a pointer to --help, before
+// any file is read.
 CommandLine readCommandLine(const QStringList &arguments);
 
-// Whether the arguments ask for work without a window (--analyse, --report).
+// Whether the arguments ask for work without a window (--analyse, --report
+// before any "--").
 bool asksForAnalysis(const QStringList &arguments);
 
 }  // namespace kov

@@ -2,6 +2,13 @@
 // Number text shared by every screen: how numbers are written, rounded and read
 // back. Numbers travel between screens as text, so these rules are part of the
 // data flow, not only of the display.
+//
+// The functions are safe to call from several threads at once and take no
+// lock shared between threads: a locale's separators are read once per thread
+// (asking the system locale for them takes a process-wide lock), and the
+// digits are read and written by the program itself for the locales that
+// write numbers with ASCII digits, one decimal mark, "-", "+" and "e" or "E".
+// Other locales are left to QLocale.
 
 #include <QLocale>
 #include <QString>
@@ -44,6 +51,37 @@ std::optional<double> parseDecimalField(const QString &text, const QLocale &loca
 // number: "", "-", ",", "-,", "12," and "1e" can; "1,2,3", "12x" and "NaN"
 // cannot.
 bool canBecomeUserNumber(const QString &text, const QLocale &locale = QLocale());
+
+// The largest magnitude of a mass (g) or a width (cm or m) the program takes
+// in, wherever it reads one (typing, imports, layers, test files, the command
+// line). Far beyond any field measurement, and small enough that every figure
+// of an analysis stays finite and exact to its two decimals: a tray's total
+// of five repetitions stays below 2^52 hundredths, so rounding to two
+// decimals still works on it, the sums and squares over 1000 trays stay far
+// from overflowing, and the value is written without an exponent.
+inline constexpr double kMaxMeasurement = 1e12;
+
+// Whether a value is a mass or width the program takes in: finite and at most
+// kMaxMeasurement in magnitude.
+bool isMeasurement(double value);
+
+// A user number (parseUserNumber) that is a measurement (isMeasurement).
+std::optional<double> parseMeasurement(const QString &text, const QLocale &locale = QLocale());
+
+// As canBecomeUserNumber, for a measurement: "99999999999999" cannot become
+// one.
+bool canBecomeMeasurement(const QString &text, const QLocale &locale = QLocale());
+
+// Whether a text is a measurement, and if not whether it is a number too
+// large for one ("1e13", also "1e400", too large for a double) or no number.
+enum class MeasurementCheck { Measurement, NotANumber, TooLarge };
+MeasurementCheck checkMeasurement(const QString &text, const QLocale &locale = QLocale());
+
+// Why a text that holds something is no measurement, as the end of a sentence
+// that quotes it: "não é um número", or for a number beyond the bound (also
+// one too large for a double, "1e400") "é grande demais: o programa aceita
+// valores de -1000000000000 a 1000000000000". Empty for a measurement.
+QString measurementProblem(const QString &text, const QLocale &locale = QLocale());
 
 // Reads a decimal integer (optional sign, surrounding blanks allowed).
 std::optional<long long> parseInteger(const QString &text);

@@ -1,11 +1,11 @@
 #include "core/setup/test_file.h"
 
 #include "core/app/errors.h"
+#include "core/app/file_access.h"
 #include "core/app/numbers.h"
 #include "core/export/csv_export.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -39,6 +39,16 @@ std::optional<int> positiveWhole(const QString &text) {
 
 bool isEmptyOrNumber(const QString &text) { return text.isEmpty() || numberInAnyLocale(text); }
 
+// Why a mass or a width is refused, as the end of a sentence; empty when it
+// is empty or a measurement (kMaxMeasurement).
+QString measurementProblemInAnyLocale(const QString &text) {
+  if (text.isEmpty()) return QString();
+  return measurementProblem(normaliseDecimalSeparator(text, 0, QLocale::c()).text, QLocale::c());
+}
+
+// A text of the file as a message quotes it.
+QString shown(const QString &text) { return printableExcerpt(text); }
+
 // What makes the contents unusable, as the end of a sentence; empty when they
 // are fine. The same rules as the setup screen, so that an opened test can be
 // registered and analysed as it stands.
@@ -47,17 +57,17 @@ QString contentsProblem(const TestFile &file, const MassRows &rows) {
   const std::optional<int> n = positiveWhole(setup.collectors);
   if (!n || *n > kMaxCollectors)
     return QStringLiteral("o número de coletores \"%1\" não é um número inteiro de 1 a %2")
-        .arg(setup.collectors, formatGeneral(kMaxCollectors));
+        .arg(shown(setup.collectors), formatGeneral(kMaxCollectors));
   const std::optional<int> r = positiveWhole(setup.repetitions);
   if (!r || *r > 5)
     return QStringLiteral("o número de repetições \"%1\" não é um número inteiro de 1 a 5")
-        .arg(setup.repetitions);
+        .arg(shown(setup.repetitions));
   if (!positiveWhole(setup.passes))
     return QStringLiteral("o número de passadas \"%1\" não é um número inteiro a partir de 1")
-        .arg(setup.passes);
+        .arg(shown(setup.passes));
   if (!positiveWhole(setup.width))
     return QStringLiteral("a largura de coletor \"%1\" não é um número inteiro a partir de 1")
-        .arg(setup.width);
+        .arg(shown(setup.width));
 
   if (rows.size() != *r)
     return QStringLiteral("a grade de massas tem %1, mas o número de repetições é %2")
@@ -70,20 +80,24 @@ QString contentsProblem(const TestFile &file, const MassRows &rows) {
           .arg(formatGeneral(rep),
                counted(int(masses.size()), QStringLiteral("coletor"), QStringLiteral("coletores")),
                formatGeneral(*n));
-    for (int c = 1; c <= *n; ++c)
-      if (!isEmptyOrNumber(masses.at(c - 1)))
-        return QStringLiteral("a massa \"%1\" da repetição %2, coletor %3, não é um número")
-            .arg(masses.at(c - 1), formatGeneral(rep), formatGeneral(c));
+    for (int c = 1; c <= *n; ++c) {
+      const QString problem = measurementProblemInAnyLocale(masses.at(c - 1));
+      if (!problem.isEmpty())
+        return QStringLiteral("a massa \"%1\" da repetição %2, coletor %3, %4")
+            .arg(shown(masses.at(c - 1)), formatGeneral(rep), formatGeneral(c), problem);
+    }
   }
 
   if (!isEmptyOrNumber(file.cvLimit))
-    return QStringLiteral("o limite de CV \"%1\" não é um número").arg(file.cvLimit);
+    return QStringLiteral("o limite de CV \"%1\" não é um número").arg(shown(file.cvLimit));
   const std::pair<const QString &, const char *> widths[] = {
       {file.widthAD, "Alternado Direito"}, {file.widthAE, "Alternado Esquerdo"}, {file.widthC, "Contínuo"}};
-  for (const auto &[text, pattern] : widths)
-    if (!isEmptyOrNumber(text))
-      return QStringLiteral("a largura simulada \"%1\" do padrão %2 não é um número")
-          .arg(text, QString::fromUtf8(pattern));
+  for (const auto &[text, pattern] : widths) {
+    const QString problem = measurementProblemInAnyLocale(text);
+    if (!problem.isEmpty())
+      return QStringLiteral("a largura simulada \"%1\" do padrão %2 %3")
+          .arg(shown(text), QString::fromUtf8(pattern), problem);
+  }
   return QString();
 }
 
@@ -102,7 +116,7 @@ class Decoder {
  public:
   explicit Decoder(const QString &fileName)
       : m_subject(fileName.isEmpty() ? QStringLiteral("O arquivo")
-                                     : QStringLiteral("O arquivo \"%1\"").arg(fileName)) {}
+                                     : QStringLiteral("O arquivo \"%1\"").arg(printableExcerpt(fileName, 200))) {}
 
   [[noreturn]] void refuse(const QString &rest) const { throw FileError(m_subject + rest); }
   [[noreturn]] void notATestFile() const { refuse(QStringLiteral(" não é um ensaio do Kovantel.")); }
@@ -268,16 +282,12 @@ void writeTestFile(const QString &path, const TestFile &file) { writeFileBytes(p
 TestFile readTestFile(const QString &path) {
   const QString fileName = QFileInfo(path).fileName();
   const Decoder decoder(fileName);
-  QFile file(path);
-  const auto unreadable = [&] {
-    throw FileError(QStringLiteral("Não foi possível ler o arquivo \"%1\".\n(%2)").arg(fileName, file.errorString()));
-  };
-  if (!file.open(QIODevice::ReadOnly)) unreadable();
-  if (file.size() > kMaxTestFileBytes) decoder.tooLarge();
-  // Never more than the limit and one byte, even if the file grows meanwhile.
-  const QByteArray bytes = file.read(kMaxTestFileBytes + 1);
-  if (file.error() != QFileDevice::NoError) unreadable();
-  return decoder.decode(bytes);
+  const WholeFile file = readWholeFile(path, kMaxTestFileBytes);
+  if (file.tooLarge) decoder.tooLarge();
+  if (!file.ok())
+    throw FileError(QStringLiteral("Não foi possível ler o arquivo \"%1\".\n(%2)")
+                        .arg(printableExcerpt(fileName, 200), systemReason(file.error)));
+  return decoder.decode(file.bytes);
 }
 
 }  // namespace kov

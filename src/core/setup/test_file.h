@@ -45,14 +45,15 @@ inline bool operator!=(const TestFile &a, const TestFile &b) { return !(a == b);
 // empty `programVersion` QCoreApplication::applicationVersion(). Raises
 // UserError ("O ensaio não pode ser gravado: …") for a test that could not be
 // opened again: counts out of range, a grid that does not match N and R, a
-// mass, CV limit or width that is not a number.
+// mass, CV limit or width that is not a number, a mass or width beyond
+// kMaxMeasurement.
 QByteArray encodeTestFile(const TestFile &file);
 
 // Reads the bytes of a test file. `fileName` is the name shown in messages
 // ("O arquivo \"x.kovantel\" …"; "O arquivo …" when empty). Raises FileError
 // naming what is wrong: not a test file, incomplete or damaged, written by a
 // newer program, larger than kMaxTestFileBytes, or contents that the setup
-// screen would refuse. Masses are accepted with "," or "." as the decimal
+// screen would refuse (a mass or width beyond kMaxMeasurement among them). Masses are accepted with "," or "." as the decimal
 // mark, whatever the current locale, and are returned exactly as stored.
 TestFile decodeTestFile(const QByteArray &bytes, const QString &fileName = QString());
 
@@ -62,7 +63,8 @@ TestFile decodeTestFile(const QByteArray &bytes, const QString &fileName = QStri
 void writeTestFile(const QString &path, const TestFile &file);
 
 // Reads and decodes the file at `path`; its size is checked before it is read.
-// Raises FileError as decodeTestFile does, or when the file cannot be read.
+// Raises FileError as decodeTestFile does, or when the file cannot be read
+// (with the system's reason).
 TestFile readTestFile(const QString &path);
 
 }  // namespace kov

@@ -1,5 +1,6 @@
 #include "core/simulation/layer_file.h"
 
+#include "core/app/file_access.h"
 #include "core/app/numbers.h"
 #include "core/charts/comparison.h"
 #include "core/setup/test_file.h"
@@ -18,9 +19,9 @@ namespace kov {
 namespace {
 
 // Mean of fields 1..c (c = fields - 1, at most 5). A value is read as the
-// mass import reads it into the grid, with either decimal mark; a field that
-// holds no mass (empty, "-") adds nothing but still counts, and any other
-// text stops the import, naming its line.
+// mass import reads it into the grid, with either decimal mark and within
+// kMaxMeasurement; a field that holds no mass (empty, "-") adds nothing but
+// still counts, and any other text stops the import, naming its line.
 double rowMean(const QString &line, int lineNumber, const QLocale &locale) {
   const QStringList fields = splitMassFields(line);
   const int count = std::min<int>(int(fields.size()) - 1, 5);
@@ -30,10 +31,14 @@ double rowMean(const QString &line, int lineNumber, const QLocale &locale) {
     const QString &text = fields.at(f);
     const QString normalised = normaliseDecimalSeparator(text, 0, locale).text;
     if (!holdsMass(normalised) && canBecomeUserNumber(normalised, locale)) continue;
-    const std::optional<double> v = parseUserNumber(normalised, locale);
+    const std::optional<double> v = parseMeasurement(normalised, locale);
+    if (!v && checkMeasurement(normalised, locale) == MeasurementCheck::TooLarge)
+      throw FileError(QStringLiteral("'%1' %2 (linha %3).")
+                          .arg(printableExcerpt(text), measurementProblem(normalised, locale),
+                               formatGeneral(lineNumber, locale)));
     if (!v)
       throw FileError(QStringLiteral("'%1' não é um número válido (linha %2).")
-                          .arg(text, formatGeneral(lineNumber, locale)));
+                          .arg(printableExcerpt(text), formatGeneral(lineNumber, locale)));
     sum += *v;
   }
   return sum / count;

@@ -215,7 +215,7 @@ void TestMassFile::refusesBadLinesKeepingEarlierValues_data() {
   QTest::newRow("tray not an integer") << "h\n1;5\nx;6\n" << "'x' não é um número de recipiente válido (linha 3).";
   QTest::newRow("tray with decimals") << "h\n1;5\n2.5;6\n" << "'2.5' não é um número de recipiente válido (linha 3).";
   QTest::newRow("binary garbage")
-      << QString::fromLatin1("h\n1;5\n\x01\x02\xff\xfe;\x80\n") << QString::fromLatin1("'\x01\x02\xff\xfe'") + " não é um número de recipiente válido (linha 3).";
+      << QString::fromLatin1("h\n1;5\n\x01\x02\xff\xfe;\x80\n") << QString::fromLatin1("'??\xff\xfe'") + " não é um número de recipiente válido (linha 3).";
 }
 
 void TestMassFile::refusesBadLinesKeepingEarlierValues() {
@@ -269,7 +269,7 @@ void TestMassFile::unreadableFileIsAFileError() {
   } catch (const EncodingError &) {
     QFAIL("not an encoding error");
   } catch (const FileError &e) {
-    QCOMPARE(e.message(), QString("não foi possível abrir o arquivo '%1'.").arg(missing));
+    QCOMPARE(e.message(), QString("não foi possível abrir o arquivo '%1': o arquivo ou a pasta não existe.").arg(missing));
   }
 }
 

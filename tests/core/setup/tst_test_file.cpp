@@ -393,7 +393,7 @@ void TestTestFile::namesAFileThatCannotBeRead() {
     QFAIL("no error raised");
   } catch (const FileError &e) {
     QCOMPARE(e.message(), QStringLiteral("Não foi possível ler o arquivo \"nenhum.kovantel\".\n"
-                                         "(No such file or directory)"));
+                                         "(o arquivo ou a pasta não existe)"));
   }
 }
 

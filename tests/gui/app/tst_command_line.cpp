@@ -31,7 +31,7 @@ void TestCommandLine::helpListsEveryOption() {
   QCOMPARE(line.text,
            QStringLiteral(
                "Uso: kovantel4-desktop [opções] [ENSAIO]\n"
-               "     kovantel4-desktop --analyse [opções] ARQUIVO...\n"
+               "     kovantel4-desktop --analyse [opções] [--] ARQUIVO...\n"
                "     kovantel4-desktop --report ENSAIO --output PDF\n\n"
                "Kovantel 4.0: testes de distribuição transversal de distribuidores de fertilizantes. Dado um ENSAIO (.kovantel), o "
                "programa abre com ele.\n\n"
@@ -39,17 +39,26 @@ void TestCommandLine::helpListsEveryOption() {
                "  -h, --help            Mostra esta ajuda e termina.\n"
                "  -v, --version         Mostra a versão do programa e termina.\n"
                "  --analyse             Analisa os ARQUIVOS dados (ensaios .kovantel ou arquivos de massas como os "
-               "da importação) sem abrir a janela: grava <nome>-Resultados.csv de cada um e mostra uma tabela resumo.\n"
+               "da importação) sem abrir a janela: grava <nome>-Resultados.csv de cada um assim que ele é analisado e "
+               "mostra uma tabela resumo.\n"
                "  --trays <N>           Número de coletores dos arquivos de massas.\n"
                "  --repetitions <R>     Número de repetições dos arquivos de massas.\n"
                "  --passes <P>          Número de passadas dos arquivos de massas.\n"
                "  --tray-width <cm>     Largura do coletor dos arquivos de massas, em cm.\n"
-               "  --cv-limit <%>        Limite de CV para as melhores larguras (sem esta opção: sem limite).\n"
-               "  --output <pasta>      Pasta dos arquivos de resultados (sem esta opção: a pasta atual).\n"
+               "  --cv-limit <%>        Limite de CV para as melhores larguras de todos os arquivos (sem esta opção: o "
+               "limite salvo em cada ensaio; nenhum para os arquivos de massas).\n"
+               "  --interpolate         Preenche os coletores vazios como \"Interpolar\" na janela antes de analisar.\n"
+               "  --output <pasta>      Pasta dos arquivos de resultados (sem esta opção: a pasta atual). Arquivos de "
+               "pastas diferentes têm os resultados em subpastas com os nomes das suas pastas.\n"
                "  --report <ensaio>     Grava o relatório de um ensaio salvo (.kovantel) no PDF dado por --output, "
                "sem abrir a janela.\n"
                "  --data-dir <pasta>    Usa <pasta> como pasta de dados (banco de dados, modelo do relatório, "
                "gráficos e guias). Sem esta opção: ~/.local/share/Kovantel/Kovantel4_Desktop\n"
+               "  --                    Termina as opções: o que vem depois são nomes de arquivos, mesmo que comecem "
+               "com \"-\".\n"
+               "\nSaída de --analyse: 0 quando todos os arquivos foram analisados e gravados; 1 quando algum falhou; 2 "
+               "quando nada foi analisado, por um erro nas opções ou porque dois arquivos teriam o mesmo arquivo de "
+               "resultados.\n"
                "\nExemplos:\n"
                "  kovantel4-desktop --report ensaio.kovantel --output relatorio.pdf\n"
                "  kovantel4-desktop --analyse --trays 30 --repetitions 3 --passes 1 --tray-width 50 --cv-limit 15 "
@@ -80,7 +89,9 @@ void TestCommandLine::arguments_data() {
   QTest::newRow("unknown long option") << QStringList{"--bogus"} << Action::Fail
                                        << mistake("opção desconhecida \"--bogus\"") << "";
   QTest::newRow("unknown short option") << QStringList{"-x"} << Action::Fail
-                                        << mistake("opção desconhecida \"-x\"") << "";
+                                        << mistake("opção desconhecida \"-x\" (para dar um arquivo cujo nome começa com \"-\", ponha -- "
+                                                   "antes dos nomes dos arquivos)")
+                                        << "";
   QTest::newRow("folder missing") << QStringList{"--data-dir"} << Action::Fail
                                   << mistake("falta o nome da pasta depois de --data-dir") << "";
   QTest::newRow("folder empty") << QStringList{"--data-dir="} << Action::Fail

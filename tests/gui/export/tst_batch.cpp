@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
@@ -63,6 +64,7 @@ class TstBatch : public QObject {
   void init();
   void cleanup();
   void analysesManyFilesLikeTheWindow();
+  void interpolatesAsTheWindow();
   void testFilesCarryTheirSetup();
   void reportOfASavedTest();
   void reportBesideAWindow();
@@ -70,30 +72,53 @@ class TstBatch : public QObject {
   void commandLineMistakes();
 
  private:
+  // The window's results export of the mass file, imported with this setup,
+  // after "Interpolar" when asked.
+  QByteArray windowResults(const QString &massFile, const SetupTexts &setup, bool interpolate);
+
   std::unique_ptr<test::AppFixture> m_app;
   std::unique_ptr<test::LocaleGuard> m_locale;
+  QTemporaryDir m_dir;
+  QString m_previousFolder;
 };
 
 void TstBatch::init() {
   m_locale = std::make_unique<test::LocaleGuard>("pt_BR");
   m_app = std::make_unique<test::AppFixture>(false);
+  // The inputs are given as a user gives them, relative to the current folder.
+  m_previousFolder = QDir::currentPath();
+  QDir::setCurrent(m_dir.path());
 }
 
 void TstBatch::cleanup() {
+  QDir::setCurrent(m_previousFolder);
   m_app.reset();
   m_locale.reset();
 }
 
+QByteArray TstBatch::windowResults(const QString &massFile, const SetupTexts &setup, bool interpolate) {
+  showScreen(test::form1());
+  test::typeSetup(setup.collectors, setup.repetitions, setup.passes, setup.width);
+  m_app->dialogs.openAnswers.enqueue(QFileInfo(massFile).absoluteFilePath());
+  QTest::mouseClick(test::form1()->Rectangle5, Qt::LeftButton);
+  if (interpolate) test::form2()->Rec_InterpolaClick();
+  test::form2()->Rec_ResultadosClick();
+  if (currentScreen() != screens().Form5) return "<no results: " + m_app->dialogs.messages.join(' ').toUtf8() + ">";
+  const QString exported = m_dir.filePath("janela-Resultados.csv");
+  m_app->dialogs.saveAnswers.enqueue(exported);
+  screens().Form9->Image4Click();
+  return readAll(exported);
+}
+
 void TstBatch::analysesManyFilesLikeTheWindow() {
-  QTemporaryDir dir;
-  const QStringList inputs = {test::writeFile(dir, "ensaio1.csv", massFile(0)),
-                              test::writeFile(dir, "ensaio2.csv", massFile(3)),
-                              test::writeFile(dir, "quebrado.csv", "h\n1;5\nx;6\n"),
-                              test::writeFile(dir, "ensaio3.txt", massFile(5))};
+  test::writeFile(m_dir, "ensaio1.csv", massFile(0));
+  test::writeFile(m_dir, "ensaio2.csv", massFile(3));
+  test::writeFile(m_dir, "quebrado.csv", "h\n1;5\nx;6\n");
+  test::writeFile(m_dir, "ensaio3.txt", massFile(5));
   BatchRequest request;
-  request.files = inputs;
+  request.files = {"ensaio1.csv", "ensaio2.csv", "quebrado.csv", "ensaio3.txt"};
   request.setup = SetupTexts{"12", "2", "1", "50"};
-  request.outputDir = dir.filePath("saida");
+  request.outputDir = "saida";
   FILE *out = std::tmpfile();
   FILE *err = std::tmpfile();
   QCOMPARE(runBatch(request, out, err), 1);
@@ -103,44 +128,70 @@ void TstBatch::analysesManyFilesLikeTheWindow() {
   QCOMPARE(summary[0], batchSummaryHeader());
   QVERIFY2(summary[1].startsWith("ensaio1.csv;12;2;1;50;;"), qPrintable(summary[1]));
   QVERIFY(summary[3].startsWith("ensaio3.txt;12;2;1;50;;"));
-  QCOMPARE(readStream(err), inputs[2] + ": Erro ao importar arquivo: 'x' não é um número de recipiente válido "
-                                       "(linha 3).\n");
+  QCOMPARE(readStream(err), "quebrado.csv: Erro ao importar arquivo: 'x' não é um número de recipiente válido "
+                            "(linha 3).\n");
 
-  // The window, given the same test, exports the same bytes.
-  for (const QString &name : {QStringLiteral("ensaio1"), QStringLiteral("ensaio3")}) {
-    const QString input = dir.filePath(name + (name == "ensaio3" ? ".txt" : ".csv"));
-    const FieldTest test = loadBatchTest(input, request.setup);
-    test::enterFieldTest(test);
-    showScreen(screens().Form_Inc);
-    showScreen(screens().Form5);
-    const QString exported = dir.filePath(name + "-janela.csv");
-    m_app->dialogs.saveAnswers.enqueue(exported);
-    screens().Form9->Image4Click();
-    QCOMPARE(readAll(dir.filePath("saida/" + name + "-Resultados.csv")), readAll(exported));
-  }
+  // The window, importing the same files, exports the same bytes.
+  for (const QString &input : {QStringLiteral("ensaio1.csv"), QStringLiteral("ensaio3.txt")})
+    QCOMPARE(readAll("saida/" + QFileInfo(input).completeBaseName() + "-Resultados.csv"),
+             windowResults(input, *request.setup, false));
   const QStringList fields = summary[1].split(';');
   QCOMPARE(fields.size(), 10);
-  const Analysis first = analyse(loadBatchTest(inputs[0], request.setup), CvLimitSetting());
-  QCOMPARE(fields[9], formatGeneral(*first.largestCv));
+  QCOMPARE(fields[9], formatGeneral(*analyseBatchInput("ensaio1.csv", request).analysis.largestCv));
+}
+
+// --interpolate fills the empty trays as "Interpolar" does: the results are
+// the window's, digit for digit, for a test with gaps in both repetitions
+// (the first tray among them). A tray one "Interpolar" leaves empty (its
+// anchor rule leaves tray 5 of –, 2, 3, 4, –, 6, …) is named as the
+// window names it.
+void TstBatch::interpolatesAsTheWindow() {
+  const auto gaps = [](bool secondGap) {
+    QByteArray bytes = "Coletor;Rep1;Rep2\r\n";
+    for (int c = 1; c <= 12; ++c) {
+      const bool emptyFirst = c == 1 || c == (secondGap ? 5 : 11);
+      const bool emptySecond = c == 3 || c == 9;
+      bytes += QByteArray::number(c) + ';' + (emptyFirst ? QByteArray() : QByteArray::number(10 + c % 4) + ",5") +
+               ';' + (emptySecond ? QByteArray("-") : QByteArray::number(14 - c % 3) + ",25") + "\r\n";
+    }
+    return bytes;
+  };
+  test::writeFile(m_dir, "lacunas.csv", gaps(false));
+  test::writeFile(m_dir, "segunda.csv", gaps(true));
+  BatchRequest request;
+  request.files = {"lacunas.csv", "segunda.csv"};
+  request.setup = SetupTexts{"12", "2", "1", "25"};
+  request.interpolate = true;
+  FILE *out = std::tmpfile();
+  FILE *err = std::tmpfile();
+  QCOMPARE(runBatch(request, out, err), 1);
+  QCOMPARE(readStream(err), "segunda.csv: O campo da repetição 1 no recipiente 5 não está preenchido.\n");
+  QCOMPARE(readAll("lacunas-Resultados.csv"), windowResults("lacunas.csv", *request.setup, true));
+
+  // Without it the first gap is named.
+  request.interpolate = false;
+  request.files = {"lacunas.csv"};
+  out = std::tmpfile();
+  err = std::tmpfile();
+  QCOMPARE(runBatch(request, out, err), 1);
+  QCOMPARE(readStream(err), "lacunas.csv: O campo da repetição 1 no recipiente 1 não está preenchido.\n");
 }
 
 void TstBatch::testFilesCarryTheirSetup() {
-  QTemporaryDir dir;
   TestFile file;
   file.test = test::fieldTest("50", "1", {{"2", "4", "6", "5", "3"}});
-  writeTestFile(dir.filePath("cinco.kovantel"), file);
-  const QString masses = test::writeFile(dir, "massas.csv", massFile(1));
+  writeTestFile(m_dir.filePath("cinco.kovantel"), file);
+  test::writeFile(m_dir, "massas.csv", massFile(1));
   BatchRequest request;
-  request.files = {dir.filePath("cinco.kovantel"), masses};
-  request.cvLimit = "10";
-  request.outputDir = dir.path();
+  request.files = {"cinco.kovantel", "massas.csv"};
+  request.cvLimit = QStringLiteral("10");
   FILE *out = std::tmpfile();
   FILE *err = std::tmpfile();
   QCOMPARE(runBatch(request, out, err), 1);
   // Widths as found, widest first; at 10 % "Alternado Direito" finds none.
   QCOMPARE(readStream(out).split('\n', Qt::SkipEmptyParts).value(1), QStringLiteral("cinco.kovantel;5;1;1;50;10;;1,5;1,5;46,48"));
-  QCOMPARE(readStream(err), masses + ": um arquivo de massas precisa de --trays, --repetitions, --passes e "
-                                     "--tray-width.\n");
+  QCOMPARE(readStream(err), "massas.csv: um arquivo de massas precisa de --trays, --repetitions, --passes e "
+                            "--tray-width.\n");
 }
 
 // The report of a saved test, made without the window, says what the
@@ -213,17 +264,42 @@ void TstBatch::reportBesideAWindow() {
   QVERIFY(QDir(empty.path()).isEmpty());
 }
 
+// Every mistake in the options is told once, before any input is read, and
+// ends the program with exit code 2; the program run as a user runs it.
 void TstBatch::commandLineMistakes_data() {
   QTest::addColumn<QStringList>("arguments");
   QTest::addColumn<QString>("message");
+  const QStringList setup = {"--trays", "3", "--repetitions", "1", "--passes", "1", "--tray-width", "25"};
+  const QString fileHint = " (para dar um arquivo cujo nome começa com \"-\", ponha -- antes dos nomes dos arquivos)";
   QTest::newRow("no file") << QStringList{"--analyse"} << "--analyse precisa de ao menos um arquivo";
   QTest::newRow("part of the setup") << QStringList{"--analyse", "--trays", "30", "a.csv"}
                                      << "dê as quatro opções --trays, --repetitions, --passes e --tray-width, ou nenhuma";
   QTest::newRow("limit not a number") << QStringList{"--analyse", "--cv-limit", "dez", "a.kovantel"}
                                       << "o limite de CV \"dez\" não é um número";
   QTest::newRow("setup without --analyse") << QStringList{"--trays", "30"} << "a opção --trays só vale com --analyse";
+  QTest::newRow("interpolate without --analyse") << QStringList{"--interpolate", "a.kovantel"}
+                                                 << "a opção --interpolate só vale com --analyse";
   QTest::newRow("output without its folder") << QStringList{"--analyse", "a.csv", "--output"}
                                              << "falta o nome da pasta depois de --output";
+  QTest::newRow("limit without its value") << QStringList{"--analyse", "a.csv", "--cv-limit"}
+                                           << "falta o valor depois de --cv-limit";
+  QTest::newRow("a file named as an option") << QStringList{"--analyse"} + setup + QStringList{"a.csv", "-x.csv"}
+                                             << "opção desconhecida \"-x.csv\"" + fileHint;
+  QTest::newRow("short options bundled") << QStringList{"--analyse", "-hv", "a.csv"}
+                                         << "opção desconhecida \"-hv\"" + fileHint;
+  QTest::newRow("a value to a switch") << QStringList{"--analyse=sim", "a.csv"} << "a opção --analyse não leva valor";
+  QTest::newRow("trays not a number")
+      << QStringList{"--analyse", "--trays", "abc", "--repetitions", "1", "--passes", "1", "--tray-width", "25",
+                     "a.csv", "b.csv", "c.csv"}
+      << "--trays \"abc\": O texto 'abc' do campo \"Número de Coletores\" não é um número válido.";
+  QTest::newRow("no repetitions")
+      << QStringList{"--analyse", "--trays", "3", "--repetitions", "0", "--passes", "1", "--tray-width", "25", "a.csv"}
+      << "--repetitions \"0\": Por favor, coloque um número de repetições entre 1 e 5";
+  QTest::newRow("width not whole")
+      << QStringList{"--analyse", "--trays", "3", "--repetitions", "1", "--passes", "1", "--tray-width", "2,5", "a.csv"}
+      << "--tray-width \"2,5\": Por favor, coloque um número inteiro de largura";
+  QTest::newRow("control bytes are not echoed") << QStringList{"--analyse", "--cv-limit", "\x1b[2J", "a.csv"}
+                                                << "o limite de CV \"?[2J\" não é um número";
 }
 
 void TstBatch::commandLineMistakes() {
@@ -232,6 +308,23 @@ void TstBatch::commandLineMistakes() {
   const CommandLine line = readCommandLine(QStringList{"kovantel4-desktop"} + arguments);
   QCOMPARE(line.action, CommandLine::Action::Fail);
   QCOMPARE(line.text, "kovantel4-desktop: " + message + "\nUse \"kovantel4-desktop --help\" para ver as opções.\n");
+
+  // Without a window: the mistakes of the other rows are told by the window's
+  // start, after Qt's own options are taken.
+  if (!asksForAnalysis(QStringList{"kovantel4-desktop"} + arguments)) return;
+  const QString program = QStringLiteral(QT_TESTCASE_BUILDDIR "/../Kovantel4_Desktop");
+  if (!QFileInfo::exists(program)) QSKIP("the program is not built");
+  QProcess run;
+  run.setWorkingDirectory(m_dir.path());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LC_ALL", "pt_BR.UTF-8");
+  run.setProcessEnvironment(environment);
+  run.start(program, arguments);
+  QVERIFY(run.waitForFinished(60000));
+  QCOMPARE(run.exitCode(), 2);
+  QCOMPARE(QString::fromUtf8(run.readAllStandardError()),
+           "Kovantel4_Desktop: " + message + "\nUse \"Kovantel4_Desktop --help\" para ver as opções.\n");
+  QCOMPARE(run.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_MAIN(TstBatch)

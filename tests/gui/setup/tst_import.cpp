@@ -275,7 +275,9 @@ void TestImport::badFilesKeepWhatWasWritten_data() {
       << QByteArray("h\n1;5\nx;6\n") << "Erro ao importar arquivo: 'x' não é um número de recipiente válido (linha 3).";
   QTest::newRow("binary garbage")
       << QByteArray("h\n1;5\n\x01\xFF\x80;\x81", 12)
-      << QString::fromUtf8("Erro ao importar arquivo: '\x01ÿ€' não é um número de recipiente válido (linha 3).");
+      << QString::fromUtf8("Erro de codificação de caracteres: a linha 3 do arquivo contém bytes nulos, que não ocorrem "
+                           "em texto windows-1252; se o arquivo está em UTF-16, grave-o com a marca de ordem de bytes "
+                           "(BOM) ou em UTF-8.");
   QTest::newRow("bad UTF-8")
       << QByteArray("\xEF\xBB\xBFh\n1;5\n2;\xC3\x28\n")
       << "Erro de codificação de caracteres: a linha 3 do arquivo contém bytes que não formam texto UTF-8 válido.";
