@@ -1,0 +1,108 @@
+// The screens in the smallest window (900 x 560) and in the one they were
+// drawn for (1000 x 600), with the side menu open and collapsed: what a screen
+// shows stays inside the window, whole, and clear of its neighbours.
+
+#include "app/screen.h"
+#include "app/screens.h"
+#include "app_fixture.h"
+#include "user_actions.h"
+
+#include <QLabel>
+#include <QtTest>
+
+using namespace kov;
+using kov::test::AppFixture;
+using kov::test::inWindow;
+
+namespace {
+
+const QList<QSize> kSizes = {QSize(900, 560), QSize(1000, 600)};
+
+QString sizeName(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
+
+// The screen shown in a window of `size`, its menu opened or collapsed with
+// its icon, as the user does.
+void showAt(Screen *screen, QSize size, bool menuOpen) {
+  showScreen(screen);
+  screens().window->resize(size);
+  SideMenu *menu = screen->menu();
+  SvgImage *icon = menuOpen ? menu->Img_Abrir : menu->Img_Fechar;
+  if (icon->isVisible()) kov::test::click(icon);
+  QCoreApplication::processEvents();
+  QCOMPARE(menu->width(), menuOpen ? SideMenu::OpenWidth : SideMenu::CollapsedWidth);
+}
+
+QString where(const QWidget *w) {
+  const QRect r = inWindow(w);
+  return QStringLiteral("%1 at %2,%3 %4x%5").arg(w->objectName()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Wholly inside the window and the one the pointer finds at its centre.
+void verifyReachable(const QWidget *w) {
+  const QRect r = inWindow(w);
+  QVERIFY2(screens().window->rect().contains(r), qPrintable(where(w)));
+  const QWidget *hit = screens().window->childAt(r.center());
+  QVERIFY2(hit && (hit == w || w->isAncestorOf(hit)), qPrintable(where(w)));
+}
+
+void verifyInside(const QWidget *w, const QWidget *box) {
+  QVERIFY2(inWindow(box).contains(inWindow(w)), qPrintable(where(w) + QStringLiteral(" outside ") + where(box)));
+}
+
+void verifyApart(const QWidget *a, const QWidget *b) {
+  QVERIFY2(!inWindow(a).intersects(inWindow(b)), qPrintable(where(a) + QStringLiteral(" over ") + where(b)));
+}
+
+
+
+}  // namespace
+
+class TestWindowSizes : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void init() { m_app = std::make_unique<AppFixture>(); }
+  void cleanup() { m_app.reset(); }
+
+  void everyMenuEntryCanBeReached_data();
+  void everyMenuEntryCanBeReached();
+
+ private:
+  std::unique_ptr<AppFixture> m_app;
+};
+
+void TestWindowSizes::everyMenuEntryCanBeReached_data() {
+  QTest::addColumn<QString>("screen");
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<bool>("menuOpen");
+  for (const char *screen : {"Form_Inc", "Form1", "Form2", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10"})
+    for (const QSize &size : kSizes)
+      for (const bool open : {false, true})
+        QTest::addRow("%s, %s, menu %s", screen, qPrintable(sizeName(size)), open ? "open" : "collapsed")
+            << QString::fromLatin1(screen) << size << open;
+}
+
+// "Ajuda" last, under "Interpolar" or "Simular" where the screen has one.
+void TestWindowSizes::everyMenuEntryCanBeReached() {
+  QFETCH(QString, screen);
+  QFETCH(QSize, size);
+  QFETCH(bool, menuOpen);
+  Screen *s = screenNamed(screen);
+  showAt(s, size, menuOpen);
+  const SideMenu *menu = s->menu();
+  int entries = 0;
+  for (int e = int(MenuEntry::Home); e <= int(MenuEntry::Ajuda); ++e) {
+    const RoundedRect *entry = menu->entry(MenuEntry(e));
+    if (!entry || !entry->isVisible()) continue;
+    verifyReachable(entry);
+    verifyApart(entry, menu->Img_Kov);
+    for (const QLabel *label : entry->findChildren<QLabel *>())
+      if (menuOpen) verifyInside(label, screens().window);
+    ++entries;
+  }
+  QVERIFY(entries >= 8);
+}
+
+
+
+QTEST_MAIN(TestWindowSizes)
+#include "tst_window_sizes.moc"
