@@ -5,6 +5,7 @@
 #include "app/screen.h"
 #include "app/screens.h"
 #include "app_fixture.h"
+#include "setup/form1.h"
 #include "user_actions.h"
 
 #include <QLabel>
@@ -54,6 +55,13 @@ void verifyApart(const QWidget *a, const QWidget *b) {
 }
 
 
+void addSizeRows() {
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<bool>("menuOpen");
+  for (const QSize &size : kSizes)
+    for (const bool open : {false, true})
+      QTest::addRow("%s, menu %s", qPrintable(sizeName(size)), open ? "open" : "collapsed") << size << open;
+}
 
 }  // namespace
 
@@ -65,6 +73,8 @@ class TestWindowSizes : public QObject {
 
   void everyMenuEntryCanBeReached_data();
   void everyMenuEntryCanBeReached();
+  void setupBoxesStayApartAndInside_data() { addSizeRows(); }
+  void setupBoxesStayApartAndInside();
 
  private:
   std::unique_ptr<AppFixture> m_app;
@@ -102,6 +112,36 @@ void TestWindowSizes::everyMenuEntryCanBeReached() {
   QVERIFY(entries >= 8);
 }
 
+void TestWindowSizes::setupBoxesStayApartAndInside() {
+  QFETCH(QSize, size);
+  QFETCH(bool, menuOpen);
+  TForm1 *f = screens().Form1;
+  showAt(f, size, menuOpen);
+  const QWidget *fields = f->Rectangle_Campos;
+  const QWidget *guidance = f->Rectangle_Orientacoes;
+  verifyInside(guidance, f->content());
+  verifyApart(guidance, fields);
+  verifyApart(guidance, f->Rectangle_Titulo);
+  for (const QWidget *w : std::initializer_list<const QWidget *>{f->Edit_NColetor, f->Edit_NRepeti, f->Edit_NPassadas,
+                                                                  f->Edit_LarguraCol, f->Rectangle6, f->Rectangle4,
+                                                                  f->Rectangle5}) {
+    verifyInside(w, fields);
+    verifyReachable(w);
+  }
+  verifyInside(f->Rectangle7, guidance);
+  verifyReachable(f->Rectangle7);
+  // The title beside the tab, and each line of the guidance on one line, whole.
+  const QLabel *title = guidance->findChild<QLabel *>(QStringLiteral("Label_Orientacoes"));
+  QVERIFY(title);
+  QVERIFY2(inWindow(title).left() + title->fontMetrics().horizontalAdvance(title->text()) < inWindow(f->Rectangle7).left(),
+           qPrintable(where(title)));
+  for (const QLabel *line : {f->Label_Impar1, f->Label_Impar2, f->Label_Par1, f->Label_Par2}) {
+    verifyInside(line, guidance);
+    QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->width(), qPrintable(where(line)));
+  }
+  for (const QWidget *picture : {static_cast<QWidget *>(f->Image_Impar), static_cast<QWidget *>(f->Image_Par)})
+    verifyInside(picture, guidance);
+}
 
 
 QTEST_MAIN(TestWindowSizes)
