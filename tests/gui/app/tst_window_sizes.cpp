@@ -2,6 +2,7 @@
 // drawn for (1000 x 600), with the side menu open and collapsed: what a screen
 // shows stays inside the window, whole, and clear of its neighbours.
 
+#include "app/form_inc.h"
 #include "app/screen.h"
 #include "app/screens.h"
 #include "app_fixture.h"
@@ -54,6 +55,12 @@ void verifyApart(const QWidget *a, const QWidget *b) {
   QVERIFY2(!inWindow(a).intersects(inWindow(b)), qPrintable(where(a) + QStringLiteral(" over ") + where(b)));
 }
 
+// The label shows its whole text: its lines fit its height.
+void verifyWhole(const QLabel *label) {
+  QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+           qPrintable(where(label) + QStringLiteral(" needs ") +
+                      QString::number(label->heightForWidth(label->width()))));
+}
 
 void addSizeRows() {
   QTest::addColumn<QSize>("size");
@@ -75,6 +82,8 @@ class TestWindowSizes : public QObject {
   void everyMenuEntryCanBeReached();
   void setupBoxesStayApartAndInside_data() { addSizeRows(); }
   void setupBoxesStayApartAndInside();
+  void homeCreditsShowWhole_data() { addSizeRows(); }
+  void homeCreditsShowWhole();
 
  private:
   std::unique_ptr<AppFixture> m_app;
@@ -143,6 +152,23 @@ void TestWindowSizes::setupBoxesStayApartAndInside() {
     verifyInside(picture, guidance);
 }
 
+void TestWindowSizes::homeCreditsShowWhole() {
+  QFETCH(QSize, size);
+  QFETCH(bool, menuOpen);
+  TForm_Inc *home = screens().Form_Inc;
+  showAt(home, size, menuOpen);
+  for (const QWidget *card : {home->Rectangle3, home->Rectangle1}) verifyInside(card, home->content());
+  for (const QWidget *logo : {home->Image3, home->Image4, home->Image7, home->Image6}) verifyInside(logo, home->Rectangle2);
+  const QList<QLabel *> credits = {home->Label5, home->Label3, home->Label10,
+                                   home->Label11, home->Label4, home->Label8};
+  for (int i = 0; i < credits.size(); ++i) {
+    verifyWhole(credits[i]);
+    verifyInside(credits[i], home->Rectangle4);
+    verifyApart(credits[i], home->Image1);
+    verifyApart(credits[i], home->Rectangle5);
+    if (i > 0) verifyApart(credits[i], credits[i - 1]);
+  }
+}
 
 QTEST_MAIN(TestWindowSizes)
 #include "tst_window_sizes.moc"
