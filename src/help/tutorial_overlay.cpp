@@ -85,6 +85,9 @@ StepButton::StepButton(QWidget *parent, const QString &name, const QString &labe
   setFill(colors::SmallButton);
   setRadius(15);
   setClickable(true);
+  // Reached by Tab, never taken by a click: a click leaves the keys going to
+  // the field the user is typing in.
+  setFocusPolicy(Qt::TabFocus);
   m_label = makeLabel(this, labelName, text, fonts::ui(fontPx), Qt::white, Qt::AlignCenter);
   m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
   if (arrow != Arrow::None) {
