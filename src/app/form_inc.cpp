@@ -6,6 +6,7 @@
 #include "app/widgets.h"
 #include "help/tutorial_home.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -110,11 +111,14 @@ TForm_Inc::TForm_Inc(QWidget *parent)
 
   tutorial = new HomeTutorial(this);
   Layout_Tutoria = tutorial->Layout_Tutoria;
+  area->installEventFilter(this);
 }
 
-void TForm_Inc::resizeEvent(QResizeEvent *e) {
-  Screen::resizeEvent(e);
-  layoutCards();
+bool TForm_Inc::eventFilter(QObject *watched, QEvent *e) {
+  // The content area narrows and widens with the side menu as well as with
+  // the window.
+  if (watched == content() && e->type() == QEvent::Resize) layoutCards();
+  return Screen::eventFilter(watched, e);
 }
 
 void TForm_Inc::layoutCards() {
@@ -135,7 +139,34 @@ void TForm_Inc::layoutCards() {
   const int emblemH = qMin(332, qMax(0, ph - 70));
   const int emblemW = emblemH * 215 / 332;
   Image1->setGeometry((pw - emblemW) / 2 - pw / 6, 35, emblemW, emblemH);
-  Layout1->setGeometry(35, ph - 15 - 198, qMax(0, pw - 70), 198);
+  layoutCredits();
+}
+
+void TForm_Inc::layoutCredits() {
+  // The credits stand in the right half, 350 in from the block's left edge,
+  // in a block 198 high at the bottom of the card. A narrower card (the open
+  // menu) wraps their lines into more than that holds: the text then begins
+  // right of the emblem instead, and the block grows upwards as far as the
+  // text needs, below "Iniciar Tutorial".
+  const int pw = Rectangle4->width();
+  const int ph = Rectangle4->height();
+  const int blockWidth = qMax(0, pw - 70);
+  auto *credits = Layout1->layout();
+  const auto neededHeight = [&](int indent) {
+    credits->setContentsMargins(indent, 0, 0, 0);
+    const int column = qMax(1, blockWidth - indent);
+    // At least its design height; a label reports no less than its minimum.
+    Label8->setMinimumHeight(0);
+    Label8->setFixedHeight(qMax(60, Label8->heightForWidth(column)));
+    return credits->heightForWidth(blockWidth);
+  };
+  int height = 198;
+  if (neededHeight(350) > height) {
+    const int besideEmblem = qBound(0, Image1->geometry().right() + 1 + 20 - 35, 350);
+    const int top = Rectangle5->geometry().bottom() + 1 + 10;
+    height = qBound(198, neededHeight(besideEmblem), qMax(198, ph - 15 - top));
+  }
+  Layout1->setGeometry(35, ph - 15 - height, blockWidth, height);
 }
 
 void TForm_Inc::Rectangle5MouseEnter() { Rectangle5->setFill(colors::Black); }

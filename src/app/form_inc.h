@@ -36,10 +36,11 @@ class TForm_Inc : public Screen {
   QWidget *Layout_Tutoria = nullptr;  // its overlay: shown while the tutorial runs
 
  protected:
-  void resizeEvent(QResizeEvent *e) override;
+  bool eventFilter(QObject *watched, QEvent *e) override;
 
  private:
   void layoutCards();
+  void layoutCredits();
 };
 
 }  // namespace kov

@@ -199,8 +199,15 @@ void SideMenu::relayout() {
   Img_Fechar->setGeometry(w - 10 - 30, 25, 30, 32 - 10);
   Img_Abrir->setGeometry(15, 25, 30, 32 - 10);
   Rec_Geral->setGeometry(0, 56, w, height() - 56);
-  Img_Kov->setGeometry(10, 0, qMax(0, w - 20), 89);
-  int y = 89;
+  // The entries keep their size; when the body is too short for them under
+  // the full logo (a low window with an extra button shown), the logo gives
+  // up the height they lack.
+  int entriesHeight = 0;
+  for (MenuEntry e : qAsConst(m_order))
+    entriesHeight += 5 + (m_entries.value(int(e)) == ExtraButtonRect ? qRound(m_extraHeight) : 45);
+  const int logoHeight = qBound(0, Rec_Geral->height() - entriesHeight, 89);
+  Img_Kov->setGeometry(10, 0, qMax(0, w - 20), logoHeight);
+  int y = logoHeight;
   for (MenuEntry e : qAsConst(m_order)) {
     RoundedRect *r = m_entries.value(int(e));
     y += 5;

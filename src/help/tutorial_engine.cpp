@@ -10,6 +10,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
@@ -18,6 +19,15 @@ namespace kov {
 
 namespace {
 constexpr int kTickMs = 20;
+
+// A field the user types in and sees: not hidden under the tutorial's overlay.
+bool fieldInView(const QWidget *w, const QWidget *overlay) {
+  if (!qobject_cast<const QLineEdit *>(w) || !w->isVisible() || !w->isEnabled()) return false;
+  if (!overlay || !overlay->isVisible() || overlay->isAncestorOf(w)) return true;
+  const QRect field(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+  const QRect over(overlay->mapTo(overlay->window(), QPoint(0, 0)), overlay->size());
+  return !field.intersects(over);
+}
 }  // namespace
 
 // --- TutorialStep -------------------------------------------------------------
@@ -161,9 +171,13 @@ void TutorialEngine::go(int index, bool flash, bool forward) {
   show(index, false);
   QWidget *focusBefore = m_card.next->window()->focusWidget();
   if (row(index).enter) row(index).enter(arrival);
-  // A control the entry action focused (a field the step asks for) keeps it.
+  // A control the entry action focused (a field the step asks for) keeps it,
+  // and so does the field the user is typing in: the next key goes there.
   QWidget *focus = m_card.next->window()->focusWidget();
-  if (!focus || focus == focusBefore || focus == m_card.next || focus == m_card.back) focusCard();
+  const QWidget *overlay = m_card.flashing ? m_card.flashing->parentWidget() : nullptr;
+  const bool kept = focus && focus != m_card.next && focus != m_card.back &&
+                    (focus != focusBefore || fieldInView(focus, overlay));
+  if (!kept) focusCard();
   Q_EMIT entered(index);
   if (arrival.flash && m_card.flashing) m_card.flashing->flash()->Start();
 }

@@ -160,8 +160,10 @@ void ExportTutorial::build() {
     (*b.image)->hide();
   }
   Image5->setHitTestEnabled(false);
-  Image6->setClickable(true);
-  Image7->setClickable(true);
+  for (SvgImage *banner : {Image6, Image7}) {
+    banner->setClickable(true);
+    banner->setFocusPolicy(Qt::TabFocus);  // as the card's buttons
+  }
   connect(Image6, &SvgImage::clicked, banners[1].original, &SvgImage::click);
   connect(Image7, &SvgImage::clicked, banners[2].original, &SvgImage::click);
   // Every step: the closing message in a smaller size, the banner of its export.

@@ -8,12 +8,15 @@
 #include "app/test_files.h"
 #include "help/tutorial_home.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
+
+#include <algorithm>
 
 namespace kov {
 
@@ -82,6 +85,9 @@ StepButton::StepButton(QWidget *parent, const QString &name, const QString &labe
   setFill(colors::SmallButton);
   setRadius(15);
   setClickable(true);
+  // Reached by Tab, never taken by a click: a click leaves the keys going to
+  // the field the user is typing in.
+  setFocusPolicy(Qt::TabFocus);
   m_label = makeLabel(this, labelName, text, fonts::ui(fontPx), Qt::white, Qt::AlignCenter);
   m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
   if (arrow != Arrow::None) {
@@ -536,8 +542,11 @@ void TutorialOverlay::followContent() {
   const QRect area = m_screen->content()->geometry();
   setGeometry(area.x(), area.y(), area.width(), isVisible() ? height() : area.height());
   if (isVisible() && !Anima_Tuto->Running()) resize(area.width(), area.height());
-  if (Rec_Voltar_Tuto) Rec_Voltar_Tuto->move(Anima_Rec_Vai_Volta_Voltar->Running() ? Rec_Voltar_Tuto->x() : returnButtonX(),
-                                             m_screen->height() - 44);
+  if (Rec_Voltar_Tuto) {
+    placeReturnButton();
+    // Once the content has laid its controls out for its new size.
+    QMetaObject::invokeMethod(this, &TutorialOverlay::placeReturnButton, Qt::QueuedConnection);
+  }
 }
 
 void TutorialOverlay::resizeEvent(QResizeEvent *e) {
@@ -684,31 +693,81 @@ void TutorialOverlay::closeNext() { Rec_MSN->closeNext(); }
 void TutorialOverlay::openBack() { Rec_MSN->openBack(); }
 void TutorialOverlay::closeBack() { Rec_MSN->closeBack(); }
 
-int TutorialOverlay::returnButtonX() const {
+namespace {
+constexpr int kReturnWidth = 204;
+constexpr int kReturnHeight = 36;
+constexpr int kReturnSwing = 4;
+constexpr int kReturnClearance = 8;
+
+// A control the user works with in the screen's content, one that stays where
+// it is: controls inside a scrolled view move with it.
+bool fixedControl(const QWidget *w, const QWidget *content) {
+  if (w->focusPolicy() == Qt::NoFocus || w->size().isEmpty() || !w->isVisibleTo(content)) return false;
+  for (const QWidget *p = w; p && p != content; p = p->parentWidget())
+    if (qobject_cast<const QAbstractScrollArea *>(p)) return false;
+  return true;
+}
+}  // namespace
+
+QPoint TutorialOverlay::returnButtonPlace() const {
   // 68 from the window's right edge with the menu collapsed; the open menu
   // pushes it 160 further left.
   const bool menuOpen = m_screen->menu()->state() == 0;
-  return m_screen->width() - 68 - 204 - (menuOpen ? 160 : 0);
+  QRect place(m_screen->width() - 68 - kReturnWidth - (menuOpen ? 160 : 0), m_screen->height() - 44, kReturnWidth,
+              kReturnHeight);
+  // The controls in its row (the chart screens' buttons and compared tests)
+  // stand at the left and reach further right as the window narrows: the
+  // button stands right of them, swing included, or above them at the
+  // window's right edge when the row leaves it no room.
+  QList<QRect> row;
+  QWidget *content = m_screen->content();
+  for (const QWidget *w : content->findChildren<QWidget *>()) {
+    if (!fixedControl(w, content)) continue;
+    const QRect r(w->mapTo(m_screen, QPoint(0, 0)), w->size());
+    if (r.bottom() >= place.top() && r.top() <= place.bottom()) row << r;
+  }
+  std::sort(row.begin(), row.end(), [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+  const int reach = kReturnSwing + kReturnClearance;
+  int top = place.top();
+  for (const QRect &r : std::as_const(row)) {
+    top = qMin(top, r.top());
+    if (r.intersects(place.adjusted(-reach, 0, reach, 0))) place.moveLeft(r.right() + 1 + reach);
+  }
+  const int rightmost = m_screen->width() - kReturnClearance - kReturnSwing - kReturnWidth;
+  if (place.left() <= rightmost) return place.topLeft();
+  return QPoint(rightmost, top - kReturnClearance - kReturnHeight);
 }
 
 void TutorialOverlay::openReturnButton() {
-  const int x = returnButtonX();
-  Rec_Voltar_Tuto->move(x, m_screen->height() - 44);
+  const QPoint place = returnButtonPlace();
+  Rec_Voltar_Tuto->move(place);
   Rec_Voltar_Tuto->show();
   Rec_Voltar_Tuto->raise();
   Anima_Rec_Abre_Voltar->StartValue = 0;
-  Anima_Rec_Abre_Voltar->StopValue = 204;
+  Anima_Rec_Abre_Voltar->StopValue = kReturnWidth;
   Anima_Rec_Abre_Voltar->play(false);
-  Anima_Rec_Vai_Volta_Voltar->StartValue = x - 4;
-  Anima_Rec_Vai_Volta_Voltar->StopValue = x + 4;
+  swingReturnButtonAround(place.x());
+}
+
+void TutorialOverlay::swingReturnButtonAround(int x) {
+  Anima_Rec_Vai_Volta_Voltar->StartValue = x - kReturnSwing;
+  Anima_Rec_Vai_Volta_Voltar->StopValue = x + kReturnSwing;
   Anima_Rec_Vai_Volta_Voltar->Start();
+}
+
+void TutorialOverlay::placeReturnButton() {
+  const QPoint place = returnButtonPlace();
+  // A swinging button swings around its new place.
+  if (Anima_Rec_Vai_Volta_Voltar->Running() && Anima_Rec_Vai_Volta_Voltar->StartValue != place.x() - kReturnSwing)
+    swingReturnButtonAround(place.x());
+  Rec_Voltar_Tuto->move(Anima_Rec_Vai_Volta_Voltar->Running() ? Rec_Voltar_Tuto->x() : place.x(), place.y());
 }
 
 void TutorialOverlay::closeReturnButton() {
   Anima_Rec_Vai_Volta_Voltar->Stop();
   Anima_Rec_Abre_Voltar->Stop();
   Rec_Voltar_Tuto->resize(0, 36);
-  Rec_Voltar_Tuto->move(returnButtonX(), m_screen->height() - 44);
+  Rec_Voltar_Tuto->move(returnButtonPlace());
   Rec_Voltar_Tuto->hide();
 }
 

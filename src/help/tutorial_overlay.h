@@ -231,10 +231,10 @@ class TutorialOverlay : public QWidget {
   void openBack();
   void closeBack();
 
-  // The return button "Voltar à tutoria": x after the menu state, at the bottom.
+  // The return button "Voltar à tutoria": at the bottom, x after the menu
+  // state, clear of the screen's controls in its row.
   void openReturnButton();
   void closeReturnButton();
-  int returnButtonX() const;
 
   // Stops every animation and timer of the overlay.
   void stopAll() { m_animations.stopAll(); }
@@ -287,6 +287,9 @@ class TutorialOverlay : public QWidget {
 
  private:
   void followContent();
+  QPoint returnButtonPlace() const;
+  void placeReturnButton();
+  void swingReturnButtonAround(int x);
 
   Screen *m_screen;
   Options m_options;

@@ -52,8 +52,11 @@ SetupTutorial *setupTutorial() {
 
 PlannerTutorial::PlannerTutorial(QWidget *planner) : QObject(planner), m_planner(planner) {
   setObjectName(QStringLiteral("PlannerTutorial"));
+  m_form4.Label8 = part<QLabel>(planner, "Label8");
   m_form4.Rectangle2 = part<RoundedRect>(planner, "Rectangle2");
+  m_form4.Label10 = part<QLabel>(planner, "Label10");
   m_form4.Rectangle3 = part<RoundedRect>(planner, "Rectangle3");
+  m_form4.Label11 = part<QLabel>(planner, "Label11");
   m_form4.Edit1 = part<QLineEdit>(planner, "Edit1");
   m_form4.Edit2 = part<QLineEdit>(planner, "Edit2");
   m_form4.Edit3 = part<QLineEdit>(planner, "Edit3");
@@ -156,6 +159,27 @@ void PlannerTutorial::setBackground(Qt::GlobalColor colour) {
   QPalette pal = m_planner->palette();
   pal.setColor(QPalette::Window, colour);
   m_planner->setPalette(pal);
+  // The title is drawn for the white window; on the black one it turns white.
+  setLabelColour(m_form4.Label8, colour == Qt::black ? Qt::white : colors::argb(colors::DarkBlue));
+}
+
+void PlannerTutorial::setButtonLook(RoundedRect *button, QLabel *caption, ButtonLook look) {
+  // The button a step is about stands out of the black window in white; the
+  // other one is dimmed.
+  switch (look) {
+    case ButtonLook::Plain:
+      button->setFill(colors::DarkBlue);
+      setLabelColour(caption, Qt::white);
+      break;
+    case ButtonLook::Lit:
+      button->setFill(colors::White);
+      setLabelColour(caption, colors::argb(colors::DarkBlue));
+      break;
+    case ButtonLook::Dimmed:
+      button->setFill(colors::DimGrey);
+      setLabelColour(caption, Qt::white);
+      break;
+  }
 }
 
 void PlannerTutorial::FormActivate() {
@@ -182,8 +206,8 @@ void PlannerTutorial::openPanel() {
   Rectangle10->label()->setText(QStringLiteral("Próximo"));
   Rectangle10->arrow()->show();
   Rectangle13->show();
-  m_form4.Rectangle2->setFill(colors::DarkBlue);
-  m_form4.Rectangle3->setFill(colors::DarkBlue);
+  setButtonLook(m_form4.Rectangle2, m_form4.Label10, ButtonLook::Plain);
+  setButtonLook(m_form4.Rectangle3, m_form4.Label11, ButtonLook::Plain);
   Lay_Tutoria->setGeometry(kPanelX, 0, kPanelWidth, m_planner->height());
   layoutPanel();
   Lay_Tutoria->show();
@@ -196,23 +220,15 @@ void PlannerTutorial::showStep(int index) {
   const StepLook &step = kLooks[index];
   const QList<QLineEdit *> fields = {m_form4.Edit1, m_form4.Edit2, m_form4.Edit3, m_form4.Edit4, m_form4.Edit5};
   if (step.field > 0) fields[step.field - 1]->setFocus();
-  RoundedRect *montar = m_form4.Rectangle2;
-  RoundedRect *limpar = m_form4.Rectangle3;
+  const auto look = [this](ButtonLook montar, ButtonLook limpar) {
+    setButtonLook(m_form4.Rectangle2, m_form4.Label10, montar);
+    setButtonLook(m_form4.Rectangle3, m_form4.Label11, limpar);
+  };
   switch (step.buttons) {
-    case Buttons::MontarLit:
-      montar->setFill(colors::Black);
-      limpar->setFill(colors::DimGrey);
-      break;
-    case Buttons::LimparLit:
-      limpar->setFill(colors::Black);
-      montar->setFill(colors::DimGrey);
-      break;
-    case Buttons::BothBlue:
-      montar->setFill(colors::DarkBlue);
-      limpar->setFill(colors::DarkBlue);
-      break;
-    case Buttons::Keep:
-      break;
+    case Buttons::MontarLit: look(ButtonLook::Lit, ButtonLook::Dimmed); break;
+    case Buttons::LimparLit: look(ButtonLook::Dimmed, ButtonLook::Lit); break;
+    case Buttons::BothBlue: look(ButtonLook::Plain, ButtonLook::Plain); break;
+    case Buttons::Keep: break;
   }
   if (index != kLast) return;
   // The closing message fills the window.
@@ -245,6 +261,9 @@ void PlannerTutorial::endPanel() {
   Rectangle10->arrow()->show();
   layoutPanel();
   setBackground(Qt::white);
+  // The planner is a plain planner again, whichever step was left.
+  setButtonLook(m_form4.Rectangle2, m_form4.Label10, ButtonLook::Plain);
+  setButtonLook(m_form4.Rectangle3, m_form4.Label11, ButtonLook::Plain);
   if (SetupTutorial *setup = setupTutorial()) setup->cancelHandOver();
 }
 

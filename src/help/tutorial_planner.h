@@ -47,12 +47,17 @@ class PlannerTutorial : public QObject {
   void endPanel();
   void layoutPanel();
   void setBackground(Qt::GlobalColor colour);
+  enum class ButtonLook { Plain, Lit, Dimmed };
+  static void setButtonLook(RoundedRect *button, QLabel *caption, ButtonLook look);
 
   QWidget *m_planner;
   // The planner's controls the steps light up or focus.
   struct {
+    QLabel *Label8 = nullptr;           // the title
     RoundedRect *Rectangle2 = nullptr;  // "Montar"
+    QLabel *Label10 = nullptr;
     RoundedRect *Rectangle3 = nullptr;  // "Limpar"
+    QLabel *Label11 = nullptr;
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr;
   } m_form4;
   TutorialEngine *m_steps = nullptr;

@@ -225,6 +225,8 @@ void SetupTutorial::buildExample() {
   for (RoundedRect *button : {Rectangle11, Rectangle12, Rectangle13}) {
     button->setClickable(true);
     button->setCursor(Qt::ArrowCursor);
+    // As the card's buttons: a click leaves the keys in the field typed in.
+    button->setFocusPolicy(Qt::TabFocus);
   }
   // The example's buttons do what the screen's own do.
   connect(Rectangle11, &RoundedRect::clicked, m_form1.Rectangle6, &RoundedRect::click);

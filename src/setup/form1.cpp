@@ -66,7 +66,8 @@ TForm1::TForm1(QWidget *parent)
   // Left column: title box, then the box with the fields and the buttons.
   auto *left = new QWidget(content());
   left->setObjectName(QStringLiteral("Layout_Esquerda"));
-  left->setFixedWidth(385 + 40);
+  left->setFixedWidth(kFieldsBoxWidth + 40);
+  m_left = left;
   auto *leftColumn = new QVBoxLayout(left);
   leftColumn->setContentsMargins(20, 50, 20, 50);
   leftColumn->setSpacing(15);
@@ -171,12 +172,13 @@ TForm1::TForm1(QWidget *parent)
   // Right column: the guidance box with the "Simular Agora" tab on its edge.
   auto *right = new QWidget(content());
   right->setObjectName(QStringLiteral("Layout_Direita"));
-  right->setMinimumWidth(334 + 20);
+  right->setMinimumWidth(kGuidanceWidth + 20);
   right->setMaximumWidth(376);
+  m_right = right;
   auto *rightColumn = new QVBoxLayout(right);
   rightColumn->setContentsMargins(0, 50, 0, 0);
   Rectangle_Orientacoes = makeFramedPanel(right, QStringLiteral("Rectangle_Orientacoes"), 3, 15);
-  Rectangle_Orientacoes->setFixedSize(334, 498);
+  Rectangle_Orientacoes->setFixedSize(kGuidanceWidth, 498);
   rightColumn->addWidget(Rectangle_Orientacoes, 0, Qt::AlignHCenter);
   rightColumn->addStretch();
   columns->addWidget(right);
@@ -184,13 +186,11 @@ TForm1::TForm1(QWidget *parent)
 
   QWidget *box = Rectangle_Orientacoes;
   makeDecoration(box, QStringLiteral("Image_Bandeira2"), QStringLiteral(":/setup/flag.svg"), QSize(28, 28))->move(15, 14);
-  makeTitleText(box, QStringLiteral("Label_Orientacoes"), QStringLiteral("Orientações"), 20,
-                Qt::AlignLeft | Qt::AlignVCenter)
-      ->setGeometry(50, 10, 150, 36);
+  m_guidanceTitle = makeTitleText(box, QStringLiteral("Label_Orientacoes"), QStringLiteral("Orientações"), 20,
+                                  Qt::AlignLeft | Qt::AlignVCenter);
 
   Rectangle7 = makeClickable(box, QStringLiteral("Rectangle7"), colors::DarkBlue, 17.5);
   Rectangle7->setLeftCornersOnly(true);
-  Rectangle7->setGeometry(334 - 139, 12, 139, 35);
   {
     QLabel *text = makeLabel(Rectangle7, QStringLiteral("Label_Simular"), QStringLiteral("Simular Agora"), fonts::ui(14),
                              Qt::white);
@@ -208,13 +208,10 @@ TForm1::TForm1(QWidget *parent)
 
   Image_Impar =
       makeDecoration(box, QStringLiteral("Image_Impar"), QStringLiteral(":/setup/collectors_odd.svg"), QSize(300, 160));
-  Image_Impar->move(17, 58);
-  auto *divider = new RoundedRect(box, QStringLiteral("Rectangle_Divisor"));
-  divider->setFill(colors::DarkBlue);
-  divider->setGeometry(15, 264, 304, 3);
+  m_divider = new RoundedRect(box, QStringLiteral("Rectangle_Divisor"));
+  m_divider->setFill(colors::DarkBlue);
   Image_Par =
       makeDecoration(box, QStringLiteral("Image_Par"), QStringLiteral(":/setup/collectors_even.svg"), QSize(300, 160));
-  Image_Par->move(17, 275);
   // The two pictures draw 29 numbers between them, the screen's heaviest
   // paint; drawn ahead, the screen opens within a frame.
   Image_Impar->prerender();
@@ -230,9 +227,46 @@ TForm1::TForm1(QWidget *parent)
   for (const auto &line : guidance) {
     *line.label = makeLabel(box, QLatin1String(line.name), QString::fromUtf8(line.text), fonts::ui(13),
                             colors::argb(colors::Navy), Qt::AlignCenter);
-    (*line.label)->setGeometry(10, line.y, 314, 18);
+    (*line.label)->move(10, line.y);
   }
+  layoutGuidance(kGuidanceWidth);
   Rectangle7->raise();
+  content()->installEventFilter(this);
+}
+
+// --- Columns ----------------------------------------------------------------
+
+void TForm1::fitColumns() {
+  // The two boxes keep their design widths while the content area holds
+  // them (425 + 354). A narrower area (the open menu in a small window) takes
+  // the width they lack from both, half each, the guidance box no narrower
+  // than its title row with the tab needs; otherwise the boxes would overlap
+  // and the guidance box would run past the window's edge.
+  const int available = content()->width();
+  const int lacking = qMax(0, kFieldsBoxWidth + 40 + kGuidanceWidth + 20 - available);
+  const int guidance = qMax(kGuidanceMinWidth, kGuidanceWidth - lacking / 2);
+  const int fields = qMax(kFieldsBoxMinWidth, kFieldsBoxWidth - (lacking - (kGuidanceWidth - guidance)));
+  m_left->setFixedWidth(fields + 40);
+  m_right->setMinimumWidth(guidance + 20);
+  if (Rectangle_Orientacoes->width() != guidance) {
+    Rectangle_Orientacoes->setFixedSize(guidance, Rectangle_Orientacoes->height());
+    layoutGuidance(guidance);
+  }
+}
+
+void TForm1::layoutGuidance(int width) {
+  // The design places everything for a box 334 wide; a narrower box keeps
+  // the heights and narrows the pictures (drawn centred, in proportion), the
+  // lines and the divider.
+  const int inner = width - kGuidanceWidth;
+  Rectangle7->setGeometry(width - 139, 12, 139, 35);
+  m_guidanceTitle->setGeometry(50, 10, qMin(150, Rectangle7->x() - 50), 36);
+  for (SvgImage *picture : {Image_Impar, Image_Par}) picture->setFixedSize(300 + inner, 160);
+  Image_Impar->move(17, 58);
+  Image_Par->move(17, 275);
+  m_divider->setGeometry(15, 264, 304 + inner, 3);
+  for (QLabel *line : {Label_Impar1, Label_Impar2, Label_Par1, Label_Par2})
+    line->setGeometry(10, line->y(), 314 + inner, 18);
 }
 
 // --- Fields -----------------------------------------------------------------
@@ -273,6 +307,7 @@ bool TForm1::Edit_LarguraColKeyDown(int key) {
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == content() && event->type() == QEvent::Resize) fitColumns();
   if (watched == Rectangle_Campos && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
     const QRect box = Rectangle_Campos->geometry();
     testFileButtons->move(box.center().x() - testFileButtons->width() / 2, box.bottom() + 9);

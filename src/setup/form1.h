@@ -78,6 +78,19 @@ class TForm1 : public Screen {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  static constexpr int kFieldsBoxWidth = 385;
+  static constexpr int kFieldsBoxMinWidth = 305;  // "Cadastrar Dados" (285) and a margin
+  static constexpr int kGuidanceWidth = 334;
+  static constexpr int kGuidanceMinWidth = 308;   // the title "Orientações" beside the tab
+  void fitColumns();
+  void layoutGuidance(int width);
+
+  QWidget *m_left = nullptr;
+  QWidget *m_right = nullptr;
+  QLabel *m_guidanceTitle = nullptr;
+  RoundedRect *m_divider = nullptr;
 };
 
 }  // namespace kov

@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace kov;
 using kov::test::AppFixture;
 using namespace kov::test;
@@ -59,6 +61,24 @@ QByteArray fileBytes(const QString &path) {
 }
 
 QColor background(const QWidget *w) { return w->palette().color(QPalette::Window); }
+
+// The contrast of two colours as WCAG measures it: 1 (none) to 21.
+double contrast(QColor a, QColor b) {
+  const auto luminance = [](QColor c) {
+    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// How well what is drawn in `area` of the picture (a text) stands out of `ground`.
+double strongestContrast(const QImage &picture, const QRect &area, QColor ground) {
+  double best = 1;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) best = qMax(best, contrast(picture.pixelColor(x, y), ground));
+  return best;
+}
 
 }  // namespace
 
@@ -392,12 +412,12 @@ void TestTutorialExport::conhecerLeadsThroughTheSetupScreenToThePlanner() {
     QWidget *focus;
     quint32 montar, limpar;
   };
-  const quint32 blue = 0xFF00008B, black = 0xFF000000, grey = 0xFFA9A9A9;
+  const quint32 blue = 0xFF00008B, white = 0xFFFFFFFF, grey = 0xFFA9A9A9;
   const QList<Row> rows = {
       {"Teste de campo", nullptr, blue, blue},   {"Largura de trabalho", f->Edit1, blue, blue},
       {"Largura de coletor", f->Edit2, blue, blue}, {"Faixa dos rodados", f->Edit3, blue, blue},
       {"Coletores inexistentes", f->Edit5, blue, blue}, {"Sob a máquina", f->Edit4, blue, blue},
-      {"Montar", nullptr, black, grey},         {"Limpar", nullptr, grey, black},
+      {"Montar", nullptr, white, grey},         {"Limpar", nullptr, grey, white},
       {"Análise", nullptr, blue, blue},
   };
   // The planner's explanations, word for word.
@@ -420,6 +440,20 @@ void TestTutorialExport::conhecerLeadsThroughTheSetupScreenToThePlanner() {
     if (rows[i].focus) QCOMPARE(f->focusWidget(), rows[i].focus);
     QCOMPARE(f->Rectangle2->fill().rgba(), rows[i].montar);
     QCOMPARE(f->Rectangle3->fill().rgba(), rows[i].limpar);
+    // On the black window the title reads, and the button a step is about
+    // stands out, its caption readable on it.
+    const QImage shot = f->grab().toImage();
+    const QColor ground = shot.pixelColor(f->Rectangle2->x() - 6, f->Rectangle2->geometry().center().y());
+    QCOMPARE(ground, QColor(Qt::black));
+    QVERIFY2(strongestContrast(shot, f->Label8->geometry(), ground) >= 4.5, qPrintable(rows[i].title));
+    for (RoundedRect *lit : {f->Rectangle2, f->Rectangle3}) {
+      if (lit->fill().rgba() != white) continue;
+      const QColor fill = shot.pixelColor(lit->x() + 8, lit->geometry().center().y());
+      QVERIFY2(contrast(fill, ground) >= 3, qPrintable(rows[i].title));
+      const QLabel *caption = lit->findChild<QLabel *>();
+      QVERIFY2(strongestContrast(shot, QRect(caption->mapTo(f, QPoint(0, 0)), caption->size()), fill) >= 4.5,
+               qPrintable(rows[i].title));
+    }
     QVERIFY(p->Lay_Tutoria->rect().contains(p->Rectangle10->mapTo(p->Lay_Tutoria, p->Rectangle10->rect().bottomRight())));
     click(p->Rectangle10);
   }
@@ -468,8 +502,19 @@ void TestTutorialExport::plannerPanelOpensOncePerHandOver() {
   QCOMPARE(p->Lab_Titulo->text(), QStringLiteral("Montar"));
   click(p->Rectangle13);
   QCOMPARE(p->Lab_Titulo->text(), QStringLiteral("Sob a máquina"));
-  QCOMPARE(form4()->Rectangle2->fill(), QColor(Qt::black));
+  QCOMPARE(form4()->Rectangle2->fill(), QColor(Qt::white));
   QCOMPARE(form4()->Rectangle3->fill().rgba(), 0xFFA9A9A9u);
+  // Closed there, the planner opens again as a plain planner.
+  form4()->close();
+  click(form1()->Rectangle7);
+  form4()->FormActivate();
+  QVERIFY(!p->Lay_Tutoria->isVisible());
+  QCOMPARE(background(form4()), QColor(Qt::white));
+  QCOMPARE(form4()->Rectangle2->fill().rgba(), 0xFF00008Bu);
+  QCOMPARE(form4()->Rectangle3->fill().rgba(), 0xFF00008Bu);
+  QCOMPARE(form4()->Label10->palette().color(QPalette::WindowText), QColor(Qt::white));
+  QCOMPARE(form4()->Label8->palette().color(QPalette::WindowText).rgba(), 0xFF00008Bu);
+  form4()->close();
 }
 
 void TestTutorialExport::closingThePlannerDuringItsPanelEndsTheTutorial() {

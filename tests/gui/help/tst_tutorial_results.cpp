@@ -1,7 +1,8 @@
 // The guided tutorial on the results screen and the two charts: arrival from the
 // grid, every step's "Próximo", "Voltar" and "Voltar à tutoria", the
 // colour-scheme waits, the CV chart's "Atenção" wait, leaving, the mark the CV
-// chart's first step keeps, and the pointer on its control at every size.
+// chart's first step keeps, the pointer on its control at every size, and
+// "Voltar à tutoria" clear of the chart's buttons.
 
 #include "analysis/form5.h"
 #include "app/clock.h"
@@ -11,10 +12,13 @@
 #include "app/screens.h"
 #include "app/tags.h"
 #include "app_fixture.h"
+#include "setup_fixture.h"
 #include "user_actions.h"
 #include "tutorial_paths.h"
+#include "charts/comparison_bar.h"
 #include "charts/form6.h"
 #include "charts/form7.h"
+#include "core/setup/test_file.h"
 #include "help/tutorial_grid.h"
 #include "help/tutorial_home.h"
 #include "help/tutorial_results.h"
@@ -24,6 +28,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <qcustomplot.h>
@@ -92,6 +97,8 @@ class TestTutorialResults : public QObject {
   void sairEndsTheTutorialEverywhere();
   void pointersLandOnTheirControls_data();
   void pointersLandOnTheirControls();
+  void returnButtonStandsClearOfTheChartButtons_data();
+  void returnButtonStandsClearOfTheChartButtons();
 
  private:
   TForm5 *form5() const { return screens().Form5; }
@@ -531,6 +538,76 @@ void TestTutorialResults::pointersLandOnTheirControls() {
   cardInside(c);
   play(c, QStringLiteral("NW"));
   verifyPointerBeside(c->Rec_Click, form7()->menu()->entry(MenuEntry::Simula), QStringLiteral("Simulação"));
+}
+
+void TestTutorialResults::returnButtonStandsClearOfTheChartButtons_data() {
+  QTest::addColumn<Where>("where");
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<bool>("menuOpen");
+  QTest::addColumn<int>("compared");
+  for (const Where where : {Where::Profile, Where::Cv})
+    for (const QSize size : {QSize(900, 560), QSize(1000, 600)})
+      for (const bool open : {true, false})
+        for (const int compared : {0, 2})
+          QTest::addRow("%s, %dx%d, menu %s, %d compared", where == Where::Profile ? "profile" : "cv", size.width(),
+                        size.height(), open ? "open" : "collapsed", compared)
+              << where << size << open << compared;
+}
+
+// While the user works on a chart, "Voltar à tutoria" swings at the bottom of
+// the window, over none of the chart's buttons or compared tests.
+void TestTutorialResults::returnButtonStandsClearOfTheChartButtons() {
+  QFETCH(Where, where);
+  QFETCH(QSize, size);
+  QFETCH(bool, menuOpen);
+  QFETCH(int, compared);
+  screens().window->resize(size);
+  QCoreApplication::processEvents();
+  reach(where);
+  Screen *chart = where == Where::Profile ? static_cast<Screen *>(form6()) : static_cast<Screen *>(form7());
+  ComparisonBar *bar = where == Where::Profile ? form6()->comparisonBar : form7()->comparisonBar;
+  for (int i = 0; i < compared; ++i) {
+    TestFile file;
+    file.test = fieldTest(QStringLiteral("25"), QStringLiteral("1"), {{"10", "18", "26", "18", "10"}});
+    file.test.name = QStringLiteral("Regulagem %1").arg(i + 1);
+    const QString path = m_app->folder.dir.filePath(QStringLiteral("regulagem%1.kovantel").arg(i + 1));
+    writeTestFile(path, file);
+    m_app->dialogs.openAnswers << path;
+    bar->Rec_Comparar->click();
+  }
+  QCOMPARE(bar->nameLabels().size(), compared);
+  if (menuOpen) chart->menu()->Img_AbrirClick();
+  else chart->menu()->Img_FecharClick();
+  QCoreApplication::processEvents();
+  TutorialOverlay *o = overlayOf(where);
+  play(o, where == Where::Profile ? QStringLiteral("N") : QStringLiteral("NNN"));
+  QCOMPARE(o->Lab_Titulo->text(), QStringLiteral("Salvar e alterar cor"));
+  QVERIFY(!o->isVisible());
+  QCoreApplication::processEvents();
+  QVERIFY(o->Rec_Voltar_Tuto->isVisible());
+  QCOMPARE(o->Rec_Voltar_Tuto->width(), 204);
+  // Both ends of its swing.
+  const QRect button = inWindow(o->Rec_Voltar_Tuto);
+  const QRect swept = button.adjusted(-4, 0, 4, 0);
+  QList<QWidget *> controls = {chart->findChild<QWidget *>(QStringLiteral("Circle1")),
+                               chart->findChild<QWidget *>(QStringLiteral("Circle2")), bar->Rec_Comparar};
+  for (QWidget *w : bar->nameLabels()) controls << w;
+  for (QWidget *w : bar->removeButtons()) controls << w;
+  const QString at = QStringLiteral("button at %1,%2").arg(button.x()).arg(button.y());
+  QVERIFY2(screens().window->rect().contains(swept), qPrintable(at));
+  for (QWidget *w : controls) {
+    const QRect r = inWindow(w);
+    QVERIFY2(w->isVisible() && !r.intersects(swept),
+             qPrintable(at + QStringLiteral(" over %1 at %2,%3 %4x%5").arg(w->objectName()).arg(r.x()).arg(r.y())
+                                 .arg(r.width()).arg(r.height())));
+  }
+  // Where nothing stands in its way, it keeps its place.
+  if (size == QSize(1000, 600) && compared == 0) {
+    QVERIFY(qAbs(o->Rec_Voltar_Tuto->x() - (menuOpen ? 568 : 728)) <= 4);
+    QCOMPARE(o->Rec_Voltar_Tuto->y(), 556);
+  }
+  click(o->Rec_Voltar_Tuto);
+  QVERIFY(o->isVisible());
 }
 
 QTEST_MAIN(TestTutorialResults)

@@ -8,6 +8,8 @@
 #include "help/tutorial_overlay.h"
 #include "tutorial_paths.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace kov;
@@ -57,6 +59,8 @@ class TestTutorialTiming : public QObject {
   void editarPointerLeavesImportarFree_data();
   void editarPointerLeavesImportarFree();
   void doubleClickOnNextMovesOneStep();
+  void theCardsButtonsLeaveTheTypingInTheField_data();
+  void theCardsButtonsLeaveTheTypingInTheField();
 
  private:
   std::unique_ptr<AppFixture> m_app;
@@ -234,6 +238,66 @@ void TestTutorialTiming::doubleClickOnNextMovesOneStep() {
   QCoreApplication::processEvents();
   // Not on to the warning of the empty example field.
   QCOMPARE(o->step(), QStringLiteral("Número de coletores"));
+}
+
+void TestTutorialTiming::theCardsButtonsLeaveTheTypingInTheField_data() {
+  QTest::addColumn<bool>("doubleClick");
+  QTest::newRow("click") << false;
+  QTest::newRow("double click") << true;
+}
+
+// A user types a value, clicks "Próximo" or "Voltar" (a double click comes as
+// a press, a release, a double-click press and a release, each from the
+// window system) and types on: every key lands in the field the step asks
+// for, or in the field the user was in when the step asks for none.
+void TestTutorialTiming::theCardsButtonsLeaveTheTypingInTheField() {
+  QFETCH(bool, doubleClick);
+  QVERIFY(AppFixture::activateWindow());
+  toSetup();
+  auto *setup = tutorialOf<SetupTutorial>(screens().Form1);
+  TutorialOverlay *o = setup->overlay();
+  const auto press = [doubleClick](QWidget *button) {
+    const QPoint at = button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+    if (doubleClick) {
+      QTest::mouseDClick(button, Qt::LeftButton, {}, at);
+      QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+    }
+    QCoreApplication::processEvents();
+  };
+  const auto typeOn = [](const QString &keys) {
+    QVERIFY(QApplication::focusWidget());
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+    QCoreApplication::processEvents();
+  };
+  press(o->Rec_Next);
+  QCOMPARE(o->step(), QStringLiteral("Número de coletores"));
+  typeOn(QStringLiteral("5"));
+  press(o->Rec_Next);
+  QCOMPARE(o->step(), QStringLiteral("Número de repetições"));
+  typeOn(QStringLiteral("2"));
+  press(o->Rec_Back);
+  QCOMPARE(o->step(), QStringLiteral("Número de coletores"));
+  typeOn(QStringLiteral("0"));
+  press(o->Rec_Next);
+  press(o->Rec_Next);
+  QCOMPARE(o->step(), QStringLiteral("Número de passadas"));
+  typeOn(QStringLiteral("1"));
+  press(o->Rec_Next);
+  QCOMPARE(o->step(), QStringLiteral("Largura do coletor"));
+  typeOn(QStringLiteral("0"));
+  // "Cadastrar Dados" is a step about a button: the width field keeps the keys.
+  press(o->Rec_Next);
+  QCOMPARE(o->step(), QStringLiteral("Botão cadastrar dados"));
+  typeOn(QStringLiteral("0"));
+  // So does the example's "Editar", which does nothing.
+  press(setup->Rectangle12);
+  typeOn(QStringLiteral("0"));
+  QCOMPARE(setup->Edit1->text(), QStringLiteral("50"));
+  QCOMPARE(setup->Edit2->text(), QStringLiteral("2"));
+  QCOMPARE(setup->Edit3->text(), QStringLiteral("1"));
+  QCOMPARE(setup->Edit4->text(), QStringLiteral("25000"));
+  QCOMPARE(screens().Form1->Edit_LarguraCol->text(), QStringLiteral("25000"));
 }
 
 QTEST_MAIN(TestTutorialTiming)
