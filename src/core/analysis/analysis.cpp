@@ -11,9 +11,12 @@ std::vector<double> meanProfile(const MassGrid &masses, const SetupParameter &pa
   const int n = masses.trays();
   const int reps = masses.repetitions();
   std::vector<double> profile(std::size_t(n) + 1, 0.0);
+  // One locale for every mass: each QLocale() made takes a lock all threads
+  // share, which the batch's workers would queue on.
+  const QLocale locale;
   for (int c = 1; c <= n; ++c) {
     double sum = 0.0;
-    for (int r = 1; r <= reps; ++r) sum += toUserNumber(masses.text(r, c));
+    for (int r = 1; r <= reps; ++r) sum += toUserNumber(masses.text(r, c), locale);
     const double p = passes.require();
     profile[std::size_t(c)] = sum / p / reps;
   }
@@ -58,15 +61,15 @@ Analysis analyse(const FieldTest &test, const CvLimitSetting &limit) {
   if (setup.collectors.value != a.trays) a.setup.collectors = formatGeneral(a.trays);
   if (setup.repetitions.value != a.repetitions) a.setup.repetitions = formatGeneral(a.repetitions);
   a.profile = meanProfile(test.masses, setup.passes);
-  a.rows = overlapTable(a.trays, width, a.profile);
   a.locale = QLocale();
+  a.rows = overlapTable(a.trays, width, a.profile, a.locale);
   // The table as shown: every later step reads the cells' texts back, so a
   // value is the same digit for digit wherever it appears.
   for (const OverlapRow &row : a.rows) {
-    a.curves.largura << toNumber(row.texts[1]);
-    a.curves.cv[0] << toNumber(row.texts[2]);
-    a.curves.cv[1] << toNumber(row.texts[3]);
-    a.curves.cv[2] << toNumber(row.texts[4]);
+    a.curves.largura << toNumber(row.texts[1], a.locale);
+    a.curves.cv[0] << toNumber(row.texts[2], a.locale);
+    a.curves.cv[1] << toNumber(row.texts[3], a.locale);
+    a.curves.cv[2] << toNumber(row.texts[4], a.locale);
   }
   const std::optional<double> maxima[3] = {largestOf(a.curves.cv[0]), largestOf(a.curves.cv[1]),
                                           largestOf(a.curves.cv[2])};

@@ -67,7 +67,8 @@ OverlapCvs Sobrepor(int N, int M, int k, const std::vector<double> &profile) {
   return {Calcular_CV(w.right, k), Calcular_CV(w.left, k), Calcular_CV(w.continuous, k)};
 }
 
-OverlapRow overlapRow(int N, int k, double collectorWidthCm, const std::vector<double> &profile) {
+OverlapRow overlapRow(int N, int k, double collectorWidthCm, const std::vector<double> &profile,
+                      const QLocale &locale) {
   const OverlapCvs cvs = Sobrepor(N, centreCollector(N), k, profile);
   OverlapRow row;
   row.k = k;
@@ -76,7 +77,6 @@ OverlapRow overlapRow(int N, int k, double collectorWidthCm, const std::vector<d
   row.cvEsquerdo = roundTo(cvs.esquerdo, 2);
   row.cvContinuo = roundTo(cvs.continuo, 2);
   row.massa = roundTo(profile[k], 2);
-  const QLocale locale;
   row.texts[0] = formatGeneral(k, locale);
   row.texts[1] = formatGeneral(row.largura, locale);
   row.texts[2] = formatGeneral(row.cvDireito, locale);
@@ -86,10 +86,11 @@ OverlapRow overlapRow(int N, int k, double collectorWidthCm, const std::vector<d
   return row;
 }
 
-QVector<OverlapRow> overlapTable(int N, double collectorWidthCm, const std::vector<double> &profile) {
+QVector<OverlapRow> overlapTable(int N, double collectorWidthCm, const std::vector<double> &profile,
+                                 const QLocale &locale) {
   QVector<OverlapRow> rows;
   rows.reserve(std::max(N, 0));
-  for (int k = 1; k <= N; ++k) rows.append(overlapRow(N, k, collectorWidthCm, profile));
+  for (int k = 1; k <= N; ++k) rows.append(overlapRow(N, k, collectorWidthCm, profile, locale));
   return rows;
 }
 

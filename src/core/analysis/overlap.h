@@ -4,6 +4,7 @@
 // neighbouring passes in the three driving patterns. Plain computation; the
 // results screen reads the inputs and shows the rows.
 
+#include <QLocale>
 #include <QString>
 #include <QVector>
 #include <vector>
@@ -51,9 +52,12 @@ struct OverlapRow {
   QString texts[6];
 };
 
-// Row k of the table for profile[1..N] and a collector width of L centimetres.
-OverlapRow overlapRow(int N, int k, double collectorWidthCm, const std::vector<double> &profile);
+// Row k of the table for profile[1..N] and a collector width of L
+// centimetres, its texts written in `locale`.
+OverlapRow overlapRow(int N, int k, double collectorWidthCm, const std::vector<double> &profile,
+                      const QLocale &locale = QLocale());
 // All N rows, k = 1..N.
-QVector<OverlapRow> overlapTable(int N, double collectorWidthCm, const std::vector<double> &profile);
+QVector<OverlapRow> overlapTable(int N, double collectorWidthCm, const std::vector<double> &profile,
+                                 const QLocale &locale = QLocale());
 
 }  // namespace kov
