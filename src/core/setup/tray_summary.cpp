@@ -8,7 +8,7 @@
 namespace kov {
 
 bool isAcceptableMassText(const QString &text, const QLocale &locale) {
-  return canBecomeUserNumber(text, locale);
+  return canBecomeMeasurement(text, locale);
 }
 
 bool isMendableMassText(const QString &text) {
@@ -30,8 +30,8 @@ TraySummary summariseTray(const QStringList &repetitionTexts, const SetupParamet
   double mean = 0;
   for (const QString &text : repetitionTexts) {
     if (!holdsMass(text)) continue;
-    const std::optional<double> mass = parseUserNumber(text, locale);
-    if (!mass) return {kNoFigures, kNoFigures};  // a field still to be mended
+    const std::optional<double> mass = parseMeasurement(text, locale);
+    if (!mass) return {kNoFigures, kNoFigures};  // a field still to be mended, or beyond any mass
     total = roundTo(total + *mass, 2);
     mean = roundTo(total / repetitions / passes.require(), 2);
   }

@@ -158,6 +158,11 @@ void TestForm2::typingNormalisesOrRefuses_data() {
   QTest::newRow("INF") << "pt_BR" << "INF" << "" << true;
   QTest::newRow("-inf") << "en_US" << "-inf" << "" << true;
   QTest::newRow("+Infinity") << "pt_BR" << "+Infinity" << "" << true;
+  // Beyond what an analysis keeps finite and exact: the digits stay for the
+  // user to mend, with the notice.
+  QTest::newRow("at the bound") << "pt_BR" << "1000000000000" << "1000000000000" << false;
+  QTest::newRow("past the bound") << "pt_BR" << "10000000000000" << "10000000000000" << true;
+  QTest::newRow("far past the bound") << "en_US" << "1e13" << "" << true;
 }
 
 void TestForm2::typingNormalisesOrRefuses() {
