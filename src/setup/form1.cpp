@@ -330,7 +330,8 @@ void TForm1::FormActivate() { Edit_NColetor->setFocus(); }
 
 void TForm1::Rectangle7Click() { openPlanner(); }
 void TForm1::Rectangle7MouseEnter() { Rectangle7->setFill(colors::VeryDarkBlue); }
-void TForm1::Rectangle7MouseLeave() { Rectangle7->setFill(colors::LightGrey); }
+// Back to its resting fill: its white caption would be lost on light grey.
+void TForm1::Rectangle7MouseLeave() { Rectangle7->setFill(colors::DarkBlue); }
 
 // --- Registering a test -----------------------------------------------------
 

@@ -248,8 +248,9 @@ void TestForm1::tabHoverColours() {
   QCOMPARE(tab->fill(), colors::argb(colors::VeryDarkBlue));
   QTest::mouseMove(tab, onTab);
   QCOMPARE(tab->fill(), colors::argb(colors::VeryDarkBlue));
+  // Away, it rests as it was, its white caption readable.
   QTest::mouseMove(form1(), QPoint(5, form1()->height() - 5));
-  QCOMPARE(tab->fill(), colors::argb(colors::LightGrey));
+  QCOMPARE(tab->fill(), colors::argb(colors::DarkBlue));
 }
 
 void TestForm1::clickOnTheArrowOpensThePlannerOnce() {
