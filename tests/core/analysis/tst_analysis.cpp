@@ -130,8 +130,8 @@ void TstAnalysis::quarterMetreTraysKeepTheTablesWidths() {
   batch.ok = true;
   batch.test = test;
   batch.analysis = a;
-  QCOMPARE(batchSummaryLine(batch, QString()),
-           QStringList({"ensaio.csv", "5", "1", "1", "25", "", "1", quarter, quarter, QLocale().toString(46.48)})
+  QCOMPARE(batchSummaryLine(batch),
+           QStringList({"pasta/ensaio.csv", "5", "1", "1", "25", "", "1", quarter, quarter, QLocale().toString(46.48)})
                .join(';'));
 }
 

@@ -23,6 +23,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -236,9 +239,16 @@ class TestRandomActions : public QObject {
     TestFile incomplete = whole;
     incomplete.test.masses.setText(2, 3, QString());
     writeTestFile(fixtureFolder + "/incompleto.kovantel", incomplete);
-    TestFile huge = whole;
-    for (int c = 1; c <= 5; ++c) huge.test.masses.setText(1, c, QStringLiteral("1e308"));
-    writeTestFile(fixtureFolder + "/enorme.kovantel", huge);
+    {
+      // Masses the program refuses to save: the file is written by hand.
+      QJsonObject json = QJsonDocument::fromJson(encodeTestFile(whole)).object();
+      QJsonArray masses = json.value(QStringLiteral("masses")).toArray();
+      masses[0] = QJsonArray{"1e308", "1e308", "1e308", "1e308", "1e308"};
+      json.insert(QStringLiteral("masses"), masses);
+      QFile f(fixtureFolder + "/enorme.kovantel");
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(QJsonDocument(json).toJson());
+    }
     QFile wholeFile(fixtureFolder + "/ensaio.kovantel");
     QVERIFY(wholeFile.open(QIODevice::ReadOnly));
     const QByteArray bytes = wholeFile.readAll();
