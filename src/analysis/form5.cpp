@@ -184,19 +184,34 @@ TableCell *TForm5::cell(const QString &prefix, int k) const {
 
 const Analysis &TForm5::analysis() const { return document().analysis(); }
 
-void TForm5::Gravar_Resultados() { screens().DataModule11->replaceRows(resultRows(analysis())); }
+namespace {
+// The database only stores the results: a statement that fails is told (the
+// store says it once) and the results go on to the other screens.
+void store(const std::function<void(TDataModule11 &)> &statements) {
+  try {
+    statements(*screens().DataModule11);
+  } catch (const DbError &e) {
+    services().message(TDataModule11::notStoredMessage(e.message()));
+  }
+}
+}  // namespace
+
+void TForm5::Gravar_Resultados() {
+  store([this](TDataModule11 &db) { db.replaceRows(resultRows(analysis())); });
+}
 
 void TForm5::Selec_Result() {
   // The document chose the best widths with the CV chart's limit; they are
   // stored here and the first of each pattern becomes its simulation width.
-  screens().DataModule11->resetBestWidths();
+  store([](TDataModule11 &db) { db.resetBestWidths(); });
   if (analysis().limitError) throw ConversionError(*analysis().limitError);
   document().useSuggestedWidths();
 
   // Stored in the order found, so a failing statement leaves the widths
   // before it in place.
-  for (const BestWidthFind &find : analysis().selection.finds)
-    screens().DataModule11->setBestWidth(find.pattern, find.rank, find.width);
+  store([this](TDataModule11 &db) {
+    for (const BestWidthFind &find : analysis().selection.finds) db.setBestWidth(find.pattern, find.rank, find.width);
+  });
 }
 
 void TForm5::Salvar_CV() {

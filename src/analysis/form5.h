@@ -25,12 +25,15 @@ class TForm5 : public Screen {
   explicit TForm5(QWidget *parent = nullptr);
 
   // Show sequence: with the results flag set, Montar_Tabela,
-  // Gravar_Resultados, Selec_Result and Salvar_CV; an error ends it and is shown.
+  // Gravar_Resultados, Selec_Result and Salvar_CV; an error ends it and is
+  // shown. A database that fails is told once and ends nothing: the results
+  // reach the other screens all the same.
   void FormShow() override;
 
   // Analyses the current test and shows its table.
   void Montar_Tabela();
-  // Stores one database row per table row, replacing the rows stored before.
+  // Stores one database row per table row, replacing the rows stored before;
+  // a failure is shown, not passed on.
   void Gravar_Resultados();
   // Stores the best widths of the analysis shown in the database (the
   // document chose them with the CV chart's limit); a limit that is no

@@ -42,11 +42,42 @@ std::optional<double> optionalDouble(const QVariant &v) {
 // SQLite stores a NaN CV (a window of zeros) as NULL; it reads back as NaN.
 double cvValue(const QVariant &v) { return v.isNull() ? std::nan("") : v.toDouble(); }
 
-QString errorText(const QSqlError &e) {
-  // The driver's own text ("no such table: Dados_Kovantel", ...).
-  const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-  return text.isEmpty() ? e.driverText() : text;
+// What went wrong, in the user's words: never the engine's own text. The
+// driver gives SQLite's result code; its low byte is the primary code.
+QString causeOf(const QSqlError &e) {
+  bool numeric = false;
+  const int code = e.nativeErrorCode().toInt(&numeric) & 0xff;
+  if (!numeric) return QStringLiteral("erro desconhecido do banco de dados");
+  switch (code) {
+    case 5:   // SQLITE_BUSY
+    case 6:   // SQLITE_LOCKED
+      return QStringLiteral("o arquivo está em uso por outro programa");
+    case 8:   // SQLITE_READONLY
+      return QStringLiteral("o arquivo ou a sua pasta está somente para leitura");
+    case 13:  // SQLITE_FULL
+      return QStringLiteral("o disco está cheio");
+    case 14:  // SQLITE_CANTOPEN
+      return QStringLiteral("o arquivo não pôde ser aberto");
+    case 11:  // SQLITE_CORRUPT
+    case 26:  // SQLITE_NOTADB
+      return QStringLiteral("o arquivo está danificado ou não é um banco de dados do Kovantel");
+    case 10:  // SQLITE_IOERR
+      return QStringLiteral("houve um erro de leitura ou gravação no disco");
+    case 3:   // SQLITE_PERM
+    case 23:  // SQLITE_AUTH
+      return QStringLiteral("não há permissão para usar o arquivo");
+    case 1:   // SQLITE_ERROR: a statement the file cannot run
+      if (e.databaseText().contains(QLatin1String("no such table")))
+        return QStringLiteral("o arquivo não tem a tabela de resultados");
+      break;
+    default:
+      break;
+  }
+  return QStringLiteral("o banco de dados recusou a operação (código %1)").arg(code);
 }
+
+// A statement that failed: its error holds why, in the user's words.
+DbError storeFailure(const QSqlError &e) { return DbError(causeOf(e)); }
 
 }  // namespace
 
@@ -63,21 +94,37 @@ TDataModule11::~TDataModule11() {
 
 bool TDataModule11::prepareStore(const QString &path, QString *error) {
   const QString name = QStringLiteral("Kovantel-prepare");
-  bool ok = false;
+  QSqlError failure;
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
+    // A file another program holds is reported at once, not after the
+    // driver's five seconds of a frozen start.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
     if (db.open()) {
       QSqlQuery q(db);
-      ok = q.exec(kCreateTable);
-      if (!ok && error) *error = errorText(q.lastError());
+      // The table, and a write begun and undone: a file that can be read but
+      // not written (read-only, held by another program) fails here.
+      if (!q.exec(kCreateTable) || !q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        failure = q.lastError();
+      else
+        q.exec(QStringLiteral("ROLLBACK"));
+      q.finish();
       db.close();
-    } else if (error) {
-      *error = errorText(db.lastError());
+    } else {
+      failure = db.lastError();
     }
   }
   QSqlDatabase::removeDatabase(name);
-  return ok;
+  if (failure.type() == QSqlError::NoError) return true;
+  if (error) *error = causeOf(failure);
+  return false;
+}
+
+QString TDataModule11::notStoredMessage(const QString &why) {
+  return QStringLiteral("Os resultados não foram gravados no banco de dados: %1. A análise, os gráficos, a "
+                        "simulação e o relatório continuam funcionando.")
+      .arg(why);
 }
 
 bool TDataModule11::connected() const { return m_db.isValid() && m_db.isOpen(); }
@@ -96,7 +143,7 @@ QSqlDatabase &TDataModule11::connection() {
   // so a lock held by another program does not go away while the window
   // freezes; the statement fails at once with the engine's "database is locked".
   m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-  if (!m_db.open()) throw DbError(errorText(m_db.lastError()));
+  if (!m_db.open()) throw storeFailure(m_db.lastError());
   // Every changing statement is its own transaction; WAL with NORMAL sync keeps
   // the per-row commits of the results table cheap and still crash-safe. The
   // program is the file's only user, so it keeps the lock for the whole run.
@@ -121,17 +168,17 @@ void TDataModule11::prepare(const QString &sql) {
   q.clear();
   m_prepared = false;
   m_preparedSql = sql;
-  if (!q.prepare(sql)) throw DbError(errorText(q.lastError()));
+  if (!q.prepare(sql)) throw storeFailure(q.lastError());
   m_prepared = true;
 }
 
 void TDataModule11::inTransaction(const std::function<void(QSqlQuery &)> &body) {
   QSqlDatabase &db = connection();
-  if (!db.transaction()) throw DbError(errorText(db.lastError()));
+  if (!db.transaction()) throw storeFailure(db.lastError());
   try {
     body(query());
     query().finish();
-    if (!db.commit()) throw DbError(errorText(db.lastError()));
+    if (!db.commit()) throw storeFailure(db.lastError());
   } catch (...) {
     if (m_query) m_query->finish();
     db.rollback();
@@ -143,26 +190,43 @@ void TDataModule11::runChange(const QString &sql, const QVector<QPair<QString, d
   inTransaction([&](QSqlQuery &q) {
     prepare(sql);
     for (const auto &p : params) q.bindValue(p.first, p.second);
-    if (!q.exec()) throw DbError(errorText(q.lastError()));
+    if (!q.exec()) throw storeFailure(q.lastError());
   });
 }
 
-void TDataModule11::deleteAll() { runChange(kDelete, {}); }
+void TDataModule11::failureAlreadyTold() { m_failureTold = true; }
+
+void TDataModule11::storing(const std::function<void()> &change) {
+  try {
+    change();
+  } catch (const DbError &) {
+    if (m_failureTold) return;
+    m_failureTold = true;
+    throw;
+  }
+  m_failureTold = false;
+}
+
+void TDataModule11::deleteAll() {
+  storing([this] { runChange(kDelete, {}); });
+}
 
 void TDataModule11::insertRow(double coletor, double largura, double altDir, double altEsq,
                               double continuo, double peso) {
-  runChange(kInsert, {{QStringLiteral(":pcol"), coletor},
-                      {QStringLiteral(":plar"), largura},
-                      {QStringLiteral(":pdir"), altDir},
-                      {QStringLiteral(":pesq"), altEsq},
-                      {QStringLiteral(":pcont"), continuo},
-                      {QStringLiteral(":ppeso"), peso}});
+  storing([&] {
+    runChange(kInsert, {{QStringLiteral(":pcol"), coletor},
+                        {QStringLiteral(":plar"), largura},
+                        {QStringLiteral(":pdir"), altDir},
+                        {QStringLiteral(":pesq"), altEsq},
+                        {QStringLiteral(":pcont"), continuo},
+                        {QStringLiteral(":ppeso"), peso}});
+  });
 }
 
 void TDataModule11::replaceRows(const QVector<ResultRow> &rows) {
-  inTransaction([&](QSqlQuery &q) {
+  storing([&] { inTransaction([&](QSqlQuery &q) {
     prepare(kDelete);
-    if (!q.exec()) throw DbError(errorText(q.lastError()));
+    if (!q.exec()) throw storeFailure(q.lastError());
     prepare(kInsert);
     for (const ResultRow &row : rows) {
       q.bindValue(QStringLiteral(":pcol"), row.coletor);
@@ -171,12 +235,14 @@ void TDataModule11::replaceRows(const QVector<ResultRow> &rows) {
       q.bindValue(QStringLiteral(":pesq"), row.altEsq);
       q.bindValue(QStringLiteral(":pcont"), row.continuo);
       q.bindValue(QStringLiteral(":ppeso"), row.peso);
-      if (!q.exec()) throw DbError(errorText(q.lastError()));
+      if (!q.exec()) throw storeFailure(q.lastError());
     }
-  });
+  }); });
 }
 
-void TDataModule11::resetBestWidths() { runChange(kResetBest, {}); }
+void TDataModule11::resetBestWidths() {
+  storing([this] { runChange(kResetBest, {}); });
+}
 
 void TDataModule11::setBestWidth(Pattern pattern, int rank, double width) {
   QString column, param;
@@ -188,13 +254,13 @@ void TDataModule11::setBestWidth(Pattern pattern, int rank, double width) {
   const QString sql = QStringLiteral("UPDATE Dados_Kovantel SET %1 = %2 WHERE Coletor = %3")
                           .arg(column, param)
                           .arg(rank);
-  runChange(sql, {{param, width}});
+  storing([&] { runChange(sql, {{param, width}}); });
 }
 
 QVector<ResultRow> TDataModule11::selectAll() {
   prepare(kSelectAll);
   QSqlQuery &q = query();
-  if (!q.exec()) throw DbError(errorText(q.lastError()));
+  if (!q.exec()) throw storeFailure(q.lastError());
   const QSqlRecord rec = q.record();
   const auto col = [&rec](const char *name) { return rec.indexOf(QLatin1String(name)); };
   const int iCol = col("Coletor"), iLar = col("Largura"), iDir = col("Alt_Dir"), iEsq = col("Alt_Esq"),
@@ -223,7 +289,7 @@ QVector<double> TDataModule11::selectBestWidths() {
   QVector<double> values;
   inTransaction([&](QSqlQuery &q) {
     prepare(kSelectBest);
-    if (!q.exec()) throw DbError(errorText(q.lastError()));
+    if (!q.exec()) throw storeFailure(q.lastError());
     while (q.next() && values.size() < 9)
       for (int i = 0; i < 3; ++i) values.append(q.value(i).isNull() ? 0.0 : q.value(i).toDouble());
   });
@@ -237,16 +303,26 @@ std::optional<QString> TDataModule11::storeLargestCv() {
     m_query->clear();
   }
   m_prepared = false;
-  if (!connected()) return QStringLiteral("Erro: Conexão com o banco de dados não está ativa.");
+  // While a failure the user was told of goes on, its consequences are not told again.
+  const auto told = [this](const QString &message) -> std::optional<QString> {
+    if (m_failureTold) return std::nullopt;
+    return message;
+  };
+  const auto failed = [this](const DbError &e) -> std::optional<QString> {
+    if (m_failureTold) return std::nullopt;
+    m_failureTold = true;
+    return notStoredMessage(e.message());
+  };
+  if (!connected()) return told(QStringLiteral("Erro: Conexão com o banco de dados não está ativa."));
   QSqlDatabase &db = m_db;
-  if (!db.transaction()) return QStringLiteral("Erro: ") + errorText(db.lastError());
+  if (!db.transaction()) return failed(storeFailure(db.lastError()));
   QSqlQuery &q = query();
   m_preparedSql = kMaxCv;
   if (!q.exec(kMaxCv) || !q.next()) {
-    const QString error = errorText(q.lastError());
+    const DbError error = storeFailure(q.lastError());
     q.finish();
     db.rollback();
-    return QStringLiteral("Erro ao abrir a consulta: ") + error;
+    return failed(error);
   }
   const QVariant maxDir = q.value(QStringLiteral("MaxAltDir"));
   const QVariant maxEsq = q.value(QStringLiteral("MaxAltEsq"));
@@ -254,7 +330,7 @@ std::optional<QString> TDataModule11::storeLargestCv() {
   q.finish();
   if (maxDir.isNull() || maxEsq.isNull() || maxCont.isNull()) {
     db.rollback();
-    return QStringLiteral("Erro: Um ou mais valores são NULL");
+    return told(QStringLiteral("Erro: Um ou mais valores são NULL"));
   }
   double v = maxDir.toDouble();
   if (maxEsq.toDouble() > v) v = maxEsq.toDouble();
@@ -262,14 +338,15 @@ std::optional<QString> TDataModule11::storeLargestCv() {
   try {
     prepare(kSetMaxCv);
     q.bindValue(QStringLiteral(":pMaxValue"), v);
-    if (!q.exec()) throw DbError(errorText(q.lastError()));
+    if (!q.exec()) throw storeFailure(q.lastError());
     q.finish();
-    if (!db.commit()) throw DbError(errorText(db.lastError()));
+    if (!db.commit()) throw storeFailure(db.lastError());
   } catch (const DbError &e) {
     q.finish();
     db.rollback();
-    return QStringLiteral("Erro: ") + e.message();
+    return failed(e);
   }
+  m_failureTold = false;
   return std::nullopt;
 }
 

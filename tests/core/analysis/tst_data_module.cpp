@@ -1,5 +1,6 @@
 // The results database: every statement against a real SQLite file, the
-// missing-table and read-only errors, and the largest-CV messages.
+// missing-table and locked-file errors in the user's words, told once, and
+// the largest-CV messages.
 
 #include "core/analysis/data_module.h"
 #include "core/app/errors.h"
@@ -49,7 +50,7 @@ class TestDataModule : public QObject {
   void runsTheStatementsOfATest();
   void opensOnFirstUse();
   void largestCvMessages();
-  void missingTableReportsTheEngineError();
+  void missingTableIsToldInWordsOnce();
   void lockedFileFailsAndKeepsTheRows();
 
  private:
@@ -119,7 +120,7 @@ void TestDataModule::largestCvMessages() {
   QCOMPARE(rows[1].mCv.value(), 19.0);
 }
 
-void TestDataModule::missingTableReportsTheEngineError() {
+void TestDataModule::missingTableIsToldInWordsOnce() {
   {
     QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("drop"));
     raw.setDatabaseName(DataFolder::databasePath());
@@ -128,15 +129,50 @@ void TestDataModule::missingTableReportsTheEngineError() {
     raw.close();
   }
   QSqlDatabase::removeDatabase(QStringLiteral("drop"));
-  TDataModule11 db;
-  try {
-    db.deleteAll();
-    QFAIL("no error");
-  } catch (const DbError &e) {
-    QCOMPARE(e.message(), QStringLiteral("no such table: Dados_Kovantel"));
+  const QString why = QStringLiteral("o arquivo não tem a tabela de resultados");
+  {
+    TDataModule11 db;
+    try {
+      db.deleteAll();
+      QFAIL("no error");
+    } catch (const DbError &e) {
+      QCOMPARE(e.message(), why);
+    }
+    // Told once: while the store goes on failing, nothing more is said.
+    db.insertRow(1, 1, 1, 1, 1, 1);
+    QVERIFY(!db.storeLargestCv().has_value());
   }
-  QVERIFY_THROWS_EXCEPTION(DbError, db.insertRow(1, 1, 1, 1, 1, 1));
-  QVERIFY(db.storeLargestCv()->startsWith(QStringLiteral("Erro ao abrir a consulta: no such table")));
+  {
+    TDataModule11 db;
+    QCOMPARE(db.storeLargestCv().value_or(QString()), QStringLiteral("Erro: Conexão com o banco de dados não está ativa."));
+    // A read opens the connection and tells nothing; the largest CV, failing
+    // first, is told in a whole sentence, and the change after it is quiet.
+    QVERIFY_THROWS_EXCEPTION(DbError, db.selectAll());
+    QCOMPARE(db.storeLargestCv().value_or(QString()),
+             QStringLiteral("Os resultados não foram gravados no banco de dados: o arquivo não tem a tabela de "
+                            "resultados. A análise, os gráficos, a simulação e o relatório continuam funcionando."));
+    db.deleteAll();
+  }
+  {
+    // The start told that the store does not work: nothing is said again.
+    TDataModule11 db;
+    db.failureAlreadyTold();
+    db.deleteAll();
+    QVERIFY(!db.storeLargestCv().has_value());
+    // Once a change is stored again, the next failure is told again.
+    db.close();
+    QVERIFY(TDataModule11::prepareStore(DataFolder::databasePath()));
+    db.deleteAll();
+    db.close();
+    QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("drop"));
+    raw.setDatabaseName(DataFolder::databasePath());
+    QVERIFY(raw.open());
+    QSqlQuery(QStringLiteral("DROP TABLE Dados_Kovantel"), raw);
+    raw.close();
+    raw = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("drop"));
+    QVERIFY_THROWS_EXCEPTION(DbError, db.insertRow(1, 1, 1, 1, 1, 1));
+  }
 }
 
 void TestDataModule::lockedFileFailsAndKeepsTheRows() {
@@ -159,12 +195,16 @@ void TestDataModule::lockedFileFailsAndKeepsTheRows() {
       db.insertRow(4, 2, 0, 0, 0, 0);
       QFAIL("no error");
     } catch (const DbError &e) {
-      QVERIFY2(e.message().contains(QStringLiteral("database is locked")), qPrintable(e.message()));
+      QCOMPARE(e.message(), QStringLiteral("o arquivo está em uso por outro programa"));
     }
     // Reported at once: waiting for the lock would only freeze the window.
     QVERIFY2(waited.elapsed() < 2000, qPrintable(QString::number(waited.elapsed())));
-    QVERIFY_THROWS_EXCEPTION(DbError, db.deleteAll());
-    QVERIFY(db.storeLargestCv()->startsWith(QStringLiteral("Erro")));
+    // Told once: the next changes fail without a word.
+    db.deleteAll();
+    QVERIFY(!db.storeLargestCv().has_value());
+    QString why;
+    QVERIFY(!TDataModule11::prepareStore(DataFolder::databasePath(), &why));
+    QCOMPARE(why, QStringLiteral("o arquivo está em uso por outro programa"));
     db.close();
     lock.finish();
     other.close();

@@ -62,7 +62,7 @@ class TstForm5 : public QObject {
   void showingAgainKeepsOneRowPerWidth();
   void gridSizeWinsOverEditedSetupField();
   void emptyMassFieldEndsTheSequence();
-  void failedInsertEndsTheSequence();
+  void failedStoreIsToldAndTheResultsGoOn();
   void twoCollectorsChooseNothing();
   void salvarCvMessages();
   void thousandCollectors();
@@ -198,16 +198,24 @@ void TstForm5::emptyMassFieldEndsTheSequence() {
   QVERIFY(form5()->analysis().isEmpty());                    // nothing for the other screens
 }
 
-void TstForm5::failedInsertEndsTheSequence() {
+void TstForm5::failedStoreIsToldAndTheResultsGoOn() {
   setUpTest(QStringLiteral("50"), QStringLiteral("1"), {{"2", "4", "6", "5", "3"}});
   screens().DataModule11->close();
   execOnFile(QStringLiteral("DROP TABLE Dados_Kovantel"));
   showScreen(form5());
-  QCOMPARE(m_app->dialogs.messages, QStringList{QStringLiteral("no such table: Dados_Kovantel")});
-  QCOMPARE(form5()->tableRows(), 5);  // the table itself was built
-  // Selec_Result and Salvar_CV did not run.
-  QCOMPARE(form8()->Label1->text(), QStringLiteral("Largura A. Direito: "));
-  QCOMPARE(form8()->Edit1->text(), QStringLiteral("11"));
+  // In words, once: what was not stored, why, and what still works.
+  QCOMPARE(m_app->dialogs.messages,
+           QStringList{QStringLiteral("Os resultados não foram gravados no banco de dados: o arquivo não tem a tabela "
+                                      "de resultados. A análise, os gráficos, a simulação e o relatório continuam "
+                                      "funcionando.")});
+  QCOMPARE(form5()->tableRows(), 5);
+  // The best widths reach the simulation all the same.
+  QCOMPARE(form8()->Label1->text(), QStringLiteral("Largura A. Direito: 2; 00; 00"));
+  QCOMPARE(form8()->Edit1->text(), QStringLiteral("2"));
+  // Shown again while the store still fails: nothing more is said.
+  showScreen(screens().Form_Inc);
+  showScreen(form5());
+  QCOMPARE(m_app->dialogs.messages.size(), 1);
 }
 
 void TstForm5::twoCollectorsChooseNothing() {
@@ -233,13 +241,12 @@ void TstForm5::salvarCvMessages() {
   screens().DataModule11->deleteAll();
   form5()->Salvar_CV();
   QCOMPARE(m_app->dialogs.messages.takeLast(), QStringLiteral("Erro: Um ou mais valores são NULL"));
-  // The query cannot be opened (the table went missing while connected).
+  // The query cannot be opened (the table went missing while connected):
+  // its failure was told by the change before it and is not told again.
   screens().DataModule11->close();
   execOnFile(QStringLiteral("DROP TABLE Dados_Kovantel"));
   QVERIFY_THROWS_EXCEPTION(DbError, screens().DataModule11->deleteAll());
   form5()->Salvar_CV();
-  QCOMPARE(m_app->dialogs.messages.takeLast(),
-           QStringLiteral("Erro ao abrir a consulta: no such table: Dados_Kovantel"));
   QVERIFY(m_app->dialogs.messages.isEmpty());
 }
 

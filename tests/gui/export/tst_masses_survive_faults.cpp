@@ -167,7 +167,7 @@ class TestMassesSurviveFaults : public QObject {
     click(form2(), MenuEntry::Resultados);
     QVERIFY(!app->dialogs.messages.isEmpty());
     const QString shown = app->dialogs.messages.join('\n');
-    QVERIFY2(shown.contains(garbage ? "not a database" : "locked"), qPrintable(shown));
+    QVERIFY2(shown.contains(garbage ? "danificado" : "em uso por outro programa"), qPrintable(shown));
     QVERIFY(currentScreen() && currentScreen()->isVisible());
     Trocar_Tela(currentScreen(), screens().Form1);
     QTest::mouseClick(screens().Form1->Rectangle4, Qt::LeftButton);  // "Editar"

@@ -324,10 +324,12 @@ void TestImport::databaseErrorIsShownAndTheImportGoesOn() {
   db.close();
   import("h\n1;5\n", "2", "1");
   // Emptied by "Importar", which says so before the file is read, and by the
-  // generation, whose notice leaves the keys to the grid.
+  // generation: the failure is told once, in words.
   QCOMPARE(m_app->dialogs.messages.size(), 1);
-  QVERIFY(m_app->dialogs.messages[0].startsWith("Erro ao executar a operação: "));
-  QVERIFY2(Aviso().startsWith("Os resultados anteriores não puderam ser apagados"), qPrintable(Aviso()));
+  QVERIFY2(m_app->dialogs.messages[0].startsWith(
+               "Erro ao executar a operação: o arquivo está danificado ou não é um banco de dados do Kovantel"),
+           qPrintable(m_app->dialogs.messages[0]));
+  QVERIFY2(!Aviso().startsWith("Os resultados anteriores não puderam ser apagados"), qPrintable(Aviso()));
   QCOMPARE(currentScreen(), form2());
   QCOMPARE(fieldText(1, 1), QString("5"));
 }
