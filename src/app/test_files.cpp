@@ -12,6 +12,7 @@
 #include "core/app/data_folder.h"
 #include "core/app/errors.h"
 #include "core/app/file_save.h"
+#include "core/app/recovery_copies.h"
 
 #include <QAction>
 #include <QDir>
@@ -32,11 +33,11 @@ namespace kov {
 
 namespace {
 
-const QString kRecoveredFileKey = QStringLiteral("Recuperacao/arquivo");
-
-// The test as last written to the working copy; `written` is false while the
-// data folder holds none of this program's.
+// The copy of the test being worked on: its own file in the data folder's
+// recovery folder, made at the first unsaved change; `written` is false
+// while there is none.
 struct WorkingCopy {
+  std::unique_ptr<RecoveryCopy> copy;
   bool written = false;
   QString originalPath;
 };
@@ -67,10 +68,7 @@ void remember(const QString &path, const TestFile &file) {
 
 void discardWorkingCopy() {
   finishWorkingCopy();
-  if (!g_copy.written && !QFile::exists(DataFolder::workingCopyPath())) return;
-  QFile::remove(DataFolder::workingCopyPath());
-  QSettings settings = programSettings();
-  settings.remove(kRecoveredFileKey);
+  if (g_copy.copy) g_copy.copy->remove();
   g_copy = WorkingCopy();
 }
 
@@ -121,13 +119,11 @@ void writeWorkingCopy() {
   // The previous copy may still be on its way to the disk (a small file):
   // one writer at a time, in order.
   finishWorkingCopy();
-  if (g_copy.originalPath != doc.path() || !g_copy.written) {
-    QSettings settings = programSettings();
-    settings.setValue(kRecoveredFileKey, doc.path());
-    settings.sync();
-  }
-  g_copy = {true, doc.path()};
-  const QString path = DataFolder::workingCopyPath();
+  if (!g_copy.copy) g_copy.copy = RecoveryCopy::create();
+  if (g_copy.originalPath != doc.path() || !g_copy.written) g_copy.copy->setOriginalPath(doc.path());
+  g_copy.written = true;
+  g_copy.originalPath = doc.path();
+  const QString path = g_copy.copy->path();
   // Encoded on the writer thread too: the copy of the test shares its texts.
   g_write = QtConcurrent::run(&writerPool(), [path, file = doc.file()] {
     QByteArray bytes;
@@ -348,12 +344,19 @@ void refreshWindowTitle() { setWindowTitle(testFileWindowTitle()); }
 
 void forgetTestFile() {
   finishWorkingCopy();
+  // The copy stays for the next start, as after a crash.
   g_copy = WorkingCopy();
   g_copyRequested = false;
 }
 
 void followTestDocument() {
   TestDocument &doc = document();
+  // The window going (the program ends) lets the copy go: it stays on disk,
+  // offered at the next start, as after a crash.
+  QObject::connect(screens().window, &QObject::destroyed, [] {
+    g_copy.copy.reset();
+    g_copy.written = false;
+  });
   QObject::connect(&doc, &TestDocument::changed, screens().window, [](TestDocument::Parts parts) {
     if (parts & TestDocument::Identity) refreshWindowTitle();
     // Only what a test file holds goes to the working copy.
@@ -383,9 +386,22 @@ bool confirmClose() {
   return true;
 }
 
-bool offerRecovery() {
-  const QString copyPath = DataFolder::workingCopyPath();
-  if (!QFileInfo(copyPath).isFile()) return false;
+namespace {
+
+// What tells a copy from the others when several are offered: the file the
+// test belongs to, or its name, or its size.
+QString identityOf(const TestFile &file, const QString &original, bool several) {
+  if (!original.isEmpty()) return QFileInfo(original).fileName();
+  if (!file.test.name.trimmed().isEmpty()) return file.test.name.trimmed();
+  if (!several) return QString();
+  return QStringLiteral("%1 × %2").arg(QLocale().toString(file.test.masses.trays()),
+                                       QLocale().toString(file.test.masses.repetitions()));
+}
+
+// Offers the copy at `copyPath`; true when its test is now on the screens.
+bool offerCopy(const QString &copyPath, bool several) {
+  std::unique_ptr<RecoveryCopy> copy = RecoveryCopy::takeOver(copyPath);
+  if (!copy) return false;  // another program took it since
   TestFile file;
   try {
     file = readTestFile(copyPath);
@@ -394,20 +410,28 @@ bool offerRecovery() {
     const QString aside = copyPath + QStringLiteral(".danificado");
     QFile::remove(aside);
     QFile::rename(copyPath, aside);
+    copy->remove();
     services().message(QStringLiteral("O ensaio não salvo não pode ser recuperado. O arquivo foi guardado em "
                                       "\"%1\".\n\n%2")
                            .arg(QDir::toNativeSeparators(aside), e.message()));
     return false;
   }
+  const QString original = copy->originalPath();
   const QString when = QLocale().toString(file.saved.toLocalTime(), QLocale::ShortFormat);
+  const QString identity = identityOf(file, original, several);
+  const QString question = identity.isEmpty()
+                               ? QStringLiteral("Recuperar o ensaio não salvo de %1?").arg(when)
+                               : QStringLiteral("Recuperar o ensaio não salvo de %1 (%2)?").arg(when, identity);
   // Escape recovers too: only an explicit "Descartar" throws the test away.
-  const int answer = services().ask(QStringLiteral("Recuperar o ensaio não salvo de %1?").arg(when),
-                                    {QStringLiteral("Recuperar"), QStringLiteral("Descartar")}, 0, 0);
+  const int answer = services().ask(question, {QStringLiteral("Recuperar"), QStringLiteral("Descartar")}, 0, 0);
   if (answer != 0) {
-    discardWorkingCopy();
+    copy->remove();
     return false;
   }
-  const QString original = programSettings().value(kRecoveredFileKey).toString();
+  // A test recovered before this one is saved or left first; kept, this
+  // copy waits for the next start.
+  if (!mayReplaceTest(QStringLiteral("Salvar as alterações do ensaio antes de abrir outro?"))) return false;
+  discardWorkingCopy();
   TestFile onDisk;
   bool originalRead = false;
   if (!original.isEmpty()) {
@@ -421,10 +445,22 @@ bool offerRecovery() {
   openTestFile(file, original);
   // The file's own test is the clean state, the recovered one an undo away.
   document().loadRecovered(originalRead ? onDisk : TestFile(), currentTestFile(), original);
-  // The copy on disk stays until the test is saved or the user leaves it.
-  g_copy = {true, original};
+  // The copy on disk stays, now this program's, until the test is saved or the user leaves it.
+  g_copy.copy = std::move(copy);
+  g_copy.written = true;
+  g_copy.originalPath = original;
   refreshWindowTitle();
   return true;
+}
+
+}  // namespace
+
+bool offerRecovery() {
+  const QStringList copies = abandonedRecoveryCopies();
+  bool recovered = false;
+  for (const QString &copy : copies)
+    if (offerCopy(copy, copies.size() > 1)) recovered = true;
+  return recovered;
 }
 
 QList<RecentTest> recentTests() {

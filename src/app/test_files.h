@@ -1,8 +1,8 @@
 #pragma once
 // The test as a file: saving and opening it from any screen, the file it
 // belongs to and its unsaved changes, the working copy written in the data
-// folder as the user works so that a crash loses nothing, and the list of
-// recent tests.
+// folder as the user works so that a crash loses nothing (each test its own,
+// core/app/recovery_copies.h), and the list of recent tests.
 
 #include "core/setup/recent_tests.h"
 #include "core/setup/test_file.h"
@@ -73,9 +73,14 @@ void finishWorkingCopy();
 // alterações do ensaio antes de sair?" and may save, leave them or stay.
 // Returns true when the window may close; the working copy is removed then.
 bool confirmClose();
-// At start-up: a working copy left by a program that did not close offers
-// "Recuperar o ensaio não salvo de <data e hora>?"; recovering puts the test
-// back on the screens, marked unsaved. Returns true when a test was recovered.
+// At start-up: every working copy left by a program that did not close, and
+// that no running program holds, offers "Recuperar o ensaio não salvo de
+// <data e hora>?" (with the file, the name or the size of its test in
+// parentheses when that tells the copies apart), oldest first; recovering
+// puts the test back on the screens, marked unsaved, after the question
+// about the unsaved changes of a test recovered before it. A copy kept that
+// way is offered again at the next start. Returns true when a test was
+// recovered.
 bool offerRecovery();
 
 // The recent tests, newest first, from the program's settings.

@@ -49,9 +49,7 @@ QString DataFolder::simulationSnapshotPath() { return join(chartsDir(), QStringL
 QString DataFolder::guidesDir() { return join(root(), QStringLiteral("Arquivo/Guias")); }
 QString DataFolder::guidePath(const QString &fileName) { return join(guidesDir(), fileName); }
 QString DataFolder::settingsPath() { return join(root(), QStringLiteral("Kovantel4_Desktop.ini")); }
-QString DataFolder::workingCopyPath() {
-  return join(root(), QStringLiteral("Recuperacao/Ensaio_Nao_Salvo.kovantel"));
-}
+QString DataFolder::recoveryDir() { return join(root(), QStringLiteral("Recuperacao")); }
 
 bool DataFolder::ensureFolders(QStringList *failed) {
   bool ok = true;

@@ -23,7 +23,7 @@ class DataFolder {
   static QString guidesDir();           // Arquivo/Guias
   static QString guidePath(const QString &fileName);
   static QString settingsPath();        // Kovantel4_Desktop.ini: recent tests, recovery
-  static QString workingCopyPath();     // Recuperacao/Ensaio_Nao_Salvo.kovantel
+  static QString recoveryDir();         // Recuperacao: the copies of unsaved tests
 
   // Creates the folders that are missing; returns false when one cannot be
   // made, and adds to `failed`, when given, the highest folder on its way

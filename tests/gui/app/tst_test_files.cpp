@@ -73,6 +73,11 @@ QList<QStringList> resultTable() {
   return rows;
 }
 
+// Whether the data folder holds a copy of an unsaved test.
+bool hasRecoveryCopy() {
+  return !QDir(DataFolder::recoveryDir()).entryList({QStringLiteral("*.kovantel")}, QDir::Files).isEmpty();
+}
+
 void press(QKeyCombination keys) {
   QWidget *window = screens().window;
   QTest::keyClick(window, keys.key(), keys.keyboardModifiers());
@@ -287,7 +292,7 @@ void TstTestFiles::closingAsksAboutUnsavedChanges() {
   if (saved) QCOMPARE(readTestFile(path).test.masses.text(1, 2), QStringLiteral("12.5"));
   // Once closed, nothing is left to recover; while open, the work stays safe.
   destroyScreens();
-  QCOMPARE(QFile::exists(DataFolder::workingCopyPath()), changed && !closes);
+  QCOMPARE(hasRecoveryCopy(), changed && !closes);
 }
 
 void TstTestFiles::crashedTestIsRecovered_data() {
@@ -332,7 +337,7 @@ void TstTestFiles::crashedTestIsRecovered() {
   // Saved again: nothing left to recover at the next start.
   if (!savedBefore) m_app->dialogs.saveAnswers << m_app->folder.dir.filePath(QStringLiteral("recuperado"));
   press(Qt::CTRL | Qt::Key_S);
-  QVERIFY(!QFile::exists(DataFolder::workingCopyPath()));
+  QVERIFY(!hasRecoveryCopy());
   restartAfterCrash();
   QCOMPARE(m_app->dialogs.questions.size(), 1);
 }
@@ -345,7 +350,7 @@ void TstTestFiles::discardedRecoveryStartsClean() {
   QCOMPARE(m_app->dialogs.questions.size(), 1);
   QCOMPARE(currentScreen()->objectName(), QStringLiteral("Form_Inc"));
   QCOMPARE(shown().name, QString());
-  QVERIFY(!QFile::exists(DataFolder::workingCopyPath()));
+  QVERIFY(!hasRecoveryCopy());
   restartAfterCrash();
   QCOMPARE(m_app->dialogs.questions.size(), 1);
 }
