@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFuture>
 #include <QStyleFactory>
 #include <QtConcurrent/QtConcurrentRun>
@@ -63,36 +64,100 @@ void configureApplication() {
 
 StartupFailures prepareDataFolder() {
   StartupFailures failures;
+  // First: what cannot be written there goes to a folder of the run instead.
+  failures.folderProblem = DataFolder::checkWritable();
   DataFolder::ensureFolders(&failures.folders);
   installDefaultFiles(&failures.files);
   failures.databasePath = DataFolder::databasePath();
+  // A folder that takes no writes takes no results: told once, by its cause.
+  if (failures.folderProblem != FolderProblem::None) return failures;
   QString error;
   if (!TDataModule11::prepareStore(failures.databasePath, &error))
     failures.databaseError = error.isEmpty() ? QStringLiteral("erro desconhecido") : error;
   return failures;
 }
 
+namespace {
+
+const QString kStillWorks =
+    QStringLiteral("A análise, os gráficos, a simulação, o relatório e as exportações funcionam normalmente.");
+
+QString native(const QString &path) { return QDir::toNativeSeparators(path); }
+
+// Why the data folder takes no writes, as the first line of its paragraph.
+QString folderSentence(FolderProblem problem) {
+  switch (problem) {
+    case FolderProblem::ReadOnly:
+      return QStringLiteral("A pasta de dados do Kovantel está num disco somente para leitura:");
+    case FolderProblem::NoPermission:
+      return QStringLiteral("Você não tem permissão de gravação na pasta de dados do Kovantel:");
+    case FolderProblem::Full:
+      return QStringLiteral("O disco da pasta de dados do Kovantel está cheio:");
+    case FolderProblem::Missing:
+      return QStringLiteral("A pasta de dados do Kovantel não existe e não pôde ser criada:");
+    case FolderProblem::Unwritable:
+    case FolderProblem::None:
+      break;
+  }
+  return QStringLiteral("O sistema não permite gravar na pasta de dados do Kovantel:");
+}
+
+}  // namespace
+
 QString startupFailureMessage(const StartupFailures &failures) {
   if (!failures.any()) return QString();
+  QStringList paragraphs;
+  if (failures.folderProblem != FolderProblem::None) {
+    // The files the program brings along then go to a temporary folder; one
+    // that could not be put there is told by what it is for, not by that path.
+    const bool templateMissing = failures.files.contains(DataFolder::reportTemplatePath());
+    const bool guidesMissing = failures.files.size() > (templateMissing ? 1 : 0);
+    QString consequence = QStringLiteral(
+        "Por isso os resultados não serão gravados no banco de dados, a lista de ensaios recentes não muda e o "
+        "ensaio não terá cópia de recuperação: salve-o com Ctrl+S em outro disco ou pasta para não perder o "
+        "trabalho.");
+    if (guidesMissing) consequence += QStringLiteral(" Os guias de ajuda não poderão ser abertos.");
+    if (templateMissing) consequence += QStringLiteral(" O relatório não poderá ser gerado.");
+    if (failures.folderProblem == FolderProblem::Full)
+      consequence += QStringLiteral(" Assim que houver espaço livre, o programa volta a gravar.");
+    paragraphs << folderSentence(failures.folderProblem) + QLatin1Char('\n') + native(DataFolder::root())
+               << consequence
+               << (templateMissing ? QStringLiteral("A análise, os gráficos, a simulação e as exportações funcionam "
+                                                    "normalmente.")
+                                   : kStillWorks);
+    return paragraphs.join(QStringLiteral("\n\n"));
+  }
+  if (!failures.databaseError.isEmpty()) {
+    paragraphs << QStringLiteral("O banco de dados de resultados não pôde ser preparado: %1.\n%2")
+                      .arg(failures.databaseError, native(failures.databasePath))
+               << QStringLiteral("Os resultados não serão gravados nele, mas a análise, os gráficos, a simulação, o "
+                                 "relatório e as exportações funcionam normalmente.");
+  }
   const auto insideFailedFolder = [&failures](const QString &file) {
     for (const QString &folder : failures.folders)
       if (file.startsWith(folder + QLatin1Char('/'))) return true;
     return false;
   };
   QStringList lines;
-  for (const QString &folder : failures.folders)
-    lines << QStringLiteral("Pasta: ") + QDir::toNativeSeparators(folder);
-  for (const QString &file : failures.files)
-    if (!insideFailedFolder(file)) lines << QStringLiteral("Arquivo: ") + QDir::toNativeSeparators(file);
-  if (!failures.databaseError.isEmpty())
-    lines << QStringLiteral("Banco de dados: %1 (%2)")
-                 .arg(QDir::toNativeSeparators(failures.databasePath), failures.databaseError);
-  return QStringLiteral("Não foi possível criar os arquivos de dados do Kovantel:\n\n") +
-         lines.join(QLatin1Char('\n')) +
-         QStringLiteral("\n\nO programa será aberto mesmo assim, mas o que depende desses arquivos não "
-                        "vai funcionar. Verifique se há espaço livre no disco e permissão de gravação "
-                        "em %1.")
-             .arg(QDir::toNativeSeparators(DataFolder::root()));
+  // Each path listed is the one that could not be made: when something is
+  // there, it is in the way.
+  bool obstructed = true;
+  for (const QString &folder : failures.folders) {
+    lines << QStringLiteral("Pasta: ") + native(folder);
+    obstructed = obstructed && QFileInfo::exists(folder);
+  }
+  for (const QString &file : failures.files) {
+    if (insideFailedFolder(file)) continue;
+    lines << QStringLiteral("Arquivo: ") + native(file);
+    obstructed = obstructed && QFileInfo::exists(file);
+  }
+  if (!lines.isEmpty())
+    paragraphs << QStringLiteral("Não foi possível criar estes arquivos de dados do Kovantel:")
+               << lines.join(QLatin1Char('\n'))
+               << (obstructed ? QStringLiteral("O que depende deles não vai funcionar. Há uma pasta ou um arquivo com "
+                                               "o mesmo nome no lugar de cada um: renomeie-o ou tire-o de lá.")
+                              : QStringLiteral("O que depende deles não vai funcionar."));
+  return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 void beginDataFolderPreparation() {
@@ -104,8 +169,12 @@ void startProgram(const QString &testFile) {
   createScreens();
   // Building the screens reads none of the files prepared there; what comes
   // after (the message, the recovery, a test file) waits for them.
-  const QString problems = startupFailureMessage(g_preparation.result());
+  const StartupFailures failures = g_preparation.result();
   g_preparation = QFuture<StartupFailures>();
+  // Told once, here: the store's and the working copy's failures stay quiet.
+  if (failures.storeUnusable() && screens().DataModule11) screens().DataModule11->failureAlreadyTold();
+  if (failures.folderProblem != FolderProblem::None) workingCopyCannotBeWritten();
+  const QString problems = startupFailureMessage(failures);
   if (!problems.isEmpty()) services().message(problems);
   runGuarded([&testFile] {
     // A recovered test is unsaved: opening the given file asks first whether to save it.

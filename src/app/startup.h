@@ -1,8 +1,11 @@
 #pragma once
 // The start of the program: the data folder, the files the program brings
 // along and the results database are prepared, then every screen is created.
-// What could not be prepared is told to the user once, and the program starts
-// anyway: each screen that needs a missing file reports it when it is used.
+// What could not be prepared is told to the user once, with why and what
+// still works, and the program starts anyway: the analysis, the charts, the
+// simulation and the report need nothing of the folder but what it can read.
+
+#include "core/app/data_folder.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,11 +14,15 @@ namespace kov {
 
 // What the start could not create, with full paths.
 struct StartupFailures {
+  FolderProblem folderProblem = FolderProblem::None;  // the data folder takes no writes
   QStringList folders;
   QStringList files;          // files the program brings along (template, guides)
-  QString databaseError;      // empty when the database is ready
+  QString databaseError;      // why the database is not ready, in the user's words; empty when it is
   QString databasePath;
-  bool any() const { return !folders.isEmpty() || !files.isEmpty() || !databaseError.isEmpty(); }
+  bool storeUnusable() const {
+    return folderProblem != FolderProblem::None || !databaseError.isEmpty();
+  }
+  bool any() const { return storeUnusable() || !folders.isEmpty() || !files.isEmpty(); }
 };
 
 // The program's names and version; usable before the application object
@@ -31,7 +38,9 @@ void beginFontConfiguration();
 // and the program's fonts.
 void configureApplication();
 
-// Creates the data folder, installs the default files, prepares the database.
+// Checks that the data folder takes writes, creates its folders, installs
+// the default files and prepares the database (not when the folder cannot
+// be written).
 StartupFailures prepareDataFolder();
 
 // Starts prepareDataFolder on a worker thread, so that its disk writes go on
@@ -40,15 +49,15 @@ StartupFailures prepareDataFolder();
 // failed, and starts it itself when it was not started.
 void beginDataFolderPreparation();
 
-// The one message that tells the user what could not be created and where;
-// empty when nothing failed. Files inside a folder that failed are covered by
-// that folder's line.
+// The one message that tells the user what will not work, why, and what
+// still works; empty when nothing failed. Files inside a folder that failed
+// are covered by that folder's line.
 QString startupFailureMessage(const StartupFailures &failures);
 
 // prepareDataFolder (on a worker, alongside) and every screen (the home screen
 // shown), then the message, if any, through the dialog service; then the offer
-// to recover a test left unsaved, and last the test file `testFile` when one
-// is given.
+// to recover the tests left unsaved, and last the test file `testFile` when
+// one is given.
 void startProgram(const QString &testFile = QString());
 
 }  // namespace kov

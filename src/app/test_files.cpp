@@ -13,6 +13,7 @@
 #include "core/app/errors.h"
 #include "core/app/file_save.h"
 #include "core/app/recovery_copies.h"
+#include "app/notice.h"
 
 #include <QAction>
 #include <QDir>
@@ -46,6 +47,18 @@ WorkingCopy g_copy;
 // next turns, so a burst of changes (an import) is written once.
 bool g_copyRequested = false;
 
+// Whether the last write of the copy failed, so that a crash would lose the
+// unsaved changes: the title says so while there are any. The user is told
+// once when the writes start failing (unless the start said so already) and
+// once when they work again.
+bool g_copyFailing = false;
+
+// What a write of the working copy came to: nothing when it was written.
+struct CopyOutcome {
+  bool written = true;
+  FolderProblem problem = FolderProblem::None;
+};
+
 // One writer thread, so the working copy is never written twice at once.
 QThreadPool &writerPool() {
   static QThreadPool *pool = [] {
@@ -55,7 +68,12 @@ QThreadPool &writerPool() {
   }();
   return *pool;
 }
-QFuture<void> g_write;
+QFuture<CopyOutcome> g_write;
+// Writes are numbered; each outcome is taken into account once, when the
+// write is waited for or when its end reaches the event loop, whichever
+// comes first.
+quint64 g_writesStarted = 0;
+quint64 g_writesSettled = 0;
 
 QSettings programSettings() { return QSettings(DataFolder::settingsPath(), QSettings::IniFormat); }
 
@@ -108,6 +126,29 @@ void openRead(const QString &path) {
   belongTo(QFileInfo(path).absoluteFilePath(), file);
 }
 
+QString copyFailureNotice(FolderProblem problem) {
+  QString why;
+  switch (problem) {
+    case FolderProblem::ReadOnly: why = QStringLiteral("disco somente para leitura"); break;
+    case FolderProblem::Full: why = QStringLiteral("disco cheio"); break;
+    case FolderProblem::NoPermission: why = QStringLiteral("sem permissão de gravação"); break;
+    case FolderProblem::Missing: why = QStringLiteral("a pasta de dados não existe"); break;
+    case FolderProblem::Unwritable:
+    case FolderProblem::None: why = QStringLiteral("erro de gravação"); break;
+  }
+  return QStringLiteral("A cópia de recuperação não pôde ser gravada (%1). Salve o ensaio com Ctrl+S.").arg(why);
+}
+
+void settleCopyWrite(quint64 number, const CopyOutcome &outcome) {
+  if (number <= g_writesSettled) return;
+  g_writesSettled = number;
+  if (outcome.written == !g_copyFailing) return;
+  g_copyFailing = !outcome.written;
+  raiseNotice(g_copyFailing ? copyFailureNotice(outcome.problem)
+                            : QStringLiteral("A cópia de recuperação do ensaio voltou a ser gravada."));
+  refreshWindowTitle();
+}
+
 void writeWorkingCopy() {
   g_copyRequested = false;
   if (!screens().window) return;
@@ -132,11 +173,15 @@ void writeWorkingCopy() {
     } catch (const UserError &) {
       // A test that could not be opened again (a count being retyped that no
       // longer matches the grid) waits until it can; the last copy stays.
-      return;
+      return CopyOutcome();
     }
-    QDir().mkpath(QFileInfo(path).path());
-    saveFileAtomically(path, bytes);
+    const QString dir = QFileInfo(path).path();
+    QDir().mkpath(dir);
+    if (saveFileAtomically(path, bytes)) return CopyOutcome();
+    return CopyOutcome{false, DataFolder::problemWriting(dir, bytes.size())};
   });
+  const quint64 number = ++g_writesStarted;
+  g_write.then(screens().window, [number](const CopyOutcome &outcome) { settleCopyWrite(number, outcome); });
 }
 
 void requestWorkingCopy() {
@@ -338,7 +383,12 @@ void setWindowTitle(const QString &title) {
 }
 }  // namespace
 
-QString testFileWindowTitle() { return titleWith(testFileModified()); }
+QString testFileWindowTitle() {
+  const bool modified = testFileModified();
+  QString title = titleWith(modified);
+  if (modified && g_copyFailing) title += QStringLiteral(" — sem cópia de recuperação");
+  return title;
+}
 
 void refreshWindowTitle() { setWindowTitle(testFileWindowTitle()); }
 
@@ -347,6 +397,8 @@ void forgetTestFile() {
   // The copy stays for the next start, as after a crash.
   g_copy = WorkingCopy();
   g_copyRequested = false;
+  g_copyFailing = false;
+  g_writesSettled = g_writesStarted;
 }
 
 void followTestDocument() {
@@ -368,7 +420,15 @@ void followTestDocument() {
   refreshWindowTitle();
 }
 
-void finishWorkingCopy() { g_write.waitForFinished(); }
+void finishWorkingCopy() {
+  g_write.waitForFinished();
+  if (g_writesStarted > g_writesSettled && screens().window) settleCopyWrite(g_writesStarted, g_write.result());
+}
+
+void workingCopyCannotBeWritten() {
+  g_copyFailing = true;
+  refreshWindowTitle();
+}
 
 bool confirmClose() {
   if (testFileModified()) {

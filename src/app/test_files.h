@@ -50,7 +50,9 @@ QString currentTestFilePath();
 bool testFileModified();
 // The application window's title: "nome.kovantel — Kovantel 4.0", with "*"
 // after the name while there are unsaved changes; a recovered test never
-// saved is "Ensaio recuperado*"; "Kovantel 4.0" without a file.
+// saved is "Ensaio recuperado*"; "Kovantel 4.0" without a file. While the
+// working copy cannot be written, unsaved changes add
+// " — sem cópia de recuperação".
 QString testFileWindowTitle();
 // Sets the application window's title from the current state.
 void refreshWindowTitle();
@@ -69,6 +71,10 @@ void addUndoShortcuts(QWidget *window);
 bool mayReplaceTest(const QString &question);
 // Waits for a write of the working copy under way (before the program ends).
 void finishWorkingCopy();
+// The start told the user that the data folder takes no working copy: the
+// title marks unsaved changes from the first one, and a notice comes only
+// when the copy is written again.
+void workingCopyCannotBeWritten();
 // Closing the window: with unsaved changes the user is asked "Salvar as
 // alterações do ensaio antes de sair?" and may save, leave them or stay.
 // Returns true when the window may close; the working copy is removed then.

@@ -6,13 +6,48 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <atomic>
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace kov {
 
 namespace {
 QString g_root;
+// What checkWritable() found, as a FolderProblem; read by the screens while
+// the start checks the folder on a worker.
+std::atomic<int> g_problem{static_cast<int>(FolderProblem::None)};
 
 QString join(const QString &a, const QString &b) { return QDir(a).filePath(b); }
+
+bool writable() { return g_problem.load() == static_cast<int>(FolderProblem::None); }
+
+// The temporary folder of the run that takes what the data folder cannot;
+// removed when the program ends.
+QString standInRoot() {
+  static QTemporaryDir dir(QDir(QDir::tempPath()).filePath(QStringLiteral("Kovantel4_Desktop-XXXXXX")));
+  // Without one the data folder stays the place, and its writes fail as they would.
+  return dir.isValid() ? dir.path() : DataFolder::root();
+}
+
+// Where the program writes for itself: the data folder, or the stand-in.
+QString writtenBase() { return writable() ? DataFolder::root() : standInRoot(); }
+
+// A file the program brings along: the data folder's own when it has it or
+// can take it; else the installed copy; else the stand-in's.
+QString bundled(const QString &relative) {
+  const QString inFolder = join(DataFolder::root(), relative);
+  if (writable() || QFileInfo(inFolder).isFile()) return inFolder;
+  const QString installed = DataFolder::applicationDataDir();
+  if (!installed.isEmpty() && QFileInfo(join(installed, relative)).isFile()) return join(installed, relative);
+  return join(standInRoot(), relative);
+}
 
 // The highest missing folder on the way to `dir`: the one that could not be made.
 QString firstMissing(const QString &dir) {
@@ -22,6 +57,22 @@ QString firstMissing(const QString &dir) {
     missing = parent;
   return missing;
 }
+
+#ifdef Q_OS_UNIX
+FolderProblem problemOf(int error, bool making) {
+  switch (error) {
+    case EROFS: return FolderProblem::ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return FolderProblem::Full;
+    case EACCES:
+    case EPERM: return making ? FolderProblem::Missing : FolderProblem::NoPermission;
+    case ENOENT:
+    case ENOTDIR: return FolderProblem::Missing;
+    default: return FolderProblem::Unwritable;
+  }
+}
+#endif
 }  // namespace
 
 QString DataFolder::root() {
@@ -34,26 +85,80 @@ QString DataFolder::root() {
 #endif
 }
 
-void DataFolder::setRoot(const QString &path) { g_root = path; }
+void DataFolder::setRoot(const QString &path) {
+  g_root = path;
+  g_problem = static_cast<int>(FolderProblem::None);
+}
 
 QString DataFolder::databasePath() {
   return join(root(), QStringLiteral("Dados/Base_Dados/Banco_Dados_Desk.db"));
 }
-QString DataFolder::reportTemplatePath() {
-  return join(root(), QStringLiteral("Dados/Teste_Relatório.kvr"));
-}
-QString DataFolder::chartsDir() { return join(root(), QStringLiteral("Arquivo/Graficos")); }
+QString DataFolder::reportTemplatePath() { return bundled(QStringLiteral("Dados/Teste_Relatório.kvr")); }
+QString DataFolder::chartsDir() { return join(writtenBase(), QStringLiteral("Arquivo/Graficos")); }
 QString DataFolder::profileSnapshotPath() { return join(chartsDir(), QStringLiteral("Graf_Perfil.png")); }
 QString DataFolder::cvSnapshotPath() { return join(chartsDir(), QStringLiteral("Graf_CV.png")); }
 QString DataFolder::simulationSnapshotPath() { return join(chartsDir(), QStringLiteral("Graf_Simu.png")); }
 QString DataFolder::guidesDir() { return join(root(), QStringLiteral("Arquivo/Guias")); }
-QString DataFolder::guidePath(const QString &fileName) { return join(guidesDir(), fileName); }
+QString DataFolder::guidePath(const QString &fileName) {
+  return bundled(QStringLiteral("Arquivo/Guias/") + fileName);
+}
 QString DataFolder::settingsPath() { return join(root(), QStringLiteral("Kovantel4_Desktop.ini")); }
 QString DataFolder::recoveryDir() { return join(root(), QStringLiteral("Recuperacao")); }
 
+FolderProblem DataFolder::problemWriting(const QString &dir, qint64 bytes) {
+  const QString folder = QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
+#ifdef Q_OS_UNIX
+  // The folders are made one by one, so the reason a folder on the way was
+  // refused is the system's own.
+  QStringList toMake;
+  for (QString d = folder; !QFileInfo::exists(d); d = QFileInfo(d).path()) {
+    toMake.prepend(d);
+    if (QFileInfo(d).path() == d) break;
+  }
+  for (const QString &d : toMake)
+    if (::mkdir(QFile::encodeName(d).constData(), 0777) != 0 && errno != EEXIST) return problemOf(errno, true);
+  const QByteArray probe =
+      QFile::encodeName(join(folder, QStringLiteral(".kovantel-escrita-%1").arg(QCoreApplication::applicationPid())));
+  const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return problemOf(errno, false);
+  int error = 0;
+  const QByteArray block(4096, '\0');
+  for (qint64 left = qMax<qint64>(bytes, 1); left > 0 && !error;) {
+    const ssize_t n = ::write(fd, block.constData(), static_cast<size_t>(qMin<qint64>(left, block.size())));
+    if (n < 0 && errno != EINTR) error = errno;
+    if (n == 0) error = ENOSPC;
+    if (n > 0) left -= n;
+  }
+  if (::close(fd) != 0 && !error) error = errno;
+  ::unlink(probe.constData());
+  return error ? problemOf(error, false) : FolderProblem::None;
+#else
+  if (!QDir().mkpath(folder)) return FolderProblem::Missing;
+  QFile probe(join(folder, QStringLiteral(".kovantel-escrita")));
+  const bool written = probe.open(QIODevice::WriteOnly) && probe.write(QByteArray(qMax<qint64>(bytes, 1), '\0')) >= 0 &&
+                       probe.flush();
+  const bool full = probe.error() == QFileDevice::ResourceError;
+  probe.close();
+  probe.remove();
+  return written ? FolderProblem::None : full ? FolderProblem::Full : FolderProblem::Unwritable;
+#endif
+}
+
+FolderProblem DataFolder::checkWritable() {
+  // As much as a database page and a test's copy take, so that a disk with a
+  // few bytes left counts as full.
+  const FolderProblem problem = problemWriting(root(), 64 * 1024);
+  g_problem = static_cast<int>(problem);
+  return problem;
+}
+
+FolderProblem DataFolder::writeProblem() { return static_cast<FolderProblem>(g_problem.load()); }
+
 bool DataFolder::ensureFolders(QStringList *failed) {
   bool ok = true;
-  for (const QString &dir : {join(root(), QStringLiteral("Dados/Base_Dados")), chartsDir(), guidesDir()}) {
+  const QString base = writtenBase();
+  for (const QString &dir : {join(base, QStringLiteral("Dados/Base_Dados")), join(base, QStringLiteral("Arquivo/Graficos")),
+                             join(base, QStringLiteral("Arquivo/Guias"))}) {
     if (QDir().mkpath(dir)) continue;
     ok = false;
     const QString missing = firstMissing(dir);
@@ -74,7 +179,10 @@ bool DataFolder::installIfMissing(const QString &target, const QString &resource
   QString sourcePath = resource;
   const QString installed = applicationDataDir();
   if (!installed.isEmpty()) {
-    const QString copy = QDir(installed).filePath(QDir(root()).relativeFilePath(target));
+    const QString base = QDir::cleanPath(target).startsWith(QDir::cleanPath(standInRoot()) + QLatin1Char('/'))
+                             ? standInRoot()
+                             : root();
+    const QString copy = QDir(installed).filePath(QDir(base).relativeFilePath(target));
     if (QFileInfo(copy).isFile()) sourcePath = copy;
   }
   QFile source(sourcePath);

@@ -1,5 +1,6 @@
 // Start-up: the data folder, the default files and the results database are
-// prepared; what cannot be created is told once, and the program starts anyway.
+// prepared; what cannot be created is told once, by its cause, and the program
+// starts anyway.
 
 #include "app/animation.h"
 #include "app/form_inc.h"
@@ -13,7 +14,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace kov;
@@ -36,19 +39,21 @@ QString folderLine(const QString &relative) {
   return QStringLiteral("Pasta: ") + native(QDir(DataFolder::root()).filePath(relative));
 }
 
-// The message with the database's own error text left open.
-QRegularExpression expectedMessage(const QStringList &lines, bool databaseFails) {
-  QString pattern = QRegularExpression::escape(
-      QStringLiteral("Não foi possível criar os arquivos de dados do Kovantel:\n\n") + lines.join('\n'));
-  if (databaseFails)
-    pattern += QRegularExpression::escape((lines.isEmpty() ? "" : "\n") + QStringLiteral("Banco de dados: ") +
-                                          native(DataFolder::databasePath()) + " (") +
-               ".+\\)";
-  pattern += QRegularExpression::escape(
-      QStringLiteral("\n\nO programa será aberto mesmo assim, mas o que depende desses arquivos não vai "
-                     "funcionar. Verifique se há espaço livre no disco e permissão de gravação em ") +
-      native(DataFolder::root()) + ".");
-  return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+const QString kStillWorks =
+    QStringLiteral("A análise, os gráficos, a simulação, o relatório e as exportações funcionam normalmente.");
+
+// The paragraph of files that could not be made because something is in their place.
+QString obstructedFiles(const QStringList &lines) {
+  return QStringLiteral("Não foi possível criar estes arquivos de dados do Kovantel:\n\n") + lines.join('\n') +
+         QStringLiteral("\n\nO que depende deles não vai funcionar. Há uma pasta ou um arquivo com o mesmo nome no "
+                        "lugar de cada um: renomeie-o ou tire-o de lá.");
+}
+
+QString unusableDatabase(const QString &why) {
+  return QStringLiteral("O banco de dados de resultados não pôde ser preparado: ") + why + ".\n" +
+         native(DataFolder::databasePath()) +
+         QStringLiteral("\n\nOs resultados não serão gravados nele, mas a análise, os gráficos, a simulação, o "
+                        "relatório e as exportações funcionam normalmente.");
 }
 
 }  // namespace
@@ -100,7 +105,7 @@ void TestStartup::freshFolderStartsSilently() {
   QVERIFY(m_dialogs->messages.isEmpty());
 }
 
-enum class Blocked { WholeFolder, Database, Guides, OneGuide };
+enum class Blocked { WholeFolder, Database, DatabaseHeld, Guides, OneGuide };
 Q_DECLARE_METATYPE(Blocked)
 
 void TestStartup::whatCannotBeCreatedIsToldOnce_data() {
@@ -108,6 +113,7 @@ void TestStartup::whatCannotBeCreatedIsToldOnce_data() {
   QTest::addColumn<bool>("preparedAhead");  // begun before startProgram, as the program does
   QTest::newRow("data folder under a file") << Blocked::WholeFolder << false;
   QTest::newRow("database path is a folder") << Blocked::Database << false;
+  QTest::newRow("database held by another program") << Blocked::DatabaseHeld << false;
   QTest::newRow("guides folder is a file") << Blocked::Guides << false;
   QTest::newRow("a folder where a guide goes") << Blocked::OneGuide << false;
   QTest::newRow("a folder where a guide goes, prepared ahead") << Blocked::OneGuide << true;
@@ -117,48 +123,69 @@ void TestStartup::whatCannotBeCreatedIsToldOnce_data() {
 void TestStartup::whatCannotBeCreatedIsToldOnce() {
   QFETCH(Blocked, blocked);
   QFETCH(bool, preparedAhead);
-  QStringList lines;
-  bool databaseFails = false;
+  QString expected;
+  std::unique_ptr<QSqlDatabase> other;
   switch (blocked) {
     case Blocked::WholeFolder: {
-      // mkdir fails under a regular file even for root, as it would on a
-      // read-only or full disk.
+      // mkdir fails under a regular file even for root.
       QFile file(m_folder->path() + "/arquivo");
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.close();
       DataFolder::setRoot(file.fileName() + "/Kovantel");
-      // One line for the data folder covers the files and folders inside it.
-      lines << QStringLiteral("Pasta: ") + native(DataFolder::root());
-      databaseFails = true;
+      // One paragraph for the data folder covers the files and folders inside it.
+      expected = QStringLiteral("A pasta de dados do Kovantel não existe e não pôde ser criada:\n") +
+                 native(DataFolder::root()) +
+                 QStringLiteral("\n\nPor isso os resultados não serão gravados no banco de dados, a lista de ensaios "
+                                "recentes não muda e o ensaio não terá cópia de recuperação: salve-o com Ctrl+S em "
+                                "outro disco ou pasta para não perder o trabalho.\n\n") +
+                 kStillWorks;
       break;
     }
     case Blocked::Database:
       QVERIFY(QDir().mkpath(DataFolder::databasePath()));
-      databaseFails = true;
+      expected = unusableDatabase(QStringLiteral("o arquivo não pôde ser aberto"));
       break;
+    case Blocked::DatabaseHeld: {
+      QVERIFY(QDir().mkpath(QFileInfo(DataFolder::databasePath()).path()));
+      other = std::make_unique<QSqlDatabase>(QSqlDatabase::addDatabase("QSQLITE", "other_program"));
+      other->setDatabaseName(DataFolder::databasePath());
+      QVERIFY(other->open());
+      QSqlQuery lock(*other);
+      QVERIFY(lock.exec("CREATE TABLE Outra (x)"));
+      QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+      // A lock, not the disk, and said at once.
+      expected = unusableDatabase(QStringLiteral("o arquivo está em uso por outro programa"));
+      break;
+    }
     case Blocked::Guides: {
       QVERIFY(QDir().mkpath(DataFolder::root() + "/Arquivo"));
       QFile file(DataFolder::guidesDir());
       QVERIFY(file.open(QIODevice::WriteOnly));
-      lines << folderLine("Arquivo/Guias");
+      expected = obstructedFiles({folderLine("Arquivo/Guias")});
       break;
     }
     case Blocked::OneGuide:
       QVERIFY(QDir().mkpath(DataFolder::guidePath("Simulação.pdf")));
-      lines << QStringLiteral("Arquivo: ") + native(DataFolder::guidePath("Simulação.pdf"));
+      expected = obstructedFiles({QStringLiteral("Arquivo: ") + native(DataFolder::guidePath("Simulação.pdf"))});
       break;
   }
 
+  QElapsedTimer started;
+  started.start();
   if (preparedAhead) beginDataFolderPreparation();
   startProgram();
 
   // The program is up: every screen exists and the home screen is shown.
   QCOMPARE(currentScreen(), screens().Form_Inc);
   QVERIFY(screens().Form10 && screens().Form9 && screens().DataModule11);
-  QCOMPARE(m_dialogs->messages.size(), 1);
+  QCOMPARE(m_dialogs->messages, QStringList{expected});
   QCOMPARE(m_dialogs->homeShown, QList<bool>{true});
-  const QString message = m_dialogs->messages.constFirst();
-  QVERIFY2(expectedMessage(lines, databaseFails).match(message).hasMatch(), qPrintable(message));
+  QVERIFY2(started.elapsed() < 3000, qPrintable(QString::number(started.elapsed())));
+  if (other) {
+    other->close();
+    other.reset();
+    QSqlDatabase::removeDatabase("other_program");
+  }
 }
 
 QTEST_MAIN(TestStartup)
