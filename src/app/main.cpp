@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "core/app/data_folder.h"
 #include "app/screens.h"
+#include "app/single_instance.h"
 #include "app/startup.h"
 #include "app/workflow.h"
 
@@ -80,6 +81,7 @@ int main(int argc, char **argv) {
     return run.problems.isEmpty() ? 0 : 1;
   }
   kov::beginFontConfiguration();
+  const QByteArray activation = kov::startActivationToken();
   QApplication app(argc, argv);
   // Read again once Qt has taken its own options (-platform, -style, ...).
   const kov::CommandLine line = kov::readCommandLine(QApplication::arguments());
@@ -88,11 +90,15 @@ int main(int argc, char **argv) {
     return 2;
   }
   if (!line.dataDir.isEmpty()) kov::DataFolder::setRoot(line.dataDir);
+  // One program per data folder: a second start hands its test file to the
+  // window of the first, which comes to the front, and ends.
+  if (kov::claimDataFolder(line.testFile, activation).outcome == kov::FolderClaim::Outcome::HandedOver) return 0;
   kov::beginDataFolderPreparation();
   kov::configureApplication();
   quitOnTerminationSignals(app);
   kov::startProgram(line.testFile);
   const int code = QApplication::exec();
   kov::destroyScreens();
+  kov::releaseDataFolder();
   return code;
 }

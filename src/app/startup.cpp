@@ -6,6 +6,7 @@
 #include "core/app/fonts.h"
 #include "app/screens.h"
 #include "app/services.h"
+#include "app/single_instance.h"
 #include "app/test_files.h"
 #include "core/export/default_files.h"
 
@@ -66,11 +67,17 @@ StartupFailures prepareDataFolder() {
   StartupFailures failures;
   // First: what cannot be written there goes to a folder of the run instead.
   failures.folderProblem = DataFolder::checkWritable();
+  const FolderClaim claim = dataFolderClaim();
+  if (claim.outcome == FolderClaim::Outcome::Shared) {
+    failures.shared = true;
+    failures.sharedWith = claim.holder;
+  }
   DataFolder::ensureFolders(&failures.folders);
   installDefaultFiles(&failures.files);
   failures.databasePath = DataFolder::databasePath();
-  // A folder that takes no writes takes no results: told once, by its cause.
-  if (failures.folderProblem != FolderProblem::None) return failures;
+  // The other copy holds the database for its whole run; a folder that takes
+  // no writes takes no results: either is told once, by its cause.
+  if (failures.folderProblem != FolderProblem::None || failures.shared) return failures;
   QString error;
   if (!TDataModule11::prepareStore(failures.databasePath, &error))
     failures.databaseError = error.isEmpty() ? QStringLiteral("erro desconhecido") : error;
@@ -126,8 +133,15 @@ QString startupFailureMessage(const StartupFailures &failures) {
                                                     "normalmente.")
                                    : kStillWorks);
     return paragraphs.join(QStringLiteral("\n\n"));
-  }
-  if (!failures.databaseError.isEmpty()) {
+  } else if (failures.shared) {
+    const QString who = failures.sharedWith.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(failures.sharedWith);
+    paragraphs << QStringLiteral("Outra cópia do Kovantel%1 está aberta com esta pasta de dados e não respondeu:\n")
+                          .arg(who) +
+                      native(DataFolder::root())
+               << QStringLiteral("Por isso os resultados desta janela não serão gravados no banco de dados. O ensaio "
+                                 "tem a sua própria cópia de recuperação, e a análise, os gráficos, a simulação, o "
+                                 "relatório e as exportações funcionam normalmente.");
+  } else if (!failures.databaseError.isEmpty()) {
     paragraphs << QStringLiteral("O banco de dados de resultados não pôde ser preparado: %1.\n%2")
                       .arg(failures.databaseError, native(failures.databasePath))
                << QStringLiteral("Os resultados não serão gravados nele, mas a análise, os gráficos, a simulação, o "
@@ -181,6 +195,7 @@ void startProgram(const QString &testFile) {
     offerRecovery();
     if (!testFile.isEmpty()) openTestAt(testFile);
   });
+  serveHandedRequests();
 }
 
 }  // namespace kov

@@ -15,12 +15,14 @@ namespace kov {
 // What the start could not create, with full paths.
 struct StartupFailures {
   FolderProblem folderProblem = FolderProblem::None;  // the data folder takes no writes
+  bool shared = false;        // another copy of the program holds the folder
+  QString sharedWith;         // that copy, in words; may be empty
   QStringList folders;
   QStringList files;          // files the program brings along (template, guides)
   QString databaseError;      // why the database is not ready, in the user's words; empty when it is
   QString databasePath;
   bool storeUnusable() const {
-    return folderProblem != FolderProblem::None || !databaseError.isEmpty();
+    return folderProblem != FolderProblem::None || shared || !databaseError.isEmpty();
   }
   bool any() const { return storeUnusable() || !folders.isEmpty() || !files.isEmpty(); }
 };
@@ -40,7 +42,7 @@ void configureApplication();
 
 // Checks that the data folder takes writes, creates its folders, installs
 // the default files and prepares the database (not when the folder cannot
-// be written).
+// be written or another copy of the program holds it).
 StartupFailures prepareDataFolder();
 
 // Starts prepareDataFolder on a worker thread, so that its disk writes go on
@@ -56,8 +58,8 @@ QString startupFailureMessage(const StartupFailures &failures);
 
 // prepareDataFolder (on a worker, alongside) and every screen (the home screen
 // shown), then the message, if any, through the dialog service; then the offer
-// to recover the tests left unsaved, and last the test file `testFile` when
-// one is given.
+// to recover the tests left unsaved, the test file `testFile` when one is
+// given, and last the files other starts handed over meanwhile.
 void startProgram(const QString &testFile = QString());
 
 }  // namespace kov

@@ -104,6 +104,7 @@ QString DataFolder::guidePath(const QString &fileName) {
 }
 QString DataFolder::settingsPath() { return join(root(), QStringLiteral("Kovantel4_Desktop.ini")); }
 QString DataFolder::recoveryDir() { return join(root(), QStringLiteral("Recuperacao")); }
+QString DataFolder::instanceLockPath() { return join(root(), QStringLiteral("Kovantel4_Desktop.lock")); }
 
 FolderProblem DataFolder::problemWriting(const QString &dir, qint64 bytes) {
   const QString folder = QDir::cleanPath(QFileInfo(dir).absoluteFilePath());

@@ -40,6 +40,7 @@ class DataFolder {
   static QString guidePath(const QString &fileName);
   static QString settingsPath();        // Kovantel4_Desktop.ini: recent tests, recovery
   static QString recoveryDir();         // Recuperacao: the copies of unsaved tests
+  static QString instanceLockPath();    // Kovantel4_Desktop.lock: the program that works on the folder
 
   // Tries to write in the folder (making it when it is missing) and keeps
   // the answer for the paths above; returns why it cannot be written.
