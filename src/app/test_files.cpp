@@ -365,16 +365,16 @@ bool testFileModified() { return document().isModified(); }
 
 namespace {
 // The title for the test with or without unsaved changes.
-QString titleWith(bool modified) {
-  const QString program = QStringLiteral("Kovantel 4.0");
+// The test's part of the title, empty for a test without a file.
+QString titleName(bool modified) {
   const TestDocument &doc = document();
-  if (doc.isRecovered()) return QStringLiteral("Ensaio recuperado* — ") + program;
-  if (doc.path().isEmpty()) return program;
+  if (doc.isRecovered()) return QStringLiteral("Ensaio recuperado*");
+  if (doc.path().isEmpty()) return QString();
   // "[*]" is the window's placeholder for the modified mark; a name holding it
   // is shown as it is.
   QString name = QFileInfo(doc.path()).fileName().replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
   if (modified) name += QLatin1Char('*');
-  return name + QStringLiteral(" — ") + program;
+  return name;
 }
 
 void setWindowTitle(const QString &title) {
@@ -385,9 +385,12 @@ void setWindowTitle(const QString &title) {
 
 QString testFileWindowTitle() {
   const bool modified = testFileModified();
-  QString title = titleWith(modified);
-  if (modified && g_copyFailing) title += QStringLiteral(" — sem cópia de recuperação");
-  return title;
+  QString name = titleName(modified);
+  if (modified && g_copyFailing)
+    name = name.isEmpty() ? QStringLiteral("Sem cópia de recuperação") : name + QStringLiteral(" — sem cópia de recuperação");
+  // The program's name comes last: the desktop adds it to a title that does not end with it.
+  const QString program = QStringLiteral("Kovantel 4.0");
+  return name.isEmpty() ? program : name + QStringLiteral(" — ") + program;
 }
 
 void refreshWindowTitle() { setWindowTitle(testFileWindowTitle()); }

@@ -51,8 +51,9 @@ bool testFileModified();
 // The application window's title: "nome.kovantel — Kovantel 4.0", with "*"
 // after the name while there are unsaved changes; a recovered test never
 // saved is "Ensaio recuperado*"; "Kovantel 4.0" without a file. While the
-// working copy cannot be written, unsaved changes add
-// " — sem cópia de recuperação".
+// working copy cannot be written, unsaved changes put "sem cópia de
+// recuperação" before the program's name ("Sem cópia de recuperação —
+// Kovantel 4.0" without a file).
 QString testFileWindowTitle();
 // Sets the application window's title from the current state.
 void refreshWindowTitle();

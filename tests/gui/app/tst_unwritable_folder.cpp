@@ -11,6 +11,7 @@
 #include "app/notice.h"
 #include "app/screens.h"
 #include "app/startup.h"
+#include "app/test_files.h"
 #include "charts/form6.h"
 #include "charts/form7.h"
 #include "core/app/data_folder.h"
@@ -85,7 +86,9 @@ QString folderMessage(const QString &why, const QString &extra = QString()) {
 }
 
 const QString kFullDisk = QStringLiteral("O disco da pasta de dados do Kovantel está cheio:");
-const QString kNoCopy = QStringLiteral(" — sem cópia de recuperação");
+// The title of a test without a file while its copy cannot be written; the
+// program's name stays last, or the desktop would add it a second time.
+const QString kNoCopy = QStringLiteral("Sem cópia de recuperação — Kovantel 4.0");
 const QString kCopyFails =
     QStringLiteral("A cópia de recuperação não pôde ser gravada (disco cheio). Salve o ensaio com Ctrl+S.");
 const QString kCopyBack = QStringLiteral("A cópia de recuperação do ensaio voltou a ser gravada.");
@@ -165,7 +168,7 @@ void TestUnwritableFolder::readOnlyFolderTakesATestToTheReport() {
     for (int c = 1; c <= 30; ++c)
       typeMass(r, c, QString::number(std::lround(2 + 18 * std::exp(-std::pow((c - 15.0) / 7.5, 2))) + r));
   QCoreApplication::processEvents();
-  QVERIFY2(screens().window->windowTitle().endsWith(kNoCopy), qPrintable(screens().window->windowTitle()));
+  QCOMPARE(screens().window->windowTitle(), kNoCopy);
 
   clickEntry(form2(), MenuEntry::Resultados);
   QCOMPARE(currentScreen(), screens().Form5);
@@ -198,6 +201,17 @@ void TestUnwritableFolder::readOnlyFolderTakesATestToTheReport() {
   // From the start to the report, that one message.
   QCOMPARE(session.dialogs.messages, told);
   QVERIFY(recoveryCopies().isEmpty());
+
+  // Saved on another disk, as the message says; a change after that is marked again.
+  session.dialogs.saveAnswers << m_base->filePath(QStringLiteral("campo.kovantel"));
+  QTest::mouseClick(testFileButtonsOf(screens().Form9)->findChild<QWidget *>(QStringLiteral("SaveTestButton")),
+                    Qt::LeftButton);
+  QCOMPARE(screens().window->windowTitle(), QStringLiteral("campo.kovantel — Kovantel 4.0"));
+  showScreen(form2());
+  typeMass(1, 1, QStringLiteral("9"));
+  QCOMPARE(screens().window->windowTitle(),
+           QStringLiteral("campo.kovantel* — sem cópia de recuperação — Kovantel 4.0"));
+  QCOMPARE(session.dialogs.messages, told);
 }
 
 void TestUnwritableFolder::fullDiskIsToldOnceAndAgainWhenItClears_data() {
@@ -228,7 +242,7 @@ void TestUnwritableFolder::fullDiskIsToldOnceAndAgainWhenItClears() {
   QCoreApplication::processEvents();
   typeMass(1, 2, QStringLiteral("6"));
   QCoreApplication::processEvents();
-  QVERIFY2(screens().window->windowTitle().endsWith(kNoCopy), qPrintable(screens().window->windowTitle()));
+  QCOMPARE(screens().window->windowTitle(), kNoCopy);
   // Told once: at the start, or by a notice at the first failure.
   QCOMPARE(Aviso(), fullAtStart ? QString() : kCopyFails);
   setAviso(QString());
@@ -245,7 +259,7 @@ void TestUnwritableFolder::fullDiskIsToldOnceAndAgainWhenItClears() {
   typeMass(2, 3, QStringLiteral("10"));
   QCoreApplication::processEvents();
   QCOMPARE(Aviso(), kCopyBack);
-  QVERIFY2(!screens().window->windowTitle().endsWith(kNoCopy), qPrintable(screens().window->windowTitle()));
+  QCOMPARE(screens().window->windowTitle(), QStringLiteral("Kovantel 4.0"));
   QCOMPARE(session->dialogs.messages, fullAtStart ? told : QStringList());
 
   // Killed now, the test comes back.
