@@ -60,7 +60,9 @@ void emptyStoredResults() {
   try {
     if (screens().DataModule11) screens().DataModule11->deleteAll();
   } catch (const DbError &e) {
-    services().message(QStringLiteral("Erro ao executar a operação: ") + e.message());
+    services().message(QStringLiteral("Os resultados anteriores não puderam ser apagados do banco de dados (%1). "
+                                      "A importação continua normalmente.")
+                           .arg(e.message()));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "app/widgets.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFuture>
 #include <QHBoxLayout>
 #include <QHash>
@@ -212,7 +213,11 @@ void reportWriteError(const QString &error) {
 void writeChartPictureInBackground(QCustomPlot *plot, int tag, const QString &path, QSize size) {
   // An earlier write of the same file must not land after this one.
   finishChartPictures(path);
-  writePictureInBackground(chartPicture(plot, tag, size), path);
+  writePictureInBackground(chartPicture(plot, tag, size), path, [path](const QString &reason) {
+    return QStringLiteral("A imagem do gráfico para o relatório não pôde ser gravada em \"%1\" (%2). O gráfico "
+                          "na tela não muda.")
+        .arg(QDir::toNativeSeparators(path), reason);
+  });
 }
 
 void writePictureInBackground(const QImage &image, const QString &path,

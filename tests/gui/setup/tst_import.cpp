@@ -327,7 +327,8 @@ void TestImport::databaseErrorIsShownAndTheImportGoesOn() {
   // generation: the failure is told once, in words.
   QCOMPARE(m_app->dialogs.messages.size(), 1);
   QVERIFY2(m_app->dialogs.messages[0].startsWith(
-               "Erro ao executar a operação: o arquivo está danificado ou não é um banco de dados do Kovantel"),
+               "Os resultados anteriores não puderam ser apagados do banco de dados (o arquivo está danificado ou "
+               "não é um banco de dados do Kovantel). A importação continua normalmente."),
            qPrintable(m_app->dialogs.messages[0]));
   QVERIFY2(!Aviso().startsWith("Os resultados anteriores não puderam ser apagados"), qPrintable(Aviso()));
   QCOMPARE(currentScreen(), form2());
