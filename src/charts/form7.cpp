@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
@@ -62,13 +63,16 @@ TForm7::TForm7(ComparedTests *compared, QWidget *parent)
                 {&Switch_E, &Rectangle3, "Rectangle3", "Switch_E", &Label3, "Label3", "Alternado Esquerdo"},
                 {&Switch_C, &Rectangle1, "Rectangle1", "Switch_C", &Label4, "Label4", "Contínuo"}};
   for (const auto &g : groups) {
-    controls->addSpacing(18);
+    // The gap before each switch gives way first when the panel is narrow
+    // (a small window with the menu open); the names never do.
+    controls->addSpacerItem(new QSpacerItem(18, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
     *g.holder = new RoundedRect(Layout2, QLatin1String(g.holderName));
     (*g.holder)->setFill(QColor(Qt::transparent));
     (*g.holder)->setFixedSize(49, 25);
     *g.toggle = new ToggleSwitch(*g.holder, QLatin1String(g.switchName));
     *g.label =
         makeLabel(Layout2, QLatin1String(g.labelName), QString::fromUtf8(g.text), fonts::ui(14), Qt::white);
+    (*g.label)->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     controls->addWidget(*g.holder);
     controls->addWidget(*g.label);
   }

@@ -86,6 +86,34 @@ void placeSuggestionMarks(CvChart &chart, const SeriesData &bars) {
   }
 }
 
+// The legend's entries in as many columns as the chart's width holds, four
+// at most, the rest in further rows: a narrow chart (a small window with the
+// menu open) cuts no name.
+void fitLegendColumns(QCustomPlot *plot) {
+  QCPLegend *legend = plot->legend;
+  QList<QCPAbstractLegendItem *> items;
+  for (int i = 0; i < legend->elementCount(); ++i)
+    if (auto *item = qobject_cast<QCPAbstractLegendItem *>(legend->elementAt(i))) items << item;
+  if (items.isEmpty()) return;
+  const QMargins margins = legend->margins();
+  const int available = plot->width() - margins.left() - margins.right();
+  int columns = std::min(4, int(items.size()));
+  for (; columns > 1; --columns) {
+    int width = legend->columnSpacing() * (columns - 1);
+    for (int c = 0; c < columns; ++c) {
+      int widest = 0;
+      for (int i = c; i < items.size(); i += columns) widest = std::max(widest, items[i]->minimumOuterSizeHint().width());
+      width += widest;
+    }
+    if (width <= available) break;
+  }
+  if (legend->wrap() != columns) {
+    legend->setWrap(columns);
+    legend->setFillOrder(QCPLegend::foColumnsFirst, true);  // the entries laid out again in that order
+  }
+  legend->setMaximumSize(legend->minimumOuterSizeHint());
+}
+
 }  // namespace
 
 ProfileChart makeProfileChart(QWidget *parent) {
@@ -153,6 +181,7 @@ CvChart makeCvChart(QWidget *parent) {
   legendRow->setColumnStretchFactors({1, 0.001, 1});
   legend->setFillOrder(QCPLegend::foColumnsFirst);
   legend->setWrap(4);  // the compared tests' keys go to a second row
+  QObject::connect(plot, &QCustomPlot::beforeReplot, plot, [plot] { fitLegendColumns(plot); });
   legend->setColumnSpacing(24);
   legend->setBrush(Qt::NoBrush);
   legend->setBorderPen(Qt::NoPen);

@@ -6,11 +6,14 @@
 #include "app/screen.h"
 #include "app/screens.h"
 #include "app_fixture.h"
+#include "charts/form7.h"
+#include "setup_fixture.h"
 #include "setup/form1.h"
 #include "user_actions.h"
 
 #include <QLabel>
 #include <QtTest>
+#include <qcustomplot.h>
 
 using namespace kov;
 using kov::test::AppFixture;
@@ -84,6 +87,8 @@ class TestWindowSizes : public QObject {
   void setupBoxesStayApartAndInside();
   void homeCreditsShowWhole_data() { addSizeRows(); }
   void homeCreditsShowWhole();
+  void cvChartNamesShowWhole_data() { addSizeRows(); }
+  void cvChartNamesShowWhole();
 
  private:
   std::unique_ptr<AppFixture> m_app;
@@ -167,6 +172,32 @@ void TestWindowSizes::homeCreditsShowWhole() {
     verifyApart(credits[i], home->Image1);
     verifyApart(credits[i], home->Rectangle5);
     if (i > 0) verifyApart(credits[i], credits[i - 1]);
+  }
+}
+
+// The CV chart's switch names and legend entries keep their whole text: the
+// gaps between the switches and the legend's columns give way instead.
+void TestWindowSizes::cvChartNamesShowWhole() {
+  QFETCH(QSize, size);
+  QFETCH(bool, menuOpen);
+  test::analyseBellProfile(12);
+  TForm7 *f = screens().Form7;
+  showAt(f, size, menuOpen);
+  for (QLabel *name : {f->Label2, f->Label3, f->Label4}) {
+    QVERIFY2(name->width() >= name->sizeHint().width(), qPrintable(where(name)));
+    verifyInside(name, f->Layout2);
+  }
+  verifyApart(f->Label2, f->Rectangle3);
+  verifyApart(f->Label3, f->Rectangle1);
+  f->Switch_D->click();  // the suggestions join the legend
+  f->Chart1->replot();
+  const QRect plot = f->Chart1->rect();
+  for (int i = 0; i < f->Chart1->legend->elementCount(); ++i) {
+    auto *item = qobject_cast<QCPAbstractLegendItem *>(f->Chart1->legend->elementAt(i));
+    if (!item) continue;
+    QVERIFY2(item->outerRect().width() >= item->minimumOuterSizeHint().width() && plot.contains(item->outerRect()),
+             qPrintable(QStringLiteral("legend entry %1 at %2,%3 %4 wide").arg(i).arg(item->outerRect().x())
+                            .arg(item->outerRect().y()).arg(item->outerRect().width())));
   }
 }
 
