@@ -26,6 +26,7 @@
 #include "simulation/simulation_canvas.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -153,9 +154,13 @@ void TForm8::buildTopPanel() {
   for (int i = 0; i < 3; ++i) {
     *bestLabels[i] = makeLabel(Layout4, QStringLiteral("Label%1").arg(i + 1), bestTexts[i], fonts::ui(15),
                                colors::argb(colors::DarkBlue));
+    // Each a third of the row while that holds its text; in a narrow window
+    // (the menu open) a longer one takes from the others before it is cut.
+    (*bestLabels[i])->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     bestRow->addWidget(*bestLabels[i], 1);
   }
   inner->addWidget(Layout4);
+  Layout4->installEventFilter(this);
 
   // Width fields with the simulate button, and the layer panel at the right.
   Layout5 = new QWidget(Rectangle10);
@@ -413,6 +418,7 @@ void TForm8::menuEntryClicked(MenuEntry entry) {
 
 bool TForm8::eventFilter(QObject *watched, QEvent *event) {
   if (watched == Layout5 && event->type() == QEvent::Resize) layoutPanelRow();
+  if (watched == Layout4 && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) fitBestWidthLines();
   return Screen::eventFilter(watched, event);
 }
 
@@ -453,6 +459,25 @@ void TForm8::showBestWidths() {
     const int i = patternIndex(p);
     labels[i]->setText(analysis.limitError ? bestWidthLabelStart(p) : analysis.selection.labels[i]);
   }
+  fitBestWidthLines();
+}
+
+void TForm8::fitBestWidthLines() {
+  // The three lines at the screen's size, or smaller when the row cannot
+  // hold them whole at it: a width must never be cut off.
+  if (!Layout4->isVisible()) return;  // fitted when shown, at its width then
+  QLabel *lines[] = {Label1, Label2, Label3};
+  const QMargins margins = Layout4->layout()->contentsMargins();
+  const int room = Layout4->width() - margins.left() - margins.right() - 2 * Layout4->layout()->spacing();
+  int pixels = 15;
+  for (; pixels > 11; --pixels) {
+    const QFontMetrics metrics(fonts::ui(pixels));
+    int needed = 0;
+    for (QLabel *line : lines) needed += metrics.horizontalAdvance(line->text());
+    if (needed <= room) break;
+  }
+  for (QLabel *line : lines)
+    if (line->font().pixelSize() != pixels) line->setFont(fonts::ui(pixels));
 }
 
 void TForm8::updateSimulatedCv() {

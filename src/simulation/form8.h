@@ -134,6 +134,7 @@ class TForm8 : public Screen {
  private:
   // The best widths of the document's analysis in Label1..3.
   void showBestWidths();
+  void fitBestWidthLines();
   // The whole drawing with its legend, scrolled back to the top left.
   QImage wholePicture();
   void buildTopPanel();

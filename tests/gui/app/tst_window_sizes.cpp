@@ -7,6 +7,8 @@
 #include "app/screens.h"
 #include "app_fixture.h"
 #include "charts/form7.h"
+#include "analysis/form5.h"
+#include "simulation/form8.h"
 #include "setup_fixture.h"
 #include "setup/form1.h"
 #include "user_actions.h"
@@ -89,6 +91,8 @@ class TestWindowSizes : public QObject {
   void homeCreditsShowWhole();
   void cvChartNamesShowWhole_data() { addSizeRows(); }
   void cvChartNamesShowWhole();
+  void bestWidthsShowWholeOnTheSimulation_data() { addSizeRows(); }
+  void bestWidthsShowWholeOnTheSimulation();
 
  private:
   std::unique_ptr<AppFixture> m_app;
@@ -198,6 +202,24 @@ void TestWindowSizes::cvChartNamesShowWhole() {
     QVERIFY2(item->outerRect().width() >= item->minimumOuterSizeHint().width() && plot.contains(item->outerRect()),
              qPrintable(QStringLiteral("legend entry %1 at %2,%3 %4 wide").arg(i).arg(item->outerRect().x())
                             .arg(item->outerRect().y()).arg(item->outerRect().width())));
+  }
+}
+
+// The simulation's three best-width lines keep their whole text, the longest
+// taking room from the others.
+void TestWindowSizes::bestWidthsShowWholeOnTheSimulation() {
+  QFETCH(QSize, size);
+  QFETCH(bool, menuOpen);
+  // 15 trays of 25 cm, whose best widths have two decimals.
+  test::enterFieldTest(test::fieldTest(
+      "25", "1", {{"1", "2.5", "4", "6", "7.5", "9", "10", "10.5", "9", "8", "6", "4.5", "2", "1", "1"}}));
+  showScreen(screens().Form5);
+  TForm8 *f = screens().Form8;
+  showAt(f, size, menuOpen);
+  for (QLabel *line : {f->Label1, f->Label2, f->Label3}) {
+    QVERIFY2(line->text().contains(QLatin1Char(';')), qPrintable(line->text()));
+    QVERIFY2(line->width() >= line->sizeHint().width(), qPrintable(where(line) + QStringLiteral(" ") + line->text()));
+    verifyInside(line, f->Layout4);
   }
 }
 
