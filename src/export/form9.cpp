@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kov {
 
@@ -133,9 +134,19 @@ TForm9::TForm9(QWidget *parent)
 }
 
 bool TForm9::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == Rectangle1 && event->type() == QEvent::Resize)
-    testFileButtons->move(Rectangle1->width() - 15 - testFileButtons->width(),
-                          (Rectangle1->height() - testFileButtons->height()) / 2);
+  if (watched == Rectangle1 && event->type() == QEvent::Resize) {
+    const int buttonsLeft = Rectangle1->width() - 15 - testFileButtons->width();
+    testFileButtons->move(buttonsLeft, (Rectangle1->height() - testFileButtons->height()) / 2);
+    // The title is centred on the card while the buttons leave it room (a
+    // narrow window with the menu open does not): centred left of them then.
+    QLayout *row = Rectangle1->layout();
+    if (!m_titleMargins) m_titleMargins = row->contentsMargins();
+    const int titleWidth = Label8->sizeHint().width();
+    QMargins margins = *m_titleMargins;
+    if (Rectangle1->width() / 2 + titleWidth / 2 + 10 > buttonsLeft)
+      margins.setRight(std::max(margins.right(), Rectangle1->width() - buttonsLeft + 10));
+    if (row->contentsMargins() != margins) row->setContentsMargins(margins);
+  }
   return Screen::eventFilter(watched, event);
 }
 

@@ -7,6 +7,9 @@
 #include "core/export/report.h"
 #include "core/export/report_filling.h"
 
+#include <QMargins>
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 
@@ -51,6 +54,8 @@ class TForm9 : public Screen {
 
  private:
   void showReport();
+
+  std::optional<QMargins> m_titleMargins;  // the title row's own margins
 };
 
 }  // namespace kov

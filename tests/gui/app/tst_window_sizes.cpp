@@ -8,6 +8,7 @@
 #include "app_fixture.h"
 #include "charts/form7.h"
 #include "analysis/form5.h"
+#include "export/form9.h"
 #include "simulation/form8.h"
 #include "setup_fixture.h"
 #include "setup/form1.h"
@@ -93,6 +94,8 @@ class TestWindowSizes : public QObject {
   void cvChartNamesShowWhole();
   void bestWidthsShowWholeOnTheSimulation_data() { addSizeRows(); }
   void bestWidthsShowWholeOnTheSimulation();
+  void exportTitleClearOfItsButtons_data() { addSizeRows(); }
+  void exportTitleClearOfItsButtons();
 
  private:
   std::unique_ptr<AppFixture> m_app;
@@ -203,6 +206,24 @@ void TestWindowSizes::cvChartNamesShowWhole() {
              qPrintable(QStringLiteral("legend entry %1 at %2,%3 %4 wide").arg(i).arg(item->outerRect().x())
                             .arg(item->outerRect().y()).arg(item->outerRect().width())));
   }
+}
+
+// The export screen's title is not covered by "Abrir ensaio" and "Salvar
+// ensaio" on its card.
+void TestWindowSizes::exportTitleClearOfItsButtons() {
+  QFETCH(QSize, size);
+  QFETCH(bool, menuOpen);
+  TForm9 *f = screens().Form9;
+  showAt(f, size, menuOpen);
+  const QLabel *title = f->Label8;
+  const int textWidth = title->fontMetrics().horizontalAdvance(title->text());
+  QRect text = inWindow(title);
+  QVERIFY(title->alignment() & Qt::AlignHCenter);
+  text.setLeft(text.left() + (text.width() - textWidth) / 2);
+  text.setWidth(textWidth);
+  QVERIFY2(!text.intersects(inWindow(f->testFileButtons)),
+           qPrintable(QStringLiteral("title at %1..%2, ").arg(text.left()).arg(text.right()) + where(f->testFileButtons)));
+  QVERIFY(inWindow(f->Rectangle1).contains(text));
 }
 
 // The simulation's three best-width lines keep their whole text, the longest
