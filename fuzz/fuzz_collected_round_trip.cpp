@@ -13,7 +13,8 @@
 namespace {
 
 // Text a user can leave in a mass field: a number in the locale's form, an
-// empty field, or any characters but the file's field and line breaks.
+// empty field, or any characters but the file's field and line breaks and
+// NUL, which no field holds and an import refuses as a sign of UTF-16.
 QString massText(FuzzedDataProvider &input, const QLocale &locale) {
   switch (input.ConsumeIntegralInRange<int>(0, 3)) {
     case 0:
@@ -27,7 +28,7 @@ QString massText(FuzzedDataProvider &input, const QLocale &locale) {
       const int length = input.ConsumeIntegralInRange<int>(0, 12);
       for (int i = 0; i < length; ++i) {
         char16_t c = input.ConsumeIntegral<char16_t>();
-        if (QChar::isSurrogate(c) || c == u';' || c == u'\t' || c == u'\r' || c == u'\n') c = u'x';
+        if (QChar::isSurrogate(c) || c == u';' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0) c = u'x';
         text += QChar(c);
       }
       return text;
