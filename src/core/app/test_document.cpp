@@ -28,6 +28,17 @@ auto *textOf(File &file, TestField field) {
     case TestField::WidthAD: return &file.widthAD;
     case TestField::WidthAE: return &file.widthAE;
     case TestField::WidthC: return &file.widthC;
+    case TestField::Spreader: return &file.sheet.spreader;
+    case TestField::Product: return &file.sheet.product;
+    case TestField::Rate: return &file.sheet.rate;
+    case TestField::IntendedWidth: return &file.sheet.intendedWidth;
+    case TestField::Speed: return &file.sheet.speed;
+    case TestField::Settings: return &file.sheet.settings;
+    case TestField::Wind: return &file.sheet.wind;
+    case TestField::Place: return &file.sheet.place;
+    case TestField::TestDate: return &file.sheet.testDate;
+    case TestField::Operator: return &file.sheet.operatorName;
+    case TestField::TrayLength: return &file.sheet.trayLength;
   }
   return static_cast<decltype(&file.cvLimit)>(nullptr);
 }
@@ -44,6 +55,17 @@ TestDocument::Parts partOf(TestField field) {
     case TestField::WidthAD:
     case TestField::WidthAE:
     case TestField::WidthC: return TestDocument::Widths;
+    case TestField::Spreader:
+    case TestField::Product:
+    case TestField::Rate:
+    case TestField::IntendedWidth:
+    case TestField::Speed:
+    case TestField::Settings:
+    case TestField::Wind:
+    case TestField::Place:
+    case TestField::TestDate:
+    case TestField::Operator:
+    case TestField::TrayLength: return TestDocument::Sheet;
   }
   return {};
 }
@@ -53,6 +75,7 @@ QString commandName(TestField field) {
     case TestDocument::Setup: return QStringLiteral("Montar Teste de Campo");
     case TestDocument::Notes: return QStringLiteral("Dados do relatório");
     case TestDocument::Limit: return QStringLiteral("Limitar Coeficiente de Variação (CV)");
+    case TestDocument::Sheet: return QStringLiteral("Ficha do ensaio");
     default: return QStringLiteral("Simulação");
   }
 }
@@ -68,6 +91,7 @@ TestDocument::Parts differences(const TestFile &a, const TestFile &b) {
   if (a.cvLimit != b.cvLimit || a.switchD != b.switchD || a.switchE != b.switchE || a.switchC != b.switchC)
     parts |= TestDocument::Limit;
   if (a.widthAD != b.widthAD || a.widthAE != b.widthAE || a.widthC != b.widthC) parts |= TestDocument::Widths;
+  if (a.sheet != b.sheet) parts |= TestDocument::Sheet;
   return parts;
 }
 
@@ -290,6 +314,19 @@ void TestDocument::setSwitches(bool d, bool e, bool c) {
   const std::array<bool, 3> after{d, e, c};
   if (before == after) return;
   push(new SwitchCommand(this, before, after));
+}
+
+void TestDocument::setNitrogenBased(bool on) {
+  if (m_file.sheet.nitrogenBased == on) return;
+  m_typing = nullptr;
+  push(new ReplaceCommand<bool>(this, m_file.sheet.nitrogenBased, on, QStringLiteral("Ficha do ensaio"),
+                                &TestDocument::applyNitrogenBased));
+  m_typing = nullptr;
+}
+
+void TestDocument::applyNitrogenBased(const bool &on) {
+  m_file.sheet.nitrogenBased = on;
+  emitChanged(Sheet);
 }
 
 void TestDocument::setMass(int r, int c, const QString &text) {

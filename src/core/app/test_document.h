@@ -31,6 +31,18 @@ enum class TestField {
   WidthAD,      // Form8.Edit1, metres
   WidthAE,      // Form8.Edit2
   WidthC,       // Form8.Edit3
+  // The record sheet ("Ficha do ensaio").
+  Spreader,       // Edit_Distribuidor
+  Product,        // Edit_Produto
+  Rate,           // Edit_Dose, kg/ha
+  IntendedWidth,  // Edit_LarguraPretendida, m
+  Speed,          // Edit_Velocidade, km/h
+  Settings,       // Edit_Regulagem
+  Wind,           // Edit_Vento
+  Place,          // Edit_Local
+  TestDate,       // Edit_DataEnsaio
+  Operator,       // Edit_Responsavel
+  TrayLength,     // Edit_ComprimentoCol, cm
 };
 
 // The side menu's gates: an entry leads on only while its gate is open.
@@ -60,6 +72,7 @@ class TestDocument : public QObject {
     Identity = 0x20,  // the file the test belongs to
     AnalysisPart = 0x40,
     Selection = 0x80,  // the best widths were chosen and applied
+    Sheet = 0x100,     // the record sheet
   };
   Q_DECLARE_FLAGS(Parts, Part)
 
@@ -104,6 +117,8 @@ class TestDocument : public QObject {
   // become the simulation widths; undoing them brings the widths back.
   void setText(TestField field, const QString &text);
   void setSwitches(bool d, bool e, bool c);
+  // The sheet's "Nitrogenado" switch; one click, one command.
+  void setNitrogenBased(bool on);
   void setMass(int r, int c, const QString &text);
   // The whole grid at once (a new grid for a registered setup, an import);
   // no field of it is marked as interpolated.
@@ -164,6 +179,7 @@ class TestDocument : public QObject {
   std::array<QString, 3> suggestedWidths(std::array<QString, 3> widths) const;
   void applyText(TestField field, const QString &text);
   void applySwitches(bool d, bool e, bool c);
+  void applyNitrogenBased(const bool &on);
   void applyMass(int r, int c, const QString &text);
   void applyWidths(const std::array<QString, 3> &widths);
   void applyMasses(const MassGrid &masses);

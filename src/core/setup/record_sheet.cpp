@@ -46,12 +46,23 @@ QString sheetNumberNotice(SheetNumber which, const QString &text) {
   return QStringLiteral("Por favor, coloque %1 como um número maior que 0").arg(QString::fromUtf8(kNumberNames[int(which)]));
 }
 
+namespace {
+
+QString sheetDateFormat() {
+  QString format = QLocale().dateFormat(QLocale::ShortFormat);
+  // "yy" alone would read 25 as 1925.
+  if (!format.contains(QLatin1String("yyyy"))) format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+  return format;
+}
+
+}  // namespace
+
+QString sheetDateText(const QDate &date) { return date.isValid() ? date.toString(sheetDateFormat()) : QString(); }
+
 QDate sheetDate(const QString &text, const QDate &saved) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return saved;
-  const QLocale locale;
-  for (const QString &format : {locale.dateFormat(QLocale::ShortFormat), QStringLiteral("yyyy-MM-dd"),
-                                QStringLiteral("d/M/yyyy")}) {
+  for (const QString &format : {sheetDateFormat(), QStringLiteral("yyyy-MM-dd")}) {
     const QDate date = QDate::fromString(trimmed, format);
     if (date.isValid()) return date;
   }
@@ -60,13 +71,33 @@ QDate sheetDate(const QString &text, const QDate &saved) {
 
 QString sheetDateNotice(const QString &text) {
   if (text.trimmed().isEmpty() || sheetDate(text, QDate()).isValid()) return QString();
-  return QStringLiteral("Por favor, coloque a data do ensaio como %1")
-      .arg(QLocale().toString(QDate(2025, 3, 14), QLocale::ShortFormat));
+  return QStringLiteral("Por favor, coloque a data do ensaio como %1").arg(sheetDateText(QDate(2025, 3, 14)));
+}
+
+QString sheetProblem(const RecordSheet &sheet) {
+  const struct {
+    SheetNumber which;
+    const QString &text;
+    const char *name;
+  } numbers[] = {{SheetNumber::Rate, sheet.rate, "a dose regulada"},
+                 {SheetNumber::IntendedWidth, sheet.intendedWidth, "a largura pretendida"},
+                 {SheetNumber::Speed, sheet.speed, "a velocidade"},
+                 {SheetNumber::TrayLength, sheet.trayLength, "o comprimento do coletor"}};
+  for (const auto &n : numbers)
+    if (!sheetNumberNotice(n.which, n.text).isEmpty())
+      return QStringLiteral("%1 \"%2\" da ficha do ensaio não é um número maior que 0")
+          .arg(QString::fromUtf8(n.name), n.text);
+  if (!sheetDateNotice(sheet.testDate).isEmpty())
+    return QStringLiteral("a data do ensaio \"%1\" da ficha do ensaio não é uma data").arg(sheet.testDate);
+  return QString();
 }
 
 QJsonObject recordSheetJson(const RecordSheet &sheet) {
   QJsonObject json;
   for (const auto &member : kTexts) json.insert(QLatin1String(member.key), sheet.*member.text);
+  // The date in a form every locale reads back alike.
+  const QDate date = sheetDate(sheet.testDate, QDate());
+  if (date.isValid()) json.insert(QLatin1String("testDate"), date.toString(Qt::ISODate));
   json.insert(QLatin1String("nitrogenBased"), sheet.nitrogenBased);
   return json;
 }
@@ -83,6 +114,8 @@ std::optional<RecordSheet> recordSheetFromJson(const QJsonObject &json, QString 
     if (!value.isString()) return refuse(member.key);
     sheet.*member.text = value.toString();
   }
+  const QDate date = QDate::fromString(sheet.testDate, Qt::ISODate);
+  if (date.isValid()) sheet.testDate = sheetDateText(date);
   const QJsonValue nitrogen = json.value(QLatin1String("nitrogenBased"));
   if (!nitrogen.isUndefined() && !nitrogen.isBool()) return refuse("nitrogenBased");
   sheet.nitrogenBased = nitrogen.toBool();

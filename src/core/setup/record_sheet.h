@@ -38,12 +38,20 @@ std::optional<double> sheetNumber(SheetNumber which, const QString &text);
 // empty one.
 QString sheetNumberNotice(SheetNumber which, const QString &text);
 
-// The date of the test: typed in the locale's short form or as yyyy-mm-dd;
-// an empty text is `saved`. An invalid date for a text that is not a date.
+// The date of the test: typed in the locale's short form (with a four-digit
+// year) or as yyyy-mm-dd; an empty text is `saved`. An invalid date for a
+// text that is not a date.
 QDate sheetDate(const QString &text, const QDate &saved);
 QString sheetDateNotice(const QString &text);
+// The locale's short date form with a four-digit year: how a date is shown.
+QString sheetDateText(const QDate &date);
+
+// Why the sheet cannot be kept in a test file (a number or the date that is
+// not one), empty when it can.
+QString sheetProblem(const RecordSheet &sheet);
 
 // The sheet as the test file holds it, and back; a missing member is empty.
+// The file holds the date as yyyy-mm-dd, shown in the locale's form.
 // Nothing for a member of the wrong kind, named in `damaged`
 // ("recordSheet.rateKgHa"): the file is refused as a whole.
 QJsonObject recordSheetJson(const RecordSheet &sheet);

@@ -98,7 +98,7 @@ QString contentsProblem(const TestFile &file, const MassRows &rows) {
       return QStringLiteral("a largura simulada \"%1\" do padrão %2 %3")
           .arg(shown(text), QString::fromUtf8(pattern), problem);
   }
-  return QString();
+  return sheetProblem(file.sheet);
 }
 
 MassRows rowsOf(const MassGrid &grid) {
@@ -206,6 +206,15 @@ class Decoder {
                           QStringLiteral("simulationWidths.alternadoEsquerdo"));
     file.widthC = string(widths, QStringLiteral("continuo"), QStringLiteral("simulationWidths.continuo"));
 
+    // A version 1 file has no sheet; a later one may leave it out when empty.
+    if (version.toDouble() >= 2 && root.contains(QLatin1String("recordSheet"))) {
+      QString bad;
+      const std::optional<RecordSheet> sheet =
+          recordSheetFromJson(object(root, QStringLiteral("recordSheet"), QStringLiteral("recordSheet")), &bad);
+      if (!sheet) damaged(bad);
+      file.sheet = *sheet;
+    }
+
     const QString problem = contentsProblem(file, rows);
     if (!problem.isEmpty()) refuse(QStringLiteral(" não pode ser aberto: ") + problem + QLatin1Char('.'));
 
@@ -233,7 +242,7 @@ bool operator==(const TestFile &a, const TestFile &b) {
          s.width == t.width && a.test.masses == b.test.masses && a.test.name == b.test.name &&
          a.test.notes == b.test.notes && a.cvLimit == b.cvLimit && a.switchD == b.switchD &&
          a.switchE == b.switchE && a.switchC == b.switchC && a.widthAD == b.widthAD &&
-         a.widthAE == b.widthAE && a.widthC == b.widthC && a.saved == b.saved &&
+         a.widthAE == b.widthAE && a.widthC == b.widthC && a.sheet == b.sheet && a.saved == b.saved &&
          a.programVersion == b.programVersion;
 }
 
@@ -269,6 +278,7 @@ QByteArray encodeTestFile(const TestFile &file) {
       {QStringLiteral("simulationWidths"), QJsonObject{{QStringLiteral("alternadoDireito"), file.widthAD},
                                                        {QStringLiteral("alternadoEsquerdo"), file.widthAE},
                                                        {QStringLiteral("continuo"), file.widthC}}},
+      {QStringLiteral("recordSheet"), recordSheetJson(file.sheet)},
   };
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -5,6 +5,7 @@
 // typed; a file is refused as a whole, never half opened.
 
 #include "core/setup/field_test.h"
+#include "core/setup/record_sheet.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -15,14 +16,14 @@ namespace kov {
 inline const QString kTestFileFormat = QStringLiteral("Ensaio Kovantel");
 inline const QString kTestFileSuffix = QStringLiteral("kovantel");
 // The layout written by this program; files of a higher version are refused.
-inline constexpr int kTestFileVersion = 1;
+inline constexpr int kTestFileVersion = 2;
 // Larger files are refused before they are read: a test of 1000 trays and 5
 // repetitions with long notes stays far below, and reading an arbitrary big
 // file would stall the program.
 inline constexpr qint64 kMaxTestFileBytes = 50 * 1024 * 1024;
 
 // Everything a test file holds: the field test, the CV chart's limit and its
-// switches, and the widths typed on the simulation screen.
+// switches, the widths typed on the simulation screen and the record sheet.
 struct TestFile {
   FieldTest test;
   QString cvLimit;       // the CV chart's limit field (Form7.Edit1), as typed
@@ -32,6 +33,8 @@ struct TestFile {
   QString widthAD;       // simulation width fields (Form8.Edit1..3), metres, as typed
   QString widthAE;
   QString widthC;
+  // What was tested and how ("Ficha do ensaio"); empty in a version 1 file.
+  RecordSheet sheet;
   // When the file was saved and by which program version; encodeTestFile
   // fills them in when they are left empty.
   QDateTime saved;

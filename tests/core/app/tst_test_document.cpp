@@ -151,6 +151,36 @@ class TestTestDocument : public QObject {
     QVERIFY(!doc.isInterpolated(1, 2));
   }
 
+  // The record sheet is part of the test: typed and switched as commands,
+  // undone, saved and loaded with the rest.
+  void recordSheetIsPartOfTheTest() {
+    TestDocument doc;
+    QSignalSpy changes(&doc, &TestDocument::changed);
+    doc.setText(TestField::Spreader, QStringLiteral("D"));
+    doc.setText(TestField::Spreader, QStringLiteral("DPX"));
+    doc.finishTyping();
+    doc.setText(TestField::Rate, QStringLiteral("200"));
+    doc.setNitrogenBased(true);
+    QCOMPARE(doc.undo().count(), 3);
+    QCOMPARE(doc.file().sheet.spreader, QStringLiteral("DPX"));
+    QVERIFY(doc.file().sheet.nitrogenBased);
+    QVERIFY(countCarrying(changes, TestDocument::Sheet) >= 3);
+    QVERIFY(doc.isModified());
+    doc.undoChange();
+    QVERIFY(!doc.file().sheet.nitrogenBased);
+    doc.undoChange();
+    QCOMPARE(doc.text(TestField::Rate), QString());
+    doc.undoChange();
+    QVERIFY(doc.file().sheet.isEmpty());
+    QVERIFY(!doc.isModified());
+
+    TestFile file;
+    file.sheet.product = QStringLiteral("Ureia");
+    doc.load(file, QString());
+    QCOMPARE(doc.text(TestField::Product), QStringLiteral("Ureia"));
+    QVERIFY(!doc.isModified());
+  }
+
   void cleanStateFollowsTheFile() {
     TestDocument doc;
     TestFile file;

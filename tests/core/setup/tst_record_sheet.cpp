@@ -48,6 +48,22 @@ class TestRecordSheet : public QObject {
     QCOMPARE(sheetDateNotice(QStringLiteral("14/03/2025")), QString());
   }
 
+  // The file holds the date as yyyy-mm-dd: typed in one locale, it is shown
+  // in the other's form, four-digit year included.
+  void dateCrossesLocales() {
+    RecordSheet sheet;
+    QJsonObject json;
+    {
+      const test::LocaleGuard guard(QStringLiteral("pt_BR"));
+      sheet.testDate = QStringLiteral("14/03/2025");
+      json = recordSheetJson(sheet);
+    }
+    QCOMPARE(json.value(QStringLiteral("testDate")).toString(), QStringLiteral("2025-03-14"));
+    const test::LocaleGuard guard(QStringLiteral("en_US"));
+    QCOMPARE(recordSheetFromJson(json)->testDate, QStringLiteral("3/14/2025"));
+    QCOMPARE(sheetDate(QStringLiteral("3/14/2025"), QDate()), QDate(2025, 3, 14));
+  }
+
   void roundTripThroughTheFile() {
     RecordSheet sheet;
     sheet.spreader = QStringLiteral("Distribuidor de discos \"DPX\"");

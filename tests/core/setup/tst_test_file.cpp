@@ -37,6 +37,12 @@ TestFile smallTest(const QString &mark) {
   file.widthAD = "12" + mark + "5";
   file.widthAE = "";
   file.widthC = "10";
+  file.sheet.spreader = QStringLiteral("Distribuidor de discos \"DPX\"");
+  file.sheet.product = QStringLiteral("Ureia");
+  file.sheet.nitrogenBased = true;
+  file.sheet.rate = "200" + mark + "5";
+  file.sheet.trayLength = "50";
+  file.sheet.settings = QStringLiteral("discos 2, palhetas 4\ncomporta 35");
   file.saved = kSaved;
   file.programVersion = QStringLiteral("4.0");
   return file;
@@ -95,6 +101,10 @@ void compareFiles(const TestFile &actual, const TestFile &expected) {
   QCOMPARE(actual.widthAD, expected.widthAD);
   QCOMPARE(actual.widthAE, expected.widthAE);
   QCOMPARE(actual.widthC, expected.widthC);
+  QCOMPARE(actual.sheet.spreader, expected.sheet.spreader);
+  QCOMPARE(actual.sheet.rate, expected.sheet.rate);
+  QCOMPARE(actual.sheet.settings, expected.sheet.settings);
+  QVERIFY(actual.sheet == expected.sheet);
   QCOMPARE(actual.saved, expected.saved);
   QCOMPARE(actual.programVersion, expected.programVersion);
   QVERIFY(actual == expected);
@@ -132,6 +142,9 @@ void TestTestFile::writesTheDocumentedLayout() {
   file.cvLimit = "15";
   file.switchD = true;
   file.widthAD = "12,5";
+  file.sheet.rate = "200";
+  file.sheet.testDate = "2025-03-14";
+  file.sheet.trayLength = "50";
   file.saved = kSaved;
   file.programVersion = "4.0";
   const QByteArray expected =
@@ -143,7 +156,7 @@ void TestTestFile::writesTheDocumentedLayout() {
       "        \"text\": \"15\"\n"
       "    },\n"
       "    \"format\": \"Ensaio Kovantel\",\n"
-      "    \"formatVersion\": 1,\n"
+      "    \"formatVersion\": 2,\n"
       "    \"masses\": [\n"
       "        [\n"
       "            \"12,50\",\n"
@@ -153,6 +166,20 @@ void TestTestFile::writesTheDocumentedLayout() {
       "    \"name\": \"Ensaio 1\",\n"
       "    \"notes\": \"\",\n"
       "    \"programVersion\": \"4.0\",\n"
+      "    \"recordSheet\": {\n"
+      "        \"intendedWidth\": \"\",\n"
+      "        \"nitrogenBased\": false,\n"
+      "        \"operator\": \"\",\n"
+      "        \"place\": \"\",\n"
+      "        \"product\": \"\",\n"
+      "        \"rateKgHa\": \"200\",\n"
+      "        \"settings\": \"\",\n"
+      "        \"speed\": \"\",\n"
+      "        \"spreader\": \"\",\n"
+      "        \"testDate\": \"2025-03-14\",\n"
+      "        \"trayLength\": \"50\",\n"
+      "        \"wind\": \"\"\n"
+      "    },\n"
       "    \"saved\": \"2025-03-14T09:26:53.589-03:00\",\n"
       "    \"setup\": {\n"
       "        \"collectors\": \"2\",\n"
@@ -227,8 +254,13 @@ void TestTestFile::acceptsWhatATestFileMayHold_data() {
       << "1.5" << "4";
   QTest::newRow("unknown fields are ignored")
       << bytesOf(changed(changed(json, {"comment"}, "x"), {"setup", "unit"}, "cm")) << "12,50" << "4";
-  QTest::newRow("version written 1.0")
-      << bytesOf(json).replace("\"formatVersion\": 1,", "\"formatVersion\": 1.0,") << "12,50" << "4";
+  QTest::newRow("version written 2.0")
+      << bytesOf(json).replace("\"formatVersion\": 2,", "\"formatVersion\": 2.0,") << "12,50" << "4";
+  // As earlier programs wrote it: opened as before, with an empty sheet.
+  QTest::newRow("version 1")
+      << bytesOf(changed(changed(json, {"formatVersion"}, 1), {"recordSheet"}, QJsonValue(QJsonValue::Undefined)))
+      << "12,50" << "4";
+  QTest::newRow("version 2 without a sheet") << bytesOf(changed(json, {"recordSheet"}, QJsonValue(QJsonValue::Undefined))) << "12,50" << "4";
 }
 
 void TestTestFile::acceptsWhatATestFileMayHold() {
@@ -240,6 +272,7 @@ void TestTestFile::acceptsWhatATestFileMayHold() {
     const TestFile file = decodeTestFile(bytes, kFileName);
     QCOMPARE(file.test.masses.text(1, 1), firstMass);
     QCOMPARE(file.test.setup.collectors, collectors);
+    if (!bytes.contains("recordSheet")) QVERIFY(file.sheet.isEmpty());
   }
 }
 
@@ -264,7 +297,7 @@ void TestTestFile::refusesABadFile_data() {
       << bytesOf(json).left(bytesOf(json).size() / 2)
       << "O arquivo \"x.kovantel\" está incompleto ou danificado e não pode ser aberto.";
   QTest::newRow("newer version")
-      << bytesOf(changed(json, {"formatVersion"}, 2))
+      << bytesOf(changed(json, {"formatVersion"}, 3))
       << "O arquivo \"x.kovantel\" foi criado por uma versão mais nova do programa e não pode ser "
          "aberto por esta versão. Atualize o Kovantel para abri-lo.";
   QTest::newRow("version as text") << bytesOf(changed(json, {"formatVersion"}, "1")) << damaged("formatVersion");
@@ -310,6 +343,12 @@ void TestTestFile::refusesABadFile_data() {
   QTest::newRow("simulated width")
       << bytesOf(changed(json, {"simulationWidths", "continuo"}, "12 m"))
       << cannotOpen + "a largura simulada \"12 m\" do padrão Contínuo não é um número.";
+  QTest::newRow("sheet not an object") << bytesOf(changed(json, {"recordSheet"}, "ureia")) << damaged("recordSheet");
+  QTest::newRow("sheet rate as a number")
+      << bytesOf(changed(json, {"recordSheet", "rateKgHa"}, 200)) << damaged("recordSheet.rateKgHa");
+  QTest::newRow("sheet rate not a number")
+      << bytesOf(changed(json, {"recordSheet", "rateKgHa"}, "duzentos"))
+      << cannotOpen + "a dose regulada \"duzentos\" da ficha do ensaio não é um número maior que 0.";
 }
 
 void TestTestFile::refusesABadFile() {
