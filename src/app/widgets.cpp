@@ -1,6 +1,8 @@
 #include "app/widgets.h"
 
 #include "app/colors.h"
+#include "app/edit_styles.h"
+#include "app/tags.h"
 #include "core/app/fonts.h"
 
 #include <QAccessible>
@@ -14,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -301,6 +304,33 @@ RoundedRect *makeClickable(QWidget *parent, const QString &name, quint32 fill, d
   button->setRadius(radius);
   button->setClickable(true);
   return button;
+}
+
+QWidget *captionedField(QWidget *parent, const QString &layoutName, const QString &editName,
+                        const QString &labelName, const QString &prompt, QLineEdit **edit, QLabel **label) {
+  auto *box = new QWidget(parent);
+  box->setObjectName(layoutName);
+  box->setFixedHeight(64);
+  auto *column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  *label = makeLabel(box, labelName, prompt, fonts::ui(13), colors::argb(colors::CaptionBlue));
+  (*label)->setFixedHeight(18);
+  (*label)->setVisible(false);
+  setTag(*label, 4);
+  *edit = new QLineEdit(box);
+  (*edit)->setObjectName(editName);
+  (*edit)->setPlaceholderText(prompt);
+  (*label)->setBuddy(*edit);  // the field's accessible name is its caption
+  (*edit)->setFont(fonts::ui(15));
+  (*edit)->setFixedHeight(40);
+  (*edit)->setTextMargins(8, 0, 8, 0);
+  setTag(*edit, 1);
+  applyEditStyle(*edit, EditStyle::Kov);
+  column->addWidget(*label);
+  column->addWidget(*edit);
+  column->addStretch();
+  return box;
 }
 
 RoundedRect *makeIconButton(QWidget *parent, const QString &name, const QString &icon, quint32 fill,

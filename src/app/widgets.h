@@ -17,6 +17,7 @@
 #include <QWidget>
 
 class QLabel;
+class QLineEdit;
 class QSvgRenderer;
 
 namespace kov {
@@ -61,6 +62,10 @@ FramedCard makeFramedCard(QWidget *parent, const QString &frameName, const QStri
 RoundedRect *makeClickable(QWidget *parent, const QString &name, quint32 fill, double radius);
 // A button of fixed size showing an icon at `iconRect` (circles when the
 // radius is half the side); the icon lets clicks through.
+// A caption above its field, shown while the field holds text (the caller
+// connects Deixa_Visivel): a box named `layoutName`, 64 high, the field 40.
+QWidget *captionedField(QWidget *parent, const QString &layoutName, const QString &editName,
+                        const QString &labelName, const QString &prompt, QLineEdit **edit, QLabel **label);
 RoundedRect *makeIconButton(QWidget *parent, const QString &name, const QString &icon, quint32 fill,
                             double radius, QSize size, QRect iconRect, const QString &iconName);
 // The button takes the `hover` fill while the pointer is over it and its

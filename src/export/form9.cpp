@@ -15,6 +15,7 @@
 #include "app/widgets.h"
 #include "core/export/csv_export.h"
 #include "export/report_preview.h"
+#include "setup/record_sheet_dialog.h"
 
 #include <QDir>
 #include <QEvent>
@@ -27,34 +28,6 @@
 namespace kov {
 
 namespace {
-
-// A caption above its field, shown while the field holds text.
-QWidget *captionedField(QWidget *parent, const QString &layoutName, const QString &editName,
-                        const QString &labelName, const QString &prompt, QLineEdit **edit, QLabel **label) {
-  auto *box = new QWidget(parent);
-  box->setObjectName(layoutName);
-  box->setFixedHeight(64);
-  auto *column = new QVBoxLayout(box);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(2);
-  *label = makeLabel(box, labelName, prompt, fonts::ui(13), colors::argb(colors::CaptionBlue));
-  (*label)->setFixedHeight(18);
-  (*label)->setVisible(false);
-  setTag(*label, 4);
-  *edit = new QLineEdit(box);
-  (*edit)->setObjectName(editName);
-  (*edit)->setPlaceholderText(prompt);
-  (*label)->setBuddy(*edit);  // the field's accessible name is its caption
-  (*edit)->setFont(fonts::ui(15));
-  (*edit)->setFixedHeight(40);
-  (*edit)->setTextMargins(8, 0, 8, 0);
-  setTag(*edit, 1);
-  applyEditStyle(*edit, EditStyle::Kov);
-  column->addWidget(*label);
-  column->addWidget(*edit);
-  column->addStretch();
-  return box;
-}
 
 SvgImage *exportPicture(QWidget *parent, const QString &name, const QString &resource) {
   auto *image = new SvgImage(resource, parent, name);
@@ -76,6 +49,9 @@ TForm9::TForm9(QWidget *parent)
   Label8 = addCentredTitle(Rectangle1, QStringLiteral("Label8"), QStringLiteral("Exportação"));
   page->addWidget(Rectangle1);
   // Over the card rather than in its layout, so the title stays centred.
+  // Made in reading order, which Tab follows: the sheet, then the two test
+  // file buttons.
+  recordSheetButton = makeRecordSheetButton(Rectangle1);
   testFileButtons = makeTestFileButtons(Rectangle1).row;
   Rectangle1->installEventFilter(this);
 
@@ -137,6 +113,8 @@ bool TForm9::eventFilter(QObject *watched, QEvent *event) {
   if (watched == Rectangle1 && event->type() == QEvent::Resize) {
     const int buttonsLeft = Rectangle1->width() - 15 - testFileButtons->width();
     testFileButtons->move(buttonsLeft, (Rectangle1->height() - testFileButtons->height()) / 2);
+    // The sheet's button at the card's other end, clear of the title.
+    recordSheetButton->move(15, (Rectangle1->height() - recordSheetButton->height()) / 2);
     // The title is centred on the card while the buttons leave it room (a
     // narrow window with the menu open does not): centred left of them then.
     QLayout *row = Rectangle1->layout();

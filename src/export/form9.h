@@ -46,8 +46,10 @@ class TForm9 : public Screen {
   SvgImage *Image3 = nullptr;
   SvgImage *Image4 = nullptr;
   Report frxReport1;
-  // "Abrir ensaio" and "Salvar ensaio", at the right end of the title card.
+  // "Abrir ensaio" and "Salvar ensaio", at the right end of the title card,
+  // and the record sheet's button at its left end.
   QWidget *testFileButtons = nullptr;
+  RoundedRect *recordSheetButton = nullptr;
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

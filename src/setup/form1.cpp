@@ -18,6 +18,7 @@
 #include "core/app/test_document.h"
 #include "core/setup/mass_file.h"
 #include "core/setup/tray_summary.h"
+#include "setup/record_sheet_dialog.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -82,6 +83,8 @@ TForm1::TForm1(QWidget *parent)
     row->addWidget(makeTitleText(Rectangle_Titulo, QStringLiteral("Label_Titulo"),
                                  QStringLiteral("Montar Teste de Campo"), 20, Qt::AlignLeft | Qt::AlignVCenter),
                    1);
+    // What was tested and how, beside the setup.
+    row->addWidget(makeRecordSheetButton(Rectangle_Titulo));
   }
   leftColumn->addWidget(Rectangle_Titulo);
 

@@ -214,7 +214,7 @@ void TestAccessibility::tabFollowsReadingOrder_data() {
   // The fields' box top to bottom, the file buttons under it, then the
   // guidance box's tab.
   QTest::newRow("setup") << "Form1"
-                         << openMenu + QStringList{"Edit_NColetor", "Edit_NRepeti", "Edit_NPassadas", "Edit_LarguraCol",
+                         << openMenu + QStringList{"Rec_Ficha", "Edit_NColetor", "Edit_NRepeti", "Edit_NPassadas", "Edit_LarguraCol",
                                                    "Rectangle6", "Rectangle4", "Rectangle5", "OpenTestButton",
                                                    "SaveTestButton", "Rectangle7"};
   // "Voltar" left of "Interpolar"; the fields down each repetition in turn.
@@ -224,7 +224,7 @@ void TestAccessibility::tabFollowsReadingOrder_data() {
                                            "Edit2_I2", "Edit2_I3"};
   QTest::newRow("results") << "Form5" << openMenu + QStringList{"VertScrollBox1"};
   QTest::newRow("export") << "Form9"
-                          << openMenu + QStringList{"OpenTestButton", "SaveTestButton", "Edit_Nome", "Edit_OBS",
+                          << openMenu + QStringList{"Rec_Ficha", "OpenTestButton", "SaveTestButton", "Edit_Nome", "Edit_OBS",
                                                     "Image2", "Image3", "Image4"};
   // The guides row by row, as the subjects follow one another.
   QTest::newRow("help") << "Form10"

@@ -1,0 +1,191 @@
+#include "setup/record_sheet_dialog.h"
+
+#include "app/colors.h"
+#include "app/decimal_field.h"
+#include "app/document_fields.h"
+#include "app/edit_styles.h"
+#include "app/notice.h"
+#include "app/screens.h"
+#include "app/services.h"
+#include "app/widgets.h"
+#include "core/app/fonts.h"
+#include "core/app/test_document.h"
+#include "core/setup/record_sheet.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace kov {
+
+namespace {
+
+// The sheet's fields in the order of the window, left column first.
+struct FieldSpec {
+  QLineEdit *RecordSheetDialog::*edit;
+  const char *name;
+  const char *prompt;
+  TestField field;
+  int column;
+};
+
+const FieldSpec kFields[] = {
+    {&RecordSheetDialog::Edit_Distribuidor, "Edit_Distribuidor", "Distribuidor", TestField::Spreader, 0},
+    {&RecordSheetDialog::Edit_Produto, "Edit_Produto", "Produto", TestField::Product, 0},
+    {&RecordSheetDialog::Edit_Dose, "Edit_Dose", "Dose regulada (kg/ha)", TestField::Rate, 0},
+    {&RecordSheetDialog::Edit_LarguraPretendida, "Edit_LarguraPretendida", "Largura pretendida (m)",
+     TestField::IntendedWidth, 0},
+    {&RecordSheetDialog::Edit_Velocidade, "Edit_Velocidade", "Velocidade (km/h)", TestField::Speed, 0},
+    {&RecordSheetDialog::Edit_ComprimentoCol, "Edit_ComprimentoCol", "Comprimento do coletor (cm)",
+     TestField::TrayLength, 0},
+    {&RecordSheetDialog::Edit_Regulagem, "Edit_Regulagem", "Regulagem (discos, comporta, TDP)",
+     TestField::Settings, 1},
+    {&RecordSheetDialog::Edit_Vento, "Edit_Vento", "Vento", TestField::Wind, 1},
+    {&RecordSheetDialog::Edit_Local, "Edit_Local", "Local", TestField::Place, 1},
+    {&RecordSheetDialog::Edit_DataEnsaio, "Edit_DataEnsaio", "Data do ensaio", TestField::TestDate, 1},
+    {&RecordSheetDialog::Edit_Responsavel, "Edit_Responsavel", "Responsável", TestField::Operator, 1},
+};
+
+std::optional<SheetNumber> numberOf(TestField field) {
+  switch (field) {
+    case TestField::Rate: return SheetNumber::Rate;
+    case TestField::IntendedWidth: return SheetNumber::IntendedWidth;
+    case TestField::Speed: return SheetNumber::Speed;
+    case TestField::TrayLength: return SheetNumber::TrayLength;
+    default: return std::nullopt;
+  }
+}
+
+QPointer<RecordSheetDialog> g_dialog;
+
+}  // namespace
+
+RecordSheetDialog::RecordSheetDialog(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("RecordSheetDialog"));
+  setWindowTitle(QStringLiteral("Ficha do ensaio — Kovantel 4.0"));
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  setPalette(pal);
+
+  auto *page = new QVBoxLayout(this);
+  page->setContentsMargins(20, 16, 20, 16);
+  page->setSpacing(12);
+  RoundedRect *title = makeTitleCard(this, QStringLiteral("Rectangle_Titulo"), 50);
+  addCentredTitle(title, QStringLiteral("Label_Titulo"), QStringLiteral("Ficha do Ensaio"));
+  page->addWidget(title);
+
+  const FramedCard framed = makeFramedCard(this, QStringLiteral("Rectangle_Moldura"), QStringLiteral("Rectangle_Ficha"));
+  auto *grid = new QGridLayout(framed.card);
+  grid->setContentsMargins(22, 14, 22, 14);
+  grid->setHorizontalSpacing(22);
+  grid->setVerticalSpacing(0);
+  int rows[2] = {0, 0};
+  for (const FieldSpec &spec : kFields) {
+    QLabel *caption = nullptr;
+    QWidget *box = captionedField(framed.card, QStringLiteral("Layout_") + QLatin1String(spec.name).mid(5),
+                                  QLatin1String(spec.name), QStringLiteral("Label_") + QLatin1String(spec.name).mid(5),
+                                  QString::fromUtf8(spec.prompt), &(this->*spec.edit), &caption);
+    QLineEdit *edit = this->*spec.edit;
+    edit->setMinimumWidth(300);
+    if (numberOf(spec.field)) attachDecimalSeparatorRule(edit);
+    connect(edit, &QLineEdit::textChanged, this, [box, edit] { Deixa_Visivel(box, edit); });
+    bindToDocument(edit, spec.field);
+    Deixa_Visivel(box, edit);
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit] { checkField(edit); });
+    edit->installEventFilter(this);
+    grid->addWidget(box, rows[spec.column]++, spec.column);
+  }
+
+  // The product's kind, under the right column.
+  auto *nitrogen = new QWidget(framed.card);
+  nitrogen->setObjectName(QStringLiteral("Layout_Nitrogenado"));
+  nitrogen->setFixedHeight(56);
+  auto *switchRow = new QHBoxLayout(nitrogen);
+  switchRow->setContentsMargins(0, 8, 0, 8);
+  switchRow->setSpacing(10);
+  Switch_Nitrogenado = new ToggleSwitch(nitrogen, QStringLiteral("Switch_Nitrogenado"));
+  QLabel *nitrogenName = makeLabel(nitrogen, QStringLiteral("Label_Nitrogenado"),
+                                   QStringLiteral("Produto nitrogenado"), fonts::ui(15), colors::argb(colors::Ink));
+  nitrogenName->setBuddy(Switch_Nitrogenado);
+  Switch_Nitrogenado->setAccessibleName(QStringLiteral("Produto nitrogenado"));
+  switchRow->addWidget(Switch_Nitrogenado);
+  switchRow->addWidget(nitrogenName);
+  switchRow->addStretch();
+  grid->addWidget(nitrogen, rows[1]++, 1);
+  page->addWidget(framed.frame, 1);
+
+  Rec_Fechar = makeCaptionButton(this, QStringLiteral("Rec_Fechar"), QStringLiteral("Label_Fechar"),
+                                 QStringLiteral("Fechar"), fonts::ui(15), 17, QMargins(16, 0, 16, 0));
+  Rec_Fechar->setFixedSize(130, 36);
+  Rec_Fechar->setAccessibleName(QStringLiteral("Fechar a ficha do ensaio"));
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(Rec_Fechar);
+  page->addLayout(buttons);
+  connect(Rec_Fechar, &RoundedRect::clicked, this, &QDialog::close);
+
+  // The switch is the document's: a click is one change; an undo or an
+  // opened test turns it back.
+  const auto showSwitch = [this] {
+    const QSignalBlocker block(Switch_Nitrogenado);
+    Switch_Nitrogenado->setChecked(document().file().sheet.nitrogenBased);
+  };
+  showSwitch();
+  connect(Switch_Nitrogenado, &QAbstractButton::toggled, this, [](bool on) { document().setNitrogenBased(on); });
+  connect(&document(), &TestDocument::changed, this, [showSwitch](TestDocument::Parts parts) {
+    if (parts & TestDocument::Sheet) showSwitch();
+  });
+  // Made again with a new set of screens, whose document this one is not.
+  connect(&document(), &QObject::destroyed, this, &QObject::deleteLater);
+}
+
+bool RecordSheetDialog::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::FocusIn)
+    if (auto *edit = qobject_cast<QLineEdit *>(watched)) m_before.insert(edit, edit->text());
+  return QDialog::eventFilter(watched, event);
+}
+
+void RecordSheetDialog::checkField(QLineEdit *edit) {
+  for (const FieldSpec &spec : kFields) {
+    if (this->*spec.edit != edit) continue;
+    const std::optional<SheetNumber> number = numberOf(spec.field);
+    const QString notice = number                             ? sheetNumberNotice(*number, edit->text())
+                           : spec.field == TestField::TestDate ? sheetDateNotice(edit->text())
+                                                               : QString();
+    if (notice.isEmpty()) break;
+    raiseNotice(notice);
+    // Nothing changes: the field takes back the text it had.
+    edit->setText(m_before.value(edit));
+    break;
+  }
+  finishEditing(edit);
+}
+
+RecordSheetDialog *openRecordSheet() {
+  if (!g_dialog) {
+    g_dialog = new RecordSheetDialog(screens().window);
+    g_dialog->setWindowFlag(Qt::Dialog);
+  }
+  g_dialog->show();
+  g_dialog->raise();
+  g_dialog->activateWindow();
+  return g_dialog;
+}
+
+RoundedRect *makeRecordSheetButton(QWidget *parent) {
+  RoundedRect *button = makeIconButton(parent, QStringLiteral("Rec_Ficha"), QStringLiteral(":/export/icons/experiment.svg"),
+                                       colors::DarkBlue, 17, QSize(34, 34), QRect(7, 7, 20, 20),
+                                       QStringLiteral("Img_Ficha"));
+  button->setToolTip(QStringLiteral("Ficha do ensaio"));
+  button->setAccessibleName(QStringLiteral("Ficha do ensaio"));
+  setHoverFill(button, colors::VeryDarkBlue);
+  QObject::connect(button, &RoundedRect::clicked, button, [] { openRecordSheet(); });
+  return button;
+}
+
+}  // namespace kov
