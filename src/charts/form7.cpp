@@ -18,6 +18,7 @@
 #include "charts/comparison_bar.h"
 #include "charts/test_charts.h"
 #include "core/charts/comparison.h"
+#include "core/setup/record_sheet.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -114,6 +115,15 @@ TForm7::TForm7(ComparedTests *compared, QWidget *parent)
   bindToDocument(Edit1, TestField::CvLimit);
   connect(&document(), &TestDocument::changed, this, [this](TestDocument::Parts parts) {
     if (parts & TestDocument::Limit) showLimit();
+    if (parts & (TestDocument::Limit | TestDocument::Sheet)) showLimitOffer();
+  });
+  // Enter in the empty field takes the limit the record sheet suggests.
+  connect(Edit1, &QLineEdit::returnPressed, this, [this] {
+    if (!Edit1->text().isEmpty()) return;
+    if (const std::optional<int> offer = suggestedCvLimit(document().file().sheet)) {
+      Edit1->setText(QLocale().toString(*offer));
+      document().finishTyping();
+    }
   });
   connect(Circle1, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle1Click(); }); });
   connect(Circle2, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle2Click(); }); });
@@ -158,6 +168,21 @@ void TForm7::writeCurrentTestPicture(const QString &path, bool inBackground, QSi
 }
 
 CvLimitSetting TForm7::limitSetting() const { return document().limitSetting(); }
+
+void TForm7::showLimitOffer() {
+  const std::optional<int> offer = suggestedCvLimit(document().file().sheet);
+  const QString prompt = offer ? QStringLiteral("CV sugerido: %1 %").arg(QLocale().toString(*offer))
+                               : QStringLiteral("CV Desejado (%)");
+  if (Edit1->placeholderText() != prompt) Edit1->setPlaceholderText(prompt);
+  const QString hint =
+      offer ? QStringLiteral("A ficha do ensaio sugere %1 %: %2 (esquema de avaliação da Nova Zelândia). "
+                             "Pressione Enter no campo vazio para usar esse limite.")
+                  .arg(QLocale().toString(*offer),
+                       document().file().sheet.nitrogenBased ? QStringLiteral("15 % para um produto nitrogenado")
+                                                             : QStringLiteral("25 % para um produto não nitrogenado"))
+            : QString();
+  if (Edit1->toolTip() != hint) Edit1->setToolTip(hint);
+}
 
 void TForm7::switchToggled(ToggleSwitch *turned) {
   if (turned->isChecked())

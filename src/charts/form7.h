@@ -88,6 +88,8 @@ class TForm7 : public Screen {
   void switchChanged();
   // The switches take the document's where they differ.
   void showLimit();
+  // The limit the record sheet suggests, as the empty field's prompt and hint.
+  void showLimitOffer();
   void showRows(const QVector<ResultRow> &rows);
   void writeCurrentTestPicture(const QString &path, bool inBackground = false, QSize size = QSize());
   // The snapshot left to be drawn shows the chart as it was left.

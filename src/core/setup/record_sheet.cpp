@@ -92,6 +92,11 @@ QString sheetProblem(const RecordSheet &sheet) {
   return QString();
 }
 
+std::optional<int> suggestedCvLimit(const RecordSheet &sheet) {
+  if (sheet.isEmpty()) return std::nullopt;
+  return sheet.nitrogenBased ? 15 : 25;
+}
+
 QJsonObject recordSheetJson(const RecordSheet &sheet) {
   QJsonObject json;
   for (const auto &member : kTexts) json.insert(QLatin1String(member.key), sheet.*member.text);

@@ -50,6 +50,10 @@ QString sheetDateText(const QDate &date);
 // not one), empty when it can.
 QString sheetProblem(const RecordSheet &sheet);
 
+// The CV limit the sheet suggests (New Zealand's spreader scheme): 15 % for a
+// nitrogen-based product, 25 % otherwise; nothing while the sheet is empty.
+std::optional<int> suggestedCvLimit(const RecordSheet &sheet);
+
 // The sheet as the test file holds it, and back; a missing member is empty.
 // The file holds the date as yyyy-mm-dd, shown in the locale's form.
 // Nothing for a member of the wrong kind, named in `damaged`

@@ -8,6 +8,7 @@
 #include "app_fixture.h"
 #include "core/app/test_document.h"
 #include "core/setup/test_file.h"
+#include "charts/form7.h"
 #include "export/form9.h"
 #include "setup/form1.h"
 #include "setup/record_sheet_dialog.h"
@@ -54,6 +55,7 @@ class TestRecordSheetDialog : public QObject {
   void numbersInTheUsersLocale_data();
   void numbersInTheUsersLocale();
   void sheetTravelsWithTheTestFile();
+  void sheetSuggestsTheCvLimit();
 
  private:
   std::unique_ptr<AppFixture> m_app;
@@ -137,6 +139,33 @@ void TestRecordSheetDialog::sheetTravelsWithTheTestFile() {
   QCOMPARE(sheet->Edit_ComprimentoCol->text(), QStringLiteral("50"));
   QCOMPARE(sheet->Edit_DataEnsaio->text(), QStringLiteral("14/03/2025"));
   QVERIFY(sheet->Switch_Nitrogenado->isChecked());
+}
+
+// With the sheet filled the CV chart's empty limit field offers 15 % for a
+// nitrogen-based product and 25 % otherwise; Enter takes the offer, and
+// nothing else changes until then.
+void TestRecordSheetDialog::sheetSuggestsTheCvLimit() {
+  const test::LocaleGuard guard(QStringLiteral("pt_BR"));
+  TForm7 *cv = screens().Form7;
+  showScreen(cv);
+  QCOMPARE(cv->Edit1->placeholderText(), QStringLiteral("CV Desejado (%)"));
+  QCOMPARE(cv->Edit1->toolTip(), QString());
+  document().setText(TestField::Product, QStringLiteral("Cloreto de potássio"));
+  QCOMPARE(cv->Edit1->placeholderText(), QStringLiteral("CV sugerido: 25 %"));
+  QVERIFY(cv->Edit1->toolTip().contains(QStringLiteral("25 % para um produto não nitrogenado")));
+  document().setNitrogenBased(true);
+  QCOMPARE(cv->Edit1->placeholderText(), QStringLiteral("CV sugerido: 15 %"));
+  QCOMPARE(document().text(TestField::CvLimit), QString());  // only offered
+
+  cv->Edit1->setFocus();
+  QTest::keyClick(cv->Edit1, Qt::Key_Return);
+  QCOMPARE(cv->Edit1->text(), QStringLiteral("15"));
+  QCOMPARE(document().text(TestField::CvLimit), QStringLiteral("15"));
+  QVERIFY(!cv->Switch_D->isChecked() && !cv->Switch_E->isChecked() && !cv->Switch_C->isChecked());
+  // A limit of the user's own is kept: Enter in a filled field takes nothing.
+  cv->Edit1->setText(QStringLiteral("12"));
+  QTest::keyClick(cv->Edit1, Qt::Key_Return);
+  QCOMPARE(document().text(TestField::CvLimit), QStringLiteral("12"));
 }
 
 QTEST_MAIN(TestRecordSheetDialog)
