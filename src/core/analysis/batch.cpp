@@ -1,5 +1,6 @@
 #include "core/analysis/batch.h"
 
+#include "core/analysis/application_rate.h"
 #include "core/app/errors.h"
 #include "core/app/file_access.h"
 #include "core/app/numbers.h"
@@ -159,6 +160,7 @@ void interpolate(MassGrid &masses, const QLocale &locale) {
 struct LoadedInput {
   FieldTest test;
   CvLimitSetting limit;
+  RecordSheet sheet;
 };
 
 LoadedInput loadInput(const QString &path, const BatchRequest &request, const QLocale &locale) {
@@ -168,6 +170,7 @@ LoadedInput loadInput(const QString &path, const BatchRequest &request, const QL
     const TestFile file = readTestFile(path);
     input.test = file.test;
     input.test.masses = keptMasses(file.test.masses, locale);
+    input.sheet = file.sheet;
     // The limit and switches the test was saved with, as the window opens it.
     if (!request.cvLimit) input.limit = {file.cvLimit, file.switchD || file.switchE || file.switchC};
   } else {
@@ -191,6 +194,7 @@ BatchResult analyseBatchInput(const QString &path, const BatchRequest &request) 
   try {
     const LoadedInput input = loadInput(path, request, locale);
     result.test = input.test;
+    result.sheet = input.sheet;
     result.analysis = analyse(result.test, input.limit);
     if (result.analysis.limitError) throw UserError(*result.analysis.limitError);
     result.limitUsed = cvLimit(input.limit.limitText, input.limit.anySwitchOn);
@@ -218,8 +222,37 @@ QString csvField(const QString &text) {
 
 QString batchSummaryHeader() {
   return QStringLiteral("Arquivo;Coletores;Repetições;Passadas;Largura do coletor (cm);Limite de CV (%);"
-                        "Alternado Direito (m);Alternado Esquerdo (m);Contínuo (m);Maior CV (%)");
+                        "Alternado Direito (m);Alternado Esquerdo (m);Contínuo (m);Maior CV (%);"
+                        "Distribuidor;Produto;Dose regulada (kg/ha);Dose aplicada A. Direito (kg/ha);"
+                        "Dose aplicada A. Esquerdo (kg/ha);Dose aplicada Contínuo (kg/ha)");
 }
+
+namespace {
+
+// The rate applied at the first best width of `pattern`, as kg/ha with two
+// decimals; empty without a tray area (the sheet's tray length) or a width.
+QString appliedRateText(const BatchResult &result, Pattern pattern, const QLocale &locale) {
+  const Analysis &a = result.analysis;
+  const std::optional<double> length = sheetNumber(SheetNumber::TrayLength, result.sheet.trayLength);
+  const std::optional<double> width = parseNumber(a.setup.width, a.locale);
+  if (!length || !width) return QString();
+  const std::optional<double> area = trayArea(*width, *length);
+  if (!area) return QString();
+  for (const BestWidthFind &find : a.selection.finds) {
+    if (find.pattern != pattern || find.rank != 1) continue;
+    for (const OverlapRow &row : a.rows) {
+      if (row.largura != find.width) continue;
+      const PatternRates rates = appliedRates(a.trays, row.k, a.profile, *area);
+      const double rate = pattern == Pattern::AltDireito    ? rates.direito
+                          : pattern == Pattern::AltEsquerdo ? rates.esquerdo
+                                                            : rates.continuo;
+      return formatGeneral(roundTo(rate, 2), locale);
+    }
+  }
+  return QString();
+}
+
+}  // namespace
 
 QString batchSummaryLine(const BatchResult &result, const QLocale &locale) {
   const Analysis &a = result.analysis;
@@ -236,6 +269,10 @@ QString batchSummaryLine(const BatchResult &result, const QLocale &locale) {
     fields << widths.join(QStringLiteral(" / "));
   }
   fields << (a.largestCv ? formatGeneral(*a.largestCv, locale) : QString());
+  // What the test was of, and the rate the spreader applies at each pattern's
+  // first best width; empty when the test has no such value.
+  fields << result.sheet.spreader << result.sheet.product << result.sheet.rate;
+  for (Pattern p : kPatterns) fields << appliedRateText(result, p, locale);
   for (QString &field : fields) field = csvField(field);
   return fields.join(QLatin1Char(';'));
 }

@@ -12,6 +12,7 @@
 // inputs.
 
 #include "core/analysis/analysis.h"
+#include "core/setup/record_sheet.h"
 #include "core/setup/field_test.h"
 
 #include <QLocale>
@@ -43,6 +44,7 @@ struct BatchResult {
   FieldTest test;
   Analysis analysis;
   std::optional<double> limitUsed;  // the CV limit the best widths were chosen within
+  RecordSheet sheet;                // a test file's record sheet; empty for a mass file
 };
 
 // Loads and analyses one input as runBatch does; never raises.

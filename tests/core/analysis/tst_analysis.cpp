@@ -131,7 +131,8 @@ void TstAnalysis::quarterMetreTraysKeepTheTablesWidths() {
   batch.test = test;
   batch.analysis = a;
   QCOMPARE(batchSummaryLine(batch),
-           QStringList({"pasta/ensaio.csv", "5", "1", "1", "25", "", "1", quarter, quarter, QLocale().toString(46.48)})
+           QStringList({"pasta/ensaio.csv", "5", "1", "1", "25", "", "1", quarter, quarter, QLocale().toString(46.48), "", "",
+                        "", "", "", ""})
                .join(';'));
 }
 

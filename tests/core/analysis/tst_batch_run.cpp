@@ -87,6 +87,8 @@ class TestBatchRun : public QObject {
   void resultsNeverShareAFile();
   void limitOfEachTest_data();
   void limitOfEachTest();
+  void recordSheetInTheSummary_data();
+  void recordSheetInTheSummary();
   void resultsAreWrittenAsEachInputEnds();
   void summaryThatCannotBeWrittenFails();
 
@@ -304,8 +306,46 @@ void TestBatchRun::limitOfEachTest() {
   const Run result = run(r);
   QCOMPARE(result.err, QString());
   QStringList lines = result.out.split('\n', Qt::SkipEmptyParts).mid(1);
+  lines[0] = lines[0].section(';', 0, 9);  // the limit's columns are what is looked at here
+  lines[1] = lines[1].section(';', 0, 9);
   lines[2] = lines[2].section(';', 0, 8);  // the mass file's largest CV is not what is looked at
   QCOMPARE(lines, rows);
+}
+
+void TestBatchRun::recordSheetInTheSummary_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("rates");
+  QTest::newRow("comma") << "pt_BR" << "220;240;266,67";
+  QTest::newRow("point") << "en_US" << "220;240;266.67";
+}
+
+// A saved test's spreader, product and set rate, and the rate applied at each
+// pattern's first best width: 5 trays of 50 x 50 cm catching 2, 4, 6, 5, 3 g.
+// At 2 m "Alternado Direito" lays 22 g over 4 trays (220 kg/ha), at 1,5 m
+// "Alternado Esquerdo" 18 g over 3 (240 kg/ha) and "Contínuo" the pass's
+// 20 g over 3 (266,67 kg/ha). A test without the tray length, and a mass
+// file, leave the columns empty.
+void TestBatchRun::recordSheetInTheSummary() {
+  QFETCH(QString, locale);
+  QFETCH(QString, rates);
+  const test::LocaleGuard inLocale(locale);
+  TestFile file = decodeTestFile(savedTest("", false));
+  file.sheet.spreader = QStringLiteral("DPX; discos");
+  file.sheet.product = QStringLiteral("Ureia");
+  file.sheet.rate = QStringLiteral("200");
+  file.sheet.trayLength = QStringLiteral("50");
+  write("ficha.kovantel", encodeTestFile(file));
+  file.sheet.trayLength.clear();
+  write("sem_comprimento.kovantel", encodeTestFile(file));
+  write("m.csv", threeTrays("5"));
+  const Run result = run(request({"ficha.kovantel", "sem_comprimento.kovantel", "m.csv"}));
+  QCOMPARE(result.err, QString());
+  const QStringList lines = result.out.split('\n', Qt::SkipEmptyParts);
+  QVERIFY(lines[0].endsWith(QStringLiteral(";Distribuidor;Produto;Dose regulada (kg/ha);Dose aplicada A. Direito "
+                                           "(kg/ha);Dose aplicada A. Esquerdo (kg/ha);Dose aplicada Contínuo (kg/ha)")));
+  QCOMPARE(lines[1].section(';', 10), QStringLiteral("\"DPX; discos\";Ureia;200;") + rates);
+  QCOMPARE(lines[2].section(';', 10), QStringLiteral("\"DPX; discos\";Ureia;200;;;"));
+  QCOMPARE(lines[3].section(';', 10), QStringLiteral(";;;;;"));
 }
 
 // The third input is a named pipe that gives its masses only once the first
