@@ -1,5 +1,7 @@
 #include "simulation/form8.h"
 
+#include "core/analysis/application_rate.h"
+#include "core/setup/record_sheet.h"
 #include "app/workflow.h"
 #include "app/animation.h"
 #include "app/colors.h"
@@ -194,6 +196,7 @@ void TForm8::buildTopPanel() {
   }
   connect(&document(), &TestDocument::changed, this, [this](TestDocument::Parts parts) {
     if (parts & TestDocument::Selection) showBestWidths();
+    if (parts & TestDocument::Sheet) updateSimulatedCv();  // the tray's length makes the means rates
   });
   Rectangle9 = makeButton(Rectangle8, QStringLiteral("Rectangle9"), &Label4, QStringLiteral("Label4"),
                           QStringLiteral("Simular Projeto"));
@@ -494,18 +497,25 @@ void TForm8::updateSimulatedCv() {
   const QString patterns[] = {QStringLiteral("Alternado Direito"), QStringLiteral("Alternado Esquerdo"),
                               QStringLiteral("Contínuo")};
   QLabel *labels[] = {Lab_CV_Simulado1, Lab_CV_Simulado2, Lab_CV_Simulado3};
+  // With the tray's length on the record sheet, the mean is a rate as well.
+  const std::optional<double> length = sheetNumber(SheetNumber::TrayLength, document().file().sheet.trayLength);
+  const std::optional<double> area = length ? trayArea(trayWidth, *length) : std::nullopt;
   for (int i = 0; i < 3; ++i) {
     const std::optional<SimulatedCv> &f = *figures[i];
     // The CV as the results table writes it; a window of zeros has none.
     const QString cv = f && !std::isnan(f->cv) ? formatGeneral(f->cv) + QStringLiteral(" %") : QStringLiteral("—");
     const QString mean = f ? massHint(f->mean) : QStringLiteral("—");
+    const QString rate = f && area && std::isfinite(f->mean)
+                             ? QStringLiteral(", %1 kg/ha").arg(formatGeneral(roundTo(rateOf(f->mean, *area), 2)))
+                             : QString();
     // The mean of the overlapped window the CV is taken over: the mass a
     // tray of the field gets at this width.
-    labels[i]->setText(QStringLiteral("%1: CV %2\nmédia sobreposta %3 por coletor").arg(patterns[i], cv, mean));
+    labels[i]->setText(
+        QStringLiteral("%1: CV %2\nmédia sobreposta %3 por coletor%4").arg(patterns[i], cv, mean, rate));
     labels[i]->setAccessibleName(QStringLiteral("CV simulado, %1").arg(patterns[i]));
     labels[i]->setAccessibleDescription(
-        f ? QStringLiteral("%1 na largura de %2 m: CV de %3 e massa média sobreposta de %4 por coletor.")
-                .arg(patterns[i], edits[i]->text(), cv, mean)
+        f ? QStringLiteral("%1 na largura de %2 m: CV de %3 e massa média sobreposta de %4 por coletor%5.")
+                .arg(patterns[i], edits[i]->text(), cv, mean, rate)
           : QStringLiteral("%1: sem valor para a largura digitada.").arg(patterns[i]));
   }
   Rec_CV_Simulado->adjustSize();

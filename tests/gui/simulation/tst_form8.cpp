@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cmath>
@@ -315,6 +316,19 @@ void TestForm8::meanLineAndCvBoxSayWhatTheyAverage() {
            QStringLiteral("Média do perfil no solo, bordas incluídas: 10 g"));
   QCOMPARE(f->Lab_CV_Simulado1->text(),
            "Alternado Direito: CV " + d("75.29") + " %\nmédia sobreposta " + d("8.63") + " g por coletor");
+
+  // With the tray's length on the record sheet (25 × 100 cm, 0,25 m²) the
+  // mean reads as a rate too: 40 times the grams.
+  document().setText(TestField::TrayLength, QStringLiteral("100"));
+  const QString text = f->Lab_CV_Simulado1->text();
+  const QRegularExpression means(QStringLiteral("sobreposta ([0-9.,]+) g por coletor, ([0-9.,]+) kg/ha$"));
+  const QRegularExpressionMatch m = means.match(text);
+  QVERIFY2(m.hasMatch(), qPrintable(text));
+  const double grams = QLocale().toDouble(m.captured(1));
+  const double rate = QLocale().toDouble(m.captured(2));
+  QVERIFY2(std::fabs(rate - 40 * grams) <= 40 * 0.005 + 0.005, qPrintable(text));
+  document().setText(TestField::TrayLength, QString());
+  QVERIFY(!f->Lab_CV_Simulado1->text().contains(QStringLiteral("kg/ha")));
 }
 
 void TestForm8::layerToolsImportAndReset() {
