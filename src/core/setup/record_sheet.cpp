@@ -107,6 +107,13 @@ QJsonObject recordSheetJson(const RecordSheet &sheet) {
   return json;
 }
 
+QString withoutLeadingMarks(QString text) {
+  qsizetype marks = 0;
+  while (marks < text.size() && text.at(marks) == QChar(0xFEFF)) ++marks;
+  text.remove(0, marks);
+  return text;
+}
+
 std::optional<RecordSheet> recordSheetFromJson(const QJsonObject &json, QString *damaged) {
   RecordSheet sheet;
   const auto refuse = [damaged](const char *key) {
@@ -117,10 +124,15 @@ std::optional<RecordSheet> recordSheetFromJson(const QJsonObject &json, QString 
     const QJsonValue value = json.value(QLatin1String(member.key));
     if (value.isUndefined()) continue;
     if (!value.isString()) return refuse(member.key);
-    sheet.*member.text = value.toString();
+    sheet.*member.text = withoutLeadingMarks(value.toString());
   }
-  const QDate date = QDate::fromString(sheet.testDate, Qt::ISODate);
-  if (date.isValid()) sheet.testDate = sheetDateText(date);
+  // The file holds the date as yyyy-mm-dd only, so that a file reads alike
+  // in every locale; shown in the locale's form.
+  if (!sheet.testDate.isEmpty()) {
+    const QDate date = QDate::fromString(sheet.testDate.trimmed(), Qt::ISODate);
+    if (!date.isValid()) return refuse("testDate");
+    sheet.testDate = sheetDateText(date);
+  }
   const QJsonValue nitrogen = json.value(QLatin1String("nitrogenBased"));
   if (!nitrogen.isUndefined() && !nitrogen.isBool()) return refuse("nitrogenBased");
   sheet.nitrogenBased = nitrogen.toBool();

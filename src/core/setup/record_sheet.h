@@ -54,8 +54,14 @@ QString sheetProblem(const RecordSheet &sheet);
 // nitrogen-based product, 25 % otherwise; nothing while the sheet is empty.
 std::optional<int> suggestedCvLimit(const RecordSheet &sheet);
 
+// A text read from a test file without the byte-order marks (U+FEFF) it may
+// begin with: Qt's JSON reader drops one there most of the time, so a text
+// is kept as it reads back after it is saved again.
+QString withoutLeadingMarks(QString text);
+
 // The sheet as the test file holds it, and back; a missing member is empty.
-// The file holds the date as yyyy-mm-dd, shown in the locale's form.
+// The file holds the date as yyyy-mm-dd (any other text refuses it), shown
+// in the locale's form.
 // Nothing for a member of the wrong kind, named in `damaged`
 // ("recordSheet.rateKgHa"): the file is refused as a whole.
 QJsonObject recordSheetJson(const RecordSheet &sheet);

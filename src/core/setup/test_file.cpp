@@ -132,7 +132,7 @@ class Decoder {
   QString string(const QJsonObject &parent, const QString &key, const QString &field) const {
     const QJsonValue v = parent.value(key);
     if (!v.isString()) damaged(field);
-    return v.toString();
+    return withoutLeadingMarks(v.toString());
   }
   bool boolean(const QJsonObject &parent, const QString &key, const QString &field) const {
     const QJsonValue v = parent.value(key);
@@ -187,7 +187,7 @@ class Decoder {
       QStringList texts;
       for (const QJsonValue &mass : repetition.toArray()) {
         if (!mass.isString()) damaged(QStringLiteral("masses"));
-        texts << mass.toString();
+        texts << withoutLeadingMarks(mass.toString());
       }
       rows << texts;
     }

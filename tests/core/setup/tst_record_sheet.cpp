@@ -65,6 +65,7 @@ class TestRecordSheet : public QObject {
   }
 
   void roundTripThroughTheFile() {
+    const test::LocaleGuard guard(QStringLiteral("pt_BR"));
     RecordSheet sheet;
     sheet.spreader = QStringLiteral("Distribuidor de discos \"DPX\"");
     sheet.product = QStringLiteral("Ureia granulada");
@@ -94,6 +95,15 @@ class TestRecordSheet : public QObject {
     json.insert(QStringLiteral("nitrogenBased"), QStringLiteral("sim"));
     QVERIFY(!recordSheetFromJson(json, &damaged));
     QCOMPARE(damaged, QStringLiteral("recordSheet.nitrogenBased"));
+    // The file's date reads alike in every locale: yyyy-mm-dd only.
+    json = recordSheetJson(sheet);
+    json.insert(QStringLiteral("testDate"), QStringLiteral("14/03/2025"));
+    QVERIFY(!recordSheetFromJson(json, &damaged));
+    QCOMPARE(damaged, QStringLiteral("recordSheet.testDate"));
+    json.insert(QStringLiteral("testDate"), QStringLiteral(" 2025-03-14 "));
+    const std::optional<RecordSheet> spaced = recordSheetFromJson(json);
+    QVERIFY(spaced);
+    QCOMPARE(recordSheetJson(*spaced).value(QStringLiteral("testDate")).toString(), QStringLiteral("2025-03-14"));
   }
 };
 

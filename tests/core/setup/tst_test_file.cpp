@@ -123,6 +123,7 @@ class TestTestFile : public QObject {
   void fillsInTheVersionAndTheTime();
   void acceptsWhatATestFileMayHold_data();
   void acceptsWhatATestFileMayHold();
+  void textsReadBackAsSaved();
   void refusesABadFile_data();
   void refusesABadFile();
   void refusesToSaveATestThatCouldNotBeReopened_data();
@@ -274,6 +275,18 @@ void TestTestFile::acceptsWhatATestFileMayHold() {
     QCOMPARE(file.test.setup.collectors, collectors);
     if (!bytes.contains("recordSheet")) QVERIFY(file.sheet.isEmpty());
   }
+}
+
+// A text that begins with byte-order marks (U+FEFF) loses them as it is read,
+// as Qt's JSON reader drops one there: saved again it reads the same.
+void TestTestFile::textsReadBackAsSaved() {
+  const QString marks = QString(QChar(0xFEFF)) + QChar(0xFEFF);
+  QJsonObject json = changed(smallJson(), {"notes"}, marks + "Vento fraco");
+  json = changed(json, {"recordSheet", "product"}, marks + "Ureia");
+  const TestFile read = decodeTestFile(bytesOf(json));
+  QCOMPARE(read.test.notes, QStringLiteral("Vento fraco"));
+  QCOMPARE(read.sheet.product, QStringLiteral("Ureia"));
+  QVERIFY(decodeTestFile(encodeTestFile(read)) == read);
 }
 
 void TestTestFile::refusesABadFile_data() {
