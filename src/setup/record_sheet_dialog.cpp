@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -25,7 +26,7 @@ namespace kov {
 namespace {
 
 // The sheet's fields in the order of the window, left column first.
-struct FieldSpec {
+struct SheetEntry {
   QLineEdit *RecordSheetDialog::*edit;
   const char *name;
   const char *prompt;
@@ -33,7 +34,7 @@ struct FieldSpec {
   int column;
 };
 
-const FieldSpec kFields[] = {
+const SheetEntry kEntries[] = {
     {&RecordSheetDialog::Edit_Distribuidor, "Edit_Distribuidor", "Distribuidor", TestField::Spreader, 0},
     {&RecordSheetDialog::Edit_Produto, "Edit_Produto", "Produto", TestField::Product, 0},
     {&RecordSheetDialog::Edit_Dose, "Edit_Dose", "Dose regulada (kg/ha)", TestField::Rate, 0},
@@ -85,20 +86,22 @@ RecordSheetDialog::RecordSheetDialog(QWidget *parent) : QDialog(parent) {
   grid->setHorizontalSpacing(22);
   grid->setVerticalSpacing(0);
   int rows[2] = {0, 0};
-  for (const FieldSpec &spec : kFields) {
+  for (const SheetEntry &entry : kEntries) {
+    const QString part = QLatin1String(entry.name).mid(5);  // "Edit_Dose": "Dose"
     QLabel *caption = nullptr;
-    QWidget *box = captionedField(framed.card, QStringLiteral("Layout_") + QLatin1String(spec.name).mid(5),
-                                  QLatin1String(spec.name), QStringLiteral("Label_") + QLatin1String(spec.name).mid(5),
-                                  QString::fromUtf8(spec.prompt), &(this->*spec.edit), &caption);
-    QLineEdit *edit = this->*spec.edit;
+    QWidget *box = captionedField(framed.card, QStringLiteral("Layout_") + part, QLatin1String(entry.name),
+                                  QStringLiteral("Label_") + part, QString::fromUtf8(entry.prompt),
+                                  &(this->*entry.edit), &caption);
+    QLineEdit *edit = this->*entry.edit;
+    m_fields.insert(edit, entry.field);
     edit->setMinimumWidth(300);
-    if (numberOf(spec.field)) attachDecimalSeparatorRule(edit);
+    if (numberOf(entry.field)) attachDecimalSeparatorRule(edit);
     connect(edit, &QLineEdit::textChanged, this, [box, edit] { Deixa_Visivel(box, edit); });
-    bindToDocument(edit, spec.field);
+    bindToDocument(edit, entry.field);
     Deixa_Visivel(box, edit);
     connect(edit, &QLineEdit::editingFinished, this, [this, edit] { checkField(edit); });
     edit->installEventFilter(this);
-    grid->addWidget(box, rows[spec.column]++, spec.column);
+    grid->addWidget(box, rows[entry.column]++, entry.column);
   }
 
   // The product's kind, under the right column.
@@ -151,17 +154,15 @@ bool RecordSheetDialog::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void RecordSheetDialog::checkField(QLineEdit *edit) {
-  for (const FieldSpec &spec : kFields) {
-    if (this->*spec.edit != edit) continue;
-    const std::optional<SheetNumber> number = numberOf(spec.field);
-    const QString notice = number                             ? sheetNumberNotice(*number, edit->text())
-                           : spec.field == TestField::TestDate ? sheetDateNotice(edit->text())
-                                                               : QString();
-    if (notice.isEmpty()) break;
+  const TestField field = m_fields.value(edit);
+  const std::optional<SheetNumber> number = numberOf(field);
+  const QString notice = number                         ? sheetNumberNotice(*number, edit->text())
+                         : field == TestField::TestDate ? sheetDateNotice(edit->text())
+                                                        : QString();
+  if (!notice.isEmpty()) {
     raiseNotice(notice);
     // Nothing changes: the field takes back the text it had.
     edit->setText(m_before.value(edit));
-    break;
   }
   finishEditing(edit);
 }

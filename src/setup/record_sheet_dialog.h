@@ -3,9 +3,10 @@
 // in a window of the program's kit opened from the setup and export screens.
 // Its fields are the test document's; every one is optional.
 
+#include "core/app/test_document.h"
+
 #include <QDialog>
 #include <QHash>
-#include <QPointer>
 
 class QLabel;
 class QLineEdit;
@@ -42,6 +43,7 @@ class RecordSheetDialog : public QDialog {
   // notice says what is expected and the field takes its text back.
   void checkField(QLineEdit *edit);
   QHash<QLineEdit *, QString> m_before;  // each field's text when its editing began
+  QHash<QLineEdit *, TestField> m_fields;  // the document's text each field shows
 };
 
 // The sheet's window over the application window, made on first use and
