@@ -1,7 +1,6 @@
 #include "simulation/form8.h"
 
 #include "core/analysis/application_rate.h"
-#include "core/setup/record_sheet.h"
 #include "app/workflow.h"
 #include "app/animation.h"
 #include "app/colors.h"
@@ -498,8 +497,7 @@ void TForm8::updateSimulatedCv() {
                               QStringLiteral("Contínuo")};
   QLabel *labels[] = {Lab_CV_Simulado1, Lab_CV_Simulado2, Lab_CV_Simulado3};
   // With the tray's length on the record sheet, the mean is a rate as well.
-  const std::optional<double> length = sheetNumber(SheetNumber::TrayLength, document().file().sheet.trayLength);
-  const std::optional<double> area = length ? trayArea(trayWidth, *length) : std::nullopt;
+  const std::optional<double> area = trayAreaOf(analysis, document().file().sheet);
   for (int i = 0; i < 3; ++i) {
     const std::optional<SimulatedCv> &f = *figures[i];
     // The CV as the results table writes it; a window of zeros has none.

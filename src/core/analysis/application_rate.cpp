@@ -1,6 +1,9 @@
 #include "core/analysis/application_rate.h"
 
+#include "core/analysis/analysis.h"
 #include "core/analysis/overlap.h"
+#include "core/setup/record_sheet.h"
+#include "core/setup/setup_validation.h"
 
 #include <cmath>
 #include <numeric>
@@ -19,6 +22,14 @@ double windowMean(const std::vector<double> &window, int k) {
 std::optional<double> trayArea(double widthCm, double lengthCm) {
   if (!(widthCm > 0) || !(lengthCm > 0) || !std::isfinite(widthCm) || !std::isfinite(lengthCm)) return std::nullopt;
   return widthCm / 100.0 * (lengthCm / 100.0);
+}
+
+std::optional<double> trayAreaOf(const Analysis &analysis, const RecordSheet &sheet) {
+  const std::optional<double> length = sheetNumber(SheetNumber::TrayLength, sheet.trayLength);
+  // Read in the locale the analysis read it in.
+  const SetupParameter width = readSetupParameters(analysis.setup, analysis.locale).width;
+  if (!length || !width.value) return std::nullopt;
+  return trayArea(*width.value, *length);
 }
 
 double rateOf(double grams, double areaM2) { return grams / areaM2 * 10.0; }

@@ -13,6 +13,13 @@ namespace kov {
 // nothing unless both are above 0 and finite.
 std::optional<double> trayArea(double widthCm, double lengthCm);
 
+struct Analysis;
+struct RecordSheet;
+
+// The area of a tray of the test as analysed (its setup's tray width) and as
+// its record sheet gives its length; nothing without either.
+std::optional<double> trayAreaOf(const Analysis &analysis, const RecordSheet &sheet);
+
 // The rate of `grams` caught on `areaM2`: g/m² × 10 = kg/ha.
 double rateOf(double grams, double areaM2);
 

@@ -233,10 +233,7 @@ namespace {
 // decimals; empty without a tray area (the sheet's tray length) or a width.
 QString appliedRateText(const BatchResult &result, Pattern pattern, const QLocale &locale) {
   const Analysis &a = result.analysis;
-  const std::optional<double> length = sheetNumber(SheetNumber::TrayLength, result.sheet.trayLength);
-  const std::optional<double> width = parseNumber(a.setup.width, a.locale);
-  if (!length || !width) return QString();
-  const std::optional<double> area = trayArea(*width, *length);
+  const std::optional<double> area = trayAreaOf(a, result.sheet);
   if (!area) return QString();
   for (const BestWidthFind &find : a.selection.finds) {
     if (find.pattern != pattern || find.rank != 1) continue;
