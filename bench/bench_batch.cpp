@@ -3,6 +3,7 @@
 // (median); 100 such files in one call of the program, start-up included, in
 // at most 3 s of wall time.
 
+#include "bench_mass_file.h"
 #include "core/analysis/batch.h"
 #include "core/export/csv_export.h"
 
@@ -13,30 +14,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
 using namespace kov;
-
-namespace {
-
-QByteArray massFile(int trays, int repetitions, int shift) {
-  QByteArray bytes = "Coletor";
-  for (int r = 1; r <= repetitions; ++r) bytes += ";Rep" + QByteArray::number(r);
-  bytes += "\r\n";
-  for (int c = 1; c <= trays; ++c) {
-    bytes += QByteArray::number(c);
-    const double x = (c - (trays + 1) / 2.0) / (trays / 2.0);
-    for (int r = 1; r <= repetitions; ++r)
-      bytes += ';' + QByteArray::number(20 * std::exp(-x * x * 2) + 0.5 * ((c * 7 + r * 3 + shift) % 5), 'f', 2)
-                         .replace('.', ',');
-    bytes += "\r\n";
-  }
-  return bytes;
-}
-
-}  // namespace
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);

@@ -4,6 +4,8 @@
 // up to 8 cores) faster on all cores than on one; the peak memory of 1,000
 // inputs at most 1.5 x that of 10.
 
+#include "bench_mass_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,7 +13,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <sched.h>
 #include <sys/resource.h>
@@ -20,21 +21,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray massFile(int trays, int repetitions, int shift) {
-  QByteArray bytes = "Coletor";
-  for (int r = 1; r <= repetitions; ++r) bytes += ";Rep" + QByteArray::number(r);
-  bytes += "\r\n";
-  for (int c = 1; c <= trays; ++c) {
-    bytes += QByteArray::number(c);
-    const double x = (c - (trays + 1) / 2.0) / (trays / 2.0);
-    for (int r = 1; r <= repetitions; ++r)
-      bytes += ';' + QByteArray::number(20 * std::exp(-x * x * 2) + 0.5 * ((c * 7 + r * 3 + shift) % 5), 'f', 2)
-                         .replace('.', ',');
-    bytes += "\r\n";
-  }
-  return bytes;
-}
 
 struct Run {
   double ms = 0;
