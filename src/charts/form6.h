@@ -29,7 +29,7 @@ class TForm6 : public Screen {
   void FormActivate() override;
   void FormHide() override;
 
-  // Reloads the bars from the results table.
+  // Draws the bars of the test's results again.
   void Carregar_Perfil();
   // Draws the bars of these rows and writes the chart's picture for the
   // report: the current test alone, without the compared tests.

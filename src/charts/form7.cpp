@@ -167,8 +167,6 @@ void TForm7::writeCurrentTestPicture(const QString &path, bool inBackground, QSi
   }
 }
 
-CvLimitSetting TForm7::limitSetting() const { return document().limitSetting(); }
-
 void TForm7::showLimitOffer() {
   const std::optional<int> offer = suggestedCvLimit(document().file().sheet);
   const QString prompt = offer ? QStringLiteral("CV sugerido: %1 %").arg(QLocale().toString(*offer))

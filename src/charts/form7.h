@@ -23,7 +23,6 @@ namespace kov {
 
 class ComparedTests;
 class ComparisonBar;
-struct CvLimitSetting;
 struct SeriesData;
 class RoundedRect;
 class ToggleSwitch;
@@ -37,11 +36,7 @@ class TForm7 : public Screen {
   void FormActivate() override;
   void FormHide() override;
 
-  // The limit field's text and whether any switch is on, as the choice of the
-  // best widths reads them.
-  CvLimitSetting limitSetting() const;
-
-  // Reloads the lines and the suggestions from the results table.
+  // Draws the lines and the suggestions of the test's results again.
   void Carregar_CV();
   // Draws these rows with the switches as they stand and writes the chart's
   // picture for the report: the current test alone, without the compared tests.
