@@ -5,6 +5,7 @@
 #include "core/setup/record_sheet.h"
 #include "core/setup/setup_validation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -44,6 +45,76 @@ double rateDeviation(double applied, double set) { return (applied / set - 1.0) 
 
 bool withinRateTolerance(double applied, double set) {
   return set > 0 && applied >= 0.9 * set && applied <= 1.1 * set;
+}
+
+std::optional<double> setRateOf(const RecordSheet &sheet) { return sheetNumber(SheetNumber::Rate, sheet.rate); }
+
+namespace {
+
+double patternRate(const PatternRates &rates, Pattern pattern) {
+  switch (pattern) {
+    case Pattern::AltDireito: return rates.direito;
+    case Pattern::AltEsquerdo: return rates.esquerdo;
+    case Pattern::Continuo: break;
+  }
+  return rates.continuo;
+}
+
+}  // namespace
+
+QVector<SuggestedWidthRate> suggestedWidthRates(const Analysis &analysis, double areaM2,
+                                                std::optional<double> setRate) {
+  QVector<SuggestedWidthRate> out;
+  for (Pattern pattern : kPatterns) {
+    for (int rank = 1; rank <= 3; ++rank) {
+      for (const BestWidthFind &find : analysis.selection.finds) {
+        if (find.pattern != pattern || find.rank != rank) continue;
+        // The find's width is one of the table's, as its cell reads.
+        for (int w = 0; w < analysis.rows.size(); ++w) {
+          const OverlapRow &row = analysis.rows[w];
+          if (row.largura != find.width) continue;
+          SuggestedWidthRate entry;
+          entry.pattern = pattern;
+          entry.rank = rank;
+          entry.width = find.width;
+          entry.cv = w < analysis.curves.rows() ? analysis.curves.cv[size_t(patternIndex(pattern))][w]
+                                                : std::nan("");
+          entry.rate = patternRate(appliedRates(analysis.trays, row.k, analysis.profile, areaM2), pattern);
+          if (setRate && *setRate > 0) {
+            entry.deviation = rateDeviation(entry.rate, *setRate);
+            entry.withinTolerance = withinRateTolerance(entry.rate, *setRate);
+          }
+          out.push_back(entry);
+          break;
+        }
+      }
+    }
+  }
+  return out;
+}
+
+RateCurves rateCurves(const Analysis &analysis, double areaM2) {
+  RateCurves curves;
+  for (const OverlapRow &row : analysis.rows) {
+    const PatternRates rates = appliedRates(analysis.trays, row.k, analysis.profile, areaM2);
+    curves.largura.push_back(row.largura);
+    curves.rate[0].push_back(rates.direito);
+    curves.rate[1].push_back(rates.esquerdo);
+    curves.rate[2].push_back(rates.continuo);
+  }
+  return curves;
+}
+
+std::optional<double> widthAtRate(const QVector<double> &largura, const QVector<double> &rate, double target) {
+  const int n = int(std::min(largura.size(), rate.size()));
+  for (int i = n - 1; i >= 0; --i) {
+    if (rate[i] == target) return largura[i];
+    if (i == 0) break;
+    const double a = rate[i - 1], b = rate[i];
+    if ((a < target) != (b < target) && std::isfinite(a) && std::isfinite(b))
+      return largura[i - 1] + (target - a) / (b - a) * (largura[i] - largura[i - 1]);
+  }
+  return std::nullopt;
 }
 
 }  // namespace kov

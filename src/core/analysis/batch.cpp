@@ -232,20 +232,10 @@ namespace {
 // The rate applied at the first best width of `pattern`, as kg/ha with two
 // decimals; empty without a tray area (the sheet's tray length) or a width.
 QString appliedRateText(const BatchResult &result, Pattern pattern, const QLocale &locale) {
-  const Analysis &a = result.analysis;
-  const std::optional<double> area = trayAreaOf(a, result.sheet);
+  const std::optional<double> area = trayAreaOf(result.analysis, result.sheet);
   if (!area) return QString();
-  for (const BestWidthFind &find : a.selection.finds) {
-    if (find.pattern != pattern || find.rank != 1) continue;
-    for (const OverlapRow &row : a.rows) {
-      if (row.largura != find.width) continue;
-      const PatternRates rates = appliedRates(a.trays, row.k, a.profile, *area);
-      const double rate = pattern == Pattern::AltDireito    ? rates.direito
-                          : pattern == Pattern::AltEsquerdo ? rates.esquerdo
-                                                            : rates.continuo;
-      return formatGeneral(roundTo(rate, 2), locale);
-    }
-  }
+  for (const SuggestedWidthRate &entry : suggestedWidthRates(result.analysis, *area, std::nullopt))
+    if (entry.pattern == pattern && entry.rank == 1) return formatGeneral(roundTo(entry.rate, 2), locale);
   return QString();
 }
 

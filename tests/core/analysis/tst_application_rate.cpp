@@ -2,8 +2,12 @@
 // applied at each width checked by hand and against every pass laid on the
 // whole field.
 
+#include "core/analysis/analysis.h"
 #include "core/analysis/application_rate.h"
 #include "core/analysis/overlap.h"
+#include "core/app/numbers.h"
+#include "core/setup/record_sheet.h"
+#include "kov_test_support.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -37,6 +41,20 @@ PatternRates wholeFieldRates(int N, int k, const std::vector<double> &profile, d
   }
   const auto rate = [area, k](double sum) { return sum / k / area * 10.0; };
   return {rate(right), rate(left), rate(continuous)};
+}
+
+// 30 trays of 50 cm, three repetitions of one pass, a hump a little heavier
+// on the right; masses with two decimals in the locale's form.
+FieldTest thirtyByThree(const QLocale &locale) {
+  FieldTest test;
+  test.setup = {QStringLiteral("30"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("50")};
+  test.masses = MassGrid(30, 3);
+  for (int c = 1; c <= 30; ++c)
+    for (int r = 1; r <= 3; ++r) {
+      const double hump = 1.0 + 10.0 * std::exp(-std::pow((c - 16.0) / 7.0, 2));
+      test.masses.setText(r, c, locale.toString(hump + 0.01 * ((c * 7 + r * 3) % 11), 'f', 2));
+    }
+  return test;
 }
 
 }  // namespace
@@ -136,6 +154,73 @@ class TestApplicationRate : public QObject {
     QVERIFY(std::fabs(rateDeviation(applied, set) - deviation) < 1e-9);
     QCOMPARE(withinRateTolerance(applied, set), within);
     QVERIFY(!withinRateTolerance(applied, 0));
+  }
+
+  // A test analysed in either locale: the rate at every width of its table is
+  // the whole field's mean, and each suggested width lists the table's CV,
+  // its own rate and the deviation from the sheet's set rate.
+  void ratesOfAnAnalysedTest_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("setRate");
+    QTest::newRow("comma locale") << "pt_BR" << "187,5";
+    QTest::newRow("point locale") << "en_US" << "187.5";
+  }
+  void ratesOfAnAnalysedTest() {
+    QFETCH(QString, locale);
+    QFETCH(QString, setRate);
+    test::LocaleGuard guard(locale);
+    const Analysis a = analyse(thirtyByThree(QLocale()), CvLimitSetting{QStringLiteral("15"), true});
+    RecordSheet sheet;
+    sheet.trayLength = QStringLiteral("50");
+    sheet.rate = setRate;
+    const std::optional<double> area = trayAreaOf(a, sheet);
+    QCOMPARE(area.value_or(0), 0.25);
+    QCOMPARE(setRateOf(sheet).value_or(0), 187.5);
+
+    const RateCurves curves = rateCurves(a, *area);
+    QCOMPARE(curves.largura.size(), 30);
+    for (int k = 1; k <= 30; ++k) {
+      const PatternRates expected = wholeFieldRates(30, k, a.profile, *area);
+      QCOMPARE(curves.largura[k - 1], k * 0.5);
+      QVERIFY(std::fabs(curves.rate[0][k - 1] - expected.direito) < 1e-9);
+      QVERIFY(std::fabs(curves.rate[1][k - 1] - expected.esquerdo) < 1e-9);
+      QVERIFY(std::fabs(curves.rate[2][k - 1] - expected.continuo) < 1e-9);
+    }
+
+    const QVector<SuggestedWidthRate> rates = suggestedWidthRates(a, *area, setRateOf(sheet));
+    QCOMPARE(rates.size(), a.selection.finds.size());
+    QVERIFY(!rates.isEmpty());
+    for (int i = 0; i < rates.size(); ++i) {
+      const SuggestedWidthRate &r = rates[i];
+      if (i > 0) QVERIFY(patternIndex(rates[i - 1].pattern) * 3 + rates[i - 1].rank < patternIndex(r.pattern) * 3 + r.rank);
+      const int w = int(std::lround(r.width / 0.5)) - 1;
+      QCOMPARE(r.cv, a.curves.cv[size_t(patternIndex(r.pattern))][w]);
+      QCOMPARE(r.rate, curves.rate[size_t(patternIndex(r.pattern))][w]);
+      QVERIFY(std::fabs(*r.deviation - (r.rate - 187.5) / 187.5 * 100.0) < 1e-9);
+      QCOMPARE(r.withinTolerance, r.rate >= 168.75 && r.rate <= 206.25);
+    }
+    // Without a set rate there is no deviation to give.
+    QVERIFY(!suggestedWidthRates(a, *area, std::nullopt).first().deviation);
+  }
+
+  // Where a curve meets the set rate: read between neighbours, the widest
+  // meeting first; nothing when it never does.
+  void widthAtTheSetRate_data() {
+    QTest::addColumn<QVector<double>>("rate");
+    QTest::addColumn<double>("target");
+    QTest::addColumn<double>("width");  // 0: none
+    QTest::newRow("between two widths") << QVector<double>{400, 300, 200, 100} << 250.0 << 2.5;
+    QTest::newRow("on a width") << QVector<double>{400, 300, 200, 100} << 200.0 << 3.0;
+    QTest::newRow("widest meeting") << QVector<double>{100, 300, 200, 100} << 150.0 << 3.5;
+    QTest::newRow("never so much") << QVector<double>{400, 300, 200, 100} << 500.0 << 0.0;
+    QTest::newRow("never so little") << QVector<double>{400, 300, 200, 100} << 50.0 << 0.0;
+  }
+  void widthAtTheSetRate() {
+    QFETCH(QVector<double>, rate);
+    QFETCH(double, target);
+    QFETCH(double, width);
+    const std::optional<double> got = widthAtRate({1, 2, 3, 4}, rate, target);
+    QVERIFY(std::fabs(got.value_or(0) - width) < 1e-12);
   }
 };
 
