@@ -23,6 +23,23 @@ std::vector<double> meanProfile(const MassGrid &masses, const SetupParameter &pa
   return profile;
 }
 
+std::vector<std::vector<double>> repetitionProfiles(const MassGrid &masses, const SetupParameter &passes) {
+  const int n = masses.trays();
+  const QLocale locale;
+  std::vector<std::vector<double>> profiles(std::size_t(masses.repetitions()),
+                                            std::vector<double>(std::size_t(n) + 1, 0.0));
+  for (int r = 1; r <= masses.repetitions(); ++r)
+    for (int c = 1; c <= n; ++c)
+      profiles[std::size_t(r - 1)][std::size_t(c)] = toUserNumber(masses.text(r, c), locale) / passes.require();
+  return profiles;
+}
+
+int Analysis::tableIndexOf(double largura) const {
+  for (int w = 0; w < rows.size(); ++w)
+    if (rows[w].largura == largura) return w;
+  return -1;
+}
+
 namespace {
 
 // The largest defined value of a column; nothing when it has none (as the
@@ -40,8 +57,10 @@ void selectBestWidths(Analysis &analysis, const CvLimitSetting &limit) {
   analysis.selection = BestWidthSelection();
   analysis.widths = BestWidths();
   analysis.limitError.reset();
+  analysis.limitUsed.reset();
   try {
     analysis.selection = selectBestWidths(analysis.curves, limit.limitText, limit.anySwitchOn);
+    if (analysis.rows.size() >= 3) analysis.limitUsed = cvLimit(limit.limitText, limit.anySwitchOn);
   } catch (const ConversionError &e) {
     analysis.limitError = e.message();
     return;
@@ -61,6 +80,7 @@ Analysis analyse(const FieldTest &test, const CvLimitSetting &limit) {
   if (setup.collectors.value != a.trays) a.setup.collectors = formatGeneral(a.trays);
   if (setup.repetitions.value != a.repetitions) a.setup.repetitions = formatGeneral(a.repetitions);
   a.profile = meanProfile(test.masses, setup.passes);
+  a.repetitionProfiles = repetitionProfiles(test.masses, setup.passes);
   a.locale = QLocale();
   a.rows = overlapTable(a.trays, width, a.profile, a.locale);
   // The table as shown: every later step reads the cells' texts back, so a

@@ -28,6 +28,9 @@ struct Analysis {
   // Perfil_Medio: element c (1..N) = mean mass of tray c per repetition and
   // per pass; element 0 is unused.
   std::vector<double> profile;
+  // Each repetition alone: element r - 1 is repetition r's profile per pass,
+  // laid out as `profile`.
+  std::vector<std::vector<double>> repetitionProfiles;
   QVector<OverlapRow> rows;  // width index k = 1..N
   // The locale the rows' texts are written in: they are read back in it, also
   // after the user's locale changed.
@@ -37,6 +40,8 @@ struct Analysis {
   CvCurves curves;
   BestWidthSelection selection;
   BestWidths widths;  // Larg_AD1 .. Larg_C3
+  // The CV limit the widths were chosen under; nothing without one.
+  std::optional<double> limitUsed;
   // The limit text did not hold a number (switch on): no width was selected
   // and this is the conversion's message.
   std::optional<QString> limitError;
@@ -45,6 +50,9 @@ struct Analysis {
   std::optional<double> largestCv;
 
   bool isEmpty() const { return rows.isEmpty(); }
+  // The index in `rows` and `curves` of a width of the table, as its cell
+  // reads (a best width's `width`); -1 for a width the table does not have.
+  int tableIndexOf(double largura) const;
 };
 
 // Analyses the test as the results screen does. N and R are the mass grid's;
@@ -68,5 +76,8 @@ QVector<ResultRow> resultRows(const Analysis &analysis);
 // A mass that is not a number or passes that are not a whole number raise
 // ConversionError, in the order tray by tray, its masses before the passes.
 std::vector<double> meanProfile(const MassGrid &masses, const SetupParameter &passes);
+
+// The profile of each repetition alone, per pass: m(r, c) / P for c = 1..N.
+std::vector<std::vector<double>> repetitionProfiles(const MassGrid &masses, const SetupParameter &passes);
 
 }  // namespace kov

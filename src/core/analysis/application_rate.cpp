@@ -68,25 +68,19 @@ QVector<SuggestedWidthRate> suggestedWidthRates(const Analysis &analysis, double
   for (Pattern pattern : kPatterns) {
     for (int rank = 1; rank <= 3; ++rank) {
       for (const BestWidthFind &find : analysis.selection.finds) {
-        if (find.pattern != pattern || find.rank != rank) continue;
-        // The find's width is one of the table's, as its cell reads.
-        for (int w = 0; w < analysis.rows.size(); ++w) {
-          const OverlapRow &row = analysis.rows[w];
-          if (row.largura != find.width) continue;
-          SuggestedWidthRate entry;
-          entry.pattern = pattern;
-          entry.rank = rank;
-          entry.width = find.width;
-          entry.cv = w < analysis.curves.rows() ? analysis.curves.cv[size_t(patternIndex(pattern))][w]
-                                                : std::nan("");
-          entry.rate = patternRate(appliedRates(analysis.trays, row.k, analysis.profile, areaM2), pattern);
-          if (setRate && *setRate > 0) {
-            entry.deviation = rateDeviation(entry.rate, *setRate);
-            entry.withinTolerance = withinRateTolerance(entry.rate, *setRate);
-          }
-          out.push_back(entry);
-          break;
+        const int w = analysis.tableIndexOf(find.width);
+        if (find.pattern != pattern || find.rank != rank || w < 0) continue;
+        SuggestedWidthRate entry;
+        entry.pattern = pattern;
+        entry.rank = rank;
+        entry.width = find.width;
+        entry.cv = analysis.curves.cv[size_t(patternIndex(pattern))].value(w, std::nan(""));
+        entry.rate = patternRate(appliedRates(analysis.trays, analysis.rows[w].k, analysis.profile, areaM2), pattern);
+        if (setRate && *setRate > 0) {
+          entry.deviation = rateDeviation(entry.rate, *setRate);
+          entry.withinTolerance = withinRateTolerance(entry.rate, *setRate);
         }
+        out.push_back(entry);
       }
     }
   }
