@@ -1,6 +1,8 @@
 #include "core/analysis/batch.h"
 
 #include "core/analysis/application_rate.h"
+#include "core/analysis/profile_balance.h"
+#include "core/analysis/width_figures.h"
 #include "core/app/errors.h"
 #include "core/app/file_access.h"
 #include "core/app/numbers.h"
@@ -20,6 +22,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
@@ -224,7 +227,11 @@ QString batchSummaryHeader() {
   return QStringLiteral("Arquivo;Coletores;Repetições;Passadas;Largura do coletor (cm);Limite de CV (%);"
                         "Alternado Direito (m);Alternado Esquerdo (m);Contínuo (m);Maior CV (%);"
                         "Distribuidor;Produto;Dose regulada (kg/ha);Dose aplicada A. Direito (kg/ha);"
-                        "Dose aplicada A. Esquerdo (kg/ha);Dose aplicada Contínuo (kg/ha)");
+                        "Dose aplicada A. Esquerdo (kg/ha);Dose aplicada Contínuo (kg/ha);"
+                        "Esquerda (%);Direita (%);Centro de massa (m);"
+                        "Robustez A. Direito (%);Robustez A. Esquerdo (%);Robustez Contínuo (%);"
+                        "CV das repetições A. Direito (%);CV das repetições A. Esquerdo (%);"
+                        "CV das repetições Contínuo (%)");
 }
 
 namespace {
@@ -260,6 +267,28 @@ QString batchSummaryLine(const BatchResult &result, const QLocale &locale) {
   // first best width; empty when the test has no such value.
   fields << result.sheet.spreader << result.sheet.product << result.sheet.rate;
   for (Pattern p : kPatterns) fields << appliedRateText(result, p, locale);
+  // The balance of the profile, and how steady each pattern's first best
+  // width is: the mean CV around it and the repetitions' lowest and highest
+  // CV there.
+  if (const std::optional<ProfileBalance> b = profileBalanceOf(a))
+    fields << formatFixed(b->leftShare, 1, locale) << formatFixed(b->rightShare, 1, locale)
+           << formatGeneral(roundTo(b->centreOfMass, 2), locale);
+  else
+    fields << QString() << QString() << QString();
+  const QVector<SuggestedWidthFigures> figures = suggestedWidthFigures(a);
+  const auto firstOf = [&figures](Pattern p) -> const SuggestedWidthFigures * {
+    for (const SuggestedWidthFigures &f : figures)
+      if (f.pattern == p && f.rank == 1) return &f;
+    return nullptr;
+  };
+  for (Pattern p : kPatterns) {
+    const SuggestedWidthFigures *f = firstOf(p);
+    fields << (f && !std::isnan(f->robustness) ? formatGeneral(roundTo(f->robustness, 2), locale) : QString());
+  }
+  for (Pattern p : kPatterns) {
+    const SuggestedWidthFigures *f = firstOf(p);
+    fields << (f && f->repetitions ? cvSpreadText(*f->repetitions, locale) : QString());
+  }
   for (QString &field : fields) field = csvField(field);
   return fields.join(QLatin1Char(';'));
 }

@@ -57,6 +57,10 @@ std::optional<CvSpread> repetitionSpread(const Analysis &analysis, Pattern patte
   return spread;
 }
 
+QString cvSpreadText(const CvSpread &spread, const QLocale &locale) {
+  return QStringLiteral("%1 a %2").arg(formatGeneral(spread.lowest, locale), formatGeneral(spread.highest, locale));
+}
+
 std::vector<CvCurves> repetitionCurves(const Analysis &analysis) {
   std::vector<CvCurves> out;
   const int M = centreCollector(analysis.trays);

@@ -33,6 +33,8 @@ struct CvSpread {
   double lowest = 0;
   double highest = 0;
 };
+// "2,04 a 3,91"
+QString cvSpreadText(const CvSpread &spread, const QLocale &locale = QLocale());
 std::optional<CvSpread> repetitionSpread(const Analysis &analysis, Pattern pattern, int k);
 
 // The CV curves of each repetition alone, laid out as the analysis's own,

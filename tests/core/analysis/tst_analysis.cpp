@@ -130,7 +130,7 @@ void TstAnalysis::quarterMetreTraysKeepTheTablesWidths() {
   batch.ok = true;
   batch.test = test;
   batch.analysis = a;
-  QCOMPARE(batchSummaryLine(batch),
+  QCOMPARE(batchSummaryLine(batch).section(';', 0, 15),
            QStringList({"pasta/ensaio.csv", "5", "1", "1", "25", "", "1", quarter, quarter, QLocale().toString(46.48), "", "",
                         "", "", "", ""})
                .join(';'));

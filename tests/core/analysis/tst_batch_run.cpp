@@ -3,6 +3,7 @@
 // the mistakes a season of files brings, in a comma and a point locale.
 
 #include "core/analysis/batch.h"
+#include "core/app/numbers.h"
 #include "core/export/csv_export.h"
 #include "core/setup/test_file.h"
 
@@ -89,6 +90,8 @@ class TestBatchRun : public QObject {
   void limitOfEachTest();
   void recordSheetInTheSummary_data();
   void recordSheetInTheSummary();
+  void figuresBeyondTheCv_data();
+  void figuresBeyondTheCv();
   void resultsAreWrittenAsEachInputEnds();
   void summaryThatCannotBeWrittenFails();
 
@@ -341,11 +344,78 @@ void TestBatchRun::recordSheetInTheSummary() {
   const Run result = run(request({"ficha.kovantel", "sem_comprimento.kovantel", "m.csv"}));
   QCOMPARE(result.err, QString());
   const QStringList lines = result.out.split('\n', Qt::SkipEmptyParts);
-  QVERIFY(lines[0].endsWith(QStringLiteral(";Distribuidor;Produto;Dose regulada (kg/ha);Dose aplicada A. Direito "
-                                           "(kg/ha);Dose aplicada A. Esquerdo (kg/ha);Dose aplicada Contínuo (kg/ha)")));
-  QCOMPARE(lines[1].section(';', 10), QStringLiteral("\"DPX; discos\";Ureia;200;") + rates);
-  QCOMPARE(lines[2].section(';', 10), QStringLiteral("\"DPX; discos\";Ureia;200;;;"));
-  QCOMPARE(lines[3].section(';', 10), QStringLiteral(";;;;;"));
+  QVERIFY(lines[0].contains(QStringLiteral(";Distribuidor;Produto;Dose regulada (kg/ha);Dose aplicada A. Direito "
+                                           "(kg/ha);Dose aplicada A. Esquerdo (kg/ha);Dose aplicada Contínuo (kg/ha);")));
+  // The quoted spreader holds a ";", so the sheet's columns are 10 to 16.
+  QCOMPARE(lines[1].section(';', 10, 16), QStringLiteral("\"DPX; discos\";Ureia;200;") + rates);
+  QCOMPARE(lines[2].section(';', 10, 16), QStringLiteral("\"DPX; discos\";Ureia;200;;;"));
+  QCOMPARE(lines[3].section(';', 10, 15), QStringLiteral(";;;;;"));
+}
+
+void TestBatchRun::figuresBeyondTheCv_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("balance");
+  QTest::newRow("comma locale") << "pt_BR" << "40,0;60,0;0,15";
+  QTest::newRow("point locale") << "en_US" << "40.0;60.0;0.15";
+}
+
+// Two repetitions of 5 trays of 50 cm, 2, 4, 6, 5, 3 g and 2, 2, 6, 5, 5 g:
+// a mean profile of 2, 3, 6, 5, 4 g, 8 g of its 20 left of the centre and 12
+// right of it, the centre of mass 3 g·m / 20 g right of the middle tray. At
+// so few widths no neighbour is within 10 %: a width's robustness is its own
+// CV; each repetition's CV is that of the repetition analysed alone.
+void TestBatchRun::figuresBeyondTheCv() {
+  QFETCH(QString, locale);
+  QFETCH(QString, balance);
+  const test::LocaleGuard inLocale(locale);
+  TestFile file;
+  file.test.setup = {"5", "2", "1", "50"};
+  file.test.masses = MassGrid(5, 2);
+  const QList<QStringList> reps = {{"2", "4", "6", "5", "3"}, {"2", "2", "6", "5", "5"}};
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= 5; ++c) file.test.masses.setText(r, c, reps[r - 1][c - 1]);
+  write("t.kovantel", encodeTestFile(file));
+  file.test.masses = MassGrid(5, 1);
+  file.test.setup = {"5", "1", "1", "50"};
+  for (int c = 1; c <= 5; ++c) file.test.masses.setText(1, c, reps[0][c - 1]);
+  write("um.kovantel", encodeTestFile(file));
+  const Run result = run(request({"t.kovantel", "um.kovantel"}));
+  QCOMPARE(result.err, QString());
+  const QStringList lines = result.out.split('\n', Qt::SkipEmptyParts);
+  QVERIFY(lines[0].endsWith(QStringLiteral(";Esquerda (%);Direita (%);Centro de massa (m);Robustez A. Direito (%);"
+                                           "Robustez A. Esquerdo (%);Robustez Contínuo (%);CV das repetições A. Direito "
+                                           "(%);CV das repetições A. Esquerdo (%);CV das repetições Contínuo (%)")));
+  const QStringList row = lines[1].split(';');
+  QCOMPARE(row.mid(16, 3).join(';'), balance);
+
+  const Analysis both = analyseBatchInput("t.kovantel", request({})).analysis;
+  int found = 0;
+  for (int p = 0; p < 3; ++p) {
+    // The first best width of the pattern, from its own column.
+    const QString first = row[6 + p].section(QStringLiteral(" / "), 0, 0);
+    if (first.isEmpty()) {
+      // No best width: nothing to tell of it.
+      QCOMPARE(row[19 + p] + row[22 + p], QString());
+      continue;
+    }
+    ++found;
+    const int w = both.tableIndexOf(toNumber(first));
+    QVERIFY(w >= 0);
+    QCOMPARE(row[19 + p], formatGeneral(both.curves.cv[size_t(p)][w]));
+    QStringList cvs;
+    for (int r = 1; r <= 2; ++r) {
+      FieldTest alone;
+      alone.setup = {"5", "1", "1", "50"};
+      alone.masses = MassGrid(5, 1);
+      for (int c = 1; c <= 5; ++c) alone.masses.setText(1, c, reps[r - 1][c - 1]);
+      cvs << formatGeneral(analyse(alone, CvLimitSetting()).curves.cv[size_t(p)][w]);
+    }
+    std::sort(cvs.begin(), cvs.end(), [](const QString &a, const QString &b) { return toNumber(a) < toNumber(b); });
+    QCOMPARE(row[22 + p], cvs.join(QStringLiteral(" a ")));
+  }
+  QCOMPARE(found, 2);
+  // One repetition has no spread to give.
+  QCOMPARE(lines[2].split(';').mid(22).join(';'), QStringLiteral(";;"));
 }
 
 // The third input is a named pipe that gives its masses only once the first

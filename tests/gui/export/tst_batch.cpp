@@ -136,7 +136,7 @@ void TstBatch::analysesManyFilesLikeTheWindow() {
     QCOMPARE(readAll("saida/" + QFileInfo(input).completeBaseName() + "-Resultados.csv"),
              windowResults(input, *request.setup, false));
   const QStringList fields = summary[1].split(';');
-  QCOMPARE(fields.size(), 16);
+  QCOMPARE(fields.size(), batchSummaryHeader().count(';') + 1);
   QCOMPARE(fields[9], formatGeneral(*analyseBatchInput("ensaio1.csv", request).analysis.largestCv));
 }
 
@@ -189,7 +189,8 @@ void TstBatch::testFilesCarryTheirSetup() {
   FILE *err = std::tmpfile();
   QCOMPARE(runBatch(request, out, err), 1);
   // Widths as found, widest first; at 10 % "Alternado Direito" finds none.
-  QCOMPARE(readStream(out).split('\n', Qt::SkipEmptyParts).value(1), QStringLiteral("cinco.kovantel;5;1;1;50;10;;1,5;1,5;46,48;;;;;;"));
+  QCOMPARE(readStream(out).split('\n', Qt::SkipEmptyParts).value(1).section(';', 0, 15),
+           QStringLiteral("cinco.kovantel;5;1;1;50;10;;1,5;1,5;46,48;;;;;;"));
   QCOMPARE(readStream(err), "massas.csv: um arquivo de massas precisa de --trays, --repetitions, --passes e "
                             "--tray-width.\n");
 }
