@@ -32,6 +32,7 @@
 #include "charts/form6.h"
 #include "charts/comparison_bar.h"
 #include "charts/form7.h"
+#include "core/app/test_document.h"
 #include "core/export/default_files.h"
 #include "app/form_inc.h"
 #include "app/test_files.h"
@@ -53,6 +54,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAction>
 #include <QPushButton>
 #include <QQueue>
 #include <QPointer>
@@ -390,12 +392,37 @@ int main(int argc, char **argv) {
   s.Form9->Edit_Nome->setText(QStringLiteral("Ensaio de distribuição transversal"));
   s.Form9->Edit_OBS->setText(QStringLiteral("Ureia granulada, 30 coletores de 50 cm"));
   shoot.screen(QStringLiteral("exportacao"));
+  // The record sheet, which the report's last page shows.
+  const struct {
+    TestField field;
+    QString text;
+  } sheet[] = {{TestField::Spreader, QStringLiteral("Jan Lancer Inox 1500")},
+               {TestField::Product, QStringLiteral("Ureia granulada")},
+               {TestField::Rate, QStringLiteral("1900")},
+               {TestField::IntendedWidth, QStringLiteral("8")},
+               {TestField::Speed, formatGeneral(8.5)},
+               {TestField::Settings, QStringLiteral("Discos de 24 pás, comporta 12, TDP 540 rpm")},
+               {TestField::Wind, QStringLiteral("Fraco, de nordeste")},
+               {TestField::Place, QStringLiteral("Fazenda Boa Vista, Passo Fundo")},
+               {TestField::Operator, QStringLiteral("Ana Souza")},
+               {TestField::TrayLength, QStringLiteral("50")}};
+  for (const auto &entry : sheet) document().setText(entry.field, entry.text);
+  document().setNitrogenBased(true);
   // The report's preview window, as "Gerar Relatório" opens it, closed once
-  // its picture is taken.
+  // its pictures are taken: its first page and, but for the figures, its
+  // last, the record sheet.
   {
-    WhenShown<ReportPreview> preview([&shoot](ReportPreview *window) {
+    WhenShown<ReportPreview> preview([&shoot, figures](ReportPreview *window) {
       window->resize(900, 640);
       shoot.window(window, QStringLiteral("relatorio"));
+      // The window's own "Last page" button, so its page number follows.
+      const QString lastPage = QCoreApplication::translate("QPrintPreviewDialog", "Last page");
+      for (QAction *action : window->findChildren<QAction *>())
+        if (!figures && action->text() == lastPage) {
+          action->trigger();
+          shoot.window(window, QStringLiteral("relatorio_ficha"));
+          break;
+        }
       window->reject();
     });
     s.Form9->Image2Click();

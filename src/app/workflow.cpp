@@ -205,7 +205,7 @@ void writeReportCharts() {
 }
 
 ReportValues currentReportValues(const EffectiveWidths &effective) {
-  ReportValues v = reportValuesOf(currentTest(), currentAnalysis(), effective);
+  ReportValues v = reportValuesOf(document().file(), currentAnalysis(), effective);
   v.cvPicture = DataFolder::cvSnapshotPath();
   v.profilePicture = DataFolder::profileSnapshotPath();
   v.simulationPicture = DataFolder::simulationSnapshotPath();
@@ -253,7 +253,7 @@ ReportRun writeReportOfTestFile(const QString &testPath, const QString &pdfPath)
                           .arg(pictures.errorString());
       return run;
     }
-    ReportValues values = reportValuesOf(doc.test(), analysis, effectiveWidthsOf(analysis));
+    ReportValues values = reportValuesOf(doc.file(), analysis, effectiveWidthsOf(analysis));
     if (file.saved.isValid()) values.date = file.saved.date();
     const QVector<ResultRow> rows = resultRows(analysis);
     values.profilePicture = pictures.filePath(QStringLiteral("perfil.png"));

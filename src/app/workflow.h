@@ -59,7 +59,7 @@ void openTestFile(const TestFile &file, const QString &path);
 
 // The report of a saved test, made without a window and without the data
 // folder's database, as the export screen makes it once the test is opened:
-// its results, charts and simulation drawn offscreen, and the four pages
+// its results, charts and simulation drawn offscreen, and its pages
 // written as PDF to `pdfPath`, dated by the file. Problems stop the report;
 // warnings (a simulation that cannot be drawn, a CV limit that is not a
 // number) leave out what they name.

@@ -2,19 +2,23 @@
 
 #include "core/analysis/analysis.h"
 #include "core/app/numbers.h"
+#include "core/export/default_files.h"
 #include "core/export/report.h"
+#include "core/setup/test_file.h"
 
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace kov {
 
 namespace {
 
-// Printed where a best width was not found.
-const QString kNoWidthText = QStringLiteral("–");
+// Printed where a value is missing: a best width not found, an entry the
+// record sheet leaves empty.
+const QString kMissingText = QStringLiteral("–");
 
 // Sets a text the user typed. It stays inside its box (shrinking down to 7 pt,
 // then cut with "…") even when the template does not ask for it, as one that
@@ -49,6 +53,144 @@ ReportObject *simulationCaptionObject(Report &report) {
     }
   }
   return nullptr;
+}
+
+// --- the record sheet page ----------------------------------------------------
+
+// A template installed by an earlier version has no record sheet page: the
+// program's own follows its pages. It has the page when it holds any object
+// of the program's page; a report without a template stays empty.
+void addRecordSheetPage(Report &report) {
+  if (report.isEmpty()) return;
+  Report own;
+  if (!own.loadFromFile(defaultReportTemplateResource())) return;
+  for (const ReportPage &page : own.pages()) {
+    const bool sheetPage = std::any_of(page.objects.cbegin(), page.objects.cend(), [](const ReportObject &obj) {
+      return obj.name == QLatin1String("Banda_Ficha");
+    });
+    if (!sheetPage) continue;
+    for (const ReportObject &obj : page.objects)
+      if (!obj.name.isEmpty() && report.findObject(obj.name)) return;
+    report.pages().push_back(page);
+    return;
+  }
+}
+
+QString entryText(const QString &typed) { return typed.trimmed().isEmpty() ? kMissingText : typed; }
+
+// A number of the sheet in the user's locale; a text that is none, as typed.
+QString numberEntryText(SheetNumber which, const QString &typed, const QLocale &locale) {
+  const std::optional<double> number = sheetNumber(which, typed);
+  return number ? formatGeneral(*number, locale) : entryText(typed);
+}
+
+// The day of the test; with none on the sheet, the day the test was saved.
+QString testDateText(const QString &typed, const QDate &saved) {
+  const QDate date = sheetDate(typed, saved);
+  return date.isValid() ? sheetDateText(date) : entryText(typed);
+}
+
+QString patternName(Pattern pattern) {
+  switch (pattern) {
+    case Pattern::AltDireito: return QStringLiteral("Alternado Direito");
+    case Pattern::AltEsquerdo: return QStringLiteral("Alternado Esquerdo");
+    case Pattern::Continuo: break;
+  }
+  return QStringLiteral("Contínuo");
+}
+
+// Rates and deviations with two decimals, as the other screens write them; a
+// deviation above the set rate carries its sign.
+QString rateText(double value, const QLocale &locale) { return formatGeneral(roundTo(value, 2), locale); }
+QString deviationText(double value, const QLocale &locale) {
+  const double rounded = roundTo(value, 2) + 0.0;  // no "-0"
+  return (rounded > 0 ? locale.positiveSign() : QString()) + formatGeneral(rounded, locale);
+}
+
+// The suggested widths' table: the template holds its first row, the cells
+// in the order of rateRow() and the line under them; each further width
+// repeats that row one row's height lower.
+const char *const kRateRow[] = {"Memo_Sug_Padrao", "Memo_Sug_Largura", "Memo_Sug_CV", "Memo_Sug_Dose",
+                                "Memo_Sug_Desvio", "Memo_Sug_Faixa",   "Linha_Sug"};
+
+// The place of an object in the first row (a cell's is its column), or -1.
+int rateRowIndex(const QString &name) {
+  for (int i = 0; i < int(std::size(kRateRow)); ++i)
+    if (name == QLatin1String(kRateRow[i])) return i;
+  return -1;
+}
+
+// The cells of one suggested width.
+QStringList rateRow(const SuggestedWidthRate &entry, bool withArea, const QLocale &locale) {
+  QStringList cells{patternName(entry.pattern), formatGeneral(entry.width, locale),
+                    std::isnan(entry.cv) ? kMissingText : formatGeneral(entry.cv, locale)};
+  cells << (withArea ? rateText(entry.rate, locale) : QString());
+  if (withArea && entry.deviation)
+    cells << deviationText(*entry.deviation, locale)
+          << (entry.withinTolerance ? QStringLiteral("Sim") : QStringLiteral("Não"));
+  else
+    cells << QString() << QString();
+  return cells;
+}
+
+void fillRateTable(Report &report, const QVector<QStringList> &rows) {
+  for (ReportPage &page : report.pages()) {
+    QVector<ReportObject> firstRow;
+    double top = 0, bottom = 0;
+    for (ReportObject &obj : page.objects) {
+      const int index = rateRowIndex(obj.name);
+      if (index < 0) continue;
+      if (firstRow.isEmpty() || obj.rect.top() < top) top = obj.rect.top();
+      if (firstRow.isEmpty() || obj.rect.bottom() > bottom) bottom = obj.rect.bottom();
+      if (obj.isText()) obj.text = rows.isEmpty() ? QString() : rows.first().value(index);
+      firstRow << obj;
+    }
+    if (firstRow.isEmpty()) continue;
+    const double pitch = bottom - top;
+    for (int r = 1; r < rows.size(); ++r) {
+      for (ReportObject obj : firstRow) {
+        if (obj.isText()) obj.text = rows[r].value(rateRowIndex(obj.name));
+        obj.name += QStringLiteral("_%1").arg(r + 1);
+        obj.rect.translate(0, r * pitch);
+        page.objects.push_back(obj);
+      }
+    }
+    return;
+  }
+}
+
+void fillRecordSheet(Report &report, const ReportValues &values) {
+  const QLocale locale;
+  const RecordSheet &sheet = values.sheet;
+  const struct {
+    const char *object;
+    QString text;
+  } entries[] = {
+      {"Memo_Distribuidor", entryText(sheet.spreader)},
+      {"Memo_Produto", entryText(sheet.product)},
+      {"Memo_Nitrogenado", sheet.nitrogenBased ? QStringLiteral("Sim") : QStringLiteral("Não")},
+      {"Memo_Dose", numberEntryText(SheetNumber::Rate, sheet.rate, locale)},
+      {"Memo_LarguraPretendida", numberEntryText(SheetNumber::IntendedWidth, sheet.intendedWidth, locale)},
+      {"Memo_Velocidade", numberEntryText(SheetNumber::Speed, sheet.speed, locale)},
+      {"Memo_Regulagem", entryText(sheet.settings)},
+      {"Memo_Vento", entryText(sheet.wind)},
+      {"Memo_Local", entryText(sheet.place)},
+      {"Memo_DataEnsaio", testDateText(sheet.testDate, values.date)},
+      {"Memo_Responsavel", entryText(sheet.operatorName)},
+      {"Memo_ComprimentoCol", numberEntryText(SheetNumber::TrayLength, sheet.trayLength, locale)},
+      // cm × cm: four decimals keep a length of whole centimetres exact.
+      {"Memo_AreaCol", values.trayArea
+                           ? formatGeneral(roundTo(*values.trayArea, 4), locale) + QStringLiteral(" m²")
+                           : QStringLiteral("Não calculada: falta o comprimento do coletor.")},
+  };
+  for (const auto &entry : entries) setUserText(report, QString::fromLatin1(entry.object), entry.text);
+
+  QVector<QStringList> rows;
+  for (const SuggestedWidthRate &entry : values.suggestedRates)
+    rows << rateRow(entry, values.trayArea.has_value(), locale);
+  fillRateTable(report, rows);
+  report.setText(QStringLiteral("Memo_Sem_Sugestao"),
+                 rows.isEmpty() ? QStringLiteral("Nenhuma largura sugerida dentro do limite de CV.") : QString());
 }
 
 }  // namespace
@@ -108,7 +250,8 @@ EffectiveWidths effectiveWidthsOf(const Analysis &analysis) {
   return computeEffectiveWidths(steps);
 }
 
-ReportValues reportValuesOf(const FieldTest &test, const Analysis &analysis, const EffectiveWidths &effective) {
+ReportValues reportValuesOf(const TestFile &file, const Analysis &analysis, const EffectiveWidths &effective) {
+  const FieldTest &test = file.test;
   ReportValues v;
   // The setup the results were computed with, as typed.
   v.collectors = analysis.setup.collectors;
@@ -120,6 +263,12 @@ ReportValues reportValuesOf(const FieldTest &test, const Analysis &analysis, con
   v.date = QDate::currentDate();
   v.widths = analysis.widths;
   v.effective = effective;
+  v.sheet = file.sheet;
+  v.trayArea = trayAreaOf(analysis, file.sheet);
+  // Without an area the widths and CVs are listed still; their rates, NaN
+  // then, are not printed.
+  v.suggestedRates = suggestedWidthRates(analysis, v.trayArea.value_or(std::nan("")),
+                                         v.trayArea ? setRateOf(file.sheet) : std::nullopt);
   return v;
 }
 
@@ -133,6 +282,7 @@ QString centralCollectorText(const QString &collectors) {
 
 void fillReport(Report &report, const ReportValues &values) {
   const QLocale locale;
+  addRecordSheetPage(report);
   setUserText(report, QStringLiteral("Memo_NC"), values.collectors);
   setUserText(report, QStringLiteral("Memo_Rep"), values.repetitions);
   setUserText(report, QStringLiteral("Memo_Pass"), values.passes);
@@ -166,7 +316,7 @@ void fillReport(Report &report, const ReportValues &values) {
   // A width that was not found (0) is never printed as a width.
   for (const auto &width : widths)
     report.setText(QString::fromLatin1(width.object),
-                   width.value == 0 ? kNoWidthText : formatGeneral(width.value, locale));
+                   width.value == 0 ? kMissingText : formatGeneral(width.value, locale));
 
   const EffectiveWidths &e = values.effective;
   const double ranges[] = {e.Larg_Min20, e.Larg_Max20, e.Larg_Min15,
@@ -201,6 +351,8 @@ void fillReport(Report &report, const ReportValues &values) {
                    QStringLiteral("desejado seja ainda mais rigoroso, fixado em 10%, nenhuma largura avaliada "
                                   "atinge esse CV."));
   }
+
+  fillRecordSheet(report, values);
 }
 
 }  // namespace kov

@@ -1,9 +1,12 @@
 #pragma once
 // What the program puts into the general report: the values read from the
-// screens, the best widths and the effective width ranges, written into the
-// template's named objects.
+// screens, the best widths and the effective width ranges, the test's record
+// sheet and the rates at its suggested widths, written into the template's
+// named objects.
 
+#include "core/analysis/application_rate.h"
 #include "core/analysis/best_widths.h"
+#include "core/setup/record_sheet.h"
 
 #include <QDate>
 #include <QString>
@@ -48,7 +51,7 @@ struct EffectiveWidthSteps {
 EffectiveWidths computeEffectiveWidths(const EffectiveWidthSteps &steps);
 
 struct Analysis;
-struct FieldTest;
+struct TestFile;
 
 // The effective widths of the analysis, worked out on copies of it: the
 // limits 20, 15 and 10 % with "Alternado Direito" on, the analysis itself
@@ -72,11 +75,17 @@ struct ReportValues {
   std::optional<std::array<double, 3>> simulationWidths;
   BestWidths widths;
   EffectiveWidths effective;
+  // The record sheet ("Ficha do Ensaio"); an empty date on it is `date`.
+  RecordSheet sheet;
+  // The area of a tray, nothing without the tray's length on the sheet; the
+  // rates of `suggestedRates` are meant only with it.
+  std::optional<double> trayArea;
+  QVector<SuggestedWidthRate> suggestedRates;
 };
 
-// What the report shows of the test and its results, dated today; the
+// What the report shows of the test file and its results, dated today; the
 // pictures are left for the caller.
-ReportValues reportValuesOf(const FieldTest &test, const Analysis &analysis, const EffectiveWidths &effective);
+ReportValues reportValuesOf(const TestFile &file, const Analysis &analysis, const EffectiveWidths &effective);
 
 // The centre collector shown for a collector count typed as text: ceil(N / 2),
 // the collector the analysis centres the overlap on. Empty when the text is
@@ -89,7 +98,9 @@ QString simulationWidthsCaption(const std::array<double, 3> &widths);
 // Fills the report's objects; an object the template lacks is skipped, and an
 // object left unfilled (empty name, missing picture) keeps its template content.
 // The texts the user typed are printed as typed (no markup) and kept inside
-// their boxes.
+// their boxes. A template without the record sheet page (one an earlier
+// version installed into the data folder) gets the program's own after its
+// pages.
 void fillReport(Report &report, const ReportValues &values);
 
 }  // namespace kov

@@ -4,6 +4,7 @@
 #include "core/analysis/analysis.h"
 #include "core/export/report.h"
 #include "core/export/report_filling.h"
+#include "core/setup/test_file.h"
 #include "kov_test_support.h"
 
 #include <QtTest>
@@ -64,10 +65,11 @@ class TestReportWidths : public QObject {
     QFETCH(QString, trayWidth);
     QFETCH(QStringList, texts);
     test::LocaleGuard guard(locale);
-    const FieldTest test = workedExample(trayWidth);
-    const Analysis analysis = analyse(test, CvLimitSetting());
+    TestFile file;
+    file.test = workedExample(trayWidth);
+    const Analysis analysis = analyse(file.test, CvLimitSetting());
     Report report = widthsTemplate();
-    fillReport(report, reportValuesOf(test, analysis, effectiveWidthsOf(analysis)));
+    fillReport(report, reportValuesOf(file, analysis, effectiveWidthsOf(analysis)));
     QStringList printed;
     for (const char *name : kWidthObjects) printed << report.findObject(QString::fromLatin1(name))->text;
     for (QString &t : texts) t.replace(QLatin1Char('|'), QLocale().decimalPoint());

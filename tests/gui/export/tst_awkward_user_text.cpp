@@ -41,9 +41,9 @@ class TestAwkwardUserText : public QObject {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("Relatório.pdf");
     QVERIFY(report.writePdf(pdf));
-    QCOMPARE(test::pdfPageCount(pdf), 4);
+    QCOMPARE(test::pdfPageCount(pdf), 5);
     QString text;
-    for (int page = 1; page <= 4; ++page) text += test::pdfText(pdf, page);
+    for (int page = 1; page <= 5; ++page) text += test::pdfText(pdf, page);
     QVERIFY2(text.contains(QStringLiteral("Ana \"Zé\"; <b>50%</b> %1")), qPrintable(text.left(400)));
     QVERIFY(text.contains(QStringLiteral("<i>x</i> 100% %2")));
   }

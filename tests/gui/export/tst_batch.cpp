@@ -205,6 +205,9 @@ void TstBatch::reportOfASavedTest() {
   file.test = test::fieldTest("50", "1", {{"2", "4", "6", "5", "3"}});
   file.test.name = QStringLiteral("Ensaio de ureia");
   file.test.notes = QStringLiteral("Vento fraco, 30 coletores.");
+  file.sheet.spreader = QStringLiteral("Vicon RS-L 1500");
+  file.sheet.rate = QStringLiteral("200");
+  file.sheet.trayLength = QStringLiteral("50");
   file.saved = QDateTime::currentDateTime();
   writeTestFile(dir.filePath("ureia.kovantel"), file);
 
@@ -212,7 +215,7 @@ void TstBatch::reportOfASavedTest() {
   const ReportRun run = writeReportOfTestFile(dir.filePath("ureia.kovantel"), headless);
   QCOMPARE(run.problems, QStringList());
   QCOMPARE(run.warnings, QStringList());
-  QCOMPARE(test::pdfPageCount(headless), 4);
+  QCOMPARE(test::pdfPageCount(headless), 5);
   QCOMPARE(test::pdfImagePages(headless), (QList<int>{1, 2, 3}));
 
   // The window's report of the same test, opened from the file and taken
@@ -226,8 +229,14 @@ void TstBatch::reportOfASavedTest() {
   QCOMPARE(preview.shown.size(), 1);
   const QString window = dir.filePath("janela.pdf");
   QVERIFY(preview.shown.first().writePdf(window));
-  for (int page = 1; page <= 4; ++page) QCOMPARE(test::pdfText(headless, page), test::pdfText(window, page));
+  for (int page = 1; page <= 5; ++page) QCOMPARE(test::pdfText(headless, page), test::pdfText(window, page));
   QVERIFY(test::pdfText(headless, 1).contains("Nome: Ensaio de ureia"));
+  // The record sheet and the rates at the best widths: at 1,5 m the
+  // continuous window holds the whole profile, 20 g over 3 trays of 0,25 m².
+  const QString page5 = test::pdfText(headless, 5);
+  for (const char *expected : {"Distribuidor: Vicon RS-L 1500", "Área do coletor: 0,25 m²",
+                               "Contínuo 1,5 8,66 266,67 +33,33 Não"})
+    QVERIFY2(page5.contains(QString::fromUtf8(expected)), qPrintable(page5));
   QVERIFY2(test::pdfText(headless, 3).contains(
                "Larguras simuladas: Alternado Direito 2 m, Alternado Esquerdo 1,5 m, Contínuo 1,5 m"),
            qPrintable(test::pdfText(headless, 3)));
@@ -242,6 +251,7 @@ void TstBatch::reportBesideAWindow() {
   QTemporaryDir dir;
   TestFile file;
   file.test = test::fieldTest("50", "1", {{"2", "4", "6", "5", "3"}});
+  file.saved = QDateTime(QDate(2024, 5, 2), QTime(9, 30));
   writeTestFile(dir.filePath("ureia.kovantel"), file);
   QVERIFY(QDir().mkpath(DataFolder::chartsDir()));
   QFile snapshot(DataFolder::cvSnapshotPath());
@@ -251,6 +261,9 @@ void TstBatch::reportBesideAWindow() {
   const QDateTime stored = QFileInfo(DataFolder::databasePath()).lastModified();
 
   QCOMPARE(writeReportOfTestFile(dir.filePath("ureia.kovantel"), dir.filePath("a.pdf")).problems, QStringList());
+  // A sheet without its date: the test is of the day it was saved.
+  QVERIFY2(test::pdfText(dir.filePath("a.pdf"), 5).contains("Data do ensaio: 02/05/2024"),
+           qPrintable(test::pdfText(dir.filePath("a.pdf"), 5)));
   QFile kept(DataFolder::cvSnapshotPath());
   QVERIFY(kept.open(QIODevice::ReadOnly));
   QCOMPARE(kept.readAll(), QByteArray("a picture of the window's test"));
@@ -261,7 +274,7 @@ void TstBatch::reportBesideAWindow() {
   const ReportRun run = writeReportOfTestFile(dir.filePath("ureia.kovantel"), dir.filePath("b.pdf"));
   DataFolder::setRoot(m_app->folder.path());
   QCOMPARE(run.problems, QStringList());
-  QCOMPARE(test::pdfPageCount(dir.filePath("b.pdf")), 4);
+  QCOMPARE(test::pdfPageCount(dir.filePath("b.pdf")), 5);
   QVERIFY(QDir(empty.path()).isEmpty());
 }
 

@@ -11,6 +11,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QPrinter>
 #include <QToolBar>
@@ -106,6 +109,7 @@ class TestReport : public QObject {
   void effectiveWidthsRunTheLimitsInOrder();
   void effectiveWidthsStopOnError();
   void templateInstalledOnceAndEditable();
+  void olderTemplateGainsTheRecordSheetPage();
   void printsThroughPrinter();
   void previewSavesPdf();
   void previewReportsUnwritableFile();
@@ -131,7 +135,7 @@ void TestReport::templateHoldsTheFilledObjects() {
   // report would silently keep its placeholder.
   Report report;
   QVERIFY(report.loadFromFile(defaultReportTemplateResource()));
-  QCOMPARE(report.pageCount(), 4);
+  QCOMPARE(report.pageCount(), 5);
   const QStringList texts{"Memo_NC",  "Memo_Rep", "Memo_Pass", "Memo_Larg", "Memo_Central", "Memo_Nome",
                           "Memo_OBS", "Memo_Data", "Memo_AD1", "Memo_AD2",  "Memo_AD3",     "Memo_AE1",
                           "Memo_AE2", "Memo_AE3", "Memo_C1",   "Memo_C2",   "Memo_C3",      "Dado1",
@@ -146,6 +150,18 @@ void TestReport::templateHoldsTheFilledObjects() {
     QVERIFY2(obj && obj->isPicture(), qPrintable(name));
     QVERIFY(std::any_of(report.pages()[page].objects.cbegin(), report.pages()[page].objects.cend(),
                         [&](const ReportObject &o) { return o.name == name; }));
+  }
+  // The record sheet page: its objects on page 5 alone, so that filling them
+  // reaches no object of the pages before it.
+  for (const char *name : {"Memo_Distribuidor", "Memo_Produto", "Memo_Nitrogenado", "Memo_Dose",
+                           "Memo_LarguraPretendida", "Memo_Velocidade", "Memo_Regulagem", "Memo_Vento", "Memo_Local",
+                           "Memo_DataEnsaio", "Memo_Responsavel", "Memo_ComprimentoCol", "Memo_AreaCol",
+                           "Memo_Sug_Padrao", "Memo_Sug_Largura", "Memo_Sug_CV", "Memo_Sug_Dose", "Memo_Sug_Desvio",
+                           "Memo_Sug_Faixa", "Memo_Sem_Sugestao"}) {
+    const ReportObject *obj = report.findObject(name);
+    QVERIFY2(obj && obj->isText(), name);
+    const QVector<ReportObject> &page5 = report.pages()[4].objects;
+    QVERIFY2(obj >= page5.constData() && obj < page5.constData() + page5.size(), name);
   }
   QCOMPARE(report.findObject("Picture_CV")->rect, QRectF(10.3, 131.1, 188, 159));
   QCOMPARE(report.findObject("Memo_OBS")->rect, QRectF(111, 77, 89, 17));
@@ -229,7 +245,7 @@ void TestReport::filledReportReadsBack() {
   if (qEnvironmentVariableIsSet("KOV_KEEP_REPORT"))
     QFile::copy(pdf, qEnvironmentVariable("KOV_KEEP_REPORT") + "/" + locale + ".pdf");
 
-  QCOMPARE(pdfPageCount(pdf), 4);
+  QCOMPARE(pdfPageCount(pdf), 5);
   QCOMPARE(pdfImagePages(pdf), (QList<int>{1, 2, 3}));
 
   const QString page1 = pdfText(pdf, 1);
@@ -270,7 +286,7 @@ void TestReport::absentValuesKeepPlaceholders() {
   fillReport(report, values);
   const QString pdf = folder.path() + "/relatorio.pdf";
   QVERIFY(report.writePdf(pdf));
-  QCOMPARE(pdfPageCount(pdf), 4);
+  QCOMPARE(pdfPageCount(pdf), 5);
   QVERIFY(pdfImagePages(pdf).isEmpty());
   const QString page1 = pdfText(pdf, 1);
   QVERIFY2(page1.contains("Nome: Não informado"), qPrintable(page1));
@@ -383,6 +399,50 @@ void TestReport::templateInstalledOnceAndEditable() {
   QCOMPARE(installed.readAll(), QByteArray("editado"));
 }
 
+// A template an earlier version installed into the data folder has four
+// pages: the report has the record sheet page after them, and reads word for
+// word, at the same places, as the report of the program's own template.
+void TestReport::olderTemplateGainsTheRecordSheetPage() {
+  REQUIRE_POPPLER();
+  test::LocaleGuard guard("pt_BR");
+  test::TempDataFolder folder;
+  QFile resource(defaultReportTemplateResource());
+  QVERIFY(resource.open(QIODevice::ReadOnly));
+  QJsonObject root = QJsonDocument::fromJson(resource.readAll()).object();
+  QJsonArray pages = root.value("pages").toArray();
+  pages.removeLast();
+  root.insert("pages", pages);
+  QFile installed(DataFolder::reportTemplatePath());
+  QVERIFY(installed.open(QIODevice::WriteOnly));
+  installed.write(QJsonDocument(root).toJson());
+  installed.close();
+
+  Report older;
+  QVERIFY(older.loadFromFile(DataFolder::reportTemplatePath()));
+  QCOMPARE(older.pageCount(), 4);
+  fillReport(older, sampleValues(folder.path()));
+  Report own;
+  QVERIFY(own.loadFromFile(defaultReportTemplateResource()));
+  fillReport(own, sampleValues(folder.path()));
+  const QString olderPdf = folder.path() + "/anterior.pdf";
+  const QString ownPdf = folder.path() + "/proprio.pdf";
+  QVERIFY(older.writePdf(olderPdf));
+  QVERIFY(own.writePdf(ownPdf));
+  QCOMPARE(pdfPageCount(olderPdf), 5);
+  for (int page = 1; page <= 5; ++page) {
+    const QList<PdfWord> expected = pdfWords(ownPdf, page);
+    const QList<PdfWord> actual = pdfWords(olderPdf, page);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(actual.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+      QVERIFY2(actual[i].text == expected[i].text && actual[i].box == expected[i].box,
+               qPrintable(QStringLiteral("page %1: %2, expected %3")
+                              .arg(page)
+                              .arg(describe(actual[i]), describe(expected[i]))));
+  }
+  QVERIFY2(pdfText(olderPdf, 5).contains("Ficha do Ensaio Distribuidor: –"), qPrintable(pdfText(olderPdf, 5)));
+}
+
 void TestReport::printsThroughPrinter() {
   REQUIRE_POPPLER();
   test::TempDataFolder folder;
@@ -394,7 +454,7 @@ void TestReport::printsThroughPrinter() {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(folder.path() + "/impresso.pdf");
   printReport(report, &printer);
-  QCOMPARE(pdfPageCount(printer.outputFileName()), 4);
+  QCOMPARE(pdfPageCount(printer.outputFileName()), 5);
   QVERIFY(pdfText(printer.outputFileName(), 1).contains("Coletor Central: 68"));
 }
 
@@ -423,7 +483,7 @@ void TestReport::previewSavesPdf() {
   QCOMPARE(dialogs.saveRequests.last().fileName, QStringLiteral("Relatório Geral.pdf"));
   QCOMPARE(dialogs.saveRequests.last().defaultSuffix, QStringLiteral("pdf"));
   QCOMPARE(dialogs.messages, QStringList{"Relatório salvo com sucesso em: " + QDir::toNativeSeparators(target)});
-  QCOMPARE(pdfPageCount(target), 4);
+  QCOMPARE(pdfPageCount(target), 5);
   QCOMPARE(pdfImagePages(target).size(), 3);
 }
 
@@ -596,7 +656,7 @@ void TestReport::sameLayoutWithoutSystemFont() {
   QVERIFY(writeReportInChild(bare, fontConfig));
 
   for (const QString &font : pdfFonts(bare)) QVERIFY2(font.startsWith(QStringLiteral("OpenSans")), qPrintable(font));
-  for (int page = 1; page <= 4; ++page) {
+  for (int page = 1; page <= 5; ++page) {
     const QList<PdfWord> expected = pdfWords(usual, page);
     const QList<PdfWord> actual = pdfWords(bare, page);
     QVERIFY(!expected.isEmpty());
