@@ -11,21 +11,27 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QSysInfo>
 #include <QThread>
-#include <QVariant>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
-#ifdef Q_OS_UNIX
+#include <optional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <unistd.h>
-#endif
+#include <utility>
 
 namespace kov {
 
@@ -37,9 +43,11 @@ struct Request {
   QByteArray activation;
 };
 
+class RequestServer;
+
 FolderClaim g_claim;
 std::unique_ptr<QLockFile> g_lock;
-QLocalServer *g_server = nullptr;  // owned by the application object
+RequestServer *g_server = nullptr;  // owned by the application object
 QList<Request> g_waiting;
 bool g_serving = false;
 // Looks again for a moment to serve while a dialog of the program is open.
@@ -53,12 +61,44 @@ QString serverName() {
   QString path = folder.canonicalFilePath();
   if (path.isEmpty()) path = QDir::cleanPath(folder.absoluteFilePath());
   QByteArray key = path.toUtf8();
-#ifdef Q_OS_UNIX
   key += '\0' + QByteArray::number(::getuid());
-#endif
   return QStringLiteral("Kovantel4_Desktop-") +
          QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(20));
 }
+
+// The socket's file: in the temporary folder, under the server's name.
+QByteArray socketPath(const QString &name) {
+  return QFile::encodeName(QDir::cleanPath(QDir::tempPath()) + u'/' + name);
+}
+
+// False when `path` is too long for a socket's address.
+
+bool socketAddress(const QByteArray &path, sockaddr_un *address) {
+  *address = {};
+  address->sun_family = AF_UNIX;
+  if (path.isEmpty() || size_t(path.size()) >= sizeof address->sun_path) return false;
+  std::memcpy(address->sun_path, path.constData(), size_t(path.size()));
+  return true;
+}
+
+// A socket descriptor, closed when it goes.
+class Socket {
+ public:
+  explicit Socket(int fd = -1) : m_fd(fd) {}
+  Socket(const Socket &) = delete;
+  Socket &operator=(const Socket &) = delete;
+  ~Socket() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  int fd() const { return m_fd; }
+
+ private:
+  int m_fd;
+};
+
+// The longest request line taken: a test file's path and a token fit many
+// times over; a connection that sends more is dropped.
+constexpr qsizetype kLongestLine = 64 * 1024;
 
 QByteArray encode(const Request &request) {
   QJsonObject object;
@@ -73,29 +113,80 @@ Request decode(const QByteArray &line) {
           object.value(QStringLiteral("ativacao")).toString().toLatin1()};
 }
 
+void setTimeout(int fd, int option, int ms) {
+  const timeval limit{ms / 1000, (ms % 1000) * 1000};
+  ::setsockopt(fd, SOL_SOCKET, option, &limit, sizeof limit);
+}
+
+// Sends all of `bytes`, each wait for room limited to `ms`.
+bool sendAll(int fd, const QByteArray &bytes, int ms) {
+  setTimeout(fd, SO_SNDTIMEO, ms);
+  for (qsizetype sent = 0; sent < bytes.size();) {
+    const ssize_t n = ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+    if (n > 0)
+      sent += n;
+    else if (n < 0 && errno == EINTR)
+      continue;
+    else
+      return false;
+  }
+  return true;
+}
+
+// The next line from `fd`, with its newline; empty when none came, each wait
+// limited to `ms`.
+QByteArray receiveLine(int fd, int ms) {
+  setTimeout(fd, SO_RCVTIMEO, ms);
+  QByteArray line;
+  while (!line.endsWith('\n') && line.size() < kLongestLine) {
+    char byte;
+    const ssize_t n = ::recv(fd, &byte, 1, 0);
+    if (n == 1)
+      line += byte;
+    else if (n < 0 && errno == EINTR)
+      continue;
+    else
+      return QByteArray();
+  }
+  return line;
+}
+
+// Connects to the program listening on `path`; the descriptor, or -1 when
+// none listens there (no socket, or one left by a program that crashed) or
+// none takes the connection within `ms`.
+int connectTo(const QByteArray &path, int ms) {
+  sockaddr_un address;
+  if (!socketAddress(path, &address)) return -1;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  // A program whose queue of connections is full is waited for this long.
+  setTimeout(fd, SO_SNDTIMEO, ms);
+  while (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+    if (errno == EINTR) continue;
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 // Hands `request` to the program listening on `name`, trying to reach it
 // for `patienceMs` (a program that is just starting listens a moment after
 // it took the lock). The program answers that it read the request, and
 // serves it only once told to go on: a request given up on (a program too
 // busy or hung to answer in time) is never served behind the user's back.
 bool handOver(const QString &name, const Request &request, int patienceMs) {
-  QLocalSocket socket;
+  const QByteArray path = socketPath(name);
   QElapsedTimer trying;
   trying.start();
-  for (;;) {
-    socket.connectToServer(name);
-    if (socket.waitForConnected(500)) break;
-    socket.abort();
+  int fd;
+  while ((fd = connectTo(path, 500)) < 0) {
     if (trying.elapsed() >= patienceMs) return false;
     QThread::msleep(50);
   }
-  socket.write(encode(request));
-  if (!socket.waitForBytesWritten(2000)) return false;
-  while (!socket.canReadLine())
-    if (!socket.waitForReadyRead(5000)) return false;
-  if (socket.readLine() != "ok\n") return false;
-  socket.write("go\n");
-  return socket.waitForBytesWritten(2000);
+  const Socket socket(fd);
+  if (!sendAll(fd, encode(request), 2000)) return false;
+  if (receiveLine(fd, 5000) != "ok\n") return false;
+  return sendAll(fd, "go\n", 2000);
 }
 
 QWidget *frontWindow() {
@@ -134,42 +225,109 @@ void serve() {
   g_serving = false;
 }
 
-// The request a socket brought, held until the other start tells to go on.
-const char *const kHeldRequest = "heldRequest";
+// One later start's connection: the request it sent, held until it tells
+// to go on.
+class Connection : public QObject {
+ public:
+  Connection(int fd, QObject *parent) : QObject(parent), m_socket(fd), m_notifier(fd, QSocketNotifier::Read) {
+    QObject::connect(&m_notifier, &QSocketNotifier::activated, this, [this] { readRequest(); });
+  }
 
-void readRequest(QLocalSocket *socket) {
-  while (socket->canReadLine()) {
-    const QByteArray line = socket->readLine();
-    if (line == "go\n") {
-      const QVariant held = socket->property(kHeldRequest);
-      if (!held.isValid()) continue;
-      socket->setProperty(kHeldRequest, QVariant());
-      g_waiting << decode(held.toByteArray());
-      // Served when the event loop turns, not inside the socket's signal.
-      QMetaObject::invokeMethod(qApp, [] { serve(); }, Qt::QueuedConnection);
-    } else {
-      socket->setProperty(kHeldRequest, line);
-      socket->write("ok\n");
-      socket->flush();
+ private:
+  void readRequest() {
+    bool gone = false;
+    for (;;) {
+      char chunk[4096];
+      const ssize_t n = ::recv(m_socket.fd(), chunk, sizeof chunk, MSG_DONTWAIT);
+      if (n > 0) {
+        m_received.append(chunk, n);
+      } else if (n < 0 && errno == EINTR) {
+        continue;
+      } else {
+        gone = !(n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+        break;
+      }
+    }
+    for (qsizetype end; (end = m_received.indexOf('\n')) >= 0;) {
+      const QByteArray line = m_received.left(end + 1);
+      m_received.remove(0, end + 1);
+      if (line == "go\n") {
+        if (!m_held) continue;
+        g_waiting << decode(*std::exchange(m_held, std::nullopt));
+        // Served when the event loop turns, not inside the socket's signal.
+        QMetaObject::invokeMethod(qApp, [] { serve(); }, Qt::QueuedConnection);
+      } else {
+        m_held = line;
+        ::send(m_socket.fd(), "ok\n", 3, MSG_NOSIGNAL | MSG_DONTWAIT);
+      }
+    }
+    // The other start is gone: a request it did not tell to go on is dropped.
+    if (gone || m_received.size() > kLongestLine) close();
+  }
+  void close() {
+    m_notifier.setEnabled(false);
+    deleteLater();
+  }
+
+  Socket m_socket;
+  QSocketNotifier m_notifier;  // goes before the socket is closed
+  QByteArray m_received;  // the start of a line not yet whole
+  std::optional<QByteArray> m_held;
+};
+
+// Listens on the socket of the server's name, for this user alone, and takes
+// each connection. The socket goes with it.
+class RequestServer : public QObject {
+ public:
+  explicit RequestServer(QObject *parent) : QObject(parent) {}
+  ~RequestServer() override {
+    if (m_socket) ::unlink(m_path.constData());
+  }
+
+  bool listen(const QString &name) {
+    m_path = socketPath(name);
+    if (sockaddr_un fits; !socketAddress(m_path, &fits)) return false;
+    // Made in a folder of its own, its permissions set, then moved into
+    // place: no other user can connect in between, and a socket left by a
+    // program that crashed (no program answers on it) is replaced.
+    QByteArray folder = QFile::encodeName(QDir::cleanPath(QDir::tempPath())) + "/Kovantel4_Desktop-XXXXXX";
+    if (!::mkdtemp(folder.data())) return false;
+    const QByteArray made = folder + "/s";
+    sockaddr_un madeAddress;
+    auto socket = std::make_unique<Socket>(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    const bool listening =
+        socket->fd() >= 0 && socketAddress(made, &madeAddress) &&
+        ::bind(socket->fd(), reinterpret_cast<const sockaddr *>(&madeAddress), sizeof madeAddress) == 0 &&
+        ::listen(socket->fd(), SOMAXCONN) == 0 && ::chmod(made.constData(), S_IRWXU) == 0 &&
+        ::rename(made.constData(), m_path.constData()) == 0;
+    ::unlink(made.constData());
+    ::rmdir(folder.constData());
+    if (!listening) return false;
+    m_socket = std::move(socket);
+    m_notifier = std::make_unique<QSocketNotifier>(m_socket->fd(), QSocketNotifier::Read);
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] { takeConnections(); });
+    return true;
+  }
+
+ private:
+  void takeConnections() {
+    for (;;) {
+      const int fd = ::accept4(m_socket->fd(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+      if (fd >= 0)
+        new Connection(fd, this);
+      else if (errno != EINTR)
+        return;
     }
   }
-}
+
+  QByteArray m_path;
+  std::unique_ptr<Socket> m_socket;
+  std::unique_ptr<QSocketNotifier> m_notifier;  // goes before the socket is closed
+};
 
 void listenOn(const QString &name) {
-  g_server = new QLocalServer(qApp);
-  g_server->setSocketOptions(QLocalServer::UserAccessOption);
-  // A socket left by a program that crashed: no program answers on it.
-  if (!g_server->listen(name)) {
-    QLocalServer::removeServer(name);
-    g_server->listen(name);
-  }
-  QObject::connect(g_server, &QLocalServer::newConnection, g_server, [] {
-    while (QLocalSocket *socket = g_server->nextPendingConnection()) {
-      QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] { readRequest(socket); });
-      QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-      if (socket->bytesAvailable() > 0) readRequest(socket);
-    }
-  });
+  g_server = new RequestServer(qApp);
+  g_server->listen(name);
   g_retry = new ClockTimer(qApp, QStringLiteral("HandedRequestRetry"));
   g_retry->setSingleShot(true);
   g_retry->setInterval(250);

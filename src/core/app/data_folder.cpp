@@ -4,14 +4,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QResource>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -168,6 +171,40 @@ bool DataFolder::ensureFolders(QStringList *failed) {
   return ok;
 }
 
+namespace {
+
+// Writes the `size` bytes at `data` to `out`, a block at a time. When they
+// are a file's, mapped (the installed copy, or the program's own image),
+// the pages written are given back to the system as it goes: these bytes
+// are read this once, and a first start would otherwise keep the guides,
+// some 2.6 MB, resident for its whole run. Pages given back come again
+// from the file if they are read again.
+bool writeMapped(QSaveFile &out, const uchar *data, qint64 size, bool fromFile) {
+  constexpr qint64 kBlock = 256 * 1024;
+#ifdef Q_OS_UNIX
+  const quintptr page = quintptr(::sysconf(_SC_PAGESIZE));
+  // Whole pages of these bytes alone: the bytes around them are not theirs.
+  quintptr released = (quintptr(data) + page - 1) & ~(page - 1);
+#endif
+  for (qint64 done = 0; done < size;) {
+    const qint64 length = std::min(kBlock, size - done);
+    if (out.write(reinterpret_cast<const char *>(data + done), length) != length) return false;
+    done += length;
+#ifdef Q_OS_UNIX
+    const quintptr written = quintptr(data + done) & ~(page - 1);
+    if (fromFile && written > released) {
+      ::madvise(reinterpret_cast<void *>(released), written - released, MADV_DONTNEED);
+      released = written;
+    }
+#else
+    Q_UNUSED(fromFile);
+#endif
+  }
+  return true;
+}
+
+}  // namespace
+
 QString DataFolder::applicationDataDir() {
   const QString dir = QDir::cleanPath(QCoreApplication::applicationDirPath() +
                                       QStringLiteral("/../share/kovantel4-desktop"));
@@ -196,10 +233,14 @@ bool DataFolder::installIfMissing(const QString &target, const QString &resource
   if (!out.open(QIODevice::WriteOnly)) return false;
   // A resource built into the program is read where it lies, not copied first.
   const qint64 size = source.size();
-  if (const uchar *data = size > 0 ? source.map(0, size) : nullptr)
-    out.write(reinterpret_cast<const char *>(data), size);
-  else
+  if (const uchar *data = size > 0 ? source.map(0, size) : nullptr) {
+    // A compressed resource is mapped from memory of its own, which holds no file behind it.
+    const bool fromFile = !sourcePath.startsWith(QLatin1Char(':')) ||
+                          QResource(sourcePath).compressionAlgorithm() == QResource::NoCompression;
+    if (!writeMapped(out, data, size, fromFile)) return false;
+  } else {
     out.write(source.readAll());
+  }
   return out.commit();
 }
 

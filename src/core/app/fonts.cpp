@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 #include <QStringList>
 
 namespace kov::fonts {
@@ -11,13 +12,23 @@ namespace {
 
 // Registers the font files built into the program (resource folder :/fonts)
 // once per run. The font database exists only with a GUI application, so a
-// call made earlier registers nothing and a later call tries again.
+// call made earlier registers nothing and a later call tries again. The
+// fonts are given to it where they lie in the program: registered by their
+// resource names, each file would be read into memory whole, and again when
+// drawn (some 0.9 MB for the four).
 void registerBuiltInFonts() {
   static bool registered = false;
   if (registered || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return;
   registered = true;
   QDirIterator files(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")}, QDir::Files);
-  while (files.hasNext()) QFontDatabase::addApplicationFont(files.next());
+  while (files.hasNext()) {
+    const QResource file(files.next());
+    if (file.compressionAlgorithm() == QResource::NoCompression)
+      QFontDatabase::addApplicationFontFromData(
+          QByteArray::fromRawData(reinterpret_cast<const char *>(file.data()), qsizetype(file.size())));
+    else
+      QFontDatabase::addApplicationFont(file.fileName());
+  }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ class TestGuides : public QObject {
   void sixGuidesUnderTheirNames();
   void installedGuidesAreReadablePdfs_data();
   void installedGuidesAreReadablePdfs();
+  void installedFilesAreTheProgramsOwn();
   void installKeepsExistingFiles();
   void guidesTellTheImportSeparatorRule_data();
   void guidesTellTheImportSeparatorRule();
@@ -67,6 +68,23 @@ void TestGuides::installedGuidesAreReadablePdfs() {
   const QString text = runTool("pdftotext", {path, "-"}).simplified();
   QVERIFY2(text.contains(heading, Qt::CaseInsensitive), qPrintable(text.left(300)));
   QVERIFY(text.contains(QStringLiteral("Página 1 de %1").arg(pages)));
+}
+
+void TestGuides::installedFilesAreTheProgramsOwn() {
+  test::TempDataFolder folder;
+  QVERIFY(installDefaultFiles());
+  QStringList installed{DataFolder::reportTemplatePath()}, own{defaultReportTemplateResource()};
+  for (const QString &name : guideFileNames()) {
+    installed << DataFolder::guidePath(name);
+    own << guideResource(name);
+  }
+  for (int i = 0; i < installed.size(); ++i) {
+    QFile copy(installed[i]), original(own[i]);
+    QVERIFY(copy.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+    // The program's copy is read after the install gave back what it had read of it.
+    const QByteArray bytes = original.readAll();
+    QVERIFY2(bytes.size() > 1000 && copy.readAll() == bytes, qPrintable(installed[i]));
+  }
 }
 
 void TestGuides::installKeepsExistingFiles() {

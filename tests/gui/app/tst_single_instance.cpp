@@ -3,9 +3,10 @@
 // of the first and ends with 0; the window comes to the front and opens it
 // after its question about unsaved changes, once the dialog the user is in
 // is closed. A lock left by a program that crashed is taken over; a program
-// that holds the folder and does not answer is named at the start. The
-// report and the analysis of files run beside the window without waiting
-// on its database.
+// that holds the folder and does not answer is named at the start. On a
+// folder that cannot be written, the window's socket alone holds it. The
+// socket is the user's alone and goes with the window. The report and the
+// analysis of files run beside the window without waiting on its database.
 
 #include "analysis/form5.h"
 #include "app/animation.h"
@@ -30,6 +31,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace kov;
@@ -107,6 +111,32 @@ int childMain(const QString &mode, const QString &root) {
   return 0;
 }
 
+bool g_ownMounts = false;
+
+// `dir` mounted read-only over itself while alive, in the test's own mount
+// namespace, which the programs it starts share.
+struct ReadOnlyFolder {
+  explicit ReadOnlyFolder(const QString &dir) : path(QFile::encodeName(dir)) {
+    active = ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) == 0 &&
+             ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+  }
+  ~ReadOnlyFolder() { ::umount2(path.constData(), MNT_DETACH); }
+  QByteArray path;
+  bool active = false;
+};
+
+// The sockets in the temporary folder, which is the test's own (set in main).
+QList<struct stat> sockets() {
+  QList<struct stat> found;
+  const QDir folder(QDir::tempPath());
+  for (const QString &name : folder.entryList(QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    struct stat info;
+    if (::lstat(QFile::encodeName(folder.filePath(name)).constData(), &info) == 0 && S_ISSOCK(info.st_mode))
+      found << info;
+  }
+  return found;
+}
+
 // A test saved in a file of its own.
 QString savedTest(const QString &path, const QStringList &masses) {
   TestFile file;
@@ -134,6 +164,8 @@ class TestSingleInstance : public QObject {
   void secondStartHandsItsFileToTheFirst();
   void handedFileWaitsForTheDialogTheUserIsIn();
   void holderThatDoesNotAnswerIsNamedAtTheStart();
+  void folderThatCannotBeWrittenIsHeldByTheSocket();
+  void socketIsTheUsersAloneAndGoesWithTheWindow();
   void reportAndAnalysisRunBesideTheWindow();
 
  private:
@@ -225,6 +257,43 @@ void TestSingleInstance::holderThatDoesNotAnswerIsNamedAtTheStart() {
   QVERIFY(holder.waitForFinished());
 }
 
+void TestSingleInstance::folderThatCannotBeWrittenIsHeldByTheSocket() {
+  if (!g_ownMounts) QSKIP("no mount namespace of its own (needs root)");
+  QVERIFY(QDir().mkpath(DataFolder::root()));
+  const ReadOnlyFolder readOnly(DataFolder::root());
+  QVERIFY(readOnly.active);
+
+  Session first;
+  QCOMPARE(claimDataFolder(QString()).outcome, FolderClaim::Outcome::Holder);
+  QVERIFY(!QFileInfo::exists(DataFolder::instanceLockPath()));
+  first.start();
+  const QString path = savedTest(m_base->filePath(QStringLiteral("pendrive.kovantel")), {"3", "6", "3"});
+  const Run second = runProgram({QStringLiteral("--data-dir"), DataFolder::root(), path});
+  QCOMPARE(second.status, QProcess::NormalExit);
+  QCOMPARE(second.exitCode, 0);
+  QVERIFY(QTest::qWaitFor(
+      [] { return screens().window->windowTitle() == QStringLiteral("pendrive.kovantel — Kovantel 4.0"); }));
+  QCOMPARE(fieldText(1, 2), QStringLiteral("6"));
+  // The start told of the folder; the file handed over added nothing to it.
+  QCOMPARE(first.dialogs.messages.size(), 1);
+}
+
+void TestSingleInstance::socketIsTheUsersAloneAndGoesWithTheWindow() {
+  QVERIFY(sockets().isEmpty());
+  Session window;
+  claimDataFolder(QString());
+  window.start();
+  const QList<struct stat> listening = sockets();
+  QCOMPARE(listening.size(), 1);
+  QCOMPARE(listening.constFirst().st_uid, ::getuid());
+  QCOMPARE(listening.constFirst().st_mode & 07777, mode_t(S_IRWXU));
+
+  // Ended as its window is closed, the program leaves no socket behind.
+  destroyScreens();
+  releaseDataFolder();
+  QVERIFY(sockets().isEmpty());
+}
+
 void TestSingleInstance::reportAndAnalysisRunBesideTheWindow() {
   Session window;
   claimDataFolder(QString());
@@ -251,9 +320,18 @@ void TestSingleInstance::reportAndAnalysisRunBesideTheWindow() {
 }
 
 int main(int argc, char **argv) {
-  QApplication app(argc, argv);
-  if (argc == 3 && (qstrcmp(argv[1], kClaimAndCrash) == 0 || qstrcmp(argv[1], kHoldLock) == 0))
+  if (argc == 3 && (qstrcmp(argv[1], kClaimAndCrash) == 0 || qstrcmp(argv[1], kHoldLock) == 0)) {
+    QApplication app(argc, argv);
     return childMain(QString::fromLatin1(argv[1]), QString::fromLocal8Bit(argv[2]));
+  }
+  // A temporary folder of the test's own, where the sockets are made, for
+  // the programs it starts too.
+  QTemporaryDir temporary;
+  qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+  // A mount namespace of its own for the read-only folder, made before any
+  // thread starts (a thread keeps the namespace it was started in).
+  g_ownMounts = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  QApplication app(argc, argv);
   app.setAttribute(Qt::AA_Use96Dpi, true);
   TestSingleInstance test;
   QTEST_SET_MAIN_SOURCE_PATH
