@@ -161,7 +161,7 @@ void TestAccessibility::namesComeFromWhatTheUserReads_data() {
   QTest::newRow("icon with a hint") << "Form8" << "Circle1" << "Importar 1° sobreposição" << "Importar 1° sobreposição";
   QTest::newRow("menu icon") << "Form_Inc" << "Img_Abrir" << "Abrir menu" << "";
   QTest::newRow("export banner") << "Form9" << "Image2" << "Relatório Geral"
-                                 << "Quatro páginas com gráficos, larguras e interpretação";
+                                 << "Cinco páginas com gráficos, larguras, interpretação e ficha";
   QTest::newRow("guide banner") << "Form10" << "Image1" << "Aspectos teóricos"
                                 << "Distribuição transversal, sobreposição e CV";
 }
