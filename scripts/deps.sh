@@ -11,15 +11,22 @@ packages=(
   poppler-utils xvfb xauth x11-apps imagemagick
   dpkg-dev desktop-file-utils appstream
   clang libclang-rt-14-dev
+  libxlsxwriter-dev unzip locales
 )
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   echo "Installing: ${missing[*]}"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# The workbook tests write numbers under the C library's Brazilian locale, as
+# Qt sets it from a Brazilian user's environment.
+if ! locale -a 2>/dev/null | grep -ix 'pt_BR\.utf-\?8' >/dev/null; then
+  echo "Making the locale pt_BR.UTF-8"
+  $SUDO localedef -i pt_BR -f UTF-8 pt_BR.UTF-8
 fi

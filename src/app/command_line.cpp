@@ -42,6 +42,10 @@ QString helpText(const QString &program) {
                       "limite salvo em cada ensaio; nenhum para os arquivos de massas).")},
       {QStringLiteral("--interpolate"),
        QStringLiteral("Preenche os coletores vazios como \"Interpolar\" na janela antes de analisar.")},
+      {QStringLiteral("--xlsx"),
+       QStringLiteral("Com --analyse, grava também <nome>-Planilha.xlsx de cada arquivo, ao lado do seu "
+                      "arquivo de resultados (ensaio, massas, resultados, melhores larguras, perfil e doses), e "
+                      "Resumo.xlsx com a tabela resumo na pasta de resultados.")},
       {QStringLiteral("--output <pasta>"),
        QStringLiteral("Pasta dos arquivos de resultados (sem esta opção: a pasta atual). Arquivos de "
                       "pastas diferentes têm os resultados em subpastas com os nomes das suas pastas.")},
@@ -86,7 +90,7 @@ QString quoted(const QString &word) { return QLatin1Char('"') + printableExcerpt
 // The options, GNU style: long names, a value after "=" or as the next word,
 // "-h" and "-v" as the only short ones, "--" ending the options.
 enum class Option { Help, Version, DataDir, Analyse, Report, Trays, Repetitions, Passes, TrayWidth, CvLimit, Output,
-                    Interpolate };
+                    Interpolate, Xlsx };
 
 struct OptionName {
   const char *name;
@@ -101,6 +105,7 @@ constexpr OptionName kOptions[] = {
     {"repetitions", Option::Repetitions, true}, {"passes", Option::Passes, true},
     {"tray-width", Option::TrayWidth, true}, {"cv-limit", Option::CvLimit, true},
     {"output", Option::Output, true},       {"interpolate", Option::Interpolate, false},
+    {"xlsx", Option::Xlsx, false},
 };
 
 // What the words say, before their meaning is checked. The last of an option
@@ -250,7 +255,7 @@ CommandLine readCommandLine(const QStringList &arguments) {
   } batchOnly[] = {{Option::Trays, "trays"},       {Option::Repetitions, "repetitions"},
                    {Option::Passes, "passes"},     {Option::TrayWidth, "tray-width"},
                    {Option::CvLimit, "cv-limit"},  {Option::Output, "output"},
-                   {Option::Interpolate, "interpolate"}};
+                   {Option::Interpolate, "interpolate"}, {Option::Xlsx, "xlsx"}};
   if (words.has(Option::Analyse)) {
     line.action = CommandLine::Action::Analyse;
     BatchRequest &batch = line.batch;
@@ -277,6 +282,7 @@ CommandLine readCommandLine(const QStringList &arguments) {
     if (words.has(Option::Output) && words.value(Option::Output).isEmpty())
       return failure(program, QStringLiteral("falta o nome da pasta depois de --output"));
     batch.interpolate = words.has(Option::Interpolate);
+    batch.workbooks = words.has(Option::Xlsx);
     batch.outputDir = words.value(Option::Output);
     return line;
   }

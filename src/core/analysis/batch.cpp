@@ -8,6 +8,7 @@
 #include "core/app/numbers.h"
 #include "core/app/text_encoding.h"
 #include "core/export/csv_export.h"
+#include "core/export/workbook.h"
 #include "core/setup/interpolation.h"
 #include "core/setup/mass_file.h"
 #include "core/setup/test_file.h"
@@ -164,6 +165,7 @@ struct LoadedInput {
   FieldTest test;
   CvLimitSetting limit;
   RecordSheet sheet;
+  QDateTime saved;
 };
 
 LoadedInput loadInput(const QString &path, const BatchRequest &request, const QLocale &locale) {
@@ -174,6 +176,7 @@ LoadedInput loadInput(const QString &path, const BatchRequest &request, const QL
     input.test = file.test;
     input.test.masses = keptMasses(file.test.masses, locale);
     input.sheet = file.sheet;
+    input.saved = file.saved;
     // The limit and switches the test was saved with, as the window opens it.
     if (!request.cvLimit) input.limit = {file.cvLimit, file.switchD || file.switchE || file.switchC};
   } else {
@@ -198,6 +201,7 @@ BatchResult analyseBatchInput(const QString &path, const BatchRequest &request) 
     const LoadedInput input = loadInput(path, request, locale);
     result.test = input.test;
     result.sheet = input.sheet;
+    result.saved = input.saved;
     result.analysis = analyse(result.test, input.limit);
     if (result.analysis.limitError) throw UserError(*result.analysis.limitError);
     result.limitUsed = cvLimit(input.limit.limitText, input.limit.anySwitchOn);
@@ -248,33 +252,54 @@ QString appliedRateText(const BatchResult &result, Pattern pattern, const QLocal
 
 }  // namespace
 
-QString batchSummaryLine(const BatchResult &result, const QLocale &locale) {
+namespace {
+
+// The summary's fields of one input: each as the CSV line writes it, and the
+// number it holds, with the decimals it is rounded to, for the workbook.
+QVector<TableCell> summaryCells(const BatchResult &result, const QLocale &locale) {
   const Analysis &a = result.analysis;
-  QStringList fields{result.file,
-                     formatGeneral(a.trays, locale),
-                     formatGeneral(a.repetitions, locale),
-                     a.setup.passes,
-                     a.setup.width,
-                     result.limitUsed ? formatGeneral(*result.limitUsed, locale) : QString()};
+  QVector<TableCell> cells;
+  const auto text = [&cells](const QString &shown) { cells.push_back({shown, std::nullopt, -1}); };
+  const auto number = [&cells, &locale](const QString &shown, int decimals = -1) {
+    cells.push_back({shown, shown.isEmpty() ? std::nullopt : parseNumber(shown, locale), decimals});
+  };
+  const auto setupField = [&cells, &a](const QString &typed) {
+    const std::optional<int> value = readSetupInteger(typed, a.locale);
+    cells.push_back({typed, value ? std::optional<double>(*value) : std::nullopt, -1});
+  };
+  text(result.file);
+  number(formatGeneral(a.trays, locale));
+  number(formatGeneral(a.repetitions, locale));
+  setupField(a.setup.passes);
+  setupField(a.setup.width);
+  number(result.limitUsed ? formatGeneral(*result.limitUsed, locale) : QString());
   for (Pattern p : kPatterns) {
     QStringList widths;
     for (const BestWidthFind &find : a.selection.finds)
       if (find.pattern == p) widths << formatGeneral(find.value, locale);
-    fields << widths.join(QStringLiteral(" / "));
+    // Several widths share one field, as text.
+    if (widths.size() == 1) number(widths.constFirst());
+    else text(widths.join(QStringLiteral(" / ")));
   }
-  fields << (a.largestCv ? formatGeneral(*a.largestCv, locale) : QString());
+  number(a.largestCv ? formatGeneral(*a.largestCv, locale) : QString(), 2);
   // What the test was of, and the rate the spreader applies at each pattern's
   // first best width; empty when the test has no such value.
-  fields << result.sheet.spreader << result.sheet.product << result.sheet.rate;
-  for (Pattern p : kPatterns) fields << appliedRateText(result, p, locale);
+  text(result.sheet.spreader);
+  text(result.sheet.product);
+  cells.push_back({result.sheet.rate, sheetNumber(SheetNumber::Rate, result.sheet.rate), -1});
+  for (Pattern p : kPatterns) number(appliedRateText(result, p, locale), 2);
   // The balance of the profile, and how steady each pattern's first best
   // width is: the mean CV around it and the repetitions' lowest and highest
   // CV there.
-  if (const std::optional<ProfileBalance> b = profileBalanceOf(a))
-    fields << formatFixed(b->leftShare, 1, locale) << formatFixed(b->rightShare, 1, locale)
-           << formatGeneral(roundTo(b->centreOfMass, 2), locale);
-  else
-    fields << QString() << QString() << QString();
+  if (const std::optional<ProfileBalance> b = profileBalanceOf(a)) {
+    number(formatFixed(b->leftShare, 1, locale), 1);
+    number(formatFixed(b->rightShare, 1, locale), 1);
+    number(formatGeneral(roundTo(b->centreOfMass, 2), locale), 2);
+  } else {
+    text(QString());
+    text(QString());
+    text(QString());
+  }
   const QVector<SuggestedWidthFigures> figures = suggestedWidthFigures(a);
   const auto firstOf = [&figures](Pattern p) -> const SuggestedWidthFigures * {
     for (const SuggestedWidthFigures &f : figures)
@@ -283,14 +308,25 @@ QString batchSummaryLine(const BatchResult &result, const QLocale &locale) {
   };
   for (Pattern p : kPatterns) {
     const SuggestedWidthFigures *f = firstOf(p);
-    fields << (f && !std::isnan(f->robustness) ? formatGeneral(roundTo(f->robustness, 2), locale) : QString());
+    number(f && !std::isnan(f->robustness) ? formatGeneral(roundTo(f->robustness, 2), locale) : QString(), 2);
   }
   for (Pattern p : kPatterns) {
     const SuggestedWidthFigures *f = firstOf(p);
-    fields << (f && f->repetitions ? cvSpreadText(*f->repetitions, locale) : QString());
+    text(f && f->repetitions ? cvSpreadText(*f->repetitions, locale) : QString());
   }
-  for (QString &field : fields) field = csvField(field);
+  return cells;
+}
+
+QString summaryLineOf(const QVector<TableCell> &cells) {
+  QStringList fields;
+  for (const TableCell &cell : cells) fields << csvField(cell.text);
   return fields.join(QLatin1Char(';'));
+}
+
+}  // namespace
+
+QString batchSummaryLine(const BatchResult &result, const QLocale &locale) {
+  return summaryLineOf(summaryCells(result, locale));
 }
 
 namespace {
@@ -318,6 +354,20 @@ QString comparablePath(const QString &path) {
 // not tell "T.csv" from "t.csv", so neither do the results files.
 QString caselessPath(const QString &path) { return comparablePath(path).toCaseFolded(); }
 
+const QString kResultsSuffix = QStringLiteral("-Resultados.csv");
+const QString kWorkbookSuffix = QStringLiteral("-Planilha.xlsx");
+
+// An input's workbook, beside its results file: "<name>-Planilha.xlsx". As
+// the results files never share a name, neither do the workbooks.
+QString workbookPathOf(const QString &resultsPath) {
+  return resultsPath.left(resultsPath.size() - kResultsSuffix.size()) + kWorkbookSuffix;
+}
+
+QString summaryWorkbookPath(const BatchRequest &request) {
+  return QDir::cleanPath((request.outputDir.isEmpty() ? QStringLiteral(".") : request.outputDir) + QLatin1Char('/') +
+                         kSummaryWorkbookName);
+}
+
 // The results file of each input: the output folder, then the input's folder
 // relative to the folder all inputs lie in, then "<name>-Resultados.csv".
 QStringList resultsPaths(const BatchRequest &request) {
@@ -336,7 +386,7 @@ QStringList resultsPaths(const BatchRequest &request) {
   QStringList paths;
   for (int i = 0; i < request.files.size(); ++i) {
     const QString relative = base.relativeFilePath(folders.at(i));
-    const QString name = QFileInfo(request.files.at(i)).completeBaseName() + QStringLiteral("-Resultados.csv");
+    const QString name = QFileInfo(request.files.at(i)).completeBaseName() + kResultsSuffix;
     paths << QDir::cleanPath(output + QLatin1Char('/') + (relative == QLatin1String(".") ? QString() : relative) +
                              QLatin1Char('/') + name);
   }
@@ -344,7 +394,7 @@ QStringList resultsPaths(const BatchRequest &request) {
 }
 
 // Why the run cannot go on, before anything is read or written; empty when
-// no two inputs share a results file and no results file is an input.
+// no two inputs share a results file and no file written is an input.
 QString collision(const BatchRequest &request, const QStringList &outputs) {
   QHash<QString, int> inputs;
   QHash<QString, int> inputsAnyCase;
@@ -370,6 +420,19 @@ QString collision(const BatchRequest &request, const QStringList &outputs) {
                             "com outra pasta. Nada foi analisado.")
           .arg(shownPath(request.files.at(i)), shownPath(request.files.at(inputsAnyCase.value(key))));
   }
+  if (!request.workbooks) return QString();
+  for (int i = 0; i < outputs.size(); ++i) {
+    const QString book = workbookPathOf(outputs.at(i));
+    if (inputsAnyCase.contains(caselessPath(book)))
+      return QStringLiteral("a planilha de %1 seria %2, que é um dos arquivos a analisar; use --output com outra "
+                            "pasta. Nada foi analisado.")
+          .arg(shownPath(request.files.at(i)), shownPath(request.files.at(inputsAnyCase.value(caselessPath(book)))));
+  }
+  const QString summary = summaryWorkbookPath(request);
+  if (inputsAnyCase.contains(caselessPath(summary)))
+    return QStringLiteral("a planilha resumo seria %1, que é um dos arquivos a analisar; use --output com outra "
+                          "pasta. Nada foi analisado.")
+        .arg(shownPath(request.files.at(inputsAnyCase.value(caselessPath(summary)))));
   return QString();
 }
 
@@ -514,7 +577,8 @@ int writeWhole(const QString &path, const QByteArray &bytes, int slot) {
 struct Outcome {
   bool ready = false;
   bool ok = false;
-  QByteArray row;  // the summary line, UTF-8, with its line break
+  QByteArray row;           // the summary line, UTF-8, with its line break
+  QVector<TableCell> cells;  // the same, for the summary workbook
   QString error;
 };
 
@@ -531,7 +595,23 @@ Outcome processInput(const BatchRequest &request, int index, const QString &outp
     if (const int error = writeWhole(output, resultsCsv(result.analysis.rows), slot))
       throw UserError(QStringLiteral("não foi possível gravar o arquivo de resultados %1: %2.")
                           .arg(shownPath(output), writeFailure(output, error)));
-    outcome.row = batchSummaryLine(result).toUtf8() + '\n';
+    if (request.workbooks) {
+      const QString book = workbookPathOf(output);
+      TestFile file;
+      file.test = result.test;
+      file.sheet = result.sheet;
+      file.saved = result.saved;
+      QString reason;
+      const std::optional<QByteArray> bytes = testWorkbook(file, result.analysis, path, &reason);
+      if (!bytes)
+        throw UserError(QStringLiteral("não foi possível montar a planilha %1: %2.").arg(shownPath(book), reason));
+      if (const int error = writeWhole(book, *bytes, slot))
+        throw UserError(QStringLiteral("não foi possível gravar a planilha %1: %2.")
+                            .arg(shownPath(book), writeFailure(book, error)));
+    }
+    const QVector<TableCell> cells = summaryCells(result, QLocale());
+    outcome.row = summaryLineOf(cells).toUtf8() + '\n';
+    if (request.workbooks) outcome.cells = cells;
     outcome.ok = true;
   } catch (const UserError &e) {
     outcome.error = e.message();
@@ -604,6 +684,10 @@ int runBatch(const BatchRequest &request, FILE *out, FILE *err) {
     }
   }
 
+  // The summary workbook takes the rows as they are printed, in order.
+  std::optional<TableWorkbook> summaryBook;
+  if (request.workbooks)
+    summaryBook.emplace(QStringLiteral("Resumo"), batchSummaryHeader().split(QLatin1Char(';')), QStringLiteral("Resumo"));
   int summaryError = put(out, batchSummaryHeader().toUtf8() + '\n');
   bool anyFailed = false;
   for (int i = 0; i < inputs; ++i) {
@@ -621,6 +705,7 @@ int runBatch(const BatchRequest &request, FILE *out, FILE *err) {
     const QString name = printableExcerpt(request.files.at(i), INT_MAX);
     if (outcome.ok) {
       if (summaryError == 0) summaryError = put(out, outcome.row);
+      if (summaryBook) summaryBook->addRow(outcome.cells);
     } else {
       anyFailed = true;
       put(err, ((request.progress ? QStringLiteral("\r\x1b[K") : QString()) + name + QStringLiteral(": ") +
@@ -638,7 +723,24 @@ int runBatch(const BatchRequest &request, FILE *out, FILE *err) {
     put(err, (request.program + QStringLiteral(": não foi possível escrever a tabela resumo: ") +
               systemReason(summaryError) + QStringLiteral(".\n"))
                  .toLocal8Bit());
-  return anyFailed || summaryError != 0 ? 1 : 0;
+  bool summaryBookFailed = false;
+  if (summaryBook) {
+    const QString path = summaryWorkbookPath(request);
+    QString problem;
+    QString reason;
+    if (const std::optional<QByteArray> bytes = summaryBook->finish(&reason)) {
+      if (const int error = writeWhole(path, *bytes, 0))
+        problem = QStringLiteral("não foi possível gravar a planilha resumo %1: %2.")
+                      .arg(shownPath(path), writeFailure(path, error));
+    } else {
+      problem = QStringLiteral("não foi possível montar a planilha resumo %1: %2.").arg(shownPath(path), reason);
+    }
+    if (!problem.isEmpty()) {
+      summaryBookFailed = true;
+      put(err, (request.program + QStringLiteral(": ") + printableMessage(problem) + QLatin1Char('\n')).toLocal8Bit());
+    }
+  }
+  return anyFailed || summaryError != 0 || summaryBookFailed ? 1 : 0;
 }
 
 }  // namespace kov

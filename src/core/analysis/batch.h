@@ -15,6 +15,7 @@
 #include "core/setup/record_sheet.h"
 #include "core/setup/field_test.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -34,7 +35,11 @@ struct BatchRequest {
   bool interpolate = false;  // fill empty trays as "Interpolar" does
   QString outputDir;         // where the results files go; empty: the current folder
   bool progress = false;     // a progress line on standard error
+  bool workbooks = false;    // a workbook of each input beside its results file, and kSummaryWorkbookName
 };
+
+// With workbooks: the summary table as a workbook, in the output folder.
+inline const QString kSummaryWorkbookName = QStringLiteral("Resumo.xlsx");
 
 // One input's outcome: the test and its analysis, or the message for it.
 struct BatchResult {
@@ -45,6 +50,7 @@ struct BatchResult {
   Analysis analysis;
   std::optional<double> limitUsed;  // the CV limit the best widths were chosen within
   RecordSheet sheet;                // a test file's record sheet; empty for a mass file
+  QDateTime saved;                  // when a test file was saved; invalid for a mass file
 };
 
 // Loads and analyses one input as runBatch does; never raises.
@@ -64,14 +70,18 @@ QString batchSummaryLine(const BatchResult &result, const QLocale &locale = QLoc
 // the inputs come from several folders, in the subfolder of the output folder
 // that is the input's folder relative to the folder they all lie in
 // ("d1/t.csv" and "d2/t.csv" give "d1/t-Resultados.csv" and
-// "d2/t-Resultados.csv"). Each file is written whole or not at all, so a run
-// that is stopped leaves only complete files. Prints the summary on `out` and
-// each failure, named, on `err`.
+// "d2/t-Resultados.csv"). With workbooks, each input's workbook goes beside
+// its results file as "<name without extension>-Planilha.xlsx", and the
+// summary table, numbers as numbers, to kSummaryWorkbookName in the output
+// folder. Each file is written whole or not at all, so a run that is stopped
+// leaves only complete files. Prints the summary on `out` and each failure,
+// named, on `err`.
 //
-// Returns 0 when every input succeeded, 1 when any failed or a results file
-// or the summary could not be written, and 2, before anything is read or
-// written, when two inputs would have the same results file, a results file
-// would replace an input, or the output folder cannot be made or written.
+// Returns 0 when every input succeeded, 1 when any failed or a results file,
+// a workbook or the summary could not be written, and 2, before anything is
+// read or written, when two inputs would have the same results file, a
+// results file or workbook would replace an input, or the output folder
+// cannot be made or written.
 int runBatch(const BatchRequest &request, FILE *out, FILE *err);
 
 // The text a mass field keeps when it is given `text`, as the data entry grid

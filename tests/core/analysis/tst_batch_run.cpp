@@ -1,6 +1,7 @@
 // The batch analysis as a script sees it: the summary on standard output,
-// the messages on standard error, the exit code and the results files, for
-// the mistakes a season of files brings, in a comma and a point locale.
+// the messages on standard error, the exit code, the results files and the
+// workbooks, for the mistakes a season of files brings, in a comma and a
+// point locale.
 
 #include "core/analysis/batch.h"
 #include "core/app/numbers.h"
@@ -8,6 +9,7 @@
 #include "core/setup/test_file.h"
 
 #include "kov_test_support.h"
+#include "xlsx_reading.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -76,6 +79,26 @@ struct Run {
   QString err;
 };
 
+// The fields of a summary line, its CSV quotes undone.
+QStringList csvFields(const QString &line) {
+  QStringList fields{QString()};
+  bool quoted = false;
+  for (int i = 0; i < line.size(); ++i) {
+    const QChar ch = line[i];
+    if (ch == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"') {
+      fields.last() += ch;
+      ++i;
+    } else if (ch == '"') {
+      quoted = !quoted;
+    } else if (ch == ';' && !quoted) {
+      fields << QString();
+    } else {
+      fields.last() += ch;
+    }
+  }
+  return fields;
+}
+
 }  // namespace
 
 class TestBatchRun : public QObject {
@@ -94,6 +117,8 @@ class TestBatchRun : public QObject {
   void figuresBeyondTheCv();
   void resultsAreWrittenAsEachInputEnds();
   void summaryThatCannotBeWrittenFails();
+  void workbooksBesideTheResults_data();
+  void workbooksBesideTheResults();
 
  private:
   Run run(const BatchRequest &request) {
@@ -211,6 +236,28 @@ void TestBatchRun::messagesAndExitCodes_data() {
       << "kovantel4-desktop: \"a.csv\" e \"./a.csv\" são o mesmo arquivo; dê cada arquivo uma vez só. Nada foi "
          "analisado.\n"
       << -1;
+  QTest::newRow("a workbook that is an input")
+      << QStringList{"a.csv", "a-Planilha.xlsx"} << QByteArrayList{threeTrays("5"), threeTrays("6")}
+      << QStringList{"--xlsx"} << 2
+      << "kovantel4-desktop: a planilha de \"a.csv\" seria \"a-Planilha.xlsx\", que é um dos arquivos a analisar; "
+         "use --output com outra pasta. Nada foi analisado.\n"
+      << -1;
+  QTest::newRow("the summary workbook that is an input")
+      << QStringList{"a.csv", "resumo.xlsx"} << QByteArrayList{threeTrays("5"), threeTrays("6")}
+      << QStringList{"--xlsx"} << 2
+      << "kovantel4-desktop: a planilha resumo seria \"resumo.xlsx\", que é um dos arquivos a analisar; use --output "
+         "com outra pasta. Nada foi analisado.\n"
+      << -1;
+  QTest::newRow("a folder where a workbook goes")
+      << QStringList{"a.csv"} << QByteArrayList{threeTrays("5")}
+      << QStringList{"--xlsx", "--output=saida", "folder:saida/a-Planilha.xlsx"} << 1
+      << "a.csv: não foi possível gravar a planilha \"saida/a-Planilha.xlsx\": é uma pasta, não um arquivo.\n" << 0;
+  QTest::newRow("a folder where the summary workbook goes")
+      << QStringList{"a.csv"} << QByteArrayList{threeTrays("5")}
+      << QStringList{"--xlsx", "--output=saida", "folder:saida/Resumo.xlsx"} << 1
+      << "kovantel4-desktop: não foi possível gravar a planilha resumo \"saida/Resumo.xlsx\": é uma pasta, não um "
+         "arquivo.\n"
+      << 1;
   QTest::newRow("an output folder inside a file")
       << QStringList{"a.csv"} << QByteArrayList{threeTrays("5")} << QStringList{"--output=a.csv/saida"} << 2
       << "kovantel4-desktop: não foi possível criar a pasta de resultados \"a.csv/saida\": \"a.csv\" não é uma pasta.\n"
@@ -228,6 +275,7 @@ void TestBatchRun::messagesAndExitCodes() {
   BatchRequest r = request(names);
   for (const QString &option : options) {
     if (option == "--interpolate") r.interpolate = true;
+    if (option == "--xlsx") r.workbooks = true;
     if (option == "no setup") r.setup.reset();
     if (option.startsWith("--output=")) r.outputDir = option.mid(9);
     if (option.startsWith("folder:")) QVERIFY(QDir().mkpath(option.mid(7)));
@@ -473,6 +521,88 @@ void TestBatchRun::summaryThatCannotBeWrittenFails() {
   QCOMPARE(readStream(err), "kovantel4-desktop: não foi possível escrever a tabela resumo: não há espaço livre no "
                             "disco.\n");
   QVERIFY(QFileInfo::exists("a-Resultados.csv"));
+}
+
+void TestBatchRun::workbooksBesideTheResults_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::newRow("comma") << "pt_BR";
+  QTest::newRow("point") << "en_US";
+}
+
+// With workbooks, each input's workbook lies beside its results file and
+// holds the same results, as numbers; "Resumo.xlsx" holds the summary table,
+// every field that is a number as a number and the others as the summary
+// shows them, whatever the locale.
+void TestBatchRun::workbooksBesideTheResults() {
+  QFETCH(QString, locale);
+  const test::LocaleGuard inLocale(locale);
+  write("d1/t.csv", threeTrays("5"));
+  write("d2/t.csv", threeTrays("9"));
+  // 30 trays of 50 cm, enough widths for several best widths per pattern.
+  TestFile file;
+  file.test.setup = {"30", "1", "1", "50"};
+  file.test.masses = MassGrid(30, 1);
+  for (int c = 1; c <= 30; ++c)
+    file.test.masses.setText(1, c, formatGeneral(roundTo(20 + 15 * std::sin(M_PI * c / 31) + (c * 7 % 5) * 0.37, 2)));
+  file.sheet.spreader = QStringLiteral("DPX; discos");
+  file.sheet.product = QStringLiteral("Ureia");
+  file.sheet.rate = QStringLiteral("200");
+  file.sheet.trayLength = QStringLiteral("50");
+  write("ficha.kovantel", encodeTestFile(file));
+  BatchRequest r = request({"d1/t.csv", "d2/t.csv", "ficha.kovantel"});
+  r.outputDir = "saida";
+  r.workbooks = true;
+  const Run result = run(r);
+  QCOMPARE(result.err, QString());
+  QCOMPARE(result.code, 0);
+  QCOMPARE(filesUnder("saida"), (QStringList{"Resumo.xlsx", "d1/t-Planilha.xlsx", "d1/t-Resultados.csv",
+                                             "d2/t-Planilha.xlsx", "d2/t-Resultados.csv", "ficha-Planilha.xlsx",
+                                             "ficha-Resultados.csv"}));
+  const QStringList books{"saida/d1/t-Planilha.xlsx", "saida/d2/t-Planilha.xlsx", "saida/ficha-Planilha.xlsx"};
+  for (int i = 0; i < 3; ++i) {
+    const test::XlsxBook book(books[i]);
+    QCOMPARE(book.sheetNames().size(), i == 2 ? 6 : 5);  // the rates only with the tray's length
+    const QVector<ResultRow> rows = resultRows(analyseBatchInput(r.files[i], r).analysis);
+    QCOMPARE(book.lastRow("Resultados"), int(rows.size()) + 1);
+    for (int k = 0; k < rows.size(); ++k) {
+      const double expected[6] = {rows[k].coletor, rows[k].largura, rows[k].altDir,
+                                  rows[k].altEsq,  rows[k].continuo, rows[k].peso};
+      for (int c = 0; c < 6; ++c) {
+        const std::optional<test::XlsxCell> cell = book.cell("Resultados", k + 2, c);
+        QVERIFY(cell && cell->isNumber);
+        QCOMPARE(cell->number, expected[c]);
+      }
+    }
+  }
+
+  const test::XlsxBook summary("saida/Resumo.xlsx");
+  QCOMPARE(summary.sheetNames(), QStringList{"Resumo"});
+  QVERIFY(summary.firstRowFrozen("Resumo"));
+  const QStringList titles = batchSummaryHeader().split(';');
+  QCOMPARE(summary.rowTexts("Resumo", 1, int(titles.size())), titles);
+  const QStringList lines = result.out.split('\n', Qt::SkipEmptyParts);
+  QCOMPARE(lines.size(), 4);
+  QCOMPARE(summary.lastRow("Resumo"), 4);
+  for (int i = 1; i < 4; ++i) {
+    const QStringList fields = csvFields(lines[i]);
+    QCOMPARE(fields.size(), titles.size());
+    for (int c = 0; c < fields.size(); ++c) {
+      const std::optional<test::XlsxCell> cell = summary.cell("Resumo", i + 1, c);
+      const QString where = QStringLiteral("%1, %2: \"%3\"").arg(fields[0], titles[c], fields[c]);
+      if (fields[c].isEmpty()) {
+        QVERIFY2(!cell, qPrintable(where));
+      } else if (const std::optional<double> value = parseNumber(fields[c])) {
+        QVERIFY2(cell && cell->isNumber && qFuzzyCompare(cell->number, *value), qPrintable(where));
+      } else {
+        QVERIFY2(cell && !cell->isNumber && cell->text == fields[c], qPrintable(where));
+      }
+    }
+  }
+  // A CV keeps the table's two decimals; several best widths stay one text.
+  const int largestCv = int(titles.indexOf(QStringLiteral("Maior CV (%)")));
+  QCOMPARE(summary.cell("Resumo", 4, largestCv)->format, QStringLiteral("0.00"));
+  const QString widths = summary.cell("Resumo", 4, int(titles.indexOf(QStringLiteral("Contínuo (m)"))))->text;
+  QVERIFY2(widths.contains(QStringLiteral(" / ")), qPrintable(widths));
 }
 
 QTEST_GUILESS_MAIN(TestBatchRun)

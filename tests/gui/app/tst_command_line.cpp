@@ -23,6 +23,7 @@ class TestCommandLine : public QObject {
   void arguments_data();
   void arguments();
   void testFileToOpen();
+  void workbooksOnlyWithTheAnalysis();
 };
 
 void TestCommandLine::helpListsEveryOption() {
@@ -48,6 +49,9 @@ void TestCommandLine::helpListsEveryOption() {
                "  --cv-limit <%>        Limite de CV para as melhores larguras de todos os arquivos (sem esta opção: o "
                "limite salvo em cada ensaio; nenhum para os arquivos de massas).\n"
                "  --interpolate         Preenche os coletores vazios como \"Interpolar\" na janela antes de analisar.\n"
+               "  --xlsx                Com --analyse, grava também <nome>-Planilha.xlsx de cada arquivo, ao lado do "
+               "seu arquivo de resultados (ensaio, massas, resultados, melhores larguras, perfil e doses), e "
+               "Resumo.xlsx com a tabela resumo na pasta de resultados.\n"
                "  --output <pasta>      Pasta dos arquivos de resultados (sem esta opção: a pasta atual). Arquivos de "
                "pastas diferentes têm os resultados em subpastas com os nomes das suas pastas.\n"
                "  --report <ensaio>     Grava o relatório de um ensaio salvo (.kovantel) no PDF dado por --output, "
@@ -106,6 +110,18 @@ void TestCommandLine::testFileToOpen() {
   QCOMPARE(line.action, Action::Run);
   QCOMPARE(line.testFile, QDir::current().filePath("ensaios/a.kovantel"));
   QCOMPARE(line.dataDir, QStringLiteral("/media/pen"));
+}
+
+// --xlsx asks the analysis for workbooks, and means nothing without it.
+void TestCommandLine::workbooksOnlyWithTheAnalysis() {
+  const QString program = "/usr/bin/kovantel4-desktop";
+  QVERIFY(readCommandLine({program, "--analyse", "--xlsx", "a.kovantel"}).batch.workbooks);
+  QVERIFY(!readCommandLine({program, "--analyse", "a.kovantel"}).batch.workbooks);
+  QCOMPARE(readCommandLine({program, "--xlsx", "a.kovantel"}).text,
+           "kovantel4-desktop: a opção --xlsx só vale com --analyse\nUse \"kovantel4-desktop --help\" para ver as "
+           "opções.\n");
+  QCOMPARE(readCommandLine({program, "--analyse", "--xlsx=sim", "a.kovantel"}).text,
+           "kovantel4-desktop: a opção --xlsx não leva valor\nUse \"kovantel4-desktop --help\" para ver as opções.\n");
 }
 
 void TestCommandLine::arguments() {
