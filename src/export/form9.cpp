@@ -14,11 +14,13 @@
 #include "app/test_files.h"
 #include "app/widgets.h"
 #include "core/export/csv_export.h"
+#include "core/export/workbook.h"
 #include "export/report_preview.h"
 #include "setup/record_sheet_dialog.h"
 
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +54,12 @@ TForm9::TForm9(QWidget *parent)
   // Made in reading order, which Tab follows: the sheet, then the two test
   // file buttons.
   recordSheetButton = makeRecordSheetButton(Rectangle1);
+  workbookButton = makeIconButton(Rectangle1, QStringLiteral("Rec_Planilha"), QStringLiteral(":/export/icons/workbook.svg"),
+                                  colors::DarkBlue, 17, QSize(34, 34), QRect(7, 7, 20, 20), QStringLiteral("Img_Planilha"));
+  workbookButton->setToolTip(QStringLiteral("Exportar planilha (.xlsx) com todo o ensaio"));
+  workbookButton->setAccessibleName(QStringLiteral("Exportar planilha"));
+  setHoverFill(workbookButton, colors::VeryDarkBlue);
+  connect(workbookButton, &RoundedRect::clicked, this, &TForm9::workbookClick);
   testFileButtons = makeTestFileButtons(Rectangle1).row;
   Rectangle1->installEventFilter(this);
 
@@ -115,14 +123,17 @@ bool TForm9::eventFilter(QObject *watched, QEvent *event) {
     testFileButtons->move(buttonsLeft, (Rectangle1->height() - testFileButtons->height()) / 2);
     // The sheet's button at the card's other end, clear of the title.
     recordSheetButton->move(15, (Rectangle1->height() - recordSheetButton->height()) / 2);
+    workbookButton->move(recordSheetButton->geometry().right() + 9, recordSheetButton->y());
     // The title is centred on the card while the buttons leave it room (a
     // narrow window with the menu open does not): centred left of them then.
     QLayout *row = Rectangle1->layout();
     if (!m_titleMargins) m_titleMargins = row->contentsMargins();
     const int titleWidth = Label8->sizeHint().width();
     QMargins margins = *m_titleMargins;
-    if (Rectangle1->width() / 2 + titleWidth / 2 + 10 > buttonsLeft)
+    if (Rectangle1->width() / 2 + titleWidth / 2 + 10 > buttonsLeft) {
       margins.setRight(std::max(margins.right(), Rectangle1->width() - buttonsLeft + 10));
+      margins.setLeft(std::max(margins.left(), workbookButton->geometry().right() + 10));
+    }
     if (row->contentsMargins() != margins) row->setContentsMargins(margins);
   }
   return Screen::eventFilter(watched, event);
@@ -164,6 +175,26 @@ void TForm9::Image3Click() {
     // does not change what the file holds.
     writeFileBytes(path, collectedDataCsv(currentTest().masses));
     services().message(QStringLiteral("Dados salvos com sucesso em: ") + QDir::toNativeSeparators(path));
+  });
+}
+
+void TForm9::workbookClick() {
+  runGuarded([] {
+    const TestDocument &doc = document();
+    // Named after the test's file, or "Ensaio" before it has one.
+    const QString base = doc.path().isEmpty() ? QStringLiteral("Ensaio") : QFileInfo(doc.path()).completeBaseName();
+    const QString path = services().saveFile(SaveDialogOptions{QStringLiteral("Planilhas do Excel (*.xlsx)|*.xlsx"),
+                                                               base + QStringLiteral(".xlsx"), QStringLiteral("xlsx"),
+                                                               QStringLiteral("Exportar planilha")});
+    if (path.isEmpty()) {
+      services().message(QStringLiteral("Salvamento cancelado pelo usuário."));
+      return;
+    }
+    if (const std::optional<QString> problem = writeWorkbook(path, currentTestFile(), doc.analysis(), doc.path())) {
+      services().message(*problem);
+      return;
+    }
+    services().message(QStringLiteral("Planilha salva com sucesso em: ") + QDir::toNativeSeparators(path));
   });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Form9: the export screen. The user's name and observation for the report,
 // and three pictures that produce the general report (preview, print, PDF)
-// and the two CSV files.
+// and the two CSV files; a button of the title card writes the workbook.
 
 #include "app/screen.h"
 #include "core/export/report.h"
@@ -30,6 +30,7 @@ class TForm9 : public Screen {
   void Image2Click();  // the report
   void Image3Click();  // collected data file
   void Image4Click();  // results file
+  void workbookClick();  // the whole test as a workbook
   void Edit_NomeChangeTracking();
   void Edit_OBSChangeTracking();
 
@@ -50,6 +51,8 @@ class TForm9 : public Screen {
   // and the record sheet's button at its left end.
   QWidget *testFileButtons = nullptr;
   RoundedRect *recordSheetButton = nullptr;
+  // "Exportar planilha", beside the sheet's button.
+  RoundedRect *workbookButton = nullptr;
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

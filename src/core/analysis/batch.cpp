@@ -256,9 +256,9 @@ namespace {
 
 // The summary's fields of one input: each as the CSV line writes it, and the
 // number it holds, with the decimals it is rounded to, for the workbook.
-QVector<TableCell> summaryCells(const BatchResult &result, const QLocale &locale) {
+QVector<SheetCell> summaryCells(const BatchResult &result, const QLocale &locale) {
   const Analysis &a = result.analysis;
-  QVector<TableCell> cells;
+  QVector<SheetCell> cells;
   const auto text = [&cells](const QString &shown) { cells.push_back({shown, std::nullopt, -1}); };
   const auto number = [&cells, &locale](const QString &shown, int decimals = -1) {
     cells.push_back({shown, shown.isEmpty() ? std::nullopt : parseNumber(shown, locale), decimals});
@@ -317,9 +317,9 @@ QVector<TableCell> summaryCells(const BatchResult &result, const QLocale &locale
   return cells;
 }
 
-QString summaryLineOf(const QVector<TableCell> &cells) {
+QString summaryLineOf(const QVector<SheetCell> &cells) {
   QStringList fields;
-  for (const TableCell &cell : cells) fields << csvField(cell.text);
+  for (const SheetCell &cell : cells) fields << csvField(cell.text);
   return fields.join(QLatin1Char(';'));
 }
 
@@ -578,7 +578,7 @@ struct Outcome {
   bool ready = false;
   bool ok = false;
   QByteArray row;           // the summary line, UTF-8, with its line break
-  QVector<TableCell> cells;  // the same, for the summary workbook
+  QVector<SheetCell> cells;  // the same, for the summary workbook
   QString error;
 };
 
@@ -609,7 +609,7 @@ Outcome processInput(const BatchRequest &request, int index, const QString &outp
         throw UserError(QStringLiteral("não foi possível gravar a planilha %1: %2.")
                             .arg(shownPath(book), writeFailure(book, error)));
     }
-    const QVector<TableCell> cells = summaryCells(result, QLocale());
+    const QVector<SheetCell> cells = summaryCells(result, QLocale());
     outcome.row = summaryLineOf(cells).toUtf8() + '\n';
     if (request.workbooks) outcome.cells = cells;
     outcome.ok = true;

@@ -284,7 +284,7 @@ class Book {
     widen(sheet, col, int(text.size()));
   }
 
-  void cell(lxw_worksheet *sheet, int row, int col, const TableCell &cell) {
+  void cell(lxw_worksheet *sheet, int row, int col, const SheetCell &cell) {
     if (cell.number) number(sheet, row, col, *cell.number, cell.decimals);
     else text(sheet, row, col, cell.text);
   }
@@ -625,7 +625,7 @@ TableWorkbook::~TableWorkbook() {
   d.reset();
 }
 
-void TableWorkbook::addRow(const QVector<TableCell> &cells) {
+void TableWorkbook::addRow(const QVector<SheetCell> &cells) {
   if (d->finished || !d->staging.ok()) return;
   const std::lock_guard<std::mutex> lock(g_library);
   const CNumbers numbers;

@@ -40,7 +40,7 @@ std::optional<QString> writeWorkbook(const QString &path, const TestFile &file, 
 
 // One cell of a table: a number, shown with `decimals` decimals (-1: as
 // short as it goes), or else the text (empty: a blank cell).
-struct TableCell {
+struct SheetCell {
   QString text;
   std::optional<double> number;
   int decimals = -1;
@@ -55,7 +55,7 @@ class TableWorkbook {
   TableWorkbook(const TableWorkbook &) = delete;
   TableWorkbook &operator=(const TableWorkbook &) = delete;
 
-  void addRow(const QVector<TableCell> &cells);
+  void addRow(const QVector<SheetCell> &cells);
   // The workbook's bytes; nothing, with the reason, when it could not be
   // made. Ends the workbook: no row is taken after it.
   std::optional<QByteArray> finish(QString *reason = nullptr);

@@ -224,7 +224,7 @@ void TestAccessibility::tabFollowsReadingOrder_data() {
                                            "Edit2_I2", "Edit2_I3"};
   QTest::newRow("results") << "Form5" << openMenu + QStringList{"VertScrollBox1"};
   QTest::newRow("export") << "Form9"
-                          << openMenu + QStringList{"Rec_Ficha", "OpenTestButton", "SaveTestButton", "Edit_Nome", "Edit_OBS",
+                          << openMenu + QStringList{"Rec_Ficha", "Rec_Planilha", "OpenTestButton", "SaveTestButton", "Edit_Nome", "Edit_OBS",
                                                     "Image2", "Image3", "Image4"};
   // The guides row by row, as the subjects follow one another.
   QTest::newRow("help") << "Form10"

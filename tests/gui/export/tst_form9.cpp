@@ -12,6 +12,7 @@
 #include "app/test_files.h"
 #include "core/app/test_document.h"
 #include "pdf_reading.h"
+#include "xlsx_reading.h"
 #include "preview_watch.h"
 #include "charts/chart_support.h"
 #include "charts/form6.h"
@@ -73,6 +74,7 @@ class TestForm9 : public QObject {
   void collectedDataFile();
   void resultsFile();
   void unwritableTargetIsNotReportedAsSaved();
+  void workbookOfTheTest();
   void screenLooksFinished();
 
  private:
@@ -433,6 +435,43 @@ void TestForm9::unwritableTargetIsNotReportedAsSaved() {
     QVERIFY(!m_app->dialogs.messages.first().contains("sucesso"));
     QVERIFY(!QFile::exists(target));
   }
+}
+
+// "Exportar planilha": the whole test in a workbook, its numbers as numbers
+// whatever the locale; cancelled, nothing is written; a folder that does not
+// exist gets the message and no file.
+void TestForm9::workbookOfTheTest() {
+  test::LocaleGuard locale("pt_BR");
+  computeResults();
+  TForm9 *f = screens().Form9;
+  showScreen(f);
+  QCOMPARE(f->workbookButton->accessibleName(), QStringLiteral("Exportar planilha"));
+  const QString target = m_app->folder.path() + "/Ensaio.xlsx";
+  m_app->dialogs.saveAnswers << QString() << target << m_app->folder.path() + "/sem_pasta/Ensaio.xlsx";
+
+  QTest::mouseClick(f->workbookButton, Qt::LeftButton);
+  QCOMPARE(m_app->dialogs.messages, QStringList{"Salvamento cancelado pelo usuário."});
+  const SaveDialogOptions &asked = m_app->dialogs.saveRequests.first();
+  QCOMPARE(asked.fileName, QStringLiteral("Ensaio.xlsx"));
+  QCOMPARE(asked.defaultSuffix, QStringLiteral("xlsx"));
+  QVERIFY(!QFile::exists(target));
+
+  QTest::mouseClick(f->workbookButton, Qt::LeftButton);
+  QCOMPARE(m_app->dialogs.messages.last(), "Planilha salva com sucesso em: " + QDir::toNativeSeparators(target));
+  const test::XlsxBook book(target);
+  QVERIFY(book.sheetNames().contains(QStringLiteral("Resultados")));
+  // Row 3 of the table (k = 2): 1 m, CVs 6,73, 22,33 and 14,14, mass 4.
+  const QStringList refs{"B3", "C3", "D3", "E3", "F3"};
+  const QList<double> values{1, 6.73, 22.33, 14.14, 4};
+  for (int i = 0; i < refs.size(); ++i) {
+    const std::optional<test::XlsxCell> cell = book.cell(QStringLiteral("Resultados"), refs[i]);
+    QVERIFY2(cell && cell->isNumber, qPrintable(refs[i]));
+    QCOMPARE(cell->number, values[i]);
+  }
+
+  QTest::mouseClick(f->workbookButton, Qt::LeftButton);
+  QVERIFY(m_app->dialogs.messages.last().startsWith(QStringLiteral("Não foi possível gravar o arquivo")));
+  QVERIFY(!QFile::exists(m_app->folder.path() + "/sem_pasta/Ensaio.xlsx"));
 }
 
 void TestForm9::screenLooksFinished() {
