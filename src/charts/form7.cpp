@@ -243,43 +243,18 @@ void TForm7::showRows(const QVector<ResultRow> &rows) {
       suggestedPattern(Switch_D->isChecked(), Switch_E->isChecked(), Switch_C->isChecked());
   const CvChartData d = plotCv(m_chart, rows, pattern);
 
-  // The compared tests' curves, in the test's colour, one line style per
-  // pattern (solid, dashed, dotted as the patterns' order), for the pattern
-  // whose suggestions are shown or for all three.
+  // The compared tests' curves, for the pattern whose suggestions are shown
+  // or for all three.
   QVector<CvChartData> compared;
   if (m_comparing) {
     const QVector<ComparedTest> &tests = comparedTests->tests();
-    const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine};
-    const QString patternNames[] = {QStringLiteral("Alternado Direito"), QStringLiteral("Alternado Esquerdo"),
-                                    QStringLiteral("Contínuo")};
+    QVector<ComparedCurves> curves;
     for (int i = 0; i < tests.size(); ++i) {
       const CvChartData c = comparedCvCurves(tests[i]);
       compared << c;
-      const SeriesData *curves[] = {&c.direito, &c.esquerdo, &c.continuo};
-      for (int p = 0; p < 3; ++p) {
-        if (pattern && int(*pattern) != p) continue;
-        QCPGraph *g = Chart1->addGraph();
-        g->setObjectName(QStringLiteral("Series_Comparado%1_%2").arg(i + 1).arg(p + 1));
-        g->setName(tests[i].label + QStringLiteral(" – ") + patternNames[p]);
-        g->setPen(QPen(QColor::fromRgba(comparedColour(i, tagOf(Chart1))), 2, styles[p]));
-        g->setLineStyle(QCPGraph::lsLine);
-        g->setData(curves[p]->x, curves[p]->y);
-        g->removeFromLegend();
-        m_compared << g;
-      }
+      curves << ComparedCurves{i, tests[i].label, {c.direito, c.esquerdo, c.continuo}};
     }
-    // The compared curves are told apart by their line style: one legend
-    // entry per style shown, in the legend's colour (the tests' colours are
-    // in the row under the chart).
-    for (int p = 0; p < 3 && !tests.isEmpty(); ++p) {
-      if (pattern && int(*pattern) != p) continue;
-      QCPGraph *key = Chart1->addGraph();
-      key->setObjectName(QStringLiteral("Legenda_Comparados%1").arg(p + 1));
-      key->setName(QStringLiteral("Comparados – ") + patternNames[p]);
-      key->setPen(QPen(Chart1->legend->textColor(), 2, styles[p]));
-      m_keys << key;
-    }
-    Chart1->legend->setMaximumSize(Chart1->legend->minimumOuterSizeHint());
+    addComparedCurves(Chart1, curves, pattern, m_compared, m_keys);
   }
   finishCvPlot(m_chart, d, compared);
   m_plotted = m_comparing;
