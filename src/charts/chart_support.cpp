@@ -134,6 +134,36 @@ class EnterRunsButton : public QObject {
 
 void runOnEnter(QAbstractButton *button) { button->installEventFilter(new EnterRunsButton(button)); }
 
+namespace {
+
+class TopRightPlace : public QObject {
+ public:
+  TopRightPlace(QWidget *overlay, QWidget *host, int right, int middle)
+      : QObject(overlay), m_overlay(overlay), m_host(host), m_right(right), m_middle(middle) {
+    host->installEventFilter(this);
+    place();
+  }
+  bool eventFilter(QObject *watched, QEvent *e) override {
+    if (watched == m_host && (e->type() == QEvent::Resize || e->type() == QEvent::Show)) place();
+    return QObject::eventFilter(watched, e);
+  }
+  void place() {
+    m_overlay->resize(m_overlay->sizeHint());
+    m_overlay->move(m_host->width() - m_right - m_overlay->width(), m_middle - m_overlay->height() / 2);
+  }
+
+ private:
+  QWidget *m_overlay;
+  QWidget *m_host;
+  int m_right, m_middle;
+};
+
+}  // namespace
+
+void keepAtTopRight(QWidget *overlay, QWidget *host, int right, int middle) {
+  new TopRightPlace(overlay, host, right, middle);
+}
+
 void prepareChart(QCustomPlot *plot, const QString &bottomTitle, const QString &leftTitle,
                   QRgb leftGrid, int titlePixelSize) {
   plot->setInteractions(QCP::Interactions());

@@ -52,6 +52,12 @@ QPushButton *makePillButton(QWidget *parent, const QString &name, const QString 
 // checkable button toggles).
 void runOnEnter(QAbstractButton *button);
 
+// Keeps `overlay`, a child of `host` outside its layout, at the host's top
+// right: `right` pixels from its right edge, its middle `middle` pixels from
+// its top. The chart screens' view switches stand there, clear of what the
+// layouts place (the bottom row's right end is the tutorial's).
+void keepAtTopRight(QWidget *overlay, QWidget *host, int right, int middle);
+
 // Numbers on the axes: the user's locale without thousands separators.
 QLocale chartLocale();
 

@@ -15,9 +15,35 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 namespace kov {
+
+namespace {
+
+// A compared test's name, which gives way in a row too narrow for all the
+// controls: drawn shortened in the middle then, whole otherwise.
+class TestName : public QLabel {
+ public:
+  using QLabel::QLabel;
+  QSize minimumSizeHint() const override {
+    return QSize(fontMetrics().horizontalAdvance(QStringLiteral("W…W")), QLabel::minimumSizeHint().height());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent *e) override {
+    if (width() >= sizeHint().width()) {
+      QLabel::paintEvent(e);
+      return;
+    }
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(rect(), int(alignment()), fontMetrics().elidedText(text(), Qt::ElideMiddle, width()));
+  }
+};
+
+}  // namespace
 
 void ComparedTests::addFromDialog(const QVector<double> &currentWidths) {
   // A full list is said before a file is asked for.
@@ -104,7 +130,7 @@ void ComparisonBar::refresh() {
     swatch->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;")
                               .arg(QColor::fromRgba(comparedColour(i, tag)).name()));
     const QString leftOut = m_leftOutReason ? m_leftOutReason(i) : QString();
-    auto *name = new QLabel(chip);
+    auto *name = new TestName(chip);
     name->setObjectName(QStringLiteral("Lab_Comparado%1").arg(i + 1));
     QFont font = fonts::ui(14, true);
     font.setStrikeOut(!leftOut.isEmpty());
