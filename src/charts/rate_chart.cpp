@@ -141,11 +141,9 @@ RateView::RateView(QWidget *parent) : QWidget(parent) {
   panel->setSpacing(6);
   Lab_Doses = makeLabel(Layout_Doses, QStringLiteral("Lab_Doses"), QStringLiteral("Doses nas larguras sugeridas"),
                         fonts::ui(14, true), QColor::fromRgba(colors::DarkBlue));
-  Lab_Doses->setWordWrap(true);
   panel->addWidget(Lab_Doses);
   Lab_Doses_Regulada = makeLabel(Layout_Doses, QStringLiteral("Lab_Doses_Regulada"), QString(), fonts::ui(13),
                                  QColor::fromRgba(colors::Ink));
-  Lab_Doses_Regulada->setWordWrap(true);
   panel->addWidget(Lab_Doses_Regulada);
 
   Tab_Doses = new QTableWidget(Layout_Doses);
