@@ -45,8 +45,6 @@ TForm6::TForm6(QWidget *parent)
   Switch_Dose = new ToggleSwitch(Layout_Dose, QStringLiteral("Switch_Dose"));
   Switch_Dose->setAccessibleName(QStringLiteral("Dose (kg/ha)"));
   runOnEnter(Switch_Dose);
-  // A disabled switch is drawn faded.
-  Switch_Dose->setGraphicsEffect(new QGraphicsOpacityEffect(Switch_Dose));
   Lab_Dose = makeLabel(Layout_Dose, QStringLiteral("Lab_Dose"), QStringLiteral("Dose (kg/ha)"), fonts::ui(14),
                        Qt::white);
   dose->addWidget(Switch_Dose);
@@ -94,7 +92,12 @@ void TForm6::showDoseOffer() {
     Switch_Dose->setChecked(false);
   }
   Switch_Dose->setEnabled(offered);
-  static_cast<QGraphicsOpacityEffect *>(Switch_Dose->graphicsEffect())->setOpacity(offered ? 1.0 : 0.4);
+  // A disabled switch is drawn faded.
+  if (offered != !Switch_Dose->graphicsEffect()) {
+    QGraphicsOpacityEffect *faded = offered ? nullptr : new QGraphicsOpacityEffect(Switch_Dose);
+    if (faded) faded->setOpacity(0.4);
+    Switch_Dose->setGraphicsEffect(faded);
+  }
   QColor caption = tagOf(Chart2) == 1 ? Qt::black : Qt::white;
   if (!offered) caption.setAlphaF(0.45);
   setLabelColour(Lab_Dose, caption);

@@ -135,7 +135,8 @@ namespace {
 
 // The profile in kg/ha told in words, as the profile in grams is.
 QString profileRateDescription(const SeriesData &bars, const QLocale &locale) {
-  const QString chart = QStringLiteral("Gráfico de barras do perfil médio de distribuição: dose (kg/ha) por distância (m)");
+  const QString chart =
+      QStringLiteral("Gráfico de barras do perfil médio de distribuição: dose (kg/ha) por distância (m)");
   if (bars.size() == 0) return chart + QStringLiteral(", sem dados.");
   const auto number = [&locale](double v) { return formatGeneral(roundTo(v, 2), locale); };
   const auto [lowest, highest] = std::minmax_element(bars.y.begin(), bars.y.end());
