@@ -384,29 +384,32 @@ int main(int argc, char **argv) {
   shoot.screen(QStringLiteral("grafico_perfil_comparacao"));
 
   // The record sheet gives the tray's length and the set rate: both charts
-  // show rates, the compared test without a tray length left out.
-  document().setText(TestField::TrayLength, QStringLiteral("50"));
-  document().setText(TestField::Rate, QStringLiteral("1800"));
-  s.Form6->Switch_Dose->setChecked(true);
-  shoot.screen(QStringLiteral("grafico_perfil_dose_comparacao"));
-  s.Form6->menu()->Img_AbrirClick();
-  shoot.screen(QStringLiteral("grafico_perfil_dose_menu"));
-  s.Form6->menu()->Img_FecharClick();
-  navigateFromMenu(s.Form6, MenuEntry::Gr_CV);
-  s.Form7->Rec_Dose->setChecked(true);
-  shoot.screen(QStringLiteral("grafico_dose_comparacao"));
-  s.Form7->menu()->Img_AbrirClick();
-  shoot.screen(QStringLiteral("grafico_dose_menu"));
-  s.Form7->menu()->Img_FecharClick();
-  s.Form7->comparedTests->remove(1);
-  s.Form7->comparedTests->remove(0);
-  shoot.screen(QStringLiteral("grafico_dose"));
-  s.Form7->Rec_Dose->setChecked(false);
-  navigateFromMenu(s.Form7, MenuEntry::Gr_Perfil);
-  shoot.screen(QStringLiteral("grafico_perfil_dose"));
-  s.Form6->Switch_Dose->setChecked(false);
-  document().setText(TestField::TrayLength, QString());
-  document().setText(TestField::Rate, QString());
+  // show rates, the compared test without a tray length left out. In no
+  // guide; the sheet is emptied again for the screens after.
+  if (!figures) {
+    document().setText(TestField::TrayLength, QStringLiteral("50"));
+    document().setText(TestField::Rate, QStringLiteral("1800"));
+    s.Form6->Switch_Dose->setChecked(true);
+    shoot.screen(QStringLiteral("grafico_perfil_dose_comparacao"));
+    s.Form6->menu()->Img_AbrirClick();
+    shoot.screen(QStringLiteral("grafico_perfil_dose_menu"));
+    s.Form6->menu()->Img_FecharClick();
+    navigateFromMenu(s.Form6, MenuEntry::Gr_CV);
+    s.Form7->Rec_Dose->setChecked(true);
+    shoot.screen(QStringLiteral("grafico_dose_comparacao"));
+    s.Form7->menu()->Img_AbrirClick();
+    shoot.screen(QStringLiteral("grafico_dose_menu"));
+    s.Form7->menu()->Img_FecharClick();
+    s.Form7->comparedTests->remove(1);
+    s.Form7->comparedTests->remove(0);
+    shoot.screen(QStringLiteral("grafico_dose"));
+    s.Form7->Rec_Dose->setChecked(false);
+    navigateFromMenu(s.Form7, MenuEntry::Gr_Perfil);
+    shoot.screen(QStringLiteral("grafico_perfil_dose"));
+    s.Form6->Switch_Dose->setChecked(false);
+    document().setText(TestField::TrayLength, QString());
+    document().setText(TestField::Rate, QString());
+  }
 
   navigateFromMenu(s.Form6, MenuEntry::Simula);
   shoot.screen(QStringLiteral("simulacao"));

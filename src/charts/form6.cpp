@@ -120,8 +120,6 @@ QString TForm6::leftOutReason(int index) const {
 
 void TForm6::showLeftOut() { comparisonBar->refresh(); }
 
-
-
 void TForm6::FormHide() {
   // The snapshot of the chart as it is left is drawn when something needs
   // it; until then the chart stays as it is (every change draws it first).

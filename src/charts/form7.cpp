@@ -115,7 +115,8 @@ TForm7::TForm7(ComparedTests *compared, QWidget *parent)
                                     [this] { return tagOf(Chart1); });
   buttons.row->insertWidget(2, comparisonBar, 1);
   comparisonBar->setLeftOutReason([this](int index) { return leftOutReason(index); });
-  connect(Rec_Dose, &QAbstractButton::toggled, this, [this](bool on) { runGuarded([this, on] { showRateView(on); }); });
+  connect(Rec_Dose, &QAbstractButton::toggled, this,
+          [this](bool on) { runGuarded([this, on] { showRateView(on); }); });
   connect(comparedTests, &ComparedTests::changed, this, [this] {
     showRows(m_rows);
     showRates();
@@ -243,10 +244,14 @@ void TForm7::showLimit() {
     });
 }
 
+std::optional<double> TForm7::trayArea() const {
+  const Analysis &analysis = document().analysis();
+  return analysis.isEmpty() ? std::nullopt : trayAreaOf(analysis, document().file().sheet);
+}
+
 void TForm7::showRateOffer() {
   const Analysis &analysis = document().analysis();
-  const std::optional<double> area =
-      analysis.isEmpty() ? std::nullopt : trayAreaOf(analysis, document().file().sheet);
+  const std::optional<double> area = trayArea();
   const QString hint = area ? QStringLiteral("Mostrar a dose aplicada (kg/ha) em cada largura e a dose regulada")
                             : rateUnavailableHint(!analysis.isEmpty());
   if (Rec_Dose->toolTip() != hint) Rec_Dose->setToolTip(hint);
@@ -267,9 +272,9 @@ void TForm7::showRateView(bool on) {
 
 void TForm7::showRates() {
   if (!Rec_Dose->isChecked()) return;
-  const Analysis &analysis = document().analysis();
-  const std::optional<double> area = analysis.isEmpty() ? std::nullopt : trayAreaOf(analysis, document().file().sheet);
+  const std::optional<double> area = trayArea();
   if (!area) return;
+  const Analysis &analysis = document().analysis();
   // Each compared test on its own trays; one without a tray area is left out.
   QVector<ComparedCurves> compared;
   const QVector<ComparedTest> &tests = comparedTests->tests();

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QVector>
+#include <optional>
 
 class QCustomPlot;
 class QCPBars;
@@ -90,6 +91,8 @@ class TForm7 : public Screen {
 
  private:
   void showRateView(bool on);
+  // The area of a tray of the test as analysed, from its record sheet.
+  std::optional<double> trayArea() const;
   // The button follows whether the test has a tray area.
   void showRateOffer();
   // Draws the rate view again while it is shown.

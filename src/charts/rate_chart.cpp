@@ -18,8 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <qcustomplot.h>
 
@@ -70,7 +70,8 @@ QString patternsSentence(const QStringList &parts) {
   return parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + parts.last();
 }
 
-// The chart tells its view when its size changed, once its layout follows.
+// The chart tells its view when it took another size: the marks are laid
+// out again for it.
 class RatePlot : public QCustomPlot {
  public:
   using QCustomPlot::QCustomPlot;
@@ -104,7 +105,7 @@ QString rateUnavailableHint(bool hasResults) {
 }
 
 RateView::RateView(QWidget *parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Layout_Dose"));
+  setObjectName(QStringLiteral("Layout_DosePorLargura"));
   auto *row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(10);
@@ -285,7 +286,8 @@ void RateView::showRates(const Analysis &analysis, double areaM2, std::optional<
     words += QStringLiteral(" Sem dose regulada na ficha do ensaio.");
   plot->setAccessibleDescription(words);
 
-  // The panel first: its width leaves the chart's, where the marks are laid out.
+  // The panel first: the chart takes the width it leaves, and the marks are
+  // laid out for that width.
   fillPanel(suggested, areaM2, setRate);
   layout()->activate();
   placeMarks();
