@@ -47,6 +47,7 @@
 #include "setup/form1.h"
 #include "setup/form2.h"
 #include "simulation/form8.h"
+#include "core/app/test_document.h"
 #include "core/setup/test_file.h"
 
 #include <QApplication>
@@ -94,11 +95,14 @@ QString massText(int r, int c) {
 }
 
 // A saved test of the same 30 trays of 50 cm: the bell moved by `shift` trays
-// and narrowed or widened by `spread`.
-void writeSavedTest(const QString &path, const QString &name, double shift, double spread) {
+// and narrowed or widened by `spread`; with a tray length on its record sheet
+// when one is given.
+void writeSavedTest(const QString &path, const QString &name, double shift, double spread,
+                    const QString &trayLength = QString()) {
   TestFile file;
   file.test.setup = {QStringLiteral("30"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("50")};
   file.test.name = name;
+  file.sheet.trayLength = trayLength;
   file.test.masses = MassGrid(30, 3);
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 30; ++c) {
@@ -371,7 +375,7 @@ int main(int argc, char **argv) {
   // Two saved tests compared with the current one.
   const QString before = data.filePath(QStringLiteral("Regulagem anterior.kovantel"));
   const QString other = data.filePath(QStringLiteral("Disco novo.kovantel"));
-  writeSavedTest(before, QStringLiteral("Regulagem anterior"), 2.5, 7);
+  writeSavedTest(before, QStringLiteral("Regulagem anterior"), 2.5, 7, QStringLiteral("50"));
   writeSavedTest(other, QStringLiteral("Disco novo"), 0, 10);
   answers.answers << before;
   s.Form7->comparisonBar->Rec_Comparar->click();
@@ -380,6 +384,34 @@ int main(int argc, char **argv) {
   shoot.screen(QStringLiteral("grafico_cv_comparacao"));
   navigateFromMenu(s.Form7, MenuEntry::Gr_Perfil);
   shoot.screen(QStringLiteral("grafico_perfil_comparacao"));
+
+  // The record sheet gives the tray's length and the set rate: both charts
+  // show rates, the compared test without a tray length left out. In no
+  // guide; the sheet is emptied again for the screens after.
+  if (!figures) {
+    document().setText(TestField::TrayLength, QStringLiteral("50"));
+    document().setText(TestField::Rate, QStringLiteral("1800"));
+    s.Form6->Switch_Dose->setChecked(true);
+    shoot.screen(QStringLiteral("grafico_perfil_dose_comparacao"));
+    s.Form6->menu()->Img_AbrirClick();
+    shoot.screen(QStringLiteral("grafico_perfil_dose_menu"));
+    s.Form6->menu()->Img_FecharClick();
+    navigateFromMenu(s.Form6, MenuEntry::Gr_CV);
+    s.Form7->Rec_Dose->setChecked(true);
+    shoot.screen(QStringLiteral("grafico_dose_comparacao"));
+    s.Form7->menu()->Img_AbrirClick();
+    shoot.screen(QStringLiteral("grafico_dose_menu"));
+    s.Form7->menu()->Img_FecharClick();
+    s.Form7->comparedTests->remove(1);
+    s.Form7->comparedTests->remove(0);
+    shoot.screen(QStringLiteral("grafico_dose"));
+    s.Form7->Rec_Dose->setChecked(false);
+    navigateFromMenu(s.Form7, MenuEntry::Gr_Perfil);
+    shoot.screen(QStringLiteral("grafico_perfil_dose"));
+    s.Form6->Switch_Dose->setChecked(false);
+    document().setText(TestField::TrayLength, QString());
+    document().setText(TestField::Rate, QString());
+  }
 
   navigateFromMenu(s.Form6, MenuEntry::Simula);
   shoot.screen(QStringLiteral("simulacao"));

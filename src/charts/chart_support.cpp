@@ -13,8 +13,10 @@
 #include <QFuture>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -86,6 +88,80 @@ ChartButtons addChartButtons(QWidget *parent, QVBoxLayout *page, QMargins margin
   page->addLayout(row);
   buttons.row = row;
   return buttons;
+}
+
+QPushButton *makePillButton(QWidget *parent, const QString &name, const QString &text, const QString &hint) {
+  auto *button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setToolTip(hint);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setFont(fonts::ui(14, true));
+  button->setFixedHeight(36);
+  // The ring of a focus the keyboard brought takes the place of the padding
+  // and moves nothing.
+  showKeyboardFocus(button);
+  button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                                       "border-radius: 18px; padding: 0 16px; }"
+                                       "QPushButton:hover { background: %2; }"
+                                       "QPushButton:checked { background: %3; }"
+                                       "QPushButton:disabled { background: %4; color: %5; }"
+                                       "QPushButton[keyboardFocus=\"true\"] { border: 2px solid %3; "
+                                       "padding: 0 14px; }"
+                                       "QPushButton:checked[keyboardFocus=\"true\"] { border-color: white; }")
+                            .arg(QColor::fromRgba(colors::Navy).name(), QColor::fromRgba(colors::VeryDarkBlue).name(),
+                                 QColor::fromRgba(colors::DodgerBlue).name(), QColor::fromRgba(0xFF4A4A68).name(),
+                                 QColor::fromRgba(0xFFB4B4C4).name()));
+  return button;
+}
+
+namespace {
+
+class EnterRunsButton : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject *watched, QEvent *e) override {
+    if (e->type() != QEvent::KeyPress) return QObject::eventFilter(watched, e);
+    const auto *key = static_cast<QKeyEvent *>(e);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+      return QObject::eventFilter(watched, e);
+    if (!key->isAutoRepeat()) static_cast<QAbstractButton *>(watched)->click();
+    return true;
+  }
+};
+
+}  // namespace
+
+void runOnEnter(QAbstractButton *button) { button->installEventFilter(new EnterRunsButton(button)); }
+
+namespace {
+
+class TopRightPlace : public QObject {
+ public:
+  TopRightPlace(QWidget *overlay, QWidget *host, int right, int middle)
+      : QObject(overlay), m_overlay(overlay), m_host(host), m_right(right), m_middle(middle) {
+    host->installEventFilter(this);
+    place();
+  }
+  bool eventFilter(QObject *watched, QEvent *e) override {
+    if (watched == m_host && (e->type() == QEvent::Resize || e->type() == QEvent::Show)) place();
+    return QObject::eventFilter(watched, e);
+  }
+  void place() {
+    m_overlay->resize(m_overlay->sizeHint());
+    m_overlay->move(m_host->width() - m_right - m_overlay->width(), m_middle - m_overlay->height() / 2);
+  }
+
+ private:
+  QWidget *m_overlay;
+  QWidget *m_host;
+  int m_right, m_middle;
+};
+
+}  // namespace
+
+void keepAtTopRight(QWidget *overlay, QWidget *host, int right, int middle) {
+  new TopRightPlace(overlay, host, right, middle);
 }
 
 void prepareChart(QCustomPlot *plot, const QString &bottomTitle, const QString &leftTitle,
@@ -251,11 +327,11 @@ void deferChartPicture(const QString &path, QObject *owner, std::function<void()
 }
 
 void deferChartSnapshot(QCustomPlot *plot, QString (*path)(), QObject *owner,
-                        std::function<void(QSize size)> drawCurrentTest, std::function<bool()> comparing) {
+                        std::function<void(QSize size)> drawCurrentTest, std::function<bool()> showsMore) {
   const QSize size = plot->size();
-  deferChartPicture(path(), owner, [plot, path, size, drawCurrentTest, comparing] {
+  deferChartPicture(path(), owner, [plot, path, size, drawCurrentTest, showsMore] {
     runGuarded([&] {
-      if (comparing())
+      if (showsMore())
         drawCurrentTest(size);
       else
         writeChartPictureInBackground(plot, tagOf(plot), path(), size);
@@ -293,13 +369,17 @@ void discardChartPictures() {
 }
 
 void saveChartAs(QCustomPlot *plot, int tag) {
+  savePictureAs([plot, tag] { return chartPicture(plot, tag); });
+}
+
+void savePictureAs(const std::function<QImage()> &draw) {
   SaveDialogOptions options;
   options.filter = QStringLiteral("PNG Files (*.png)|*.png");
   const QString chosen = services().saveFile(options);
   if (chosen.isEmpty()) return;
   const QString fileName = pngFileName(chosen);
   try {
-    writeChartPicture(plot, tag, fileName);
+    writeImage(draw(), fileName);
   } catch (const FileError &e) {
     services().message(QStringLiteral("Erro ao salvar o arquivo: ") + e.message());
     return;

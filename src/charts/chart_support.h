@@ -12,11 +12,13 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QCustomPlot;
 class QCPAxis;
 class QHBoxLayout;
 class QLabel;
 class QObject;
+class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -40,6 +42,21 @@ struct ChartButtons {
   QHBoxLayout *row = nullptr;  // further controls go after the two buttons
 };
 ChartButtons addChartButtons(QWidget *parent, QVBoxLayout *page, QMargins margins);
+
+// A navy pill button of the row under a chart ("Comparar ensaios"): white
+// bold caption, a darker fill under the pointer, the bright blue fill while
+// it is checked, and a ring in that blue while the keyboard holds its focus.
+QPushButton *makePillButton(QWidget *parent, const QString &name, const QString &text, const QString &hint);
+
+// Enter and Return run the focused button as Space does (a switch turns, a
+// checkable button toggles).
+void runOnEnter(QAbstractButton *button);
+
+// Keeps `overlay`, a child of `host` outside its layout, at the host's top
+// right: `right` pixels from its right edge, its middle `middle` pixels from
+// its top. The chart screens' view switches stand there, clear of what the
+// layouts place (the bottom row's right end is the tutorial's).
+void keepAtTopRight(QWidget *overlay, QWidget *host, int right, int middle);
 
 // Numbers on the axes: the user's locale without thousands separators.
 QLocale chartLocale();
@@ -90,11 +107,11 @@ void writePictureInBackground(const QImage &image, const QString &path,
 void deferChartPicture(const QString &path, QObject *owner, std::function<void()> draw);
 // The snapshot of a chart screen that is being left: the chart at its
 // current size, drawn when something needs it into the file `path()` names
-// then. Without compared tests the chart shows the current test alone, as the
-// snapshot does, and is drawn as it stands; otherwise `drawCurrentTest` draws
-// it without them.
+// then. The snapshot shows the current test alone, in grams: a chart showing
+// nothing more is drawn as it stands; while `showsMore` (compared tests, the
+// profile in kg/ha), `drawCurrentTest` draws it as the snapshot shows it.
 void deferChartSnapshot(QCustomPlot *plot, QString (*path)(), QObject *owner,
-                        std::function<void(QSize size)> drawCurrentTest, std::function<bool()> comparing);
+                        std::function<void(QSize size)> drawCurrentTest, std::function<bool()> showsMore);
 // Draws the picture deferred for the file, if any, now.
 void drawDeferredChartPicture(const QString &path);
 // Forgets the picture deferred for the file: a newer one takes its place.
@@ -110,5 +127,8 @@ void discardChartPictures();
 // name lacks it, writes the picture and reports "Gráfico salvo em: <file>" or
 // "Erro ao salvar o arquivo: <error>". A cancelled dialog does nothing.
 void saveChartAs(QCustomPlot *plot, int tag);
+// The same for a picture drawn otherwise (a chart with the panel beside it),
+// drawn once a file is chosen.
+void savePictureAs(const std::function<QImage()> &draw);
 
 }  // namespace kov

@@ -5,16 +5,45 @@
 #include "app/test_files.h"
 #include "app/widgets.h"
 #include "app/workflow.h"
+#include "charts/chart_support.h"
+#include "core/analysis/application_rate.h"
 #include "core/app/errors.h"
 #include "core/app/fonts.h"
+#include "core/setup/test_file.h"
 
 #include <QDir>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 namespace kov {
+
+namespace {
+
+// A compared test's name, which gives way in a row too narrow for all the
+// controls: drawn shortened in the middle then, whole otherwise.
+class TestName : public QLabel {
+ public:
+  using QLabel::QLabel;
+  QSize minimumSizeHint() const override {
+    return QSize(fontMetrics().horizontalAdvance(QStringLiteral("W…W")), QLabel::minimumSizeHint().height());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent *e) override {
+    if (width() >= sizeHint().width()) {
+      QLabel::paintEvent(e);
+      return;
+    }
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(rect(), int(alignment()), fontMetrics().elidedText(text(), Qt::ElideMiddle, width()));
+  }
+};
+
+}  // namespace
 
 void ComparedTests::addFromDialog(const QVector<double> &currentWidths) {
   // A full list is said before a file is asked for.
@@ -35,13 +64,22 @@ void ComparedTests::addFromDialog(const QVector<double> &currentWidths) {
     services().message(refusal);
     return;
   }
+  // The comparison carries no record sheet: the file is read again for the
+  // tray's length. A file that cannot be read now gives no area.
+  std::optional<double> area;
+  try {
+    area = trayAreaOf(test.analysis, readTestFile(path).sheet);
+  } catch (const UserError &) {
+  }
   m_tests << test;
+  m_areas << area;
   emit changed();
 }
 
 void ComparedTests::remove(int index) {
   if (index < 0 || index >= m_tests.size()) return;
   m_tests.removeAt(index);
+  m_areas.removeAt(index);
   emit changed();
 }
 
@@ -52,23 +90,8 @@ ComparisonBar::ComparisonBar(QWidget *parent, ComparedTests *tests, std::functio
   auto *row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(10);
-  Rec_Comparar = new QPushButton(QStringLiteral("Comparar ensaios"), this);
-  Rec_Comparar->setObjectName(QStringLiteral("Rec_Comparar"));
-  Rec_Comparar->setToolTip(QStringLiteral("Adicionar até três ensaios salvos ao gráfico"));
-  Rec_Comparar->setCursor(Qt::PointingHandCursor);
-  Rec_Comparar->setFont(fonts::ui(14, true));
-  Rec_Comparar->setFixedHeight(36);
-  // The ring of a focus the keyboard brought takes the place of the padding
-  // and moves nothing.
-  showKeyboardFocus(Rec_Comparar);
-  Rec_Comparar->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                                             "border-radius: 18px; padding: 0 16px; }"
-                                             "QPushButton:hover { background: %2; }"
-                                             "QPushButton[keyboardFocus=\"true\"] { border: 2px solid %3; "
-                                             "padding: 0 14px; }")
-                                  .arg(QColor::fromRgba(colors::Navy).name(),
-                                       QColor::fromRgba(colors::VeryDarkBlue).name(),
-                                       QColor::fromRgba(colors::DodgerBlue).name()));
+  Rec_Comparar = makePillButton(this, QStringLiteral("Rec_Comparar"), QStringLiteral("Comparar ensaios"),
+                                QStringLiteral("Adicionar até três ensaios salvos ao gráfico"));
   row->addWidget(Rec_Comparar);
   m_names = new QHBoxLayout;
   m_names->setSpacing(12);
@@ -77,6 +100,10 @@ ComparisonBar::ComparisonBar(QWidget *parent, ComparedTests *tests, std::functio
   connect(Rec_Comparar, &QPushButton::clicked, this,
           [this] { runGuarded([this] { m_tests->addFromDialog(m_currentWidths()); }); });
   connect(m_tests, &ComparedTests::changed, this, &ComparisonBar::refresh);
+}
+
+void ComparisonBar::setLeftOutReason(std::function<QString(int index)> reason) {
+  m_leftOutReason = std::move(reason);
 }
 
 void ComparisonBar::refresh() {
@@ -102,15 +129,24 @@ void ComparisonBar::refresh() {
     swatch->setFixedSize(14, 14);
     swatch->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;")
                               .arg(QColor::fromRgba(comparedColour(i, tag)).name()));
-    auto *name = new QLabel(chip);
+    const QString leftOut = m_leftOutReason ? m_leftOutReason(i) : QString();
+    auto *name = new TestName(chip);
     name->setObjectName(QStringLiteral("Lab_Comparado%1").arg(i + 1));
-    name->setFont(fonts::ui(14, true));
+    QFont font = fonts::ui(14, true);
+    font.setStrikeOut(!leftOut.isEmpty());
+    name->setFont(font);
     QPalette pal = name->palette();
-    pal.setColor(QPalette::WindowText, text);
+    QColor nameColour = text;
+    if (!leftOut.isEmpty()) nameColour.setAlphaF(0.6);
+    pal.setColor(QPalette::WindowText, nameColour);
     name->setPalette(pal);
     name->setText(QFontMetrics(name->font()).elidedText(t.label, Qt::ElideMiddle, 150));
-    name->setToolTip(QDir::toNativeSeparators(t.path));  // the file the name stands for
-    name->setAccessibleName(QStringLiteral("Ensaio comparado %1: %2").arg(i + 1).arg(t.label));
+    // The file the name stands for, and why the chart leaves the test out.
+    const QString file = QDir::toNativeSeparators(t.path);
+    name->setToolTip(leftOut.isEmpty() ? file : file + QLatin1Char('\n') + leftOut);
+    name->setAccessibleName(leftOut.isEmpty()
+                                ? QStringLiteral("Ensaio comparado %1: %2").arg(i + 1).arg(t.label)
+                                : QStringLiteral("Ensaio comparado %1: %2. %3").arg(i + 1).arg(t.label, leftOut));
     auto *remove = new QPushButton(QStringLiteral("×"), chip);
     remove->setObjectName(QStringLiteral("Rec_Remover%1").arg(i + 1));
     remove->setToolTip(QStringLiteral("Remover da comparação"));

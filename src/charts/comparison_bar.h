@@ -10,6 +10,7 @@
 #include <QVector>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QHBoxLayout;
 class QLabel;
@@ -23,6 +24,9 @@ class ComparedTests : public QObject {
  public:
   using QObject::QObject;
   const QVector<ComparedTest> &tests() const { return m_tests; }
+  // The area of a tray of the i-th test, from its own record sheet; nothing
+  // without a tray length there.
+  std::optional<double> trayArea(int index) const { return m_areas.value(index); }
   // Asks for a test file and adds it; every refusal is a message and leaves
   // the list as it was. `currentWidths` are the widths of the current table.
   void addFromDialog(const QVector<double> &currentWidths);
@@ -33,6 +37,7 @@ class ComparedTests : public QObject {
 
  private:
   QVector<ComparedTest> m_tests;
+  QVector<std::optional<double>> m_areas;  // by test
 };
 
 class ComparisonBar : public QWidget {
@@ -45,6 +50,10 @@ class ComparisonBar : public QWidget {
 
   // Rebuilds the names in the colours of the current scheme.
   void refresh();
+  // Why the chart leaves the i-th test out (empty while it shows it): its
+  // name is struck through and the reason added to its hint and its name
+  // for assistive technology. Asked on every refresh.
+  void setLeftOutReason(std::function<QString(int index)> reason);
 
   QPushButton *Rec_Comparar = nullptr;  // "Comparar ensaios"
   // Name labels Lab_Comparado1.. and their remove buttons Rec_Remover1..
@@ -55,6 +64,7 @@ class ComparisonBar : public QWidget {
   ComparedTests *m_tests;
   std::function<QVector<double>()> m_currentWidths;
   std::function<int()> m_schemeTag;
+  std::function<QString(int)> m_leftOutReason;
   QHBoxLayout *m_names = nullptr;
   QList<QWidget *> m_chips;
   QList<QLabel *> m_labels;

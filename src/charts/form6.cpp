@@ -6,14 +6,22 @@
 #include "app/widgets.h"
 #include "charts/chart_support.h"
 #include "charts/comparison_bar.h"
+#include "charts/rate_chart.h"
 #include "charts/test_charts.h"
 #include "core/analysis/analysis.h"
+#include "core/analysis/application_rate.h"
 #include "core/app/data_folder.h"
+#include "core/app/fonts.h"
+#include "core/app/numbers.h"
 #include "core/app/test_document.h"
 #include "core/charts/chart_data.h"
 #include "core/charts/comparison.h"
 
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
@@ -27,6 +35,22 @@ TForm6::TForm6(QWidget *parent)
   Series4 = chart.bars;
   page->addWidget(Chart2, 1);
 
+  // The kg/ha switch above the chart's top right, its caption beside it as
+  // the CV chart's switches have theirs.
+  Layout_Dose = new QWidget(content());
+  Layout_Dose->setObjectName(QStringLiteral("Layout_Dose"));
+  auto *dose = new QHBoxLayout(Layout_Dose);
+  dose->setContentsMargins(0, 0, 0, 0);
+  dose->setSpacing(8);
+  Switch_Dose = new ToggleSwitch(Layout_Dose, QStringLiteral("Switch_Dose"));
+  Switch_Dose->setAccessibleName(QStringLiteral("Dose (kg/ha)"));
+  runOnEnter(Switch_Dose);
+  Lab_Dose = makeLabel(Layout_Dose, QStringLiteral("Lab_Dose"), QStringLiteral("Dose (kg/ha)"), fonts::ui(14),
+                       Qt::white);
+  dose->addWidget(Switch_Dose);
+  dose->addWidget(Lab_Dose);
+  keepAtTopRight(Layout_Dose, content(), 20, 18);
+
   const ChartButtons buttons = addChartButtons(content(), page, QMargins(3, 8, 0, 8));
   Circle1 = buttons.scheme;
   Circle2 = buttons.save;
@@ -34,7 +58,23 @@ TForm6::TForm6(QWidget *parent)
   comparisonBar = new ComparisonBar(content(), comparedTests, [this] { return rowWidths(m_rows); },
                                     [this] { return tagOf(Chart2); });
   buttons.row->insertWidget(2, comparisonBar, 1);
+  comparisonBar->setLeftOutReason([this](int index) { return leftOutReason(index); });
   connect(comparedTests, &ComparedTests::changed, this, [this] { showComparisons(); });
+
+  connect(Switch_Dose, &QAbstractButton::toggled, this, [this] {
+    showLeftOut();
+    showRows(m_rows);
+  });
+  connect(&document(), &TestDocument::changed, this, [this](TestDocument::Parts parts) {
+    if (!(parts & (TestDocument::Sheet | TestDocument::AnalysisPart | TestDocument::Setup | TestDocument::Masses)))
+      return;
+    showDoseOffer();
+    if (isVisible() && m_plotted && shownArea() != m_plottedArea) {
+      showLeftOut();
+      showRows(m_rows);
+    }
+  });
+  showDoseOffer();
 
   connect(Circle1, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle1Click(); }); });
   connect(Circle2, &RoundedRect::clicked, this, [this] { runGuarded([this] { Circle2Click(); }); });
@@ -43,23 +83,63 @@ TForm6::TForm6(QWidget *parent)
 
 void TForm6::FormActivate() { Carregar_Perfil(); }
 
+void TForm6::showDoseOffer() {
+  const Analysis &analysis = document().analysis();
+  m_area = analysis.isEmpty() ? std::nullopt : trayAreaOf(analysis, document().file().sheet);
+  const bool offered = m_area.has_value();
+  if (!offered && Switch_Dose->isChecked()) {
+    const QSignalBlocker block(Switch_Dose);
+    Switch_Dose->setChecked(false);
+  }
+  Switch_Dose->setEnabled(offered);
+  // A disabled switch is drawn faded.
+  if (offered != !Switch_Dose->graphicsEffect()) {
+    QGraphicsOpacityEffect *faded = offered ? nullptr : new QGraphicsOpacityEffect(Switch_Dose);
+    if (faded) faded->setOpacity(0.4);
+    Switch_Dose->setGraphicsEffect(faded);
+  }
+  QColor caption = tagOf(Chart2) == 1 ? Qt::black : Qt::white;
+  if (!offered) caption.setAlphaF(0.45);
+  setLabelColour(Lab_Dose, caption);
+  const QString hint = offered ? QStringLiteral("Mostrar o perfil em dose (kg/ha), pela área de cada coletor (%1 m²)")
+                                     .arg(formatGeneral(roundTo(*m_area, 4)))
+                               : rateUnavailableHint(!analysis.isEmpty());
+  for (QWidget *w : {static_cast<QWidget *>(Switch_Dose), static_cast<QWidget *>(Lab_Dose)})
+    if (w->toolTip() != hint) w->setToolTip(hint);
+}
+
+std::optional<double> TForm6::shownArea() const {
+  return m_forReport || !Switch_Dose->isChecked() ? std::nullopt : m_area;
+}
+
+QString TForm6::leftOutReason(int index) const {
+  return shownArea() && !comparedTests->trayArea(index)
+             ? QStringLiteral("Sem comprimento do coletor na ficha deste ensaio: fora do gráfico em kg/ha.")
+             : QString();
+}
+
+void TForm6::showLeftOut() { comparisonBar->refresh(); }
+
 void TForm6::FormHide() {
   // The snapshot of the chart as it is left is drawn when something needs
   // it; until then the chart stays as it is (every change draws it first).
   deferChartSnapshot(
       Chart2, &DataFolder::profileSnapshotPath, this,
       [this](QSize size) { writeCurrentTestPicture(DataFolder::profileSnapshotPath(), true, size); },
-      [this] { return !comparedTests->tests().isEmpty(); });
+      [this] { return !comparedTests->tests().isEmpty() || shownArea(); });
 }
 
 void TForm6::drawSnapshotBeforeChange() { drawDeferredChartPicture(DataFolder::profileSnapshotPath()); }
 
 void TForm6::writeCurrentTestPicture(const QString &path, bool inBackground, QSize size) {
-  m_comparing = false;
-  const auto restore = qScopeGuard([this] {
-    m_comparing = true;
+  const bool inRates = shownArea().has_value();
+  m_forReport = true;
+  const auto restore = qScopeGuard([this, inRates] {
+    m_forReport = false;
+    if (inRates) plotProfile({Chart2, Series4}, m_rows, shownArea());
     showComparisons();
   });
+  if (inRates) plotProfile({Chart2, Series4}, m_rows);
   showComparisons();
   if (inBackground) {
     writeChartPictureInBackground(Chart2, tagOf(Chart2), path, size);
@@ -70,10 +150,13 @@ void TForm6::writeCurrentTestPicture(const QString &path, bool inBackground, QSi
 }
 
 void TForm6::Carregar_Perfil() {
+  showDoseOffer();
   const QVector<ResultRow> rows = resultRows(document().analysis());
   // Shown again with the same results: the chart is as it was left (every
   // other change redraws it at once), and so is its snapshot.
-  if (m_plotted && sameRows(rows, m_rows) && Chart2->locale() == chartLocale()) return;
+  const bool otherArea = shownArea() != m_plottedArea;
+  if (m_plotted && sameRows(rows, m_rows) && Chart2->locale() == chartLocale() && !otherArea) return;
+  if (otherArea) showLeftOut();
   showRows(rows);
 }
 
@@ -87,22 +170,30 @@ void TForm6::writePicture(const QVector<ResultRow> &rows, const QString &path) {
 void TForm6::showRows(const QVector<ResultRow> &rows) {
   drawSnapshotBeforeChange();
   m_rows = rows;
-  plotProfile({Chart2, Series4}, rows);
+  plotProfile({Chart2, Series4}, rows, shownArea());
   showComparisons();
 }
 
 void TForm6::showComparisons() {
   // The compared profiles are lines over the bars, each at its own trays'
-  // positions in metres; left out (the report's picture), they leave the
-  // axes to the current test.
+  // positions in metres, in kg/ha on its own trays' area; left out (the
+  // report's picture, a test without a tray area in kg/ha), they leave the
+  // axes to the others.
   drawSnapshotBeforeChange();
-  const bool shown = m_comparing;
+  const std::optional<double> area = shownArea();
   for (QCPGraph *g : m_compared) Chart2->removeGraph(g);
   m_compared.clear();
   QVector<SeriesData> profiles;
   const QVector<ComparedTest> &tests = comparedTests->tests();
   for (int i = 0; i < tests.size(); ++i) {
-    const SeriesData line = comparedProfile(tests[i]);
+    SeriesData line = comparedProfile(tests[i]);
+    bool shown = !m_forReport;
+    if (area) {
+      if (const std::optional<double> theirs = comparedTests->trayArea(i))
+        line = asRates(line, *theirs);
+      else
+        shown = false;
+    }
     QCPGraph *g = Chart2->addGraph();
     g->setObjectName(QStringLiteral("Series_Comparado%1").arg(i + 1));
     g->setName(tests[i].label);
@@ -114,14 +205,16 @@ void TForm6::showComparisons() {
     m_compared << g;
     if (shown) profiles << line;
   }
-  setProfileSpans({Chart2, Series4}, m_rows, profiles);
+  setProfileSpans({Chart2, Series4}, m_rows, profiles, area);
+  m_plottedArea = area;
   m_plotted = true;
 }
 
 void TForm6::Circle1Click() {
   drawSnapshotBeforeChange();
   toggleChartScheme(Chart2, content());
-  comparisonBar->refresh();
+  showDoseOffer();  // the caption in the scheme's text colour
+  showLeftOut();
   showComparisons();
 }
 

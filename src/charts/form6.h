@@ -2,7 +2,8 @@
 // Form6, the profile chart: the mean mass per collector as bars against the
 // distance along the row, read from the results database on every activation,
 // in a dark or a light scheme, saved as PNG on request and as a snapshot for
-// the report each time the screen is left.
+// the report each time the screen is left. With a tray length on the record
+// sheet, a switch shows the bars as rates (kg/ha).
 
 #include "app/screen.h"
 #include "core/analysis/result_types.h"
@@ -10,16 +11,19 @@
 #include <QList>
 #include <QSize>
 #include <QVector>
+#include <optional>
 
 class QCustomPlot;
 class QCPBars;
 class QCPGraph;
+class QLabel;
 
 namespace kov {
 
 class ComparedTests;
 class ComparisonBar;
 class RoundedRect;
+class ToggleSwitch;
 
 class TForm6 : public Screen {
   Q_OBJECT
@@ -49,9 +53,25 @@ class TForm6 : public Screen {
   // One line per compared test, in the order of comparedTests.
   QList<QCPGraph *> comparedSeries() const { return m_compared; }
 
+  // "Dose (kg/ha)": the bars as rates on the test's trays, a view of the
+  // chart alone (no part of the test). Without a tray area it is off and
+  // disabled, its hint saying where the tray's length is typed.
+  QWidget *Layout_Dose = nullptr;
+  ToggleSwitch *Switch_Dose = nullptr;
+  QLabel *Lab_Dose = nullptr;
+
  private:
   void showRows(const QVector<ResultRow> &rows);
   void showComparisons();
+  // The switch follows whether the test has a tray area; the chart is drawn
+  // again when the area it shows changed.
+  void showDoseOffer();
+  // The area the bars are shown on: none in grams.
+  std::optional<double> shownArea() const;
+  // Why a compared test is not on the chart in kg/ha (empty when it is).
+  QString leftOutReason(int index) const;
+  // The comparison's names again, marking those the chart leaves out.
+  void showLeftOut();
   // The chart's picture with the current test alone.
   void writeCurrentTestPicture(const QString &path, bool inBackground = false, QSize size = QSize());
   // The snapshot left to be drawn shows the chart as it was left.
@@ -59,7 +79,10 @@ class TForm6 : public Screen {
 
   QVector<ResultRow> m_rows;
   QList<QCPGraph *> m_compared;
-  bool m_comparing = true;  // false while the report's picture is drawn
+  std::optional<double> m_area;       // the tray area of the test, from its sheet
+  std::optional<double> m_plottedArea;  // the area the bars were drawn on
+  // True while the report's picture is drawn: the current test alone, in grams.
+  bool m_forReport = false;
   bool m_plotted = false;   // the chart shows m_rows
 };
 

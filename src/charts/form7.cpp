@@ -16,13 +16,16 @@
 #include "core/charts/chart_description.h"
 #include "charts/chart_support.h"
 #include "charts/comparison_bar.h"
+#include "charts/rate_chart.h"
 #include "charts/test_charts.h"
+#include "core/analysis/application_rate.h"
 #include "core/charts/comparison.h"
 #include "core/setup/record_sheet.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QSpacerItem>
@@ -80,6 +83,11 @@ TForm7::TForm7(ComparedTests *compared, QWidget *parent)
   controls->addStretch();
   panel->addLayout(controls);
   page->addWidget(Layout2);
+  // "Dose por largura" at the panel's top right, beside its title.
+  Rec_Dose = makePillButton(Layout2, QStringLiteral("Rec_Dose"), QStringLiteral("Dose por largura"), QString());
+  Rec_Dose->setCheckable(true);
+  runOnEnter(Rec_Dose);
+  keepAtTopRight(Rec_Dose, Layout2, 16, panel->contentsMargins().top() + Label1->sizeHint().height() / 2);
 
   m_chart = makeCvChart(content());
   Chart1 = m_chart.plot;
@@ -93,6 +101,10 @@ TForm7::TForm7(ComparedTests *compared, QWidget *parent)
   auto *chartArea = new QVBoxLayout(Layout3);
   chartArea->setContentsMargins(5, 5, 5, 10);
   chartArea->addWidget(Chart1);
+  // The rate view takes the chart's place while it is shown.
+  rateView = new RateView(Layout3);
+  rateView->hide();
+  chartArea->addWidget(rateView);
   page->addWidget(Layout3, 1);
 
   const ChartButtons buttons = addChartButtons(content(), page, QMargins(8, 2, 0, 8));
@@ -102,7 +114,14 @@ TForm7::TForm7(ComparedTests *compared, QWidget *parent)
   comparisonBar = new ComparisonBar(content(), comparedTests, [this] { return rowWidths(m_rows); },
                                     [this] { return tagOf(Chart1); });
   buttons.row->insertWidget(2, comparisonBar, 1);
-  connect(comparedTests, &ComparedTests::changed, this, [this] { showRows(m_rows); });
+  comparisonBar->setLeftOutReason([this](int index) { return leftOutReason(index); });
+  connect(Rec_Dose, &QAbstractButton::toggled, this,
+          [this](bool on) { runGuarded([this, on] { showRateView(on); }); });
+  connect(comparedTests, &ComparedTests::changed, this, [this] {
+    showRows(m_rows);
+    showRates();
+    showLeftOut();
+  });
 
   for (ToggleSwitch *s : {Switch_D, Switch_E, Switch_C}) {
     // A switch turned on (by a click or by code) turns the other two off
@@ -116,7 +135,13 @@ TForm7::TForm7(ComparedTests *compared, QWidget *parent)
   connect(&document(), &TestDocument::changed, this, [this](TestDocument::Parts parts) {
     if (parts & TestDocument::Limit) showLimit();
     if (parts & (TestDocument::Limit | TestDocument::Sheet)) showLimitOffer();
+    if (parts & (TestDocument::Sheet | TestDocument::AnalysisPart | TestDocument::Selection | TestDocument::Limit |
+                 TestDocument::Setup | TestDocument::Masses)) {
+      showRateOffer();
+      if (isVisible()) showRates();
+    }
   });
+  showRateOffer();
   // Enter in the empty field takes the limit the record sheet suggests.
   connect(Edit1, &QLineEdit::returnPressed, this, [this] {
     if (!Edit1->text().isEmpty()) return;
@@ -133,6 +158,8 @@ TForm7::TForm7(ComparedTests *compared, QWidget *parent)
 void TForm7::FormActivate() {
   // The field's style comes first, so that it is set even when loading fails.
   applyEditStyle(Edit1, EditStyle::Kov);
+  showRateOffer();
+  showRates();
   const QVector<ResultRow> rows = resultRows(document().analysis());
   // Shown again with the same results: the chart is as it was left (the
   // switches, the comparison and the scheme redraw it when they change), and
@@ -217,6 +244,59 @@ void TForm7::showLimit() {
     });
 }
 
+std::optional<double> TForm7::trayArea() const {
+  const Analysis &analysis = document().analysis();
+  return analysis.isEmpty() ? std::nullopt : trayAreaOf(analysis, document().file().sheet);
+}
+
+void TForm7::showRateOffer() {
+  const Analysis &analysis = document().analysis();
+  const std::optional<double> area = trayArea();
+  const QString hint = area ? QStringLiteral("Mostrar a dose aplicada (kg/ha) em cada largura e a dose regulada")
+                            : rateUnavailableHint(!analysis.isEmpty());
+  if (Rec_Dose->toolTip() != hint) Rec_Dose->setToolTip(hint);
+  Rec_Dose->setEnabled(area.has_value());
+  if (!area) Rec_Dose->setChecked(false);  // the CV chart comes back
+}
+
+void TForm7::showRateView(bool on) {
+  Chart1->setVisible(!on);
+  rateView->setVisible(on);
+  Layout3->layout()->activate();
+  showLeftOut();
+  if (on)
+    showRates();
+  else
+    showRows(m_rows);  // at the size the chart has now
+}
+
+void TForm7::showRates() {
+  if (!Rec_Dose->isChecked()) return;
+  const std::optional<double> area = trayArea();
+  if (!area) return;
+  const Analysis &analysis = document().analysis();
+  // Each compared test on its own trays; one without a tray area is left out.
+  QVector<ComparedCurves> compared;
+  const QVector<ComparedTest> &tests = comparedTests->tests();
+  for (int i = 0; i < tests.size(); ++i)
+    if (const std::optional<double> theirs = comparedTests->trayArea(i)) {
+      const RateCurves c = rateCurves(tests[i].analysis, *theirs);
+      compared << ComparedCurves{i, tests[i].label, {SeriesData{c.largura, c.rate[0]}, SeriesData{c.largura, c.rate[1]},
+                                                      SeriesData{c.largura, c.rate[2]}}};
+    }
+  rateView->setScheme(tagOf(Chart1));
+  rateView->showRates(analysis, *area, setRateOf(document().file().sheet), compared,
+                      suggestedPattern(Switch_D->isChecked(), Switch_E->isChecked(), Switch_C->isChecked()));
+}
+
+QString TForm7::leftOutReason(int index) const {
+  return Rec_Dose->isChecked() && !comparedTests->trayArea(index)
+             ? QStringLiteral("Sem comprimento do coletor na ficha deste ensaio: fora do gráfico de dose.")
+             : QString();
+}
+
+void TForm7::showLeftOut() { comparisonBar->refresh(); }
+
 QList<QCPItemText *> TForm7::suggestionMarks() const {
   QList<QCPItemText *> marks;
   for (const QPointer<QCPItemText> &m : m_chart.marks)
@@ -224,7 +304,10 @@ QList<QCPItemText *> TForm7::suggestionMarks() const {
   return marks;
 }
 
-void TForm7::Carregar_CV() { showRows(resultRows(document().analysis())); }
+void TForm7::Carregar_CV() {
+  showRows(resultRows(document().analysis()));
+  showRates();  // the suggested widths follow the limit and the switches
+}
 
 void TForm7::writePicture(const QVector<ResultRow> &rows, const QString &path) {
   forgetDeferredChartPicture(path);  // this picture takes its place
@@ -243,43 +326,18 @@ void TForm7::showRows(const QVector<ResultRow> &rows) {
       suggestedPattern(Switch_D->isChecked(), Switch_E->isChecked(), Switch_C->isChecked());
   const CvChartData d = plotCv(m_chart, rows, pattern);
 
-  // The compared tests' curves, in the test's colour, one line style per
-  // pattern (solid, dashed, dotted as the patterns' order), for the pattern
-  // whose suggestions are shown or for all three.
+  // The compared tests' curves, for the pattern whose suggestions are shown
+  // or for all three.
   QVector<CvChartData> compared;
   if (m_comparing) {
     const QVector<ComparedTest> &tests = comparedTests->tests();
-    const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine};
-    const QString patternNames[] = {QStringLiteral("Alternado Direito"), QStringLiteral("Alternado Esquerdo"),
-                                    QStringLiteral("Contínuo")};
+    QVector<ComparedCurves> curves;
     for (int i = 0; i < tests.size(); ++i) {
       const CvChartData c = comparedCvCurves(tests[i]);
       compared << c;
-      const SeriesData *curves[] = {&c.direito, &c.esquerdo, &c.continuo};
-      for (int p = 0; p < 3; ++p) {
-        if (pattern && int(*pattern) != p) continue;
-        QCPGraph *g = Chart1->addGraph();
-        g->setObjectName(QStringLiteral("Series_Comparado%1_%2").arg(i + 1).arg(p + 1));
-        g->setName(tests[i].label + QStringLiteral(" – ") + patternNames[p]);
-        g->setPen(QPen(QColor::fromRgba(comparedColour(i, tagOf(Chart1))), 2, styles[p]));
-        g->setLineStyle(QCPGraph::lsLine);
-        g->setData(curves[p]->x, curves[p]->y);
-        g->removeFromLegend();
-        m_compared << g;
-      }
+      curves << ComparedCurves{i, tests[i].label, {c.direito, c.esquerdo, c.continuo}};
     }
-    // The compared curves are told apart by their line style: one legend
-    // entry per style shown, in the legend's colour (the tests' colours are
-    // in the row under the chart).
-    for (int p = 0; p < 3 && !tests.isEmpty(); ++p) {
-      if (pattern && int(*pattern) != p) continue;
-      QCPGraph *key = Chart1->addGraph();
-      key->setObjectName(QStringLiteral("Legenda_Comparados%1").arg(p + 1));
-      key->setName(QStringLiteral("Comparados – ") + patternNames[p]);
-      key->setPen(QPen(Chart1->legend->textColor(), 2, styles[p]));
-      m_keys << key;
-    }
-    Chart1->legend->setMaximumSize(Chart1->legend->minimumOuterSizeHint());
+    addComparedCurves(Chart1, curves, pattern, m_compared, m_keys);
   }
   finishCvPlot(m_chart, d, compared);
   m_plotted = m_comparing;
@@ -288,10 +346,17 @@ void TForm7::showRows(const QVector<ResultRow> &rows) {
 void TForm7::Circle1Click() {
   drawSnapshotBeforeChange();
   toggleChartScheme(Chart1, content(), {Label1, Label2, Label3, Label4});
-  comparisonBar->refresh();
+  showLeftOut();
   showRows(m_rows);
+  showRates();
 }
 
-void TForm7::Circle2Click() { saveChartAs(Chart1, tagOf(Chart1)); }
+void TForm7::Circle2Click() {
+  // What is shown: the rate view with its panel, or the CV chart.
+  if (Rec_Dose->isChecked())
+    savePictureAs([this] { return rateView->picture(); });
+  else
+    saveChartAs(Chart1, tagOf(Chart1));
+}
 
 }  // namespace kov

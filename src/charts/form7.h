@@ -2,6 +2,8 @@
 // Form7, the CV chart: the CV of the three driving patterns against the
 // application width, with the suggested widths of one pattern as thin bars.
 // Its CV limit and its three switches steer the choice of the best widths.
+// With a tray length on the record sheet, "Dose por largura" shows the
+// applied rate against width in the chart's place.
 
 #include "app/screen.h"
 #include "charts/test_charts.h"
@@ -11,6 +13,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QVector>
+#include <optional>
 
 class QCustomPlot;
 class QCPBars;
@@ -18,11 +21,13 @@ class QCPGraph;
 class QCPItemText;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace kov {
 
 class ComparedTests;
 class ComparisonBar;
+class RateView;
 struct SeriesData;
 class RoundedRect;
 class ToggleSwitch;
@@ -78,7 +83,23 @@ class TForm7 : public Screen {
   // shown (the pattern whose switch is on, or all three with none on).
   QList<QCPGraph *> comparedSeries() const { return m_compared; }
 
+  // "Dose por largura": the rate view in the chart's place while checked, a
+  // view of the chart alone (no part of the test). Without a tray area it
+  // is off and disabled, its hint saying where the tray's length is typed.
+  QPushButton *Rec_Dose = nullptr;
+  RateView *rateView = nullptr;
+
  private:
+  void showRateView(bool on);
+  // The area of a tray of the test as analysed, from its record sheet.
+  std::optional<double> trayArea() const;
+  // The button follows whether the test has a tray area.
+  void showRateOffer();
+  // Draws the rate view again while it is shown.
+  void showRates();
+  // Why a compared test is not on the rate view (empty when it is).
+  QString leftOutReason(int index) const;
+  void showLeftOut();
   void switchToggled(ToggleSwitch *turned);
   void switchChanged();
   // The switches take the document's where they differ.

@@ -1,6 +1,9 @@
 #include "charts/test_charts.h"
 
 #include "charts/chart_support.h"
+#include "app/tags.h"
+#include "core/analysis/application_rate.h"
+#include "core/analysis/best_widths.h"
 #include "core/app/fonts.h"
 #include "core/app/numbers.h"
 #include "core/charts/chart_description.h"
@@ -24,24 +27,15 @@ constexpr QRgb kContinuo = 0xFFFE0707;
 constexpr QRgb kSuggestion = 0xFF00A02E;
 constexpr QRgb kMarkBox = 0xE6DFDFDF;  // FFDFDFDF at 10 % transparency
 
-QCPGraph *lineSeries(QCustomPlot *plot, const QString &objectName, const QString &name, QRgb colour) {
-  QCPGraph *g = plot->addGraph();
-  g->setObjectName(objectName);
-  g->setName(name);
-  g->setPen(QPen(QColor::fromRgba(colour), 2));
-  g->setLineStyle(QCPGraph::lsLine);
-  return g;
-}
-
 // Marks of close widths would cover each other (many collectors): they are
 // stacked in rows above the bars, with room made for the rows.
 void placeSuggestionMarks(CvChart &chart, const SeriesData &bars) {
   if (bars.size() == 0) return;
   QCustomPlot *plot = chart.plot;
   plot->replot();  // lays out the axis rectangle for the pixel positions
-  const QFont font = fonts::ui(13, true);
+  const QFont font = widthMarkFont();
   const QFontMetrics metrics(font);
-  const QMargins padding(4, 1, 4, 1);
+  const QMargins padding = widthMarkPadding();
   QVector<double> centres, widths;
   QStringList texts;
   QVector<int> order(bars.size());
@@ -68,7 +62,6 @@ void placeSuggestionMarks(CvChart &chart, const SeriesData &bars) {
   }
   const double valuePerPixel = range.size() / pixels;
 
-  const QColor markBox = QColor::fromRgba(kMarkBox);
   for (int j = 0; j < order.size(); ++j) {
     const int i = order[j];
     auto *mark = new QCPItemText(plot);
@@ -77,11 +70,7 @@ void placeSuggestionMarks(CvChart &chart, const SeriesData &bars) {
     mark->position->setCoords(bars.x[i], bars.y[i] + rows[j] * rowPixels * valuePerPixel);
     mark->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     mark->setText(texts[j]);
-    mark->setFont(font);
-    mark->setColor(Qt::black);
-    mark->setBrush(markBox);
-    mark->setPen(Qt::NoPen);
-    mark->setPadding(padding);
+    styleWidthMark(mark);
     chart.marks << mark;
   }
 }
@@ -132,17 +121,48 @@ ProfileChart makeProfileChart(QWidget *parent) {
   return chart;
 }
 
-void plotProfile(const ProfileChart &chart, const QVector<ResultRow> &rows) {
-  chart.bars->data()->clear();
-  const SeriesData bars = profileSeries(rows);
-  chart.bars->setData(bars.x, bars.y);
-  chart.bars->setWidth(barWidth(bars.x));
-  chart.plot->setLocale(chartLocale());
-  chart.plot->setAccessibleDescription(profileChartDescription(rows, chartLocale()));
+SeriesData asRates(SeriesData masses, double areaM2) {
+  for (double &y : masses.y) y = rateOf(y, areaM2);
+  return masses;
 }
 
-void setProfileSpans(const ProfileChart &chart, const QVector<ResultRow> &rows, const QVector<SeriesData> &compared) {
-  const ChartSpans spans = profileSpansWith(profileSeries(rows), compared);
+SeriesData profileBars(const QVector<ResultRow> &rows, std::optional<double> trayAreaM2) {
+  const SeriesData masses = profileSeries(rows);
+  return trayAreaM2 ? asRates(masses, *trayAreaM2) : masses;
+}
+
+namespace {
+
+// The profile in kg/ha told in words, as the profile in grams is.
+QString profileRateDescription(const SeriesData &bars, const QLocale &locale) {
+  const QString chart =
+      QStringLiteral("Gráfico de barras do perfil médio de distribuição: dose (kg/ha) por distância (m)");
+  if (bars.size() == 0) return chart + QStringLiteral(", sem dados.");
+  const auto number = [&locale](double v) { return formatGeneral(roundTo(v, 2), locale); };
+  const auto [lowest, highest] = std::minmax_element(bars.y.begin(), bars.y.end());
+  const auto at = [&bars](QVector<double>::const_iterator it) { return bars.x[int(it - bars.y.begin())]; };
+  const QString count = bars.size() == 1 ? QStringLiteral("1 barra") : QStringLiteral("%1 barras").arg(bars.size());
+  return QStringLiteral("%1, %2 de %3 m a %4 m. Maior dose: %5 kg/ha a %6 m. Menor dose: %7 kg/ha a %8 m.")
+      .arg(chart, count, number(bars.x.first()), number(bars.x.last()), number(*highest), number(at(highest)),
+           number(*lowest), number(at(lowest)));
+}
+
+}  // namespace
+
+void plotProfile(const ProfileChart &chart, const QVector<ResultRow> &rows, std::optional<double> trayAreaM2) {
+  chart.bars->data()->clear();
+  const SeriesData bars = profileBars(rows, trayAreaM2);
+  chart.bars->setData(bars.x, bars.y);
+  chart.bars->setWidth(barWidth(bars.x));
+  chart.plot->yAxis->setLabel(trayAreaM2 ? QStringLiteral("Dose (kg/ha)") : QStringLiteral("Massa (g)"));
+  chart.plot->setLocale(chartLocale());
+  chart.plot->setAccessibleDescription(trayAreaM2 ? profileRateDescription(bars, chartLocale())
+                                                  : profileChartDescription(rows, chartLocale()));
+}
+
+void setProfileSpans(const ProfileChart &chart, const QVector<ResultRow> &rows, const QVector<SeriesData> &compared,
+                     std::optional<double> trayAreaM2) {
+  const ChartSpans spans = profileSpansWith(profileBars(rows, trayAreaM2), compared);
   chart.plot->xAxis->setRange(spans.x.lower, spans.x.upper);
   chart.plot->yAxis->setRange(spans.y.lower, spans.y.upper);
   chart.plot->replot();
@@ -154,9 +174,9 @@ CvChart makeCvChart(QWidget *parent) {
                                 QStringLiteral("Coeficiente de Variação (%)"), kCvGrid, 21);
   chart.plot = plot;
   plot->yAxis->setTickLabelFont(fonts::ui(14));
-  chart.direito = lineSeries(plot, QStringLiteral("Series1"), QStringLiteral("Alternado Direito"), kDireito);
-  chart.esquerdo = lineSeries(plot, QStringLiteral("Series2"), QStringLiteral("Alternado Esquerdo"), kEsquerdo);
-  chart.continuo = lineSeries(plot, QStringLiteral("Series3"), QStringLiteral("Contínuo"), kContinuo);
+  chart.direito = patternLine(plot, QStringLiteral("Series1"), Pattern::AltDireito);
+  chart.esquerdo = patternLine(plot, QStringLiteral("Series2"), Pattern::AltEsquerdo);
+  chart.continuo = patternLine(plot, QStringLiteral("Series3"), Pattern::Continuo);
   QCPBars *suggestions = new QCPBars(plot->xAxis, plot->yAxis);
   chart.suggestions = suggestions;
   suggestions->setObjectName(QStringLiteral("Series4"));
@@ -168,7 +188,39 @@ CvChart makeCvChart(QWidget *parent) {
   suggestions->setWidth(3);
   suggestions->setVisible(false);
 
-  // Legend in its own row under the axis, entries side by side.
+  placeLegendUnderAxes(plot);
+  suggestions->removeFromLegend();
+  return chart;
+}
+
+QRgb patternColour(Pattern pattern) {
+  switch (pattern) {
+    case Pattern::AltDireito: return kDireito;
+    case Pattern::AltEsquerdo: return kEsquerdo;
+    case Pattern::Continuo: break;
+  }
+  return kContinuo;
+}
+
+QString patternTitle(Pattern pattern) {
+  switch (pattern) {
+    case Pattern::AltDireito: return QStringLiteral("Alternado Direito");
+    case Pattern::AltEsquerdo: return QStringLiteral("Alternado Esquerdo");
+    case Pattern::Continuo: break;
+  }
+  return QStringLiteral("Contínuo");
+}
+
+QCPGraph *patternLine(QCustomPlot *plot, const QString &objectName, Pattern pattern) {
+  QCPGraph *g = plot->addGraph();
+  g->setObjectName(objectName);
+  g->setName(patternTitle(pattern));
+  g->setPen(QPen(QColor::fromRgba(patternColour(pattern)), 2));
+  g->setLineStyle(QCPGraph::lsLine);
+  return g;
+}
+
+void placeLegendUnderAxes(QCustomPlot *plot) {
   QCPLegend *legend = plot->legend;
   legend->setVisible(true);
   plot->axisRect()->insetLayout()->take(legend);
@@ -189,8 +241,48 @@ CvChart makeCvChart(QWidget *parent) {
   legend->setTextColor(Qt::white);
   legend->setMargins(QMargins(10, 4, 10, 8));
   legend->setSizeConstraintRect(QCPLayoutElement::scrOuterRect);
-  suggestions->removeFromLegend();
-  return chart;
+}
+
+QFont widthMarkFont() { return fonts::ui(13, true); }
+
+QMargins widthMarkPadding() { return QMargins(4, 1, 4, 1); }
+
+void styleWidthMark(QCPItemText *mark) {
+  mark->setFont(widthMarkFont());
+  mark->setColor(Qt::black);
+  mark->setBrush(QColor::fromRgba(kMarkBox));
+  mark->setPen(Qt::NoPen);
+  mark->setPadding(widthMarkPadding());
+}
+
+void addComparedCurves(QCustomPlot *plot, const QVector<ComparedCurves> &tests, std::optional<Pattern> pattern,
+                       QList<QCPGraph *> &series, QList<QCPGraph *> &keys) {
+  const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine};
+  for (const ComparedCurves &test : tests) {
+    for (int p = 0; p < 3; ++p) {
+      if (pattern && int(*pattern) != p) continue;
+      QCPGraph *g = plot->addGraph();
+      g->setObjectName(QStringLiteral("Series_Comparado%1_%2").arg(test.index + 1).arg(p + 1));
+      g->setName(test.label + QStringLiteral(" – ") + patternTitle(kPatterns[size_t(p)]));
+      g->setPen(QPen(QColor::fromRgba(comparedColour(test.index, tagOf(plot))), 2, styles[p]));
+      g->setLineStyle(QCPGraph::lsLine);
+      g->setData(test.curves[size_t(p)].x, test.curves[size_t(p)].y);
+      g->removeFromLegend();
+      series << g;
+    }
+  }
+  // The compared curves are told apart by their line style: one legend
+  // entry per style shown, in the legend's colour (the tests' colours are
+  // in the row under the chart).
+  for (int p = 0; p < 3 && !tests.isEmpty(); ++p) {
+    if (pattern && int(*pattern) != p) continue;
+    QCPGraph *key = plot->addGraph();
+    key->setObjectName(QStringLiteral("Legenda_Comparados%1").arg(p + 1));
+    key->setName(QStringLiteral("Comparados – ") + patternTitle(kPatterns[size_t(p)]));
+    key->setPen(QPen(plot->legend->textColor(), 2, styles[p]));
+    keys << key;
+  }
+  plot->legend->setMaximumSize(plot->legend->minimumOuterSizeHint());
 }
 
 CvChartData plotCv(CvChart &chart, const QVector<ResultRow> &rows, std::optional<Pattern> pattern) {
