@@ -8,6 +8,7 @@ packages=(
   qt6-qpa-plugins libqt6printsupport6 libgl-dev
   libqcustomplot-dev libqcustomplot2.1-qt6
   fonts-open-sans fonts-dejavu-core fonts-symbola
+  qt6-translations-l10n
   poppler-utils xvfb xauth x11-apps imagemagick
   dpkg-dev desktop-file-utils appstream
   clang libclang-rt-14-dev

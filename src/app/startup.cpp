@@ -8,6 +8,7 @@
 #include "app/services.h"
 #include "app/single_instance.h"
 #include "app/test_files.h"
+#include "app/translations.h"
 #include "core/export/default_files.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ void configureApplication() {
   // Wayland matches windows to the desktop entry, and so to the icon, by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("br.com.kovantel.Kovantel4Desktop"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  installTranslations();
   // The program ends when a full-window screen is closed, not when the last
   // window happens to be hidden (the planner hides the main window).
   QApplication::setQuitOnLastWindowClosed(false);

@@ -1,11 +1,20 @@
 // The real open and save dialogs: every filter the program passes reaches the
-// dialog as "Name (patterns)", so the dialog lists the files it is meant to.
+// dialog as "Name (patterns)", so the dialog lists the files it is meant to;
+// and Qt's own texts in them, in message boxes and in a field's menu are in
+// the program's language.
 
 #include "app/services.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QDialogButtonBox>
 #include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -17,6 +26,7 @@ struct SeenDialog {
   bool found = false;
   QStringList nameFilters;
   QStringList patternsShown;  // the patterns the file list applies, per filter, joined by " "
+  QStringList texts;          // the dialog's labels and buttons
 };
 
 // Calls `run` while a zero-delay timer reads the dialog it opens and cancels it.
@@ -33,6 +43,8 @@ SeenDialog inspectDialog(const std::function<QString()> &run, QString *answer) {
     }
     seen.found = true;
     seen.nameFilters = dialog->nameFilters();
+    for (QLabel *label : dialog->findChildren<QLabel *>()) seen.texts << label->text();
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) seen.texts << button->text();
     if (auto *model = dialog->findChild<QFileSystemModel *>()) {
       for (const QString &filter : seen.nameFilters) {
         dialog->selectNameFilter(filter);
@@ -53,6 +65,7 @@ class TestFileDialogs : public QObject {
   void init() { setServices(nullptr); }
   void dialogsReceiveNamedPatterns_data();
   void dialogsReceiveNamedPatterns();
+  void qtTextsInTheProgramsLanguage();
 };
 
 void TestFileDialogs::dialogsReceiveNamedPatterns_data() {
@@ -96,6 +109,37 @@ void TestFileDialogs::dialogsReceiveNamedPatterns() {
   QCOMPARE(save.nameFilters, shown);
   QCOMPARE(save.patternsShown, patterns);
   QCOMPARE(answer, QString());
+}
+
+// "Abrir ensaio" meets a Portuguese dialog, and so do a message box's
+// buttons and the menu of a field.
+void TestFileDialogs::qtTextsInTheProgramsLanguage() {
+  configureApplication();
+  QString answer;
+  const SeenDialog open = inspectDialog([&] { return services().openFile(QStringLiteral("Ensaio Kovantel|*.kovantel")); },
+                                        &answer);
+  QVERIFY(open.found);
+  const QString dialogTexts = open.texts.join(QLatin1Char('|'));
+  QVERIFY2(dialogTexts.contains(QStringLiteral("Cancelar")) && !dialogTexts.contains(QStringLiteral("Cancel|")) &&
+               !dialogTexts.contains(QStringLiteral("Look in")) && !dialogTexts.contains(QStringLiteral("File name")),
+           qPrintable(dialogTexts));
+
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Kovantel"), QStringLiteral("?"),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  QStringList buttons;
+  for (QAbstractButton *button : box.buttons()) buttons << button->text().remove(QLatin1Char('&'));
+  buttons.sort();
+  QCOMPARE(buttons, (QStringList{"Cancelar", "Não", "Sim"}));
+
+  QLineEdit field;
+  field.setText(QStringLiteral("12,5"));
+  std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+  QStringList entries;
+  for (QAction *action : menu->actions())
+    if (!action->isSeparator()) entries << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+  QVERIFY2(entries.contains(QStringLiteral("Desfazer")) && entries.contains(QStringLiteral("Colar")) &&
+               !entries.contains(QStringLiteral("Undo")),
+           qPrintable(entries.join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(TestFileDialogs)
