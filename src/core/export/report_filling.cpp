@@ -55,6 +55,81 @@ ReportObject *simulationCaptionObject(Report &report) {
   return nullptr;
 }
 
+// --- the interpretation page ----------------------------------------------------
+
+const QString kPathObject = QStringLiteral("Texto_Percurso");
+
+// The index of the page holding an object of that name, or -1.
+int pageHolding(const Report &report, const QString &name) {
+  for (int i = 0; i < report.pageCount(); ++i)
+    for (const ReportObject &obj : report.pages()[i].objects)
+      if (obj.name == name) return i;
+  return -1;
+}
+
+// A template installed by an earlier version lacks the figures the
+// interpretation page now shows. When every object of its page is as the
+// program's own page has it, the page gains the objects it lacks, placed
+// where they meet none of its texts; a page the user changed is left alone.
+void addInterpretationFigures(Report &report) {
+  const int index = pageHolding(report, kPathObject);
+  if (index < 0) return;
+  Report own;
+  if (!own.loadFromFile(defaultReportTemplateResource())) return;
+  const int ownIndex = pageHolding(own, kPathObject);
+  if (ownIndex < 0) return;
+  const QVector<ReportObject> &objects = report.pages()[index].objects;
+  const QVector<ReportObject> &ownObjects = own.pages()[ownIndex].objects;
+  QVector<ReportObject> lacking;
+  for (const ReportObject &obj : ownObjects) {
+    const auto present = std::find_if(objects.cbegin(), objects.cend(),
+                                      [&](const ReportObject &o) { return o.name == obj.name; });
+    if (present == objects.cend()) {
+      if (report.findObject(obj.name)) return;
+      lacking << obj;
+    } else if (present->kind != obj.kind || present->rect != obj.rect || present->text != obj.text) {
+      return;
+    }
+  }
+  // Every object of the page matched one of the program's: it has no other.
+  if (lacking.isEmpty() || objects.size() + lacking.size() != ownObjects.size()) return;
+  report.pages()[index].objects += lacking;
+}
+
+// The sentence under the text on the driving pattern: how this test's mass
+// split between the sides.
+QString balanceSentence(const std::optional<ProfileBalance> &balance, const QLocale &locale) {
+  if (!balance)
+    return QStringLiteral("Neste ensaio, o equilíbrio do perfil entre a esquerda e a direita não pôde ser medido.");
+  // The side as the distance is written, as centreOfMassText() has it:
+  // 0,001 m off reads "0,00 m", the centre.
+  const double centre = roundTo(balance->centreOfMass, 2);
+  const QString where =
+      centre == 0 ? QStringLiteral("coincide com o centro")
+                  : QStringLiteral("está a %1 m %2")
+                        .arg(formatFixed(std::fabs(centre), 2, locale),
+                             centre > 0 ? QStringLiteral("à direita") : QStringLiteral("à esquerda"));
+  return QStringLiteral("Neste ensaio, %1 % da massa coletada ficou à esquerda do centro e %2 % à direita; "
+                        "o centro de massa %3.")
+      .arg(formatFixed(balance->leftShare, 1, locale), formatFixed(balance->rightShare, 1, locale), where);
+}
+
+// The cells of the table of stretches: Memo_Trechos20_AD .. Memo_Trechos10_C.
+QString spanCellName(int limit, Pattern pattern) {
+  const char *const codes[] = {"AD", "AE", "C"};
+  return QStringLiteral("Memo_Trechos%1_%2")
+      .arg(int(kEffectiveWidthLimits[size_t(limit)]))
+      .arg(QLatin1String(codes[patternIndex(pattern)]));
+}
+
+void fillWidthSpans(Report &report, const std::optional<WidthSpansByLimit> &spans, const QLocale &locale) {
+  for (int limit = 0; limit < int(kEffectiveWidthLimits.size()); ++limit)
+    for (Pattern pattern : kPatterns)
+      report.setText(spanCellName(limit, pattern),
+                     spans ? widthSpansText((*spans)[size_t(limit)][size_t(patternIndex(pattern))], locale)
+                           : kMissingText);
+}
+
 // --- the record sheet page ----------------------------------------------------
 
 // A template installed by an earlier version has no record sheet page: the
@@ -269,6 +344,13 @@ ReportValues reportValuesOf(const TestFile &file, const Analysis &analysis, cons
   // then, are not printed.
   v.suggestedRates = suggestedWidthRates(analysis, v.trayArea.value_or(std::nan("")),
                                          v.trayArea ? setRateOf(file.sheet) : std::nullopt);
+  v.balance = profileBalanceOf(analysis);
+  WidthSpansByLimit spans;
+  for (size_t limit = 0; limit < kEffectiveWidthLimits.size(); ++limit)
+    for (Pattern pattern : kPatterns)
+      spans[limit][size_t(patternIndex(pattern))] =
+          widthsUnderLimit(analysis.curves, pattern, kEffectiveWidthLimits[limit]);
+  v.widthSpans = spans;
   return v;
 }
 
@@ -283,6 +365,7 @@ QString centralCollectorText(const QString &collectors) {
 void fillReport(Report &report, const ReportValues &values) {
   const QLocale locale;
   addRecordSheetPage(report);
+  addInterpretationFigures(report);
   setUserText(report, QStringLiteral("Memo_NC"), values.collectors);
   setUserText(report, QStringLiteral("Memo_Rep"), values.repetitions);
   setUserText(report, QStringLiteral("Memo_Pass"), values.passes);
@@ -351,6 +434,9 @@ void fillReport(Report &report, const ReportValues &values) {
                    QStringLiteral("desejado seja ainda mais rigoroso, fixado em 10%, nenhuma largura avaliada "
                                   "atinge esse CV."));
   }
+
+  report.setText(QStringLiteral("Memo_Percurso_Ensaio"), balanceSentence(values.balance, locale));
+  fillWidthSpans(report, values.widthSpans, locale);
 
   fillRecordSheet(report, values);
 }
