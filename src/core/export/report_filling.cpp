@@ -185,8 +185,9 @@ QString deviationText(double value, const QLocale &locale) {
 // The suggested widths' table: the template holds its first row, the cells
 // in the order of rateRow() and the line under them; each further width
 // repeats that row one row's height lower.
-const char *const kRateRow[] = {"Memo_Sug_Padrao", "Memo_Sug_Largura", "Memo_Sug_CV", "Memo_Sug_Dose",
-                                "Memo_Sug_Desvio", "Memo_Sug_Faixa",   "Linha_Sug"};
+const char *const kRateRow[] = {"Memo_Sug_Padrao", "Memo_Sug_Largura",  "Memo_Sug_CV",         "Memo_Sug_Dose",
+                                "Memo_Sug_Desvio", "Memo_Sug_Faixa",    "Memo_Sug_Robustez",   "Memo_Sug_Repeticoes",
+                                "Linha_Sug"};
 
 // The place of an object in the first row (a cell's is its column), or -1.
 int rateRowIndex(const QString &name) {
@@ -195,8 +196,23 @@ int rateRowIndex(const QString &name) {
   return -1;
 }
 
+// Marks a robustness above the limit in use at a width whose own CV is
+// within it; the note under the table explains the mark.
+const QString kRobustnessMark = QStringLiteral(" *");
+const QString kRobustnessFootnote =
+    QStringLiteral("* robustez acima do limite de CV, embora o CV da largura esteja dentro dele.");
+
+// The figures of the suggested width of that pattern and rank, or nullptr.
+const SuggestedWidthFigures *figuresOf(const QVector<SuggestedWidthFigures> &figures,
+                                       const SuggestedWidthRate &entry) {
+  for (const SuggestedWidthFigures &f : figures)
+    if (f.pattern == entry.pattern && f.rank == entry.rank && f.width == entry.width) return &f;
+  return nullptr;
+}
+
 // The cells of one suggested width.
-QStringList rateRow(const SuggestedWidthRate &entry, bool withArea, const QLocale &locale) {
+QStringList rateRow(const SuggestedWidthRate &entry, const SuggestedWidthFigures *figures, bool withArea,
+                    const QLocale &locale) {
   QStringList cells{patternName(entry.pattern), formatGeneral(entry.width, locale),
                     std::isnan(entry.cv) ? kMissingText : formatGeneral(entry.cv, locale)};
   cells << (withArea ? rateText(entry.rate, locale) : QString());
@@ -205,6 +221,12 @@ QStringList rateRow(const SuggestedWidthRate &entry, bool withArea, const QLocal
           << (entry.withinTolerance ? QStringLiteral("Sim") : QStringLiteral("Não"));
   else
     cells << QString() << QString();
+  // The robustness with two decimals, as the table's CVs it is the mean of.
+  cells << (!figures || std::isnan(figures->robustness)
+                ? kMissingText
+                : formatGeneral(roundTo(figures->robustness, 2), locale) +
+                      (figures->robustnessOverLimit ? kRobustnessMark : QString()));
+  cells << (figures && figures->repetitions ? cvSpreadText(*figures->repetitions, locale) : kMissingText);
   return cells;
 }
 
@@ -257,15 +279,26 @@ void fillRecordSheet(Report &report, const ReportValues &values) {
       {"Memo_AreaCol", values.trayArea
                            ? formatGeneral(roundTo(*values.trayArea, 4), locale) + QStringLiteral(" m²")
                            : QStringLiteral("Não calculada: falta o comprimento do coletor.")},
+      {"Memo_Equilibrio", values.balance ? balanceSharesText(*values.balance, locale) + QLatin1Char('\n') +
+                                               centreOfMassText(*values.balance, locale)
+                                         : kMissingText},
   };
   for (const auto &entry : entries) setUserText(report, QString::fromLatin1(entry.object), entry.text);
 
   QVector<QStringList> rows;
-  for (const SuggestedWidthRate &entry : values.suggestedRates)
-    rows << rateRow(entry, values.trayArea.has_value(), locale);
+  bool marked = false;
+  for (const SuggestedWidthRate &entry : values.suggestedRates) {
+    const SuggestedWidthFigures *figures = figuresOf(values.suggestedFigures, entry);
+    marked = marked || (figures && figures->robustnessOverLimit);
+    rows << rateRow(entry, figures, values.trayArea.has_value(), locale);
+  }
   fillRateTable(report, rows);
   report.setText(QStringLiteral("Memo_Sem_Sugestao"),
                  rows.isEmpty() ? QStringLiteral("Nenhuma largura sugerida dentro do limite de CV.") : QString());
+  // The note explains the mark where the table has the column that shows it.
+  ReportObject *note = report.findObject(QStringLiteral("Texto_Nota_Doses"));
+  if (marked && note && note->isText() && report.findObject(QStringLiteral("Memo_Sug_Robustez")))
+    note->text += QLatin1Char('\n') + kRobustnessFootnote;
 }
 
 }  // namespace
@@ -344,6 +377,7 @@ ReportValues reportValuesOf(const TestFile &file, const Analysis &analysis, cons
   // then, are not printed.
   v.suggestedRates = suggestedWidthRates(analysis, v.trayArea.value_or(std::nan("")),
                                          v.trayArea ? setRateOf(file.sheet) : std::nullopt);
+  v.suggestedFigures = suggestedWidthFigures(analysis);
   v.balance = profileBalanceOf(analysis);
   WidthSpansByLimit spans;
   for (size_t limit = 0; limit < kEffectiveWidthLimits.size(); ++limit)

@@ -2,8 +2,8 @@
 // What the program puts into the general report: the values read from the
 // screens, the best widths and the effective width ranges, the profile's
 // balance, the stretches of widths under each limit, the test's record sheet
-// and the rates at its suggested widths, written into the template's named
-// objects.
+// and the rates, robustness and repetitions' CVs at its suggested widths,
+// written into the template's named objects.
 
 #include "core/analysis/application_rate.h"
 #include "core/analysis/best_widths.h"
@@ -92,6 +92,9 @@ struct ReportValues {
   // rates of `suggestedRates` are meant only with it.
   std::optional<double> trayArea;
   QVector<SuggestedWidthRate> suggestedRates;
+  // The robustness and the repetitions' CVs at the suggested widths, in the
+  // order of `suggestedRates`.
+  QVector<SuggestedWidthFigures> suggestedFigures;
   // The balance of the mean profile; nothing for a profile without mass.
   std::optional<ProfileBalance> balance;
   // The stretches of widths under each limit; nothing when the values come

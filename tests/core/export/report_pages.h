@@ -59,8 +59,9 @@ inline QStringList inLocale(QStringList texts) {
 }
 inline QString inLocale(const QString &text) { return inLocale(QStringList{text}).first(); }
 
-inline const QString kTableHeader =
-    QStringLiteral("Padrão | Largura (m) | CV (%) | Dose aplicada (kg/ha) | Desvio (%) | 90–110 %");
+inline const QString kTableHeader = QStringLiteral(
+    "Padrão | Largura (m) | CV (%) | Dose aplicada (kg/ha) | Desvio (%) | 90–110 % | Robustez (%) | "
+    "CV das repetições (%)");
 
 // The lines of the suggested widths' table, below its header and above the
 // note that ends the page.

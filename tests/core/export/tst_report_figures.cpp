@@ -1,7 +1,8 @@
 // The figures the report gives beyond the CV: how the mass split between the
-// sides (page 4's sentence under the driving pattern) and the stretches of
-// widths under 20, 15 and 10 % (page 4), each against a computation of its
-// own here.
+// sides (page 4's sentence under the driving pattern, page 5's sheet), the
+// stretches of widths under 20, 15 and 10 % (page 4), and the robustness and
+// the repetitions' CVs at each suggested width (page 5), each against a
+// computation of its own here.
 
 #include "core/app/numbers.h"
 #include "kov_test_support.h"
@@ -76,7 +77,10 @@ Balance balanceByHand(const Masses &masses) {
       const double m = repetition[size_t(c - 1)];
       if (c < middle) left += m;
       else if (c > middle) right += m;
-      else left += m / 2, right += m / 2;
+      else {
+        left += m / 2;
+        right += m / 2;
+      }
       moment += (c - middle) * 0.5 * m;  // 50 cm trays
     }
   }
@@ -86,7 +90,8 @@ Balance balanceByHand(const Masses &masses) {
 
 QString fixed(double value, int decimals) { return QLocale().toString(value, 'f', decimals); }
 
-// What page 4 says under the text on the driving pattern.
+// What page 4 says under the text on the driving pattern, and what page 5's
+// sheet gives as the profile's balance.
 QString expectedSentence(const Balance &b) {
   const QString centre = qRound(b.centre * 100) == 0
                              ? QStringLiteral("coincide com o centro")
@@ -96,6 +101,15 @@ QString expectedSentence(const Balance &b) {
              "Neste ensaio, %1 % da massa coletada ficou à esquerda do centro e %2 % à direita; o centro de massa %3.")
       .arg(fixed(b.left, 1), fixed(b.right, 1), centre);
 }
+QString expectedSheetLine(const Balance &b) {
+  const QString centre = qRound(b.centre * 100) == 0
+                             ? QStringLiteral("no centro")
+                             : QStringLiteral("%1 m %2").arg(fixed(std::fabs(b.centre), 2),
+                                                             b.centre > 0 ? "à direita" : "à esquerda");
+  return QStringLiteral("Equilíbrio do perfil: | Esquerda %1 % · Direita %2 %\nCentro de massa: %3")
+      .arg(fixed(b.left, 1), fixed(b.right, 1), centre);
+}
+
 const QString kSentenceStart = QStringLiteral("Neste ensaio, ");
 const QString kStretchHeader = QStringLiteral("Larguras | A. Direito | A. Esquerdo | Contínuo");
 
@@ -103,6 +117,20 @@ const QString kStretchHeader = QStringLiteral("Larguras | A. Direito | A. Esquer
 QStringList stretchLines(const QStringList &lines) {
   const int header = int(lines.indexOf(kStretchHeader));
   return header < 0 ? QStringList{QStringLiteral("<no table>")} : lines.mid(header, 4);
+}
+
+// The CV of the results table (as its cell reads) in a pattern's column.
+double tableCv(const OverlapRow &row, Pattern pattern) {
+  return parseNumber(row.texts[2 + patternIndex(pattern)]).value_or(std::nan(""));
+}
+
+QString patternName(Pattern pattern) {
+  switch (pattern) {
+    case Pattern::AltDireito: return QStringLiteral("Alternado Direito");
+    case Pattern::AltEsquerdo: return QStringLiteral("Alternado Esquerdo");
+    case Pattern::Continuo: break;
+  }
+  return QStringLiteral("Contínuo");
 }
 
 QString describe(const PdfWord &w) {
@@ -123,6 +151,8 @@ class TestReportFigures : public QObject {
   void balance();
   void stretchesUnderEachLimit_data();
   void stretchesUnderEachLimit();
+  void robustnessAndRepetitions_data();
+  void robustnessAndRepetitions();
   void profileWithoutMass();
   void figuresStayInsideTheirBoxes_data();
   void figuresStayInsideTheirBoxes();
@@ -131,7 +161,7 @@ class TestReportFigures : public QObject {
 void TestReportFigures::balance_data() {
   QTest::addColumn<QString>("locale");
   QTest::addColumn<Masses>("masses");
-  QTest::addColumn<QString>("sentence");  // as worked out below; '.' as in inLocale
+  QTest::addColumn<QString>("sentence");  // '.' as in inLocale
   for (const char *locale : {"pt_BR", "en_US"}) {
     // Trays 1 to 15 caught 107,76 g of the 236,24 g; the moment about the
     // middle is 96,81 g·m.
@@ -156,8 +186,8 @@ void TestReportFigures::balance_data() {
   }
 }
 
-// The sentence under the text on the driving pattern gives the shares and
-// the centre of mass worked out from the masses.
+// The sentence under the text on the driving pattern and the sheet's line
+// give the shares and the centre of mass worked out from the masses.
 void TestReportFigures::balance() {
   QFETCH(QString, locale);
   QFETCH(Masses, masses);
@@ -176,6 +206,7 @@ void TestReportFigures::balance() {
   QVERIFY(text != page4.cend() && text + 1 != page4.cend());
   QCOMPARE(*(text + 1), expectedSentence(byHand));
   QVERIFY(text->endsWith(QStringLiteral("o circuito contínuo pode dificultar o trabalho.")));
+  QVERIFY(sheetLines(pageLines(report, kSheetPage)).contains(expectedSheetLine(byHand)));
 
   if (!havePoppler()) QSKIP("poppler-utils not installed");
   QTemporaryDir dir;
@@ -185,6 +216,8 @@ void TestReportFigures::balance() {
   QVERIFY2(page4Pdf.contains(QStringLiteral("dificultar o trabalho. ") + expectedSentence(byHand) +
                              QStringLiteral(" Largura Efetiva de Trabalho")),
            qPrintable(page4Pdf));
+  const QString sheetPdf = expectedSheetLine(byHand).replace(QStringLiteral(" |"), QString()).replace('\n', ' ');
+  QVERIFY2(pdfText(pdf, 5).contains(sheetPdf), qPrintable(pdfText(pdf, 5)));
 }
 
 void TestReportFigures::stretchesUnderEachLimit_data() {
@@ -220,8 +253,95 @@ void TestReportFigures::stretchesUnderEachLimit() {
   keepPictures(report, QStringLiteral("trechos_") + QString::fromUtf8(QTest::currentDataTag()));
 }
 
+void TestReportFigures::robustnessAndRepetitions_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<Masses>("masses");
+  QTest::addColumn<QString>("limit");  // empty: no limit
+  QTest::addColumn<int>("rows");
+  QTest::addColumn<int>("marked");
+  for (const char *locale : {"pt_BR", "en_US"}) {
+    // Three minima per pattern: nine rows, no limit to mark against.
+    QTest::newRow(qPrintable(QStringLiteral("30 × 3, no limit, %1").arg(locale)))
+        << locale << heavierRight(30, 3) << QString() << 9 << 0;
+    // Under 2 %: A. Esquerdo's 7,5 m (1,78) sits among CVs up to 7,84.
+    QTest::newRow(qPrintable(QStringLiteral("30 × 3, limit 2, %1").arg(locale)))
+        << locale << heavierRight(30, 3) << "2" << 4 << 1;
+  }
+  // Contínuo's 7,5 m (4,62) has neighbours that bring the mean to 5,05.
+  QTest::newRow("31 × 2, limit 5") << "pt_BR" << heavierRight(31, 2) << "5" << 9 << 1;
+  // One repetition: no spread to give.
+  QTest::newRow("one repetition") << "en_US" << heavierRight(30, 1) << QString() << 8 << 0;
+}
+
+// The robustness is the mean of the table's CVs within 10 % of the width,
+// marked when above the limit that the width's own CV meets; the
+// repetitions' CVs are those of each repetition's test alone.
+void TestReportFigures::robustnessAndRepetitions() {
+  QFETCH(QString, locale);
+  QFETCH(Masses, masses);
+  QFETCH(QString, limit);
+  QFETCH(int, rows);
+  QFETCH(int, marked);
+  LocaleGuard guard(locale);
+  const CvLimitSetting setting{limit, !limit.isEmpty()};
+  const TestFile file = testOf(masses);
+  const Analysis analysis = analyse(file.test, setting);
+  // Each repetition analysed as a test of its own.
+  std::vector<Analysis> alone;
+  if (masses.size() > 1)
+    for (const std::vector<double> &repetition : masses) alone.push_back(analyse(testOf({repetition}).test, {}));
+
+  const Report report = filledReport(file, setting);
+  const QStringList lines = pageLines(report, kSheetPage);
+  const QStringList table = tableLines(lines);
+  QCOMPARE(table.size(), rows);
+  int marks = 0;
+  for (const QString &line : table) {
+    const QStringList cells = line.split(QStringLiteral(" | "));
+    QVERIFY2(cells.size() == 5, qPrintable(line));  // no tray length: no rates
+    const Pattern pattern = cells[0] == patternName(Pattern::AltDireito)    ? Pattern::AltDireito
+                            : cells[0] == patternName(Pattern::AltEsquerdo) ? Pattern::AltEsquerdo
+                                                                            : Pattern::Continuo;
+    const double width = *parseNumber(cells[1]);
+    const double cv = *parseNumber(cells[2]);
+    double sum = 0;
+    int count = 0;
+    int at = -1;
+    for (int w = 0; w < analysis.rows.size(); ++w) {
+      const double largura = analysis.rows[w].largura;
+      if (qFuzzyCompare(largura, width)) at = w;
+      const double near = tableCv(analysis.rows[w], pattern);
+      if (std::fabs(largura - width) <= 0.1 * width + 1e-9 && !std::isnan(near)) {
+        sum += near;
+        ++count;
+      }
+    }
+    QVERIFY(at >= 0 && count > 0);
+    const double robustness = roundTo(sum / count, 2);
+    const bool over = !limit.isEmpty() && cv <= limit.toDouble() && sum / count > limit.toDouble();
+    marks += over;
+    QCOMPARE(cells[3], formatGeneral(robustness) + (over ? QStringLiteral(" *") : QString()));
+
+    QString spread = QStringLiteral("–");
+    if (!alone.empty()) {
+      double lowest = INFINITY, highest = -INFINITY;
+      for (const Analysis &repetition : alone) {
+        const double own = tableCv(repetition.rows[at], pattern);
+        lowest = std::min(lowest, own);
+        highest = std::max(highest, own);
+      }
+      spread = QStringLiteral("%1 a %2").arg(formatGeneral(lowest), formatGeneral(highest));
+    }
+    QCOMPARE(cells[4], spread);
+  }
+  QCOMPARE(marks, marked);
+  const QString footnote = QStringLiteral("* robustez acima do limite de CV, embora o CV da largura esteja dentro dele.");
+  QCOMPARE(lines.last().endsWith(QStringLiteral("\n") + footnote), marks > 0);
+  keepPictures(report, QStringLiteral("robustez_") + QString::fromUtf8(QTest::currentDataTag()));
+}
+
 // A test whose trays caught nothing: the report says the balance could not
-// be measured and prints no "nan".
+// be measured, suggests no width and prints no "nan".
 void TestReportFigures::profileWithoutMass() {
   LocaleGuard guard(QStringLiteral("pt_BR"));
   Masses masses(3, std::vector<double>(30, 0.0));
@@ -239,6 +359,9 @@ void TestReportFigures::profileWithoutMass() {
            (QStringList{kStretchHeader, "CV até 20 % | de 0,5 a 0,5 m | de 0,5 a 0,5 m | de 0,5 a 0,5 m",
                         "CV até 15 % | de 0,5 a 0,5 m | de 0,5 a 0,5 m | de 0,5 a 0,5 m",
                         "CV até 10 % | de 0,5 a 0,5 m | de 0,5 a 0,5 m | de 0,5 a 0,5 m"}));
+  const QStringList page5 = pageLines(report, kSheetPage);
+  QVERIFY(sheetLines(page5).contains(QStringLiteral("Equilíbrio do perfil: | –")));
+  QCOMPARE(tableLines(page5), QStringList{"Nenhuma largura sugerida dentro do limite de CV."});
   for (int page = 0; page < report.pageCount(); ++page)
     for (const QString &line : pageLines(report, page))
       QVERIFY2(!line.contains(QStringLiteral("nan"), Qt::CaseInsensitive), qPrintable(line));
@@ -255,14 +378,16 @@ void TestReportFigures::figuresStayInsideTheirBoxes_data() {
   QTest::addColumn<Masses>("masses");
   QTest::addColumn<QString>("limit");
   QTest::addColumn<bool>("cut");  // a text too long for its box ends with "…"
-  QTest::newRow("heavier right") << heavierRight(30, 3) << QString() << false;
+  QTest::newRow("nine suggested widths") << heavierRight(30, 3) << QString() << false;
+  QTest::newRow("marked robustness") << heavierRight(30, 3) << "2" << false;
   QTest::newRow("heavier left") << mirrored(heavierRight(30, 3)) << QString() << false;
   // Four stretches in a cell of the continuous pattern.
   QTest::newRow("several stretches") << comb(30) << QString() << true;
 }
 
-// The figures print inside their boxes on page 4 and meet no other text;
-// the page's other texts print where they did without them.
+// The figures print inside their boxes on pages 4 and 5 and meet no other
+// text; page 4's other texts print where they did without them, and page
+// 5's table fits the page at nine rows.
 void TestReportFigures::figuresStayInsideTheirBoxes() {
   if (!havePoppler()) QSKIP("poppler-utils not installed");
   QFETCH(Masses, masses);
@@ -280,18 +405,20 @@ void TestReportFigures::figuresStayInsideTheirBoxes() {
 
   // The objects that hold figures, emptied: what is left prints the same.
   QVector<ReportObject> figures;
-  for (ReportObject &obj : report.pages()[kInterpretationPage].objects) {
-    const bool figure = obj.name == QLatin1String("Memo_Percurso_Ensaio") ||
-                        obj.name.startsWith(QLatin1String("Memo_Trechos"));
-    if (!figure || !obj.isText()) continue;
-    figures << obj;
-    obj.text.clear();
-  }
+  for (int page : {kInterpretationPage, kSheetPage})
+    for (ReportObject &obj : report.pages()[page].objects) {
+      const bool figure = obj.name == QLatin1String("Memo_Percurso_Ensaio") ||
+                          obj.name.startsWith(QLatin1String("Memo_Trechos")) ||
+                          obj.name.startsWith(QLatin1String("Memo_Sug_")) || obj.name == QLatin1String("Memo_Equilibrio");
+      if (!figure || !obj.isText()) continue;
+      figures << obj;
+      obj.text.clear();
+    }
   const QString blankPdf = dir.filePath(QStringLiteral("sem_valores.pdf"));
   QVERIFY(report.writePdf(blankPdf));
 
   bool anyCut = false;
-  for (int page : {kInterpretationPage + 1}) {
+  for (int page : {kInterpretationPage + 1, kSheetPage + 1}) {
     const QList<PdfWord> blank = pdfWords(blankPdf, page);
     const QList<PdfWord> words = pdfWords(pdf, page);
     int added = 0;

@@ -102,15 +102,22 @@ void TestReportRecordSheet::workedExample() {
                                         "Data do ensaio: | " + date,
                                         "Responsável: | Ana Souza",
                                         "Comprimento do coletor (cm): | 50",
-                                        "Área do coletor: | 0.25 m²"}));
+                                        "Área do coletor: | 0.25 m²",
+                                        // 38.4 g of 74.4 g on trays 1 to 15; the 0.2 g more
+                                        // on trays 1 to 12 sit 5.5 to 0 m left of the centre.
+                                        "Equilíbrio do perfil: | Esquerda 51.6 % · Direita 48.4 %\n"
+                                        "Centro de massa: 0.15 m à esquerda"}));
   // Widest first within each pattern, as the results table suggests them.
-  QCOMPARE(tableLines(lines), inLocale({"Alternado Direito | 4 | 0.99 | 374 | +87 | Não",           // 74.8 g / 8
-                                        "Alternado Direito | 2.5 | 0 | 592 | +196 | Não",          // 74 g / 5
-                                        "Alternado Esquerdo | 7.5 | 1.98 | 204.8 | +2.4 | Sim",    // 76.8 g / 15
-                                        "Alternado Esquerdo | 4 | 1 | 370 | +85 | Não",            // 74 g / 8
-                                        "Alternado Esquerdo | 2.5 | 0.6 | 598.4 | +199.2 | Não",   // 74.8 g / 5
-                                        "Contínuo | 7.5 | 1.67 | 198.4 | -0.8 | Sim",              // 74.4 g / 15
-                                        "Contínuo | 4 | 1.15 | 372 | +86 | Não"}));                // 74.4 g / 8
+  // The robustness and the repetitions' CVs are worked out in
+  // tst_report_figures.
+  QCOMPARE(tableLines(lines),
+           inLocale({"Alternado Direito | 4 | 0.99 | 374 | +87 | Não | 0.99 | 0.52 a 1.43",             // 74.8 g / 8
+                     "Alternado Direito | 2.5 | 0 | 592 | +196 | Não | 0 | 0 a 0",                      // 74 g / 5
+                     "Alternado Esquerdo | 7.5 | 1.98 | 204.8 | +2.4 | Sim | 2.34 | 1.91 a 2.06",      // 76.8 g / 15
+                     "Alternado Esquerdo | 4 | 1 | 370 | +85 | Não | 1 | 1 a 1.21",                     // 74 g / 8
+                     "Alternado Esquerdo | 2.5 | 0.6 | 598.4 | +199.2 | Não | 0.6 | 0.57 a 0.62",      // 74.8 g / 5
+                     "Contínuo | 7.5 | 1.67 | 198.4 | -0.8 | Sim | 2.08 | 1.6 a 1.74",                 // 74.4 g / 15
+                     "Contínuo | 4 | 1.15 | 372 | +86 | Não | 1.15 | 0.99 a 1.44"}));                 // 74.4 g / 8
   keepPictures(report, QStringLiteral("ficha_") + locale);
 
   // The PDF reads the same.
@@ -121,10 +128,11 @@ void TestReportRecordSheet::workedExample() {
   QCOMPARE(test::pdfPageCount(pdf), 5);
   const QString page5 = test::pdfText(pdf, 5);
   for (const QString &expected : inLocale({"Relatório Geral Ficha do Ensaio Distribuidor: Vicon RS-L 1500",
-                                           "Área do coletor: 0.25 m² Doses nas Larguras Sugeridas",
-                                           kTableHeader.split(" | ").join(' '),
-                                           "Alternado Esquerdo 7.5 1.98 204.8 +2.4 Sim",
-                                           "Contínuo 7.5 1.67 198.4 -0.8 Sim Contínuo 4 1.15 372 +86 Não"}))
+                                           "Área do coletor: 0.25 m² Equilíbrio do perfil: Esquerda 51.6 % · Direita 48.4 % "
+                                           "Centro de massa: 0.15 m à esquerda Doses nas Larguras Sugeridas",
+                                           "Alternado Esquerdo 7.5 1.98 204.8 +2.4 Sim 2.34 1.91 a 2.06",
+                                           "Contínuo 7.5 1.67 198.4 -0.8 Sim 2.08 1.6 a 1.74 "
+                                           "Contínuo 4 1.15 372 +86 Não 1.15 0.99 a 1.44"}))
     QVERIFY2(page5.contains(expected), qPrintable(expected + " | " + page5));
 }
 
@@ -206,7 +214,15 @@ void TestReportRecordSheet::missingParts() {
   const QStringList sheet = ::sheetLines(lines);
   for (const QString &expected : inLocale(sheetLines))
     QVERIFY2(sheet.contains(expected), qPrintable(expected + "\n" + sheet.join('\n')));
-  QCOMPARE(::tableLines(lines), inLocale(tableLines));
+  // The robustness and the repetitions' CVs, the last two columns, are
+  // tst_report_figures' part.
+  QStringList rates = ::tableLines(lines);
+  for (QString &line : rates) {
+    QStringList cells = line.split(QStringLiteral(" | "));
+    if (cells.size() >= 5) cells.resize(cells.size() - 2);
+    line = cells.join(QStringLiteral(" | "));
+  }
+  QCOMPARE(rates, inLocale(tableLines));
 }
 
 namespace {

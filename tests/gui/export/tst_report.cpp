@@ -158,8 +158,9 @@ void TestReport::templateHoldsTheFilledObjects() {
   for (const char *name : {"Memo_Distribuidor", "Memo_Produto", "Memo_Nitrogenado", "Memo_Dose",
                            "Memo_LarguraPretendida", "Memo_Velocidade", "Memo_Regulagem", "Memo_Vento", "Memo_Local",
                            "Memo_DataEnsaio", "Memo_Responsavel", "Memo_ComprimentoCol", "Memo_AreaCol",
-                           "Memo_Sug_Padrao", "Memo_Sug_Largura", "Memo_Sug_CV", "Memo_Sug_Dose", "Memo_Sug_Desvio",
-                           "Memo_Sug_Faixa", "Memo_Sem_Sugestao"}) {
+                           "Memo_Equilibrio", "Memo_Sug_Padrao", "Memo_Sug_Largura", "Memo_Sug_CV",
+                           "Memo_Sug_Robustez", "Memo_Sug_Repeticoes", "Memo_Sug_Dose", "Memo_Sug_Desvio",
+                           "Memo_Sug_Faixa", "Memo_Sem_Sugestao", "Texto_Nota_Doses"}) {
     const ReportObject *obj = report.findObject(name);
     QVERIFY2(obj && obj->isText(), name);
     const QVector<ReportObject> &page5 = report.pages()[4].objects;
