@@ -55,6 +55,81 @@ ReportObject *simulationCaptionObject(Report &report) {
   return nullptr;
 }
 
+// --- the interpretation page ----------------------------------------------------
+
+const QString kPathObject = QStringLiteral("Texto_Percurso");
+
+// The index of the page holding an object of that name, or -1.
+int pageHolding(const Report &report, const QString &name) {
+  for (int i = 0; i < report.pageCount(); ++i)
+    for (const ReportObject &obj : report.pages()[i].objects)
+      if (obj.name == name) return i;
+  return -1;
+}
+
+// A template installed by an earlier version lacks the figures the
+// interpretation page now shows. When every object of its page is as the
+// program's own page has it, the page gains the objects it lacks, placed
+// where they meet none of its texts; a page the user changed is left alone.
+void addInterpretationFigures(Report &report) {
+  const int index = pageHolding(report, kPathObject);
+  if (index < 0) return;
+  Report own;
+  if (!own.loadFromFile(defaultReportTemplateResource())) return;
+  const int ownIndex = pageHolding(own, kPathObject);
+  if (ownIndex < 0) return;
+  const QVector<ReportObject> &objects = report.pages()[index].objects;
+  const QVector<ReportObject> &ownObjects = own.pages()[ownIndex].objects;
+  QVector<ReportObject> lacking;
+  for (const ReportObject &obj : ownObjects) {
+    const auto present = std::find_if(objects.cbegin(), objects.cend(),
+                                      [&](const ReportObject &o) { return o.name == obj.name; });
+    if (present == objects.cend()) {
+      if (report.findObject(obj.name)) return;
+      lacking << obj;
+    } else if (present->kind != obj.kind || present->rect != obj.rect || present->text != obj.text) {
+      return;
+    }
+  }
+  // Every object of the page matched one of the program's: it has no other.
+  if (lacking.isEmpty() || objects.size() + lacking.size() != ownObjects.size()) return;
+  report.pages()[index].objects += lacking;
+}
+
+// The sentence under the text on the driving pattern: how this test's mass
+// split between the sides.
+QString balanceSentence(const std::optional<ProfileBalance> &balance, const QLocale &locale) {
+  if (!balance)
+    return QStringLiteral("Neste ensaio, o equilíbrio do perfil entre a esquerda e a direita não pôde ser medido.");
+  // The side as the distance is written, as centreOfMassText() has it:
+  // 0,001 m off reads "0,00 m", the centre.
+  const double centre = roundTo(balance->centreOfMass, 2);
+  const QString where =
+      centre == 0 ? QStringLiteral("coincide com o centro")
+                  : QStringLiteral("está a %1 m %2")
+                        .arg(formatFixed(std::fabs(centre), 2, locale),
+                             centre > 0 ? QStringLiteral("à direita") : QStringLiteral("à esquerda"));
+  return QStringLiteral("Neste ensaio, %1 % da massa coletada ficou à esquerda do centro e %2 % à direita; "
+                        "o centro de massa %3.")
+      .arg(formatFixed(balance->leftShare, 1, locale), formatFixed(balance->rightShare, 1, locale), where);
+}
+
+// The cells of the table of stretches: Memo_Trechos20_AD .. Memo_Trechos10_C.
+QString spanCellName(int limit, Pattern pattern) {
+  const char *const codes[] = {"AD", "AE", "C"};
+  return QStringLiteral("Memo_Trechos%1_%2")
+      .arg(int(kEffectiveWidthLimits[size_t(limit)]))
+      .arg(QLatin1String(codes[patternIndex(pattern)]));
+}
+
+void fillWidthSpans(Report &report, const std::optional<WidthSpansByLimit> &spans, const QLocale &locale) {
+  for (int limit = 0; limit < int(kEffectiveWidthLimits.size()); ++limit)
+    for (Pattern pattern : kPatterns)
+      report.setText(spanCellName(limit, pattern),
+                     spans ? widthSpansText((*spans)[size_t(limit)][size_t(patternIndex(pattern))], locale)
+                           : kMissingText);
+}
+
 // --- the record sheet page ----------------------------------------------------
 
 // A template installed by an earlier version has no record sheet page: the
@@ -110,8 +185,9 @@ QString deviationText(double value, const QLocale &locale) {
 // The suggested widths' table: the template holds its first row, the cells
 // in the order of rateRow() and the line under them; each further width
 // repeats that row one row's height lower.
-const char *const kRateRow[] = {"Memo_Sug_Padrao", "Memo_Sug_Largura", "Memo_Sug_CV", "Memo_Sug_Dose",
-                                "Memo_Sug_Desvio", "Memo_Sug_Faixa",   "Linha_Sug"};
+const char *const kRateRow[] = {"Memo_Sug_Padrao", "Memo_Sug_Largura",  "Memo_Sug_CV",         "Memo_Sug_Dose",
+                                "Memo_Sug_Desvio", "Memo_Sug_Faixa",    "Memo_Sug_Robustez",   "Memo_Sug_Repeticoes",
+                                "Linha_Sug"};
 
 // The place of an object in the first row (a cell's is its column), or -1.
 int rateRowIndex(const QString &name) {
@@ -120,8 +196,23 @@ int rateRowIndex(const QString &name) {
   return -1;
 }
 
+// Marks a robustness above the limit in use at a width whose own CV is
+// within it; the note under the table explains the mark.
+const QString kRobustnessMark = QStringLiteral(" *");
+const QString kRobustnessFootnote =
+    QStringLiteral("* robustez acima do limite de CV, embora o CV da largura esteja dentro dele.");
+
+// The figures of the suggested width of that pattern and rank, or nullptr.
+const SuggestedWidthFigures *figuresOf(const QVector<SuggestedWidthFigures> &figures,
+                                       const SuggestedWidthRate &entry) {
+  for (const SuggestedWidthFigures &f : figures)
+    if (f.pattern == entry.pattern && f.rank == entry.rank && f.width == entry.width) return &f;
+  return nullptr;
+}
+
 // The cells of one suggested width.
-QStringList rateRow(const SuggestedWidthRate &entry, bool withArea, const QLocale &locale) {
+QStringList rateRow(const SuggestedWidthRate &entry, const SuggestedWidthFigures *figures, bool withArea,
+                    const QLocale &locale) {
   QStringList cells{patternName(entry.pattern), formatGeneral(entry.width, locale),
                     std::isnan(entry.cv) ? kMissingText : formatGeneral(entry.cv, locale)};
   cells << (withArea ? rateText(entry.rate, locale) : QString());
@@ -130,6 +221,12 @@ QStringList rateRow(const SuggestedWidthRate &entry, bool withArea, const QLocal
           << (entry.withinTolerance ? QStringLiteral("Sim") : QStringLiteral("Não"));
   else
     cells << QString() << QString();
+  // The robustness with two decimals, as the table's CVs it is the mean of.
+  cells << (!figures || std::isnan(figures->robustness)
+                ? kMissingText
+                : formatGeneral(roundTo(figures->robustness, 2), locale) +
+                      (figures->robustnessOverLimit ? kRobustnessMark : QString()));
+  cells << (figures && figures->repetitions ? cvSpreadText(*figures->repetitions, locale) : kMissingText);
   return cells;
 }
 
@@ -182,15 +279,26 @@ void fillRecordSheet(Report &report, const ReportValues &values) {
       {"Memo_AreaCol", values.trayArea
                            ? formatGeneral(roundTo(*values.trayArea, 4), locale) + QStringLiteral(" m²")
                            : QStringLiteral("Não calculada: falta o comprimento do coletor.")},
+      {"Memo_Equilibrio", values.balance ? balanceSharesText(*values.balance, locale) + QLatin1Char('\n') +
+                                               centreOfMassText(*values.balance, locale)
+                                         : kMissingText},
   };
   for (const auto &entry : entries) setUserText(report, QString::fromLatin1(entry.object), entry.text);
 
   QVector<QStringList> rows;
-  for (const SuggestedWidthRate &entry : values.suggestedRates)
-    rows << rateRow(entry, values.trayArea.has_value(), locale);
+  bool marked = false;
+  for (const SuggestedWidthRate &entry : values.suggestedRates) {
+    const SuggestedWidthFigures *figures = figuresOf(values.suggestedFigures, entry);
+    marked = marked || (figures && figures->robustnessOverLimit);
+    rows << rateRow(entry, figures, values.trayArea.has_value(), locale);
+  }
   fillRateTable(report, rows);
   report.setText(QStringLiteral("Memo_Sem_Sugestao"),
                  rows.isEmpty() ? QStringLiteral("Nenhuma largura sugerida dentro do limite de CV.") : QString());
+  // The note explains the mark where the table has the column that shows it.
+  ReportObject *note = report.findObject(QStringLiteral("Texto_Nota_Doses"));
+  if (marked && note && note->isText() && report.findObject(QStringLiteral("Memo_Sug_Robustez")))
+    note->text += QLatin1Char('\n') + kRobustnessFootnote;
 }
 
 }  // namespace
@@ -269,6 +377,14 @@ ReportValues reportValuesOf(const TestFile &file, const Analysis &analysis, cons
   // then, are not printed.
   v.suggestedRates = suggestedWidthRates(analysis, v.trayArea.value_or(std::nan("")),
                                          v.trayArea ? setRateOf(file.sheet) : std::nullopt);
+  v.suggestedFigures = suggestedWidthFigures(analysis);
+  v.balance = profileBalanceOf(analysis);
+  WidthSpansByLimit spans;
+  for (size_t limit = 0; limit < kEffectiveWidthLimits.size(); ++limit)
+    for (Pattern pattern : kPatterns)
+      spans[limit][size_t(patternIndex(pattern))] =
+          widthsUnderLimit(analysis.curves, pattern, kEffectiveWidthLimits[limit]);
+  v.widthSpans = spans;
   return v;
 }
 
@@ -283,6 +399,7 @@ QString centralCollectorText(const QString &collectors) {
 void fillReport(Report &report, const ReportValues &values) {
   const QLocale locale;
   addRecordSheetPage(report);
+  addInterpretationFigures(report);
   setUserText(report, QStringLiteral("Memo_NC"), values.collectors);
   setUserText(report, QStringLiteral("Memo_Rep"), values.repetitions);
   setUserText(report, QStringLiteral("Memo_Pass"), values.passes);
@@ -351,6 +468,9 @@ void fillReport(Report &report, const ReportValues &values) {
                    QStringLiteral("desejado seja ainda mais rigoroso, fixado em 10%, nenhuma largura avaliada "
                                   "atinge esse CV."));
   }
+
+  report.setText(QStringLiteral("Memo_Percurso_Ensaio"), balanceSentence(values.balance, locale));
+  fillWidthSpans(report, values.widthSpans, locale);
 
   fillRecordSheet(report, values);
 }

@@ -1,11 +1,14 @@
 #pragma once
 // What the program puts into the general report: the values read from the
-// screens, the best widths and the effective width ranges, the test's record
-// sheet and the rates at its suggested widths, written into the template's
-// named objects.
+// screens, the best widths and the effective width ranges, the profile's
+// balance, the stretches of widths under each limit, the test's record sheet
+// and the rates, robustness and repetitions' CVs at its suggested widths,
+// written into the template's named objects.
 
 #include "core/analysis/application_rate.h"
 #include "core/analysis/best_widths.h"
+#include "core/analysis/profile_balance.h"
+#include "core/analysis/width_figures.h"
 #include "core/setup/record_sheet.h"
 
 #include <QDate>
@@ -58,6 +61,14 @@ struct TestFile;
 // untouched.
 EffectiveWidths effectiveWidthsOf(const Analysis &analysis);
 
+// The CV limits of the effective widths, for which page 4 also lists every
+// stretch of widths at or under them.
+inline constexpr std::array<double, 3> kEffectiveWidthLimits = {20, 15, 10};
+
+// The stretches of the table's widths at or under each of
+// kEffectiveWidthLimits, in each pattern: [limit][patternIndex].
+using WidthSpansByLimit = std::array<std::array<QVector<WidthSpan>, 3>, 3>;
+
 // Everything the report shows, as the screens hold it.
 struct ReportValues {
   QString collectors;     // Form1 fields, as typed
@@ -81,6 +92,14 @@ struct ReportValues {
   // rates of `suggestedRates` are meant only with it.
   std::optional<double> trayArea;
   QVector<SuggestedWidthRate> suggestedRates;
+  // The robustness and the repetitions' CVs at the suggested widths, in the
+  // order of `suggestedRates`.
+  QVector<SuggestedWidthFigures> suggestedFigures;
+  // The balance of the mean profile; nothing for a profile without mass.
+  std::optional<ProfileBalance> balance;
+  // The stretches of widths under each limit; nothing when the values come
+  // from no analysis.
+  std::optional<WidthSpansByLimit> widthSpans;
 };
 
 // What the report shows of the test file and its results, dated today; the
@@ -98,9 +117,10 @@ QString simulationWidthsCaption(const std::array<double, 3> &widths);
 // Fills the report's objects; an object the template lacks is skipped, and an
 // object left unfilled (empty name, missing picture) keeps its template content.
 // The texts the user typed are printed as typed (no markup) and kept inside
-// their boxes. A template without the record sheet page (one an earlier
-// version installed into the data folder) gets the program's own after its
-// pages.
+// their boxes. A template an earlier version installed into the data folder
+// gets what the program's own has since gained: the record sheet page after
+// its pages, and the measured figures on its interpretation page when that
+// page is as the program's.
 void fillReport(Report &report, const ReportValues &values);
 
 }  // namespace kov

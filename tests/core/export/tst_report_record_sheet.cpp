@@ -2,26 +2,19 @@
 // the user's locale, the tray area, and the rate at each suggested width
 // against rates worked out by hand.
 
-#include "core/analysis/analysis.h"
 #include "core/app/numbers.h"
-#include "core/export/default_files.h"
-#include "core/export/report.h"
-#include "core/export/report_filling.h"
-#include "core/setup/test_file.h"
 #include "kov_test_support.h"
 #include "pdf_reading.h"
+#include "report_pages.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QtTest>
 
 #include <map>
 
 using namespace kov;
+using namespace kov::test;
 
 namespace {
-
-constexpr int kSheetPage = 4;
 
 // 30 trays of 50 cm, three repetitions of one pass: a triangle rising by 0,3 g
 // a tray to the middle, 0,2 g more on the first twelve trays, the repetitions
@@ -61,70 +54,6 @@ RecordSheet fullSheet() {
   sheet.operatorName = QStringLiteral("Ana Souza");
   sheet.trayLength = QStringLiteral("50");
   return sheet;
-}
-
-// The report of the test as the program fills it, dated 14 March 2025.
-Report filledReport(const TestFile &file) {
-  const Analysis analysis = analyse(file.test, CvLimitSetting());
-  ReportValues values = reportValuesOf(file, analysis, effectiveWidthsOf(analysis));
-  values.date = QDate(2025, 3, 14);
-  Report report;
-  if (!report.loadFromFile(defaultReportTemplateResource())) qFatal("no report template");
-  fillReport(report, values);
-  return report;
-}
-
-// The page's texts line by line, top to bottom, each line's texts left to
-// right joined with " | "; empty texts are left out.
-QStringList pageLines(const Report &report, int page) {
-  std::map<int, std::map<int, QString>> lines;  // by tenth of a millimetre
-  for (const ReportObject &obj : report.pages().at(page).objects) {
-    if (obj.kind != ReportObject::Kind::Text && obj.kind != ReportObject::Kind::Band) continue;
-    if (obj.text.isEmpty()) continue;
-    lines[qRound(obj.rect.top() * 10)][qRound(obj.rect.left() * 10)] = obj.text;
-  }
-  QStringList out;
-  for (const auto &[top, texts] : lines) {
-    QStringList parts;
-    for (const auto &[left, text] : texts) parts << text;
-    out << parts.join(QStringLiteral(" | "));
-  }
-  return out;
-}
-
-const QString kTableHeader =
-    QStringLiteral("Padrão | Largura (m) | CV (%) | Dose aplicada (kg/ha) | Desvio (%) | 90–110 %");
-
-// The lines of the suggested widths' table, below its header and above the
-// note that ends the page.
-QStringList tableLines(const QStringList &lines) {
-  const int header = int(lines.indexOf(kTableHeader));
-  return header < 0 ? QStringList{QStringLiteral("<no table>")} : lines.mid(header + 1, lines.size() - header - 2);
-}
-
-// The sheet's lines, below the page's band and above the table's title.
-QStringList sheetLines(const QStringList &lines) {
-  const int first = int(lines.indexOf(QStringLiteral("Ficha do Ensaio"))) + 1;
-  const int end = int(lines.indexOf(QStringLiteral("Doses nas Larguras Sugeridas")));
-  return first <= 0 || end < first ? QStringList{QStringLiteral("<no sheet>")} : lines.mid(first, end - first);
-}
-
-// The texts with a '.' between digits written as the locale's decimal mark.
-QStringList inLocale(QStringList texts) {
-  static const QRegularExpression mark(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
-  for (QString &t : texts) t.replace(mark, QLocale().decimalPoint());
-  return texts;
-}
-
-// Page 5 as a picture, kept where KOV_KEEP_REPORT names.
-void keepPicture(const Report &report, const QString &name) {
-  if (!qEnvironmentVariableIsSet("KOV_KEEP_REPORT")) return;
-  QImage image(1050, 1485, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  report.paintPage(painter, kSheetPage, 5.0);
-  painter.end();
-  image.save(qEnvironmentVariable("KOV_KEEP_REPORT") + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 }  // namespace
@@ -173,16 +102,23 @@ void TestReportRecordSheet::workedExample() {
                                         "Data do ensaio: | " + date,
                                         "Responsável: | Ana Souza",
                                         "Comprimento do coletor (cm): | 50",
-                                        "Área do coletor: | 0.25 m²"}));
+                                        "Área do coletor: | 0.25 m²",
+                                        // 38.4 g of 74.4 g on trays 1 to 15; the 0.2 g more
+                                        // on trays 1 to 12 sit 5.5 to 0 m left of the centre.
+                                        "Equilíbrio do perfil: | Esquerda 51.6 % · Direita 48.4 %\n"
+                                        "Centro de massa: 0.15 m à esquerda"}));
   // Widest first within each pattern, as the results table suggests them.
-  QCOMPARE(tableLines(lines), inLocale({"Alternado Direito | 4 | 0.99 | 374 | +87 | Não",           // 74.8 g / 8
-                                        "Alternado Direito | 2.5 | 0 | 592 | +196 | Não",          // 74 g / 5
-                                        "Alternado Esquerdo | 7.5 | 1.98 | 204.8 | +2.4 | Sim",    // 76.8 g / 15
-                                        "Alternado Esquerdo | 4 | 1 | 370 | +85 | Não",            // 74 g / 8
-                                        "Alternado Esquerdo | 2.5 | 0.6 | 598.4 | +199.2 | Não",   // 74.8 g / 5
-                                        "Contínuo | 7.5 | 1.67 | 198.4 | -0.8 | Sim",              // 74.4 g / 15
-                                        "Contínuo | 4 | 1.15 | 372 | +86 | Não"}));                // 74.4 g / 8
-  keepPicture(report, QStringLiteral("ficha_") + locale);
+  // The robustness and the repetitions' CVs are worked out in
+  // tst_report_figures.
+  QCOMPARE(tableLines(lines),
+           inLocale({"Alternado Direito | 4 | 0.99 | 374 | +87 | Não | 0.99 | 0.52 a 1.43",             // 74.8 g / 8
+                     "Alternado Direito | 2.5 | 0 | 592 | +196 | Não | 0 | 0 a 0",                      // 74 g / 5
+                     "Alternado Esquerdo | 7.5 | 1.98 | 204.8 | +2.4 | Sim | 2.34 | 1.91 a 2.06",      // 76.8 g / 15
+                     "Alternado Esquerdo | 4 | 1 | 370 | +85 | Não | 1 | 1 a 1.21",                     // 74 g / 8
+                     "Alternado Esquerdo | 2.5 | 0.6 | 598.4 | +199.2 | Não | 0.6 | 0.57 a 0.62",      // 74.8 g / 5
+                     "Contínuo | 7.5 | 1.67 | 198.4 | -0.8 | Sim | 2.08 | 1.6 a 1.74",                 // 74.4 g / 15
+                     "Contínuo | 4 | 1.15 | 372 | +86 | Não | 1.15 | 0.99 a 1.44"}));                 // 74.4 g / 8
+  keepPictures(report, QStringLiteral("ficha_") + locale);
 
   // The PDF reads the same.
   if (!test::havePoppler()) QSKIP("poppler-utils not installed");
@@ -192,10 +128,11 @@ void TestReportRecordSheet::workedExample() {
   QCOMPARE(test::pdfPageCount(pdf), 5);
   const QString page5 = test::pdfText(pdf, 5);
   for (const QString &expected : inLocale({"Relatório Geral Ficha do Ensaio Distribuidor: Vicon RS-L 1500",
-                                           "Área do coletor: 0.25 m² Doses nas Larguras Sugeridas",
-                                           kTableHeader.split(" | ").join(' '),
-                                           "Alternado Esquerdo 7.5 1.98 204.8 +2.4 Sim",
-                                           "Contínuo 7.5 1.67 198.4 -0.8 Sim Contínuo 4 1.15 372 +86 Não"}))
+                                           "Área do coletor: 0.25 m² Equilíbrio do perfil: Esquerda 51.6 % · Direita 48.4 % "
+                                           "Centro de massa: 0.15 m à esquerda Doses nas Larguras Sugeridas",
+                                           "Alternado Esquerdo 7.5 1.98 204.8 +2.4 Sim 2.34 1.91 a 2.06",
+                                           "Contínuo 7.5 1.67 198.4 -0.8 Sim 2.08 1.6 a 1.74 "
+                                           "Contínuo 4 1.15 372 +86 Não 1.15 0.99 a 1.44"}))
     QVERIFY2(page5.contains(expected), qPrintable(expected + " | " + page5));
 }
 
@@ -277,7 +214,15 @@ void TestReportRecordSheet::missingParts() {
   const QStringList sheet = ::sheetLines(lines);
   for (const QString &expected : inLocale(sheetLines))
     QVERIFY2(sheet.contains(expected), qPrintable(expected + "\n" + sheet.join('\n')));
-  QCOMPARE(::tableLines(lines), inLocale(tableLines));
+  // The robustness and the repetitions' CVs, the last two columns, are
+  // tst_report_figures' part.
+  QStringList rates = ::tableLines(lines);
+  for (QString &line : rates) {
+    QStringList cells = line.split(QStringLiteral(" | "));
+    if (cells.size() >= 5) cells.resize(cells.size() - 2);
+    line = cells.join(QStringLiteral(" | "));
+  }
+  QCOMPARE(rates, inLocale(tableLines));
 }
 
 namespace {
@@ -307,7 +252,7 @@ void TestReportRecordSheet::longTextsStayInsideTheirBoxes() {
       QStringLiteral("Discos de 24 pás, comporta na posição 12, TDP a 540 rpm, palhetas invertidas. ").repeated(25);
   file.sheet.place = QStringLiteral("Fazenda Boa Esperança, talhão 14, Passo Fundo (RS)");
   Report report = filledReport(file);
-  keepPicture(report, QStringLiteral("ficha_longa"));
+  keepPictures(report, QStringLiteral("ficha_longa"));
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("relatorio.pdf"));
   QVERIFY(report.writePdf(pdf));

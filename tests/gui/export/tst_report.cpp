@@ -19,6 +19,8 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <functional>
+
 using namespace kov;
 using namespace kov::test;
 
@@ -109,7 +111,7 @@ class TestReport : public QObject {
   void effectiveWidthsRunTheLimitsInOrder();
   void effectiveWidthsStopOnError();
   void templateInstalledOnceAndEditable();
-  void olderTemplateGainsTheRecordSheetPage();
+  void olderTemplateGainsTheRecordSheetAndFigures();
   void printsThroughPrinter();
   void previewSavesPdf();
   void previewReportsUnwritableFile();
@@ -156,12 +158,23 @@ void TestReport::templateHoldsTheFilledObjects() {
   for (const char *name : {"Memo_Distribuidor", "Memo_Produto", "Memo_Nitrogenado", "Memo_Dose",
                            "Memo_LarguraPretendida", "Memo_Velocidade", "Memo_Regulagem", "Memo_Vento", "Memo_Local",
                            "Memo_DataEnsaio", "Memo_Responsavel", "Memo_ComprimentoCol", "Memo_AreaCol",
-                           "Memo_Sug_Padrao", "Memo_Sug_Largura", "Memo_Sug_CV", "Memo_Sug_Dose", "Memo_Sug_Desvio",
-                           "Memo_Sug_Faixa", "Memo_Sem_Sugestao"}) {
+                           "Memo_Equilibrio", "Memo_Sug_Padrao", "Memo_Sug_Largura", "Memo_Sug_CV",
+                           "Memo_Sug_Robustez", "Memo_Sug_Repeticoes", "Memo_Sug_Dose", "Memo_Sug_Desvio",
+                           "Memo_Sug_Faixa", "Memo_Sem_Sugestao", "Texto_Nota_Doses"}) {
     const ReportObject *obj = report.findObject(name);
     QVERIFY2(obj && obj->isText(), name);
     const QVector<ReportObject> &page5 = report.pages()[4].objects;
     QVERIFY2(obj >= page5.constData() && obj < page5.constData() + page5.size(), name);
+  }
+  // The figures of the interpretation page, on page 4.
+  QStringList figures{"Memo_Percurso_Ensaio"};
+  for (const char *limit : {"20", "15", "10"})
+    for (const char *pattern : {"AD", "AE", "C"}) figures << QStringLiteral("Memo_Trechos%1_%2").arg(limit, pattern);
+  for (const QString &name : figures) {
+    const ReportObject *obj = report.findObject(name);
+    QVERIFY2(obj && obj->isText(), qPrintable(name));
+    const QVector<ReportObject> &page4 = report.pages()[3].objects;
+    QVERIFY2(obj >= page4.constData() && obj < page4.constData() + page4.size(), qPrintable(name));
   }
   QCOMPARE(report.findObject("Picture_CV")->rect, QRectF(10.3, 131.1, 188, 159));
   QCOMPARE(report.findObject("Memo_OBS")->rect, QRectF(111, 77, 89, 17));
@@ -399,27 +412,49 @@ void TestReport::templateInstalledOnceAndEditable() {
   QCOMPARE(installed.readAll(), QByteArray("editado"));
 }
 
-// A template an earlier version installed into the data folder has four
-// pages: the report has the record sheet page after them, and reads word for
-// word, at the same places, as the report of the program's own template.
-void TestReport::olderTemplateGainsTheRecordSheetPage() {
-  REQUIRE_POPPLER();
-  test::LocaleGuard guard("pt_BR");
-  test::TempDataFolder folder;
+namespace {
+
+// The program's template as an earlier version installed it: four pages, the
+// interpretation page without the test's figures; `edit` changes it further.
+bool installOlderTemplate(const std::function<void(QJsonArray &interpretation)> &edit = {}) {
   QFile resource(defaultReportTemplateResource());
-  QVERIFY(resource.open(QIODevice::ReadOnly));
+  if (!resource.open(QIODevice::ReadOnly)) return false;
   QJsonObject root = QJsonDocument::fromJson(resource.readAll()).object();
   QJsonArray pages = root.value("pages").toArray();
   pages.removeLast();
+  QJsonObject page4 = pages.last().toObject();
+  QJsonArray objects;
+  for (const QJsonValue &obj : page4.value("objects").toArray()) {
+    const QString name = obj.toObject().value("name").toString();
+    if (name != "Memo_Percurso_Ensaio" && !name.startsWith("Texto_Trechos") && !name.startsWith("Memo_Trechos") &&
+        name != "Linha_Trechos")
+      objects.append(obj);
+  }
+  if (edit) edit(objects);
+  page4.insert("objects", objects);
+  pages.replace(pages.size() - 1, page4);
   root.insert("pages", pages);
   QFile installed(DataFolder::reportTemplatePath());
-  QVERIFY(installed.open(QIODevice::WriteOnly));
-  installed.write(QJsonDocument(root).toJson());
-  installed.close();
+  return installed.open(QIODevice::WriteOnly) && installed.write(QJsonDocument(root).toJson()) > 0;
+}
+
+}  // namespace
+
+// A template an earlier version installed into the data folder has four
+// pages and no figures of the test on its interpretation page: the report
+// has the record sheet page after them and the figures on page 4, and reads
+// word for word, at the same places, as the report of the program's own
+// template.
+void TestReport::olderTemplateGainsTheRecordSheetAndFigures() {
+  REQUIRE_POPPLER();
+  test::LocaleGuard guard("pt_BR");
+  test::TempDataFolder folder;
+  QVERIFY(installOlderTemplate());
 
   Report older;
   QVERIFY(older.loadFromFile(DataFolder::reportTemplatePath()));
   QCOMPARE(older.pageCount(), 4);
+  QVERIFY(!older.findObject("Memo_Percurso_Ensaio"));
   fillReport(older, sampleValues(folder.path()));
   Report own;
   QVERIFY(own.loadFromFile(defaultReportTemplateResource()));
@@ -441,6 +476,22 @@ void TestReport::olderTemplateGainsTheRecordSheetPage() {
                               .arg(describe(actual[i]), describe(expected[i]))));
   }
   QVERIFY2(pdfText(olderPdf, 5).contains("Ficha do Ensaio Distribuidor: –"), qPrintable(pdfText(olderPdf, 5)));
+  QVERIFY2(pdfText(olderPdf, 4).contains("Larguras A. Direito A. Esquerdo Contínuo"), qPrintable(pdfText(olderPdf, 4)));
+
+  // A page 4 the user changed gets no figures, which might meet its texts.
+  QVERIFY(installOlderTemplate([](QJsonArray &objects) {
+    for (int i = 0; i < objects.size(); ++i) {
+      QJsonObject obj = objects[i].toObject();
+      if (obj.value("name").toString() != "Texto_Final") continue;
+      obj.insert("text", obj.value("text").toString() + " Consulte também o manual do distribuidor.");
+      objects.replace(i, obj);
+    }
+  }));
+  Report edited;
+  QVERIFY(edited.loadFromFile(DataFolder::reportTemplatePath()));
+  fillReport(edited, sampleValues(folder.path()));
+  QVERIFY(!edited.findObject("Memo_Percurso_Ensaio") && !edited.findObject("Memo_Trechos20_AD"));
+  QCOMPARE(edited.pageCount(), 5);
 }
 
 void TestReport::printsThroughPrinter() {
@@ -582,9 +633,11 @@ void TestReport::userTextsStayInsideTheirBoxes() {
   if (olderTemplate) {
     QFile file(DataFolder::reportTemplatePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray json = file.readAll().replace(", \"wrap\": true, \"minSize\": 7}", "}").replace(", \"minSize\": 7", "");
+    const QString json = QString::fromUtf8(file.readAll())
+                             .replace(QRegularExpression(", \"wrap\": true, \"minSize\": [\\d.]+}"), "}")
+                             .replace(QRegularExpression(", \"minSize\": [\\d.]+"), "");
     QVERIFY(!json.contains("minSize"));
-    QVERIFY(report.loadFromJson(json));
+    QVERIFY(report.loadFromJson(json.toUtf8()));
   }
   fillReport(report, values);
   const QString pdf = folder.path() + "/relatorio.pdf";
