@@ -17,11 +17,9 @@
 #include "core/charts/chart_data.h"
 #include "core/charts/comparison.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScopeGuard>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
@@ -87,25 +85,10 @@ void TForm6::showDoseOffer() {
   const Analysis &analysis = document().analysis();
   m_area = analysis.isEmpty() ? std::nullopt : trayAreaOf(analysis, document().file().sheet);
   const bool offered = m_area.has_value();
-  if (!offered && Switch_Dose->isChecked()) {
-    const QSignalBlocker block(Switch_Dose);
-    Switch_Dose->setChecked(false);
-  }
-  Switch_Dose->setEnabled(offered);
-  // A disabled switch is drawn faded.
-  if (offered != !Switch_Dose->graphicsEffect()) {
-    QGraphicsOpacityEffect *faded = offered ? nullptr : new QGraphicsOpacityEffect(Switch_Dose);
-    if (faded) faded->setOpacity(0.4);
-    Switch_Dose->setGraphicsEffect(faded);
-  }
-  QColor caption = tagOf(Chart2) == 1 ? Qt::black : Qt::white;
-  if (!offered) caption.setAlphaF(0.45);
-  setLabelColour(Lab_Dose, caption);
   const QString hint = offered ? QStringLiteral("Mostrar o perfil em dose (kg/ha), pela área de cada coletor (%1 m²)")
                                      .arg(formatGeneral(roundTo(*m_area, 4)))
                                : rateUnavailableHint(!analysis.isEmpty());
-  for (QWidget *w : {static_cast<QWidget *>(Switch_Dose), static_cast<QWidget *>(Lab_Dose)})
-    if (w->toolTip() != hint) w->setToolTip(hint);
+  offerSwitch(Switch_Dose, Lab_Dose, offered, tagOf(Chart2), hint);
 }
 
 std::optional<double> TForm6::shownArea() const {
