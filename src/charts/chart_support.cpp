@@ -304,8 +304,8 @@ QImage widgetPicture(QWidget *widget, int tag) {
   return image;
 }
 
-void writeChartPicture(QCustomPlot *plot, int tag, const QString &path) {
-  writeImage(chartPicture(plot, tag), path);
+void writeChartPicture(QCustomPlot *plot, int tag, const QString &path, QSize size) {
+  writeImage(chartPicture(plot, tag, size), path);
 }
 
 namespace {
@@ -381,8 +381,9 @@ void deferChartPicture(const QString &path, QObject *owner, std::function<void()
 }
 
 void deferChartSnapshot(QCustomPlot *plot, QString (*path)(), QObject *owner,
-                        std::function<void(QSize size)> drawCurrentTest, std::function<bool()> showsMore) {
-  const QSize size = plot->size();
+                        std::function<void(QSize size)> drawCurrentTest, std::function<bool()> showsMore,
+                        QSize size) {
+  if (!size.isValid()) size = plot->size();
   deferChartPicture(path(), owner, [plot, path, size, drawCurrentTest, showsMore] {
     runGuarded([&] {
       if (showsMore())

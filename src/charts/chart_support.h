@@ -102,9 +102,10 @@ void layOutHidden(QWidget *screen);
 // the background of the scheme of `tag`.
 QImage widgetPicture(QWidget *widget, int tag);
 
-// Writes the picture in the format of the file's extension (every chart file
-// ends in ".png"); throws FileError with the writer's reason.
-void writeChartPicture(QCustomPlot *plot, int tag, const QString &path);
+// Writes the picture (at the chart's size or the size given) in the format of
+// the file's extension (every chart file ends in ".png"); throws FileError
+// with the writer's reason.
+void writeChartPicture(QCustomPlot *plot, int tag, const QString &path, QSize size = QSize());
 // Draws the picture now and leaves its encoding and writing to a worker
 // thread, so that leaving a chart screen does not wait for the PNG. A write
 // that fails is reported by the default error display when it ends (or when
@@ -122,12 +123,14 @@ void writePictureInBackground(const QImage &image, const QString &path,
 // dropped when `owner` is gone.
 void deferChartPicture(const QString &path, QObject *owner, std::function<void()> draw);
 // The snapshot of a chart screen that is being left: the chart at its
-// current size, drawn when something needs it into the file `path()` names
+// current size (or at `size`, the size it has without a panel beside it),
+// drawn when something needs it into the file `path()` names
 // then. The snapshot shows the current test alone, in grams: a chart showing
 // nothing more is drawn as it stands; while `showsMore` (compared tests, the
 // profile in kg/ha), `drawCurrentTest` draws it as the snapshot shows it.
 void deferChartSnapshot(QCustomPlot *plot, QString (*path)(), QObject *owner,
-                        std::function<void(QSize size)> drawCurrentTest, std::function<bool()> showsMore);
+                        std::function<void(QSize size)> drawCurrentTest, std::function<bool()> showsMore,
+                        QSize size = QSize());
 // Draws the picture deferred for the file, if any, now.
 void drawDeferredChartPicture(const QString &path);
 // Forgets the picture deferred for the file: a newer one takes its place.

@@ -69,7 +69,10 @@ TForm6::TForm6(QWidget *parent)
                                          "direita do centro da faixa, e onde fica o seu centro de massa. Um perfil "
                                          "desequilibrado pede o percurso contínuo."));
   Lab_Balanco->hide();
-  connect(Chart2, &QCustomPlot::afterLayout, this, [this] { placeBalance(); });
+  // Not for a picture drawn at another size.
+  connect(Chart2, &QCustomPlot::afterLayout, this, [this] {
+    if (Chart2->viewport() == Chart2->rect()) placeBalance();
+  });
 
   const ChartButtons buttons = addChartButtons(content(), page, QMargins(3, 8, 0, 8));
   Circle1 = buttons.scheme;
