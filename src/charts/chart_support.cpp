@@ -304,8 +304,8 @@ QImage widgetPicture(QWidget *widget, int tag) {
   return image;
 }
 
-void writeChartPicture(QCustomPlot *plot, int tag, const QString &path, QSize size) {
-  writeImage(chartPicture(plot, tag, size), path);
+void writeChartPicture(QCustomPlot *plot, int tag, const QString &path) {
+  writeImage(chartPicture(plot, tag), path);
 }
 
 namespace {

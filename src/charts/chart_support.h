@@ -102,10 +102,9 @@ void layOutHidden(QWidget *screen);
 // the background of the scheme of `tag`.
 QImage widgetPicture(QWidget *widget, int tag);
 
-// Writes the picture (at the chart's size or the size given) in the format of
-// the file's extension (every chart file ends in ".png"); throws FileError
-// with the writer's reason.
-void writeChartPicture(QCustomPlot *plot, int tag, const QString &path, QSize size = QSize());
+// Writes the picture in the format of the file's extension (every chart file
+// ends in ".png"); throws FileError with the writer's reason.
+void writeChartPicture(QCustomPlot *plot, int tag, const QString &path);
 // Draws the picture now and leaves its encoding and writing to a worker
 // thread, so that leaving a chart screen does not wait for the PNG. A write
 // that fails is reported by the default error display when it ends (or when

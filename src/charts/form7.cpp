@@ -242,7 +242,8 @@ void TForm7::FormHide() {
   deferChartSnapshot(
       Chart1, &DataFolder::cvSnapshotPath, this,
       [this](QSize size) { writeCurrentTestPicture(DataFolder::cvSnapshotPath(), true, size); },
-      [this] { return !comparedTests->tests().isEmpty() || !m_repetitions.isEmpty(); }, pictureSize());
+      [this] { return !comparedTests->tests().isEmpty() || !m_repetitions.isEmpty() || !Layout_Larguras->isHidden(); },
+      pictureSize());
 }
 
 QSize TForm7::pictureSize() const {
@@ -267,16 +268,27 @@ void TForm7::drawSnapshotBeforeChange() { drawDeferredChartPicture(DataFolder::c
 
 void TForm7::writeCurrentTestPicture(const QString &path, bool inBackground, QSize size) {
   m_comparing = false;
-  const auto restore = qScopeGuard([this] {
+  // The chart as wide as it is without the panel, its marks laid out for
+  // that width.
+  const bool panel = !Layout_Larguras->isHidden();
+  const auto restore = qScopeGuard([this, panel] {
     m_comparing = true;
+    if (panel) {
+      Layout_Larguras->show();
+      Layout_CV->layout()->activate();
+    }
     showRows(m_rows);
   });
+  if (panel) {
+    Layout_Larguras->hide();
+    Layout_CV->layout()->activate();
+  }
   showRows(m_rows);
   if (inBackground) {
     writeChartPictureInBackground(Chart1, tagOf(Chart1), path, size);
   } else {
     finishChartPictures(path);
-    writeChartPicture(Chart1, tagOf(Chart1), path, pictureSize());
+    writeChartPicture(Chart1, tagOf(Chart1), path);
   }
 }
 
