@@ -351,6 +351,15 @@ void TstChartFigures::repetitionCurves() {
            qPrintable(f->Chart1->accessibleDescription()));
   QCOMPARE(points(f->Series3), mean);
   QCOMPARE(document().undo().count(), commands);
+  // The report's picture is the test's mean curves alone.
+  const QSize size = f->Chart1->size();
+  showScreen(screens().Form5);
+  finishChartPictures();
+  const std::optional<Pattern> drawn =
+      patternSwitch.isEmpty() ? std::nullopt : std::optional<Pattern>(kPatterns[size_t(patterns.first())]);
+  QCOMPARE(rgb(QImage(DataFolder::cvSnapshotPath())), rgb(cvPicture(resultRows(document().analysis()), drawn, size)));
+  showScreen(f);
+  QVERIFY(f->Switch_Repeticoes->isChecked() && !f->repetitionSeries().isEmpty());
 
   test::click(f->Switch_Repeticoes);
   QVERIFY(f->repetitionSeries().isEmpty());
@@ -425,8 +434,10 @@ void TstChartFigures::widthsPanel() {
   TForm7 *f = form7();
   QCOMPARE(f->Rec_Larguras->text(), QStringLiteral("Larguras sugeridas"));
   QVERIFY(!f->Layout_Larguras->isVisible());
+  const int commands = document().undo().count();
   test::click(f->Rec_Larguras);
   QVERIFY(f->Rec_Larguras->isChecked() && f->Layout_Larguras->isVisible());
+  QCOMPARE(document().undo().count(), commands);  // a view of the chart: nothing to undo
   QCOMPARE(f->Lab_Larguras->text(), QStringLiteral("Larguras sugeridas"));
   QCOMPARE(f->Lab_Larguras_Limite->text(), summary);
   QCOMPARE(headers(f->Tab_Larguras), (QStringList{"Largura (m)", "CV (%)", "Robustez (%)", "Repetições (%)"}));
