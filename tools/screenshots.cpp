@@ -371,6 +371,21 @@ int main(int argc, char **argv) {
   s.Form7->Edit1->setText(QStringLiteral("15"));
   s.Form7->Switch_D->setChecked(true);
   shoot.screen(QStringLiteral("grafico_cv"));
+  // Each repetition's curves, then the panel of the suggested widths; in the
+  // smallest window with the menu open both at once, in no guide.
+  s.Form7->Switch_Repeticoes->setChecked(true);
+  shoot.screen(QStringLiteral("grafico_cv_repeticoes"));
+  s.Form7->Switch_Repeticoes->setChecked(false);
+  s.Form7->Rec_Larguras->setChecked(true);
+  shoot.screen(QStringLiteral("grafico_larguras"));
+  if (!figures) {
+    s.Form7->Switch_Repeticoes->setChecked(true);
+    s.Form7->menu()->Img_AbrirClick();
+    shoot.screen(QStringLiteral("grafico_larguras_menu"));
+    s.Form7->menu()->Img_FecharClick();
+    s.Form7->Switch_Repeticoes->setChecked(false);
+  }
+  s.Form7->Rec_Larguras->setChecked(false);
 
   // Two saved tests compared with the current one.
   const QString before = data.filePath(QStringLiteral("Regulagem anterior.kovantel"));

@@ -4,20 +4,27 @@
 #include "core/app/errors.h"
 #include "core/app/fonts.h"
 #include "core/app/image_file.h"
+#include "core/app/numbers.h"
 #include "app/services.h"
 #include "app/tags.h"
 #include "app/widgets.h"
+#include "charts/test_charts.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFuture>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
+#include <QSignalBlocker>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
@@ -164,6 +171,44 @@ void keepAtTopRight(QWidget *overlay, QWidget *host, int right, int middle) {
   new TopRightPlace(overlay, host, right, middle);
 }
 
+namespace {
+
+class ResizeWatch : public QObject {
+ public:
+  ResizeWatch(QWidget *host, std::function<void()> place) : QObject(host), m_place(std::move(place)) {
+    host->installEventFilter(this);
+  }
+  bool eventFilter(QObject *watched, QEvent *e) override {
+    if (e->type() == QEvent::Resize || e->type() == QEvent::Show) m_place();
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  std::function<void()> m_place;
+};
+
+}  // namespace
+
+void whenResized(QWidget *host, std::function<void()> place) { new ResizeWatch(host, std::move(place)); }
+
+void offerSwitch(ToggleSwitch *toggle, QLabel *caption, bool offered, int schemeTag, const QString &hint) {
+  if (!offered && toggle->isChecked()) {
+    const QSignalBlocker block(toggle);
+    toggle->setChecked(false);
+  }
+  toggle->setEnabled(offered);
+  if (offered != !toggle->graphicsEffect()) {
+    QGraphicsOpacityEffect *faded = offered ? nullptr : new QGraphicsOpacityEffect(toggle);
+    if (faded) faded->setOpacity(0.4);
+    toggle->setGraphicsEffect(faded);
+  }
+  QColor colour = schemeTag == 1 ? Qt::black : Qt::white;
+  if (!offered) colour.setAlphaF(0.45);
+  setLabelColour(caption, colour);
+  for (QWidget *w : {static_cast<QWidget *>(toggle), static_cast<QWidget *>(caption)})
+    if (w->toolTip() != hint) w->setToolTip(hint);
+}
+
 void prepareChart(QCustomPlot *plot, const QString &bottomTitle, const QString &leftTitle,
                   QRgb leftGrid, int titlePixelSize) {
   plot->setInteractions(QCP::Interactions());
@@ -250,6 +295,15 @@ void layOutHidden(QWidget *screen) {
     if (!child->isWindow()) layOutHidden(child);
 }
 
+QImage widgetPicture(QWidget *widget, int tag) {
+  QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+  image.setDotsPerMeterX(qRound(widget->logicalDpiX() / 0.0254));
+  image.setDotsPerMeterY(qRound(widget->logicalDpiY() / 0.0254));
+  image.fill(QColor::fromRgba(pictureBackground(tag)));
+  widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  return image;
+}
+
 void writeChartPicture(QCustomPlot *plot, int tag, const QString &path) {
   writeImage(chartPicture(plot, tag), path);
 }
@@ -327,8 +381,9 @@ void deferChartPicture(const QString &path, QObject *owner, std::function<void()
 }
 
 void deferChartSnapshot(QCustomPlot *plot, QString (*path)(), QObject *owner,
-                        std::function<void(QSize size)> drawCurrentTest, std::function<bool()> showsMore) {
-  const QSize size = plot->size();
+                        std::function<void(QSize size)> drawCurrentTest, std::function<bool()> showsMore,
+                        QSize size) {
+  if (!size.isValid()) size = plot->size();
   deferChartPicture(path(), owner, [plot, path, size, drawCurrentTest, showsMore] {
     runGuarded([&] {
       if (showsMore())
@@ -385,6 +440,190 @@ void savePictureAs(const std::function<QImage()> &draw) {
     return;
   }
   services().message(QStringLiteral("Gráfico salvo em: ") + fileName);
+}
+
+namespace {
+
+constexpr QRgb kGroupRow = 0xFFE8ECF8;  // a pattern's row in a panel's table
+
+QIcon swatch(Pattern pattern) {
+  QPixmap pixmap(12, 12);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor::fromRgba(colors::Ink), 1));
+  p.setBrush(QColor::fromRgba(patternColour(pattern)));
+  p.drawRoundedRect(QRectF(0.5, 0.5, 11, 11), 2, 2);
+  return QIcon(pixmap);
+}
+
+// The note in lines no wider than `width`: broken after a "; " where it can
+// be, else between words.
+QStringList wrapNote(const QString &note, const QFontMetrics &metrics, int width) {
+  QStringList pieces;
+  const QStringList parts = note.split(QStringLiteral("; "));
+  for (int i = 0; i < parts.size(); ++i) pieces << parts[i] + (i + 1 < parts.size() ? QStringLiteral(";") : QString());
+  QStringList lines;
+  QString line;
+  const auto add = [&](const QString &piece, const QString &joint) {
+    const QString longer = line.isEmpty() ? piece : line + joint + piece;
+    if (line.isEmpty() || metrics.horizontalAdvance(longer) <= width) {
+      line = longer;
+    } else {
+      lines << line;
+      line = piece;
+    }
+  };
+  for (const QString &piece : pieces) {
+    if (metrics.horizontalAdvance(piece) <= width) {
+      add(piece, QStringLiteral(" "));
+      continue;
+    }
+    for (const QString &word : piece.split(QLatin1Char(' '))) add(word, QStringLiteral(" "));
+  }
+  if (!line.isEmpty()) lines << line;
+  return lines;
+}
+
+}  // namespace
+
+QString panelNumber(double value) {
+  const double rounded = roundTo(value, 2);
+  return formatGeneral(rounded == 0 ? 0.0 : rounded);  // no "-0"
+}
+
+WidthsPanel makeWidthsPanel(QWidget *parent, const WidthsPanelNames &names, const QString &title) {
+  WidthsPanel p;
+  p.card = makeFramedPanel(parent, names.card, 2, 10);
+  auto *column = new QVBoxLayout(p.card);
+  column->setContentsMargins(10, 8, 10, 10);
+  column->setSpacing(6);
+  p.title = makeLabel(p.card, names.title, title, fonts::ui(14, true), QColor::fromRgba(colors::DarkBlue));
+  column->addWidget(p.title);
+  p.summary = makeLabel(p.card, names.summary, QString(), fonts::ui(13), QColor::fromRgba(colors::Ink));
+  column->addWidget(p.summary);
+
+  QTableWidget *table = new QTableWidget(p.card);
+  p.table = table;
+  table->setObjectName(names.table);
+  table->setAccessibleName(title);
+  table->verticalHeader()->hide();
+  table->horizontalHeader()->setHighlightSections(false);
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table->horizontalHeader()->setFont(fonts::ui(12, true));
+  table->setFont(fonts::ui(12));
+  table->setShowGrid(false);
+  table->setWordWrap(false);
+  table->setSelectionMode(QAbstractItemView::NoSelection);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setFocusPolicy(Qt::StrongFocus);
+  table->setFrameShape(QFrame::NoFrame);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  // As tall as its rows while the window has room, scrolling otherwise.
+  table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table->verticalHeader()->setDefaultSectionSize(21);
+  table->setStyleSheet(
+      QStringLiteral("QTableWidget { background: white; color: %1; border: none; }"
+                     "QHeaderView::section { background: %2; color: white; border: none; border-radius: 6px; "
+                     "padding: 2px 4px; margin: 0 1px 3px 1px; }"
+                     "QScrollBar:vertical { width: 8px; background: transparent; }"
+                     "QScrollBar::handle:vertical { background: %3; border-radius: 4px; min-height: 20px; }"
+                     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                     "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+          .arg(colors::styleColour(colors::Ink), colors::styleColour(colors::Navy),
+               colors::styleColour(colors::PaleBlue)));
+  column->addWidget(table);
+  // The card's frame shows where the keyboard's focus is.
+  p.card->showFocusOf(table);
+  p.empty = makeLabel(p.card, names.empty, QStringLiteral("Nenhuma largura sugerida."), fonts::ui(13),
+                      QColor::fromRgba(colors::Ink));
+  p.empty->setWordWrap(true);
+  p.empty->hide();
+  column->addWidget(p.empty);
+  p.footnote = makeLabel(p.card, names.footnote, QString(), fonts::ui(12), QColor::fromRgba(colors::Ink));
+  p.footnote->setWordWrap(true);
+  p.footnote->hide();
+  column->addWidget(p.footnote);
+  column->addStretch();
+  return p;
+}
+
+void fillWidthsPanel(const WidthsPanel &panel, const QString &summary, const QVector<PanelColumn> &columns,
+                     const QVector<PanelGroup> &groups, const QString &footnote) {
+  panel.summary->setText(summary);
+  QTableWidget *table = panel.table;
+  table->clear();
+  table->clearSpans();
+  table->setColumnCount(int(columns.size()));
+  for (int c = 0; c < columns.size(); ++c) {
+    auto *heading = new QTableWidgetItem(columns[c].title);
+    if (!columns[c].hint.isEmpty()) heading->setToolTip(columns[c].hint);
+    table->setHorizontalHeaderItem(c, heading);
+  }
+
+  int rowCount = 0;
+  for (const PanelGroup &g : groups) rowCount += 1 + int(g.rows.size()) + (g.note.isEmpty() ? 0 : 1);
+  table->setRowCount(rowCount);
+  const QColor ink = QColor::fromRgba(colors::Ink);
+  QFont bold = table->font();
+  bold.setBold(true);
+  int row = 0;
+  QList<int> noteRows;
+  for (const PanelGroup &g : groups) {
+    auto *name = new QTableWidgetItem(swatch(g.pattern), patternTitle(g.pattern));
+    name->setFont(bold);
+    name->setForeground(QColor::fromRgba(colors::DarkBlue));
+    name->setBackground(QColor::fromRgba(kGroupRow));
+    table->setItem(row, 0, name);
+    table->setSpan(row, 0, 1, int(columns.size()));
+    ++row;
+    for (const QVector<PanelCell> &cells : g.rows) {
+      for (int c = 0; c < cells.size() && c < columns.size(); ++c) {
+        auto *item = new QTableWidgetItem(cells[c].text);
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setForeground(cells[c].colour.isValid() ? cells[c].colour : ink);
+        table->setItem(row, c, item);
+      }
+      ++row;
+    }
+    if (!g.note.isEmpty()) {
+      auto *note = new QTableWidgetItem(g.note);
+      note->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      note->setForeground(ink);
+      table->setItem(row, 0, note);
+      table->setSpan(row, 0, 1, int(columns.size()));
+      noteRows << row;
+      ++row;
+    }
+  }
+
+  table->setVisible(!groups.isEmpty());
+  panel.empty->setVisible(groups.isEmpty());
+  // The table as wide as its columns and as tall as its rows: the panel
+  // takes no more of the chart's width than it needs, and scrolls when the
+  // window is too low for it.
+  table->resizeColumnsToContents();
+  QHeaderView *header = table->horizontalHeader();
+  for (int c = 0; c < header->count(); ++c) header->resizeSection(c, header->sectionSize(c) + 6);
+  const int width = header->length() + 10;  // room for the thin scroll bar
+  table->setFixedWidth(width);
+  // A note in as many lines as the columns' width needs.
+  const QFontMetrics metrics(table->font());
+  QHeaderView *rows = table->verticalHeader();
+  for (int r = 0; r < table->rowCount(); ++r) rows->resizeSection(r, rows->defaultSectionSize());
+  for (int r : noteRows) {
+    QTableWidgetItem *note = table->item(r, 0);
+    const QStringList lines = wrapNote(note->text(), metrics, header->length() - 12);
+    note->setText(lines.join(QLatin1Char('\n')));
+    rows->resizeSection(r, std::max(rows->defaultSectionSize(), int(lines.size()) * metrics.lineSpacing() + 6));
+  }
+  table->setMinimumHeight(header->sizeHint().height() + 2 * rows->defaultSectionSize());
+  panel.footnote->setText(footnote);
+  panel.footnote->setVisible(!footnote.isEmpty() && !groups.isEmpty());
+  panel.footnote->setFixedWidth(width);
 }
 
 }  // namespace kov

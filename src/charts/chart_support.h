@@ -3,6 +3,7 @@
 
 #include "core/charts/chart_data.h"
 
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QLocale>
@@ -19,12 +20,14 @@ class QHBoxLayout;
 class QLabel;
 class QObject;
 class QPushButton;
+class QTableWidget;
 class QVBoxLayout;
 class QWidget;
 
 namespace kov {
 
 class RoundedRect;
+class ToggleSwitch;
 
 // The page of a chart screen: the screen's content filled with the dark
 // window colour, laid out as one column with the given margins.
@@ -58,6 +61,15 @@ void runOnEnter(QAbstractButton *button);
 // layouts place (the bottom row's right end is the tutorial's).
 void keepAtTopRight(QWidget *overlay, QWidget *host, int right, int middle);
 
+// Runs `place` whenever the host takes another size or is shown: overlays
+// that follow more than the host's top right.
+void whenResized(QWidget *host, std::function<void()> place);
+
+// A view switch of a chart screen with its caption: offered, it is enabled
+// and its caption in the scheme's text colour; otherwise it is off, disabled
+// and drawn faded. Both carry the hint. Turning it off here emits no signal.
+void offerSwitch(ToggleSwitch *toggle, QLabel *caption, bool offered, int schemeTag, const QString &hint);
+
 // Numbers on the axes: the user's locale without thousands separators.
 QLocale chartLocale();
 
@@ -86,6 +98,10 @@ QImage chartPicture(QCustomPlot *plot, int tag, QSize size = QSize());
 // waits for its first showing), so its chart has the size it would be shown at.
 void layOutHidden(QWidget *screen);
 
+// A widget as shown with its children (a chart with the panel beside it), on
+// the background of the scheme of `tag`.
+QImage widgetPicture(QWidget *widget, int tag);
+
 // Writes the picture in the format of the file's extension (every chart file
 // ends in ".png"); throws FileError with the writer's reason.
 void writeChartPicture(QCustomPlot *plot, int tag, const QString &path);
@@ -106,12 +122,14 @@ void writePictureInBackground(const QImage &image, const QString &path,
 // dropped when `owner` is gone.
 void deferChartPicture(const QString &path, QObject *owner, std::function<void()> draw);
 // The snapshot of a chart screen that is being left: the chart at its
-// current size, drawn when something needs it into the file `path()` names
+// current size (or at `size`, the size it has without a panel beside it),
+// drawn when something needs it into the file `path()` names
 // then. The snapshot shows the current test alone, in grams: a chart showing
 // nothing more is drawn as it stands; while `showsMore` (compared tests, the
 // profile in kg/ha), `drawCurrentTest` draws it as the snapshot shows it.
 void deferChartSnapshot(QCustomPlot *plot, QString (*path)(), QObject *owner,
-                        std::function<void(QSize size)> drawCurrentTest, std::function<bool()> showsMore);
+                        std::function<void(QSize size)> drawCurrentTest, std::function<bool()> showsMore,
+                        QSize size = QSize());
 // Draws the picture deferred for the file, if any, now.
 void drawDeferredChartPicture(const QString &path);
 // Forgets the picture deferred for the file: a newer one takes its place.
@@ -130,5 +148,47 @@ void saveChartAs(QCustomPlot *plot, int tag);
 // The same for a picture drawn otherwise (a chart with the panel beside it),
 // drawn once a file is chosen.
 void savePictureAs(const std::function<QImage()> &draw);
+
+// The panel beside a chart that lists the suggested widths of each pattern:
+// a white card framed in dark blue with its title, a line of summary, a
+// table and a footnote. The rate view's "Doses nas larguras sugeridas" and
+// the CV chart's "Larguras sugeridas" are two such panels.
+struct PanelColumn {
+  QString title;  // "Largura\n(m)"
+  QString hint;   // the heading's tool tip; none when empty
+};
+struct PanelCell {
+  QString text;
+  QColor colour;  // the panel's ink when invalid
+};
+// A pattern's rows: its name beside a chip of its colour, a row per
+// suggested width, then a note across the table when there is one.
+struct PanelGroup {
+  Pattern pattern = Pattern::AltDireito;
+  QVector<QVector<PanelCell>> rows;
+  QString note;
+};
+struct WidthsPanel {
+  RoundedRect *card = nullptr;
+  QLabel *title = nullptr;
+  QLabel *summary = nullptr;
+  QTableWidget *table = nullptr;
+  QLabel *empty = nullptr;     // "Nenhuma largura sugerida.", instead of an empty table
+  QLabel *footnote = nullptr;  // under the table, hidden while it has no text
+};
+// The object names of the card and of each of its parts.
+struct WidthsPanelNames {
+  QString card, title, summary, table, empty, footnote;
+};
+WidthsPanel makeWidthsPanel(QWidget *parent, const WidthsPanelNames &names, const QString &title);
+// The panel shows these columns and groups; the table as wide as its columns
+// (a note wrapped to that width) and as tall as its rows while there is room.
+void fillWidthsPanel(const WidthsPanel &panel, const QString &summary, const QVector<PanelColumn> &columns,
+                     const QVector<PanelGroup> &groups, const QString &footnote = QString());
+// A figure of a panel: rounded to two decimals, in the user's locale.
+QString panelNumber(double value);
+// The colours of a figure in a panel that meets its mark or misses it.
+inline constexpr QRgb kPanelGood = 0xFF00802B;
+inline constexpr QRgb kPanelBad = 0xFFC62828;
 
 }  // namespace kov

@@ -1,5 +1,6 @@
 #include "charts/form6.h"
 
+#include "app/colors.h"
 #include "app/screens.h"
 #include "app/services.h"
 #include "app/tags.h"
@@ -10,6 +11,7 @@
 #include "charts/test_charts.h"
 #include "core/analysis/analysis.h"
 #include "core/analysis/application_rate.h"
+#include "core/analysis/profile_balance.h"
 #include "core/app/data_folder.h"
 #include "core/app/fonts.h"
 #include "core/app/numbers.h"
@@ -17,12 +19,11 @@
 #include "core/charts/chart_data.h"
 #include "core/charts/comparison.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScopeGuard>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <qcustomplot.h>
 
 namespace kov {
@@ -50,6 +51,29 @@ TForm6::TForm6(QWidget *parent)
   dose->addWidget(Switch_Dose);
   dose->addWidget(Lab_Dose);
   keepAtTopRight(Layout_Dose, content(), 20, 18);
+
+  // The balance box, in the look of the simulation's CV box, over the
+  // chart (its pictures leave it out).
+  Lab_Balanco = makeFramedPanel(Chart2, QStringLiteral("Lab_Balanco"), 1, 8);
+  auto *balance = new QVBoxLayout(Lab_Balanco);
+  balance->setContentsMargins(8, 5, 8, 6);
+  balance->setSpacing(3);
+  Lab_Balanco_Titulo = makeLabel(Lab_Balanco, QStringLiteral("Lab_Balanco_Titulo"),
+                                 QStringLiteral("Equilíbrio do perfil"), fonts::ui(12, true),
+                                 colors::argb(colors::DarkBlue));
+  Lab_Balanco_Lados = makeLabel(Lab_Balanco, QStringLiteral("Lab_Balanco_Lados"), QString(), fonts::ui(12),
+                                colors::argb(colors::Ink));
+  Lab_Balanco_Centro = makeLabel(Lab_Balanco, QStringLiteral("Lab_Balanco_Centro"), QString(), fonts::ui(12),
+                                 colors::argb(colors::Ink));
+  for (QLabel *l : {Lab_Balanco_Titulo, Lab_Balanco_Lados, Lab_Balanco_Centro}) balance->addWidget(l);
+  Lab_Balanco->setToolTip(QStringLiteral("Como a massa do perfil médio do ensaio atual se divide entre a esquerda e a "
+                                         "direita do centro da faixa, e onde fica o seu centro de massa. Um perfil "
+                                         "desequilibrado pede o percurso contínuo."));
+  Lab_Balanco->hide();
+  // Not for a picture drawn at another size.
+  connect(Chart2, &QCustomPlot::afterLayout, this, [this] {
+    if (Chart2->viewport() == Chart2->rect()) placeBalance();
+  });
 
   const ChartButtons buttons = addChartButtons(content(), page, QMargins(3, 8, 0, 8));
   Circle1 = buttons.scheme;
@@ -87,25 +111,10 @@ void TForm6::showDoseOffer() {
   const Analysis &analysis = document().analysis();
   m_area = analysis.isEmpty() ? std::nullopt : trayAreaOf(analysis, document().file().sheet);
   const bool offered = m_area.has_value();
-  if (!offered && Switch_Dose->isChecked()) {
-    const QSignalBlocker block(Switch_Dose);
-    Switch_Dose->setChecked(false);
-  }
-  Switch_Dose->setEnabled(offered);
-  // A disabled switch is drawn faded.
-  if (offered != !Switch_Dose->graphicsEffect()) {
-    QGraphicsOpacityEffect *faded = offered ? nullptr : new QGraphicsOpacityEffect(Switch_Dose);
-    if (faded) faded->setOpacity(0.4);
-    Switch_Dose->setGraphicsEffect(faded);
-  }
-  QColor caption = tagOf(Chart2) == 1 ? Qt::black : Qt::white;
-  if (!offered) caption.setAlphaF(0.45);
-  setLabelColour(Lab_Dose, caption);
   const QString hint = offered ? QStringLiteral("Mostrar o perfil em dose (kg/ha), pela área de cada coletor (%1 m²)")
                                      .arg(formatGeneral(roundTo(*m_area, 4)))
                                : rateUnavailableHint(!analysis.isEmpty());
-  for (QWidget *w : {static_cast<QWidget *>(Switch_Dose), static_cast<QWidget *>(Lab_Dose)})
-    if (w->toolTip() != hint) w->setToolTip(hint);
+  offerSwitch(Switch_Dose, Lab_Dose, offered, tagOf(Chart2), hint);
 }
 
 std::optional<double> TForm6::shownArea() const {
@@ -208,6 +217,59 @@ void TForm6::showComparisons() {
   setProfileSpans({Chart2, Series4}, m_rows, profiles, area);
   m_plottedArea = area;
   m_plotted = true;
+  showBalance();
+}
+
+void TForm6::showBalance() {
+  const Analysis &analysis = document().analysis();
+  Lab_Balanco->setVisible(!analysis.isEmpty());
+  if (analysis.isEmpty()) return;
+  const std::optional<ProfileBalance> balance = profileBalanceOf(analysis);
+  const QLocale locale;
+  // A profile with no mass has no balance.
+  const QString shares =
+      balance ? balanceSharesText(*balance, locale) : QStringLiteral("Esquerda — · Direita —");
+  const QString centre = balance ? centreOfMassText(*balance, locale) : QStringLiteral("Centro de massa: —");
+  const QString title = comparedTests->tests().isEmpty() ? QStringLiteral("Equilíbrio do perfil")
+                                                         : QStringLiteral("Equilíbrio do perfil (ensaio atual)");
+  Lab_Balanco_Titulo->setText(title);
+  Lab_Balanco_Lados->setText(shares);
+  Lab_Balanco_Centro->setText(centre);
+  Lab_Balanco->setAccessibleName(title);
+  Lab_Balanco->setAccessibleDescription(shares + QStringLiteral(". ") + centre + QLatin1Char('.'));
+  placeBalance();
+}
+
+void TForm6::placeBalance() {
+  if (Lab_Balanco->isHidden()) return;
+  Lab_Balanco->resize(Lab_Balanco->sizeHint());
+  // In the top left corner of the axes unless the bars and lines reach
+  // further into it there than in the top right one.
+  const QRect axes = Chart2->axisRect()->rect();
+  const QSize size = Lab_Balanco->size();
+  const QRect left(axes.topLeft() + QPoint(8, 8), size);
+  const QRect right(QPoint(axes.right() - 8 - size.width(), axes.top() + 8), size);
+  const auto hidden = [this](const QRect &box) {
+    double area = 0;
+    const double half = Series4->width() / 2;
+    for (auto it = Series4->data()->constBegin(); it != Series4->data()->constEnd(); ++it) {
+      const double from = Chart2->xAxis->coordToPixel(it->key - half);
+      const double to = Chart2->xAxis->coordToPixel(it->key + half);
+      const double across = std::min<double>(to, box.right()) - std::max<double>(from, box.left());
+      const double down = box.bottom() - Chart2->yAxis->coordToPixel(it->value);
+      if (across > 0 && down > 0) area += across * down;
+    }
+    for (QCPGraph *g : m_compared) {
+      if (!g->visible()) continue;
+      for (auto it = g->data()->constBegin(); it != g->data()->constEnd(); ++it) {
+        const QPointF at(Chart2->xAxis->coordToPixel(it->key), Chart2->yAxis->coordToPixel(it->value));
+        // A point of a line hides about as much as a narrow bar.
+        if (at.x() >= box.left() && at.x() <= box.right() && at.y() < box.bottom()) area += 6 * (box.bottom() - at.y());
+      }
+    }
+    return area;
+  };
+  Lab_Balanco->move(hidden(right) < hidden(left) ? right.topLeft() : left.topLeft());
 }
 
 void TForm6::Circle1Click() {

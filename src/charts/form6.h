@@ -3,7 +3,9 @@
 // distance along the row, read from the results database on every activation,
 // in a dark or a light scheme, saved as PNG on request and as a snapshot for
 // the report each time the screen is left. With a tray length on the record
-// sheet, a switch shows the bars as rates (kg/ha).
+// sheet, a switch shows the bars as rates (kg/ha). A small box over a top
+// corner of the bars tells how the profile's mass splits between the left
+// and the right of the centre.
 
 #include "app/screen.h"
 #include "core/analysis/result_types.h"
@@ -60,6 +62,14 @@ class TForm6 : public Screen {
   ToggleSwitch *Switch_Dose = nullptr;
   QLabel *Lab_Dose = nullptr;
 
+  // "Equilíbrio do perfil": the shares of the mass left and right of the
+  // centre and the centre of mass, of the current test also while others
+  // are compared; over the top corner of the axes where it hides least.
+  RoundedRect *Lab_Balanco = nullptr;
+  QLabel *Lab_Balanco_Titulo = nullptr;
+  QLabel *Lab_Balanco_Lados = nullptr;   // "Esquerda 46,2 % · Direita 53,8 %"
+  QLabel *Lab_Balanco_Centro = nullptr;  // "Centro de massa: 0,42 m à direita"
+
  private:
   void showRows(const QVector<ResultRow> &rows);
   void showComparisons();
@@ -72,6 +82,9 @@ class TForm6 : public Screen {
   QString leftOutReason(int index) const;
   // The comparison's names again, marking those the chart leaves out.
   void showLeftOut();
+  // The balance of the test's profile in the box, and the box in its corner.
+  void showBalance();
+  void placeBalance();
   // The chart's picture with the current test alone.
   void writeCurrentTestPicture(const QString &path, bool inBackground = false, QSize size = QSize());
   // The snapshot left to be drawn shows the chart as it was left.

@@ -19,9 +19,11 @@
 #include "charts/rate_chart.h"
 #include "charts/test_charts.h"
 #include "core/analysis/application_rate.h"
+#include "core/analysis/width_figures.h"
 #include "core/charts/comparison.h"
 #include "core/setup/record_sheet.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,7 @@
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+#include <cmath>
 #include <qcustomplot.h>
 
 namespace kov {
@@ -88,6 +91,13 @@ TForm7::TForm7(ComparedTests *compared, QWidget *parent)
   Rec_Dose->setCheckable(true);
   runOnEnter(Rec_Dose);
   keepAtTopRight(Rec_Dose, Layout2, 16, panel->contentsMargins().top() + Label1->sizeHint().height() / 2);
+  // "Larguras sugeridas" beside it.
+  Rec_Larguras = makePillButton(Layout2, QStringLiteral("Rec_Larguras"), QStringLiteral("Larguras sugeridas"),
+                                QString());
+  Rec_Larguras->setAccessibleName(QStringLiteral("Larguras sugeridas"));
+  Rec_Larguras->setCheckable(true);
+  runOnEnter(Rec_Larguras);
+  whenResized(Layout2, [this] { placeWidthsButton(); });
 
   m_chart = makeCvChart(content());
   Chart1 = m_chart.plot;
@@ -100,12 +110,59 @@ TForm7::TForm7(ComparedTests *compared, QWidget *parent)
   Layout3->setObjectName(QStringLiteral("Layout3"));
   auto *chartArea = new QVBoxLayout(Layout3);
   chartArea->setContentsMargins(5, 5, 5, 10);
-  chartArea->addWidget(Chart1);
+  // The chart with the suggested widths' panel at its right; closed, the
+  // chart has the whole width.
+  Layout_CV = new QWidget(Layout3);
+  Layout_CV->setObjectName(QStringLiteral("Layout_CV"));
+  auto *chartRow = new QHBoxLayout(Layout_CV);
+  chartRow->setContentsMargins(0, 0, 0, 0);
+  chartRow->setSpacing(10);
+  chartRow->addWidget(Chart1, 1);
+  m_widths = makeWidthsPanel(Layout_CV,
+                             {QStringLiteral("Layout_Larguras"), QStringLiteral("Lab_Larguras"),
+                              QStringLiteral("Lab_Larguras_Limite"), QStringLiteral("Tab_Larguras"),
+                              QStringLiteral("Lab_Larguras_Vazio"), QStringLiteral("Lab_Larguras_Nota")},
+                             QStringLiteral("Larguras sugeridas"));
+  Layout_Larguras = m_widths.card;
+  Lab_Larguras = m_widths.title;
+  Lab_Larguras_Limite = m_widths.summary;
+  Tab_Larguras = m_widths.table;
+  Lab_Larguras_Vazio = m_widths.empty;
+  Lab_Larguras_Nota = m_widths.footnote;
+  Layout_Larguras->hide();
+  chartRow->addWidget(Layout_Larguras, 0, Qt::AlignTop);
+  chartArea->addWidget(Layout_CV);
   // The rate view takes the chart's place while it is shown.
   rateView = new RateView(Layout3);
   rateView->hide();
   chartArea->addWidget(rateView);
   page->addWidget(Layout3, 1);
+
+  // "Repetições" with its caption, as the limit's switches have theirs.
+  Layout_Repeticoes = new QWidget(content());
+  Layout_Repeticoes->setObjectName(QStringLiteral("Layout_Repeticoes"));
+  auto *repetitions = new QHBoxLayout(Layout_Repeticoes);
+  repetitions->setContentsMargins(0, 0, 0, 0);
+  repetitions->setSpacing(8);
+  Switch_Repeticoes = new ToggleSwitch(Layout_Repeticoes, QStringLiteral("Switch_Repeticoes"));
+  Switch_Repeticoes->setAccessibleName(QStringLiteral("Repetições"));
+  runOnEnter(Switch_Repeticoes);
+  Lab_Repeticoes = makeLabel(Layout_Repeticoes, QStringLiteral("Lab_Repeticoes"), QStringLiteral("Repetições"),
+                             fonts::ui(14), Qt::white);
+  repetitions->addWidget(Switch_Repeticoes);
+  repetitions->addWidget(Lab_Repeticoes);
+  connect(Chart1, &QCustomPlot::afterLayout, this, [this] {
+    fitCvTitle();
+    // Not for a picture drawn at another size.
+    if (Chart1->viewport() == Chart1->rect()) placeRepetitionSwitch();
+  });
+  whenResized(content(), [this] { placeRepetitionSwitch(); });
+  // The repetitions' curves are drawn behind the mean curves.
+  Chart1->addLayer(QStringLiteral("repeticoes"), Chart1->layer(QStringLiteral("main")), QCustomPlot::limBelow);
+  // The keyboard goes from the view buttons to the switch and the panel.
+  setTabOrder(Rec_Dose, Rec_Larguras);
+  setTabOrder(Rec_Larguras, Switch_Repeticoes);
+  setTabOrder(Switch_Repeticoes, Tab_Larguras);
 
   const ChartButtons buttons = addChartButtons(content(), page, QMargins(8, 2, 0, 8));
   Circle1 = buttons.scheme;
@@ -117,6 +174,9 @@ TForm7::TForm7(ComparedTests *compared, QWidget *parent)
   comparisonBar->setLeftOutReason([this](int index) { return leftOutReason(index); });
   connect(Rec_Dose, &QAbstractButton::toggled, this,
           [this](bool on) { runGuarded([this, on] { showRateView(on); }); });
+  connect(Rec_Larguras, &QAbstractButton::toggled, this,
+          [this](bool on) { runGuarded([this, on] { showWidthsPanel(on); }); });
+  connect(Switch_Repeticoes, &QAbstractButton::toggled, this, [this] { runGuarded([this] { showRows(m_rows); }); });
   connect(comparedTests, &ComparedTests::changed, this, [this] {
     showRows(m_rows);
     showRates();
@@ -138,10 +198,17 @@ TForm7::TForm7(ComparedTests *compared, QWidget *parent)
     if (parts & (TestDocument::Sheet | TestDocument::AnalysisPart | TestDocument::Selection | TestDocument::Limit |
                  TestDocument::Setup | TestDocument::Masses)) {
       showRateOffer();
-      if (isVisible()) showRates();
+      showRepetitionOffer();
+      showWidthsOffer();
+      if (isVisible()) {
+        showRates();
+        showWidths();
+      }
     }
   });
   showRateOffer();
+  showRepetitionOffer();
+  showWidthsOffer();
   // Enter in the empty field takes the limit the record sheet suggests.
   connect(Edit1, &QLineEdit::returnPressed, this, [this] {
     if (!Edit1->text().isEmpty()) return;
@@ -159,7 +226,10 @@ void TForm7::FormActivate() {
   // The field's style comes first, so that it is set even when loading fails.
   applyEditStyle(Edit1, EditStyle::Kov);
   showRateOffer();
+  showRepetitionOffer();
+  showWidthsOffer();
   showRates();
+  showWidths();
   const QVector<ResultRow> rows = resultRows(document().analysis());
   // Shown again with the same results: the chart is as it was left (the
   // switches, the comparison and the scheme redraw it when they change), and
@@ -174,17 +244,47 @@ void TForm7::FormHide() {
   deferChartSnapshot(
       Chart1, &DataFolder::cvSnapshotPath, this,
       [this](QSize size) { writeCurrentTestPicture(DataFolder::cvSnapshotPath(), true, size); },
-      [this] { return !comparedTests->tests().isEmpty(); });
+      [this] { return !comparedTests->tests().isEmpty() || !m_repetitions.isEmpty() || !Layout_Larguras->isHidden(); },
+      pictureSize());
+}
+
+QSize TForm7::pictureSize() const {
+  return Layout_Larguras->isHidden() ? Chart1->size() : QSize(Layout_CV->width(), Chart1->height());
+}
+
+void TForm7::fitCvTitle() {
+  // Beside the panel a low chart would cut the axis's long title: it then
+  // reads "CV (%)". Without the panel the chart is drawn as it always was.
+  const QString whole = QStringLiteral("Coeficiente de Variação (%)");
+  QString title = whole;
+  if (!Layout_Larguras->isHidden()) {
+    const int middle = Chart1->axisRect()->rect().center().y();
+    const int half = QFontMetrics(Chart1->yAxis->labelFont()).horizontalAdvance(whole) / 2 + 2;
+    if (middle - half < Chart1->viewport().top() || middle + half > Chart1->viewport().bottom())
+      title = QStringLiteral("CV (%)");
+  }
+  if (Chart1->yAxis->label() != title) Chart1->yAxis->setLabel(title);
 }
 
 void TForm7::drawSnapshotBeforeChange() { drawDeferredChartPicture(DataFolder::cvSnapshotPath()); }
 
 void TForm7::writeCurrentTestPicture(const QString &path, bool inBackground, QSize size) {
   m_comparing = false;
-  const auto restore = qScopeGuard([this] {
+  // The chart as wide as it is without the panel, its marks laid out for
+  // that width.
+  const bool panel = !Layout_Larguras->isHidden();
+  const auto restore = qScopeGuard([this, panel] {
     m_comparing = true;
+    if (panel) {
+      Layout_Larguras->show();
+      Layout_CV->layout()->activate();
+    }
     showRows(m_rows);
   });
+  if (panel) {
+    Layout_Larguras->hide();
+    Layout_CV->layout()->activate();
+  }
   showRows(m_rows);
   if (inBackground) {
     writeChartPictureInBackground(Chart1, tagOf(Chart1), path, size);
@@ -260,7 +360,9 @@ void TForm7::showRateOffer() {
 }
 
 void TForm7::showRateView(bool on) {
-  Chart1->setVisible(!on);
+  Layout_CV->setVisible(!on);
+  Rec_Larguras->setVisible(!on);
+  Layout_Repeticoes->setVisible(!on);
   rateView->setVisible(on);
   Layout3->layout()->activate();
   showLeftOut();
@@ -306,7 +408,110 @@ QList<QCPItemText *> TForm7::suggestionMarks() const {
 
 void TForm7::Carregar_CV() {
   showRows(resultRows(document().analysis()));
-  showRates();  // the suggested widths follow the limit and the switches
+  // The suggested widths follow the limit and the switches.
+  showRates();
+  showWidths();
+}
+
+void TForm7::showRepetitionOffer() {
+  const Analysis &analysis = document().analysis();
+  const bool offered = !analysis.isEmpty() && analysis.repetitions > 1;
+  const QString hint =
+      offered ? QStringLiteral("Mostrar, tracejada atrás das curvas médias, a curva de CV de cada uma das %1 "
+                               "repetições analisada sozinha")
+                    .arg(analysis.repetitions)
+      : analysis.isEmpty() ? QStringLiteral("As curvas das repetições aparecem com os resultados do ensaio.")
+                           : QStringLiteral("O ensaio tem uma só repetição: não há curvas de repetições a mostrar.");
+  const bool wasOn = Switch_Repeticoes->isChecked();
+  offerSwitch(Switch_Repeticoes, Lab_Repeticoes, offered, tagOf(Chart1), hint);
+  if (wasOn && !Switch_Repeticoes->isChecked() && m_plotted) showRows(m_rows);
+}
+
+void TForm7::showWidthsOffer() {
+  const bool offered = !document().analysis().isEmpty();
+  const QString hint = offered ? QStringLiteral("Mostrar as larguras sugeridas de cada percurso, com a robustez do "
+                                                "CV em torno delas e o CV das repetições")
+                               : QStringLiteral("As larguras sugeridas aparecem com os resultados do ensaio.");
+  if (Rec_Larguras->toolTip() != hint) Rec_Larguras->setToolTip(hint);
+  Rec_Larguras->setEnabled(offered);
+  if (!offered) Rec_Larguras->setChecked(false);  // the chart takes the whole width again
+}
+
+void TForm7::placeWidthsButton() {
+  // The layout places its children after this runs: the places come from
+  // the margins and the sizes, not from the children's geometry.
+  const QMargins margins = Layout2->layout()->contentsMargins();
+  const int doseLeft = Layout2->width() - 16 - Rec_Dose->sizeHint().width();
+  const int titleEnd = margins.left() + Label1->fontMetrics().horizontalAdvance(Label1->text());
+  Rec_Larguras->setText(QStringLiteral("Larguras sugeridas"));
+  if (doseLeft - 8 - Rec_Larguras->sizeHint().width() < titleEnd + 16) Rec_Larguras->setText(QStringLiteral("Larguras"));
+  Rec_Larguras->resize(Rec_Larguras->sizeHint());
+  const int middle = margins.top() + Label1->sizeHint().height() / 2;
+  Rec_Larguras->move(doseLeft - 8 - Rec_Larguras->width(), middle - Rec_Larguras->height() / 2);
+}
+
+void TForm7::placeRepetitionSwitch() {
+  Layout_Repeticoes->resize(Layout_Repeticoes->sizeHint());
+  const QPoint axesTopRight = Chart1->mapTo(content(), Chart1->axisRect()->rect().topRight());
+  const int rowBottom = Edit1->mapTo(content(), QPoint(0, Edit1->height())).y();
+  const int middle = (rowBottom + axesTopRight.y()) / 2;
+  Layout_Repeticoes->move(axesTopRight.x() + 1 - Layout_Repeticoes->width(), middle - Layout_Repeticoes->height() / 2);
+  Layout_Repeticoes->raise();
+}
+
+void TForm7::showWidthsPanel(bool on) {
+  Layout_Larguras->setVisible(on);
+  if (on) showWidths();
+  Layout_CV->layout()->activate();
+  showRows(m_rows);  // at the width the chart has now
+}
+
+void TForm7::showWidths() {
+  if (!Rec_Larguras->isChecked()) return;
+  const Analysis &analysis = document().analysis();
+  const QLocale locale;
+  const std::optional<double> limit = analysis.limitUsed;
+  const QString summary = limit ? QStringLiteral("Limite de CV: %1 %").arg(formatGeneral(*limit, locale))
+                                : QStringLiteral("Sem limite de CV");
+  const QVector<PanelColumn> columns{
+      {QStringLiteral("Largura\n(m)"), QString()},
+      {QStringLiteral("CV\n(%)"), QStringLiteral("O CV da tabela nessa largura")},
+      {QStringLiteral("Robustez\n(%)"),
+       QStringLiteral("A média dos CVs da tabela nas larguras a até 10 % dessa largura: bem acima do CV da largura, "
+                      "o CV muda muito em torno dela")},
+      {QStringLiteral("Repetições\n(%)"),
+       QStringLiteral("O menor e o maior CV das repetições analisadas uma a uma nessa largura")}};
+  const QVector<SuggestedWidthFigures> figures = suggestedWidthFigures(analysis);
+  const QString mark = QStringLiteral("▲");
+  bool marked = false;
+  // A group per pattern with suggested widths; with a limit every pattern,
+  // each telling the widths under it.
+  QVector<PanelGroup> groups;
+  for (Pattern pattern : kPatterns) {
+    PanelGroup group{pattern, {}, QString()};
+    for (const SuggestedWidthFigures &f : figures) {
+      if (f.pattern != pattern) continue;
+      const auto figure = [](double v) { return std::isnan(v) ? QStringLiteral("—") : panelNumber(v); };
+      PanelCell robustness{figure(f.robustness), QColor()};
+      if (f.robustnessOverLimit) {
+        robustness = {robustness.text + QLatin1Char(' ') + mark, QColor::fromRgba(kPanelBad)};
+        marked = true;
+      }
+      group.rows << QVector<PanelCell>{{panelNumber(f.width), QColor()},
+                                       {figure(f.cv), QColor()},
+                                       robustness,
+                                       {f.repetitions ? cvSpreadText(*f.repetitions, locale) : QStringLiteral("—"),
+                                        QColor()}};
+    }
+    if (limit)
+      group.note = QStringLiteral("CV até %1 %: %2")
+                       .arg(formatGeneral(*limit, locale),
+                            widthSpansText(widthsUnderLimit(analysis.curves, pattern, *limit), locale));
+    if (limit || !group.rows.isEmpty()) groups << group;
+  }
+  fillWidthsPanel(m_widths, summary, columns, groups,
+                  marked ? mark + QStringLiteral(" Robustez acima do limite, embora o CV da largura esteja dentro dele.")
+                         : QString());
 }
 
 void TForm7::writePicture(const QVector<ResultRow> &rows, const QString &path) {
@@ -319,16 +524,27 @@ void TForm7::writePicture(const QVector<ResultRow> &rows, const QString &path) {
 void TForm7::showRows(const QVector<ResultRow> &rows) {
   drawSnapshotBeforeChange();
   m_rows = rows;
-  for (QCPGraph *g : m_compared + m_keys) Chart1->removeGraph(g);
+  for (QCPGraph *g : m_compared + m_keys + m_repetitions) Chart1->removeGraph(g);
   m_compared.clear();
   m_keys.clear();
+  m_repetitions.clear();
   const std::optional<Pattern> pattern =
       suggestedPattern(Switch_D->isChecked(), Switch_E->isChecked(), Switch_C->isChecked());
   const CvChartData d = plotCv(m_chart, rows, pattern);
 
-  // The compared tests' curves, for the pattern whose suggestions are shown
-  // or for all three.
+  // The compared tests' curves and the repetitions' curves, for the pattern
+  // whose suggestions are shown or for all three; the axes reach them all.
   QVector<CvChartData> compared;
+  if (m_comparing && Switch_Repeticoes->isChecked()) {
+    addRepetitionCurves(pattern);
+    for (const CvCurves &c : repetitionCurves(document().analysis())) {
+      CvChartData r;
+      r.direito = {c.largura, c.cv[0]};
+      r.esquerdo = {c.largura, c.cv[1]};
+      r.continuo = {c.largura, c.cv[2]};
+      compared << r;
+    }
+  }
   if (m_comparing) {
     const QVector<ComparedTest> &tests = comparedTests->tests();
     QVector<ComparedCurves> curves;
@@ -343,18 +559,55 @@ void TForm7::showRows(const QVector<ResultRow> &rows) {
   m_plotted = m_comparing;
 }
 
+void TForm7::addRepetitionCurves(std::optional<Pattern> pattern) {
+  const Analysis &analysis = document().analysis();
+  const std::vector<CvCurves> curves = repetitionCurves(analysis);
+  QCPLayer *behind = Chart1->layer(QStringLiteral("repeticoes"));
+  for (size_t r = 0; r < curves.size(); ++r)
+    for (Pattern p : kPatterns) {
+      if (pattern && *pattern != p) continue;
+      const int i = patternIndex(p);
+      QCPGraph *g = Chart1->addGraph();
+      g->setLayer(behind);
+      g->setObjectName(QStringLiteral("Series_Repeticao%1_%2").arg(r + 1).arg(i + 1));
+      g->setName(QStringLiteral("Repetição %1 – %2").arg(r + 1).arg(patternTitle(p)));
+      g->setPen(QPen(QColor::fromRgba(patternColour(p)), 1, Qt::DashLine));
+      g->setLineStyle(QCPGraph::lsLine);
+      g->setData(curves[r].largura, curves[r].cv[size_t(i)]);
+      g->removeFromLegend();
+      m_repetitions << g;
+    }
+  if (m_repetitions.isEmpty()) return;
+  // One legend entry for them all, in the legend's colour.
+  QCPGraph *key = Chart1->addGraph();
+  key->setLayer(behind);
+  key->setObjectName(QStringLiteral("Legenda_Repeticoes"));
+  key->setName(QStringLiteral("Repetições (tracejadas)"));
+  key->setPen(QPen(Chart1->legend->textColor(), 1, Qt::DashLine));
+  m_repetitions << key;
+  Chart1->legend->setMaximumSize(Chart1->legend->minimumOuterSizeHint());
+  Chart1->setAccessibleDescription(
+      Chart1->accessibleDescription() +
+      QStringLiteral(" Tracejadas, atrás das curvas médias: as curvas de cada uma das %1 repetições analisada sozinha.")
+          .arg(curves.size()));
+}
+
 void TForm7::Circle1Click() {
   drawSnapshotBeforeChange();
   toggleChartScheme(Chart1, content(), {Label1, Label2, Label3, Label4});
+  showRepetitionOffer();  // its caption in the scheme's text colour
   showLeftOut();
   showRows(m_rows);
   showRates();
 }
 
 void TForm7::Circle2Click() {
-  // What is shown: the rate view with its panel, or the CV chart.
+  // What is shown: the rate view with its panel, the CV chart with its
+  // panel, or the CV chart.
   if (Rec_Dose->isChecked())
     savePictureAs([this] { return rateView->picture(); });
+  else if (Rec_Larguras->isChecked())
+    savePictureAs([this] { return widgetPicture(Layout_CV, tagOf(Chart1)); });
   else
     saveChartAs(Chart1, tagOf(Chart1));
 }

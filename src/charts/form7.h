@@ -3,9 +3,11 @@
 // application width, with the suggested widths of one pattern as thin bars.
 // Its CV limit and its three switches steer the choice of the best widths.
 // With a tray length on the record sheet, "Dose por largura" shows the
-// applied rate against width in the chart's place.
+// applied rate against width in the chart's place. "Repetições" adds each
+// repetition's curves, "Larguras sugeridas" a panel of the suggested widths.
 
 #include "app/screen.h"
+#include "charts/chart_support.h"
 #include "charts/test_charts.h"
 #include "core/analysis/result_types.h"
 
@@ -22,6 +24,7 @@ class QCPItemText;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableWidget;
 
 namespace kov {
 
@@ -89,6 +92,29 @@ class TForm7 : public Screen {
   QPushButton *Rec_Dose = nullptr;
   RateView *rateView = nullptr;
 
+  // "Larguras sugeridas": beside the chart, the suggested widths of each
+  // pattern with their CV, robustness and repetitions' spread, and the
+  // widths under the limit in use. A view of the chart alone, hidden with
+  // the rate view, whose panel lists the suggested widths.
+  QPushButton *Rec_Larguras = nullptr;
+  QWidget *Layout_CV = nullptr;  // the chart and the panel beside it
+  RoundedRect *Layout_Larguras = nullptr;
+  QLabel *Lab_Larguras = nullptr;         // the title
+  QLabel *Lab_Larguras_Limite = nullptr;  // the limit in use, or none
+  QTableWidget *Tab_Larguras = nullptr;
+  QLabel *Lab_Larguras_Vazio = nullptr;
+  QLabel *Lab_Larguras_Nota = nullptr;  // what the robustness mark means
+
+  // "Repetições", above the chart's top right: the CV curves of each
+  // repetition analysed alone, dashed behind the mean curves, for the
+  // patterns the compared tests are drawn for. A view of the chart alone;
+  // off and disabled with one repetition, hidden with the rate view.
+  QWidget *Layout_Repeticoes = nullptr;
+  ToggleSwitch *Switch_Repeticoes = nullptr;
+  QLabel *Lab_Repeticoes = nullptr;
+  // Repetition r's curve of pattern p is "Series_Repeticao<r>_<p>".
+  QList<QCPGraph *> repetitionSeries() const { return m_repetitions; }
+
  private:
   void showRateView(bool on);
   // The area of a tray of the test as analysed, from its record sheet.
@@ -100,6 +126,24 @@ class TForm7 : public Screen {
   // Why a compared test is not on the rate view (empty when it is).
   QString leftOutReason(int index) const;
   void showLeftOut();
+  // The switch and the button follow whether the test has results and
+  // more than one repetition.
+  void showRepetitionOffer();
+  void showWidthsOffer();
+  void showWidthsPanel(bool on);
+  // Fills the panel while it is open.
+  void showWidths();
+  // Each repetition's curves for `pattern` (all three without one).
+  void addRepetitionCurves(std::optional<Pattern> pattern);
+  // The button beside "Dose por largura", its caption shortened where the
+  // whole one would reach the title.
+  void placeWidthsButton();
+  // The report's picture: the chart as wide as it is without the panel.
+  QSize pictureSize() const;
+  // The axis's title in full where the chart has the height for it.
+  void fitCvTitle();
+  // The switch between the limit's row and the axes, at their right end.
+  void placeRepetitionSwitch();
   void switchToggled(ToggleSwitch *turned);
   void switchChanged();
   // The switches take the document's where they differ.
@@ -112,6 +156,8 @@ class TForm7 : public Screen {
   void drawSnapshotBeforeChange();
 
   CvChart m_chart;
+  WidthsPanel m_widths;
+  QList<QCPGraph *> m_repetitions;  // the curves, then their legend entry
   QVector<ResultRow> m_rows;
   QList<QCPGraph *> m_compared;
   QList<QCPGraph *> m_keys;  // legend entries of the compared curves' line styles

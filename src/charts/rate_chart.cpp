@@ -1,6 +1,5 @@
 #include "charts/rate_chart.h"
 
-#include "app/colors.h"
 #include "app/tags.h"
 #include "app/widgets.h"
 #include "charts/chart_support.h"
@@ -12,11 +11,6 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QPainter>
-#include <QTableWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -28,14 +22,8 @@ namespace kov {
 namespace {
 
 constexpr QRgb kGrid = 0x44FFFFFF;       // as the CV chart's
-constexpr QRgb kWithin = 0xFF00802B;     // "Sim": within 90 to 110 % of the set rate
-constexpr QRgb kOutside = 0xFFC62828;    // "Não"
-constexpr QRgb kGroupRow = 0xFFE8ECF8;   // a pattern's row in the panel
 
-QString number(double value) {
-  const double rounded = roundTo(value, 2);
-  return formatGeneral(rounded == 0 ? 0.0 : rounded);  // no "-0"
-}
+QString number(double value) { return panelNumber(value); }
 
 SeriesData curveOf(const RateCurves &curves, int p) { return {curves.largura, curves.rate[size_t(p)]}; }
 
@@ -84,17 +72,6 @@ class RatePlot : public QCustomPlot {
   }
 };
 
-QIcon swatch(Pattern pattern) {
-  QPixmap pixmap(12, 12);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor::fromRgba(colors::Ink), 1));
-  p.setBrush(QColor::fromRgba(patternColour(pattern)));
-  p.drawRoundedRect(QRectF(0.5, 0.5, 11, 11), 2, 2);
-  return QIcon(pixmap);
-}
-
 }  // namespace
 
 QString rateUnavailableHint(bool hasResults) {
@@ -136,58 +113,16 @@ RateView::RateView(QWidget *parent) : QWidget(parent) {
   row->addWidget(plot, 1);
 
   // The panel: a white card framed in dark blue, as the program's boxes.
-  Layout_Doses = makeFramedPanel(this, QStringLiteral("Layout_Doses"), 2, 10);
-  auto *panel = new QVBoxLayout(Layout_Doses);
-  panel->setContentsMargins(10, 8, 10, 10);
-  panel->setSpacing(6);
-  Lab_Doses = makeLabel(Layout_Doses, QStringLiteral("Lab_Doses"), QStringLiteral("Doses nas larguras sugeridas"),
-                        fonts::ui(14, true), QColor::fromRgba(colors::DarkBlue));
-  panel->addWidget(Lab_Doses);
-  Lab_Doses_Regulada = makeLabel(Layout_Doses, QStringLiteral("Lab_Doses_Regulada"), QString(), fonts::ui(13),
-                                 QColor::fromRgba(colors::Ink));
-  panel->addWidget(Lab_Doses_Regulada);
-
-  Tab_Doses = new QTableWidget(Layout_Doses);
-  Tab_Doses->setObjectName(QStringLiteral("Tab_Doses"));
-  Tab_Doses->setAccessibleName(QStringLiteral("Doses nas larguras sugeridas"));
-  Tab_Doses->verticalHeader()->hide();
-  Tab_Doses->horizontalHeader()->setHighlightSections(false);
-  Tab_Doses->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  Tab_Doses->horizontalHeader()->setFont(fonts::ui(12, true));
-  Tab_Doses->setFont(fonts::ui(12));
-  Tab_Doses->setShowGrid(false);
-  Tab_Doses->setWordWrap(false);
-  Tab_Doses->setSelectionMode(QAbstractItemView::NoSelection);
-  Tab_Doses->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Tab_Doses->setFocusPolicy(Qt::StrongFocus);
-  Tab_Doses->setFrameShape(QFrame::NoFrame);
-  Tab_Doses->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Tab_Doses->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  Tab_Doses->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-  // As tall as its rows while the window has room, scrolling otherwise.
-  Tab_Doses->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  Tab_Doses->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  Tab_Doses->verticalHeader()->setDefaultSectionSize(21);
-  Tab_Doses->setStyleSheet(
-      QStringLiteral("QTableWidget { background: white; color: %1; border: none; }"
-                     "QHeaderView::section { background: %2; color: white; border: none; border-radius: 6px; "
-                     "padding: 2px 4px; margin: 0 1px 3px 1px; }"
-                     "QScrollBar:vertical { width: 8px; background: transparent; }"
-                     "QScrollBar::handle:vertical { background: %3; border-radius: 4px; min-height: 20px; }"
-                     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-                     "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
-          .arg(colors::styleColour(colors::Ink), colors::styleColour(colors::Navy),
-               colors::styleColour(colors::PaleBlue)));
-  panel->addWidget(Tab_Doses);
-  // The card's frame shows where the keyboard's focus is.
-  Layout_Doses->showFocusOf(Tab_Doses);
-  Lab_Doses_Vazio = makeLabel(Layout_Doses, QStringLiteral("Lab_Doses_Vazio"),
-                              QStringLiteral("Nenhuma largura sugerida."), fonts::ui(13),
-                              QColor::fromRgba(colors::Ink));
-  Lab_Doses_Vazio->setWordWrap(true);
-  Lab_Doses_Vazio->hide();
-  panel->addWidget(Lab_Doses_Vazio);
-  panel->addStretch();
+  m_panel = makeWidthsPanel(this,
+                            {QStringLiteral("Layout_Doses"), QStringLiteral("Lab_Doses"),
+                             QStringLiteral("Lab_Doses_Regulada"), QStringLiteral("Tab_Doses"),
+                             QStringLiteral("Lab_Doses_Vazio"), QStringLiteral("Lab_Doses_Nota")},
+                            QStringLiteral("Doses nas larguras sugeridas"));
+  Layout_Doses = m_panel.card;
+  Lab_Doses = m_panel.title;
+  Lab_Doses_Regulada = m_panel.summary;
+  Tab_Doses = m_panel.table;
+  Lab_Doses_Vazio = m_panel.empty;
   row->addWidget(Layout_Doses, 0, Qt::AlignTop);
 }
 
@@ -404,73 +339,33 @@ void RateView::placeMarks() {
 
 void RateView::fillPanel(const QVector<SuggestedWidthRate> &rates, double areaM2, std::optional<double> setRate) {
   const QString area = QStringLiteral("Área do coletor: %1 m²").arg(formatGeneral(roundTo(areaM2, 4)));
-  Lab_Doses_Regulada->setText(
-      (setRate ? QStringLiteral("Dose regulada: %1 kg/ha").arg(number(*setRate))
-               : QStringLiteral("Sem dose regulada na ficha do ensaio")) +
-      QLatin1Char('\n') + area);
-
-  QStringList headers{QStringLiteral("Largura\n(m)"), QStringLiteral("CV\n(%)"), QStringLiteral("Dose\n(kg/ha)")};
-  if (setRate) headers << QStringLiteral("Desvio\n(%)") << QStringLiteral("90–110 %\nda dose");
-  Tab_Doses->clear();
-  Tab_Doses->clearSpans();
-  Tab_Doses->setColumnCount(int(headers.size()));
-  Tab_Doses->setHorizontalHeaderLabels(headers);
-
-  // A row naming each pattern, then a row per suggested width of it.
-  int rowCount = 0;
-  for (int i = 0; i < rates.size(); ++i) rowCount += (i == 0 || rates[i].pattern != rates[i - 1].pattern) ? 2 : 1;
-  Tab_Doses->setRowCount(rowCount);
-  const auto cell = [this](int row, int column, const QString &text, QColor colour = QColor::fromRgba(colors::Ink)) {
-    auto *item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    item->setForeground(colour);
-    Tab_Doses->setItem(row, column, item);
-  };
-  int row = 0;
-  for (int i = 0; i < rates.size(); ++i) {
-    const SuggestedWidthRate &r = rates[i];
-    if (i == 0 || r.pattern != rates[i - 1].pattern) {
-      auto *group = new QTableWidgetItem(swatch(r.pattern), patternTitle(r.pattern));
-      QFont bold = Tab_Doses->font();
-      bold.setBold(true);
-      group->setFont(bold);
-      group->setForeground(QColor::fromRgba(colors::DarkBlue));
-      group->setBackground(QColor::fromRgba(kGroupRow));
-      Tab_Doses->setItem(row, 0, group);
-      Tab_Doses->setSpan(row, 0, 1, int(headers.size()));
-      ++row;
-    }
-    cell(row, 0, number(r.width));
-    cell(row, 1, std::isnan(r.cv) ? QStringLiteral("—") : number(r.cv));
-    cell(row, 2, number(r.rate));
+  const QString summary = (setRate ? QStringLiteral("Dose regulada: %1 kg/ha").arg(number(*setRate))
+                                   : QStringLiteral("Sem dose regulada na ficha do ensaio")) +
+                          QLatin1Char('\n') + area;
+  QVector<PanelColumn> columns{{QStringLiteral("Largura\n(m)"), QString()},
+                               {QStringLiteral("CV\n(%)"), QString()},
+                               {QStringLiteral("Dose\n(kg/ha)"), QString()}};
+  if (setRate)
+    columns << PanelColumn{QStringLiteral("Desvio\n(%)"), QString()}
+            << PanelColumn{QStringLiteral("90–110 %\nda dose"), QString()};
+  // A group per pattern, a row per suggested width of it.
+  QVector<PanelGroup> groups;
+  for (const SuggestedWidthRate &r : rates) {
+    if (groups.isEmpty() || groups.last().pattern != r.pattern) groups << PanelGroup{r.pattern, {}, QString()};
+    QVector<PanelCell> cells{{number(r.width), QColor()},
+                             {std::isnan(r.cv) ? QStringLiteral("—") : number(r.cv), QColor()},
+                             {number(r.rate), QColor()}};
     if (setRate && r.deviation) {
       const QString deviation = number(*r.deviation);
-      cell(row, 3, roundTo(*r.deviation, 2) > 0 ? QLatin1Char('+') + deviation : deviation);
-      cell(row, 4, r.withinTolerance ? QStringLiteral("Sim") : QStringLiteral("Não"),
-           QColor::fromRgba(r.withinTolerance ? kWithin : kOutside));
+      cells << PanelCell{roundTo(*r.deviation, 2) > 0 ? QLatin1Char('+') + deviation : deviation, QColor()}
+            << PanelCell{r.withinTolerance ? QStringLiteral("Sim") : QStringLiteral("Não"),
+                         QColor::fromRgba(r.withinTolerance ? kPanelGood : kPanelBad)};
     }
-    ++row;
+    groups.last().rows << cells;
   }
-
-  Tab_Doses->setVisible(!rates.isEmpty());
-  Lab_Doses_Vazio->setVisible(rates.isEmpty());
-  // The table as wide as its columns and as tall as its rows: the panel
-  // takes no more of the chart's width than it needs, and scrolls when the
-  // window is too low for it.
-  Tab_Doses->resizeColumnsToContents();
-  QHeaderView *header = Tab_Doses->horizontalHeader();
-  for (int c = 0; c < header->count(); ++c) header->resizeSection(c, header->sectionSize(c) + 6);
-  Tab_Doses->setFixedWidth(header->length() + 10);  // room for the thin scroll bar
-  Tab_Doses->setMinimumHeight(header->sizeHint().height() + 2 * Tab_Doses->verticalHeader()->defaultSectionSize());
+  fillWidthsPanel(m_panel, summary, columns, groups);
 }
 
-QImage RateView::picture() {
-  QImage image(size(), QImage::Format_ARGB32_Premultiplied);
-  image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-  image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-  image.fill(QColor::fromRgba(pictureBackground(tagOf(Chart_Dose))));
-  render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-  return image;
-}
+QImage RateView::picture() { return widgetPicture(this, tagOf(Chart_Dose)); }
 
 }  // namespace kov

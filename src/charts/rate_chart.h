@@ -5,6 +5,7 @@
 // pattern applies it, and beside the chart a panel with the rates at the
 // suggested widths.
 
+#include "charts/chart_support.h"
 #include "charts/test_charts.h"
 #include "core/analysis/application_rate.h"
 
@@ -70,6 +71,7 @@ class RateView : public QWidget {
 
  private:
   void fillPanel(const QVector<SuggestedWidthRate> &rates, double areaM2, std::optional<double> setRate);
+  WidthsPanel m_panel;
   // The marks above the set rate's line, stacked where they would cover
   // each other at the chart's present size, with room made for them; the
   // line's caption clear of them. Again whenever the chart's size changes.

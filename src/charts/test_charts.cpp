@@ -327,7 +327,12 @@ struct OffscreenChart {
     host.setAttribute(Qt::WA_DontShowOnScreen);
     host.resize(size);
   }
-  void fit(QCustomPlot *plot) { plot->setGeometry(host.rect()); }
+  // A widget never shown gets no resize event: the chart is told its size,
+  // so that its marks are laid out for it.
+  void fit(QCustomPlot *plot) {
+    plot->setGeometry(host.rect());
+    plot->setViewport(plot->rect());
+  }
   QWidget host;
 };
 
