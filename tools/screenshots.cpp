@@ -38,6 +38,7 @@
 #include "app/test_files.h"
 #include "export/form9.h"
 #include "export/report_preview.h"
+#include "setup/record_sheet_dialog.h"
 #include "app/form_inc.h"
 #include "help/tutorial_home.h"
 #include "help/tutorial_overlay.h"
@@ -455,6 +456,12 @@ int main(int argc, char **argv) {
                {TestField::TrayLength, QStringLiteral("50")}};
   for (const auto &entry : sheet) document().setText(entry.field, entry.text);
   document().setNitrogenBased(true);
+  // The sheet's window as its button opens it, for the guide that explains it.
+  {
+    RecordSheetDialog *window = openRecordSheet();
+    shoot.window(window, QStringLiteral("ficha"));
+    window->close();
+  }
   // The report's preview window, as "Gerar Relatório" opens it, closed once
   // its pictures are taken: its first page and, but for the figures, its
   // last, the record sheet.

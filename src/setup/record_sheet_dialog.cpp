@@ -97,6 +97,10 @@ RecordSheetDialog::RecordSheetDialog(QWidget *parent) : QDialog(parent) {
     edit->setMinimumWidth(300);
     if (numberOf(entry.field)) attachDecimalSeparatorRule(edit);
     connect(edit, &QLineEdit::textChanged, this, [box, edit] { Deixa_Visivel(box, edit); });
+    // The window is made when first opened, maybe for a test that already
+    // has a sheet: the field shows it before it is bound, so binding takes
+    // the sheet's text instead of emptying it.
+    edit->setText(document().text(entry.field));
     bindToDocument(edit, entry.field);
     Deixa_Visivel(box, edit);
     connect(edit, &QLineEdit::editingFinished, this, [this, edit] { checkField(edit); });

@@ -55,6 +55,7 @@ class TestRecordSheetDialog : public QObject {
   void numbersInTheUsersLocale_data();
   void numbersInTheUsersLocale();
   void sheetTravelsWithTheTestFile();
+  void firstOpenedOnASavedSheet();
   void sheetSuggestsTheCvLimit();
 
  private:
@@ -139,6 +140,32 @@ void TestRecordSheetDialog::sheetTravelsWithTheTestFile() {
   QCOMPARE(sheet->Edit_ComprimentoCol->text(), QStringLiteral("50"));
   QCOMPARE(sheet->Edit_DataEnsaio->text(), QStringLiteral("14/03/2025"));
   QVERIFY(sheet->Switch_Nitrogenado->isChecked());
+}
+
+// A test opened with its sheet before the window was ever opened: the
+// window shows the sheet and the test stays as it was, unmodified.
+void TestRecordSheetDialog::firstOpenedOnASavedSheet() {
+  const test::LocaleGuard guard(QStringLiteral("pt_BR"));
+  TestFile file;
+  file.test = test::fieldTest("50", "1", {{"2", "4", "6", "5", "3"}});
+  file.sheet.spreader = QStringLiteral("Jan Lancer 1500");
+  file.sheet.rate = QStringLiteral("200");
+  file.sheet.trayLength = QStringLiteral("50");
+  file.sheet.nitrogenBased = true;
+  QTemporaryDir dir;
+  writeTestFile(dir.filePath("ficha.kovantel"), file);
+  document().load(readTestFile(dir.filePath("ficha.kovantel")), dir.filePath("ficha.kovantel"));
+  const RecordSheet saved = document().file().sheet;
+  QVERIFY(!document().isModified());
+
+  RecordSheetDialog *sheet = openFrom(screens().Form9);
+  QVERIFY(sheet);
+  QCOMPARE(sheet->Edit_Distribuidor->text(), QStringLiteral("Jan Lancer 1500"));
+  QCOMPARE(sheet->Edit_Dose->text(), QStringLiteral("200"));
+  QCOMPARE(sheet->Edit_ComprimentoCol->text(), QStringLiteral("50"));
+  QVERIFY(sheet->Switch_Nitrogenado->isChecked());
+  QVERIFY(document().file().sheet == saved);
+  QVERIFY(!document().isModified());
 }
 
 // With the sheet filled the CV chart's empty limit field offers 15 % for a
