@@ -1,4 +1,655 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
+<context>
+    <name>kov::RecentTestsPanel</name>
+    <message>
+        <location filename="../src/app/recent_tests_panel.cpp" line="+33"/>
+        <source>Ensaios recentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::SideMenu</name>
+    <message>
+        <location filename="../src/app/side_menu.cpp" line="+83"/>
+        <source>Recolher menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abrir menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adicionar Dados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Interpolar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Resultados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gráfico Perfil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gráfico CV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simulação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Simular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Gerar Relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ajuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::TForm3</name>
+    <message>
+        <location filename="../src/app/notice.cpp" line="+41"/>
+        <source>Atenção</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::TForm_Inc</name>
+    <message>
+        <location filename="../src/app/form_inc.cpp" line="+47"/>
+        <source>Elaborador por:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Equipe de desenvolvimento Kovantel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coordenado por: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Laboratório de Mecanização e Aplicação de Insumos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Base no trabalho de:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ensaios de distribuição transversal com bandejas coletoras e avaliação do coeficiente de variação em percursos alternado e contínuo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Iniciar Tutorial</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::app</name>
+    <message>
+        <location filename="../src/app/command_line.cpp" line="+36"/>
+        <source>Mostra esta ajuda e termina.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mostra a versão do programa e termina.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Analisa os ARQUIVOS dados (ensaios .kovantel ou arquivos de massas como os da importação) sem abrir a janela: grava &lt;nome&gt;-Resultados.csv de cada um assim que ele é analisado e mostra uma tabela resumo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Número de coletores dos arquivos de massas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número de repetições dos arquivos de massas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número de passadas dos arquivos de massas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Largura do coletor dos arquivos de massas, em cm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Limite de CV para as melhores larguras de todos os arquivos (sem esta opção: o limite salvo em cada ensaio; nenhum para os arquivos de massas).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Preenche os coletores vazios como &quot;Interpolar&quot; na janela antes de analisar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Com --analyse, grava também &lt;nome&gt;-Planilha.xlsx de cada arquivo, ao lado do seu arquivo de resultados (ensaio, massas, resultados, melhores larguras, perfil e doses), e Resumo.xlsx com a tabela resumo na pasta de resultados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--output &lt;pasta&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pasta dos arquivos de resultados (sem esta opção: a pasta atual). Arquivos de pastas diferentes têm os resultados em subpastas com os nomes das suas pastas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--report &lt;ensaio&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Grava o relatório de um ensaio salvo (.kovantel) no PDF dado por --output, sem abrir a janela.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--data-dir &lt;pasta&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usa &lt;pasta&gt; como pasta de dados (banco de dados, modelo do relatório, gráficos e guias). Sem esta opção: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Termina as opções: o que vem depois são nomes de arquivos, mesmo que comecem com &quot;-&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Uso: %1 [opções] [ENSAIO]
+     %1 --analyse [opções] [--] ARQUIVO...
+     %1 --report ENSAIO --output PDF
+
+Kovantel 4.0: testes de distribuição transversal de distribuidores de fertilizantes. Dado um ENSAIO (.kovantel), o programa abre com ele.
+
+Opções:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>
+Saída de --analyse: 0 quando todos os arquivos foram analisados e gravados; 1 quando algum falhou; 2 quando nada foi analisado, por um erro nas opções ou porque dois arquivos teriam o mesmo arquivo de resultados.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>
+Exemplos:
+  %1 --report ensaio.kovantel --output relatorio.pdf
+  %1 --analyse --trays 30 --repetitions 3 --passes 1 --tray-width 50 --cv-limit 15 --output resultados ensaio1.csv ensaio2.csv &gt; resumo.csv
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: %2
+Use &quot;%1 --help&quot; para ver as opções.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>opção desconhecida %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> (para dar um arquivo cujo nome começa com &quot;-&quot;, ponha -- antes dos nomes dos arquivos)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a opção --%1 não leva valor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>falta o nome da pasta depois de --%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>falta o valor depois de --%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>falta o nome da pasta depois de --data-dir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>use --analyse ou --report, não os dois</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>argumento inesperado %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--report precisa de --output com o nome do PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>--analyse precisa de ao menos um arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>dê as quatro opções --trays, --repetitions, --passes e --tray-width, ou nenhuma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>o limite de CV %1 não é um número</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>falta o nome da pasta depois de --output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>a opção --%1 só vale com --analyse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>argumento inesperado %1; o programa abre um ensaio por vez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/main.cpp" line="+79"/>
+        <source>%1: aviso: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/navigation.cpp" line="+20"/>
+        <source>Por favor, adicione valores primeiro!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Por favor, gere os resultados primeiro!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Por favor, gere a simulação primeiro!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Por favor adicione valores primeiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Por favor, gere os resultado primeiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Por favor, gere os resultados primeiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Por favor, realize a simulação primeiro!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/services.cpp" line="+90"/>
+        <source>Abrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../src/app/test_files.cpp" line="+225"/>
+        <location line="+222"/>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/single_instance.cpp" line="+351"/>
+        <source>computador %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>processo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/startup.cpp" line="+89"/>
+        <source>erro desconhecido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>A pasta de dados do Kovantel está num disco somente para leitura:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Você não tem permissão de gravação na pasta de dados do Kovantel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>O disco da pasta de dados do Kovantel está cheio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A pasta de dados do Kovantel não existe e não pôde ser criada:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>O sistema não permite gravar na pasta de dados do Kovantel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Por isso os resultados não serão gravados no banco de dados, a lista de ensaios recentes não muda e o ensaio não terá cópia de recuperação: salve-o com Ctrl+S em outro disco ou pasta para não perder o trabalho.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Os guias de ajuda não poderão ser abertos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> O relatório não poderá ser gerado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Assim que houver espaço livre, o programa volta a gravar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A análise, os gráficos, a simulação e as exportações funcionam normalmente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A análise, os gráficos, a simulação, o relatório e as exportações funcionam normalmente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Outra cópia do Kovantel%1 está aberta com esta pasta de dados e não respondeu:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Por isso os resultados desta janela não serão gravados no banco de dados. O ensaio tem a sua própria cópia de recuperação, e a análise, os gráficos, a simulação, o relatório e as exportações funcionam normalmente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>O banco de dados de resultados não pôde ser preparado: %1.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Os resultados não serão gravados nele, mas a análise, os gráficos, a simulação, o relatório e as exportações funcionam normalmente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Pasta: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Arquivo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Não foi possível criar estes arquivos de dados do Kovantel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>O que depende deles não vai funcionar. Há uma pasta ou um arquivo com o mesmo nome no lugar de cada um: renomeie-o ou tire-o de lá.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>O que depende deles não vai funcionar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/test_files.cpp" line="-320"/>
+        <location line="+377"/>
+        <source>Salvar as alterações do ensaio antes de abrir outro?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-367"/>
+        <source>disco somente para leitura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>disco cheio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sem permissão de gravação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a pasta de dados não existe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>erro de gravação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A cópia de recuperação não pôde ser gravada (%1). Salve o ensaio com Ctrl+S.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A cópia de recuperação do ensaio voltou a ser gravada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Ensaio Kovantel (*.kovantel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+222"/>
+        <source>Não salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-222"/>
+        <location line="+222"/>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <location line="+118"/>
+        <source>Salvar ensaio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-107"/>
+        <location line="+106"/>
+        <source>Abrir ensaio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-94"/>
+        <source>O arquivo &quot;%1&quot; não existe mais e foi retirado da lista de ensaios recentes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>O arquivo &quot;%1&quot; não existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>Ensaio recuperado*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Sem cópia de recuperação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 — sem cópia de recuperação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Salvar as alterações do ensaio antes de sair?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>O ensaio não salvo não pode ser recuperado. O arquivo foi guardado em &quot;%1&quot;.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Recuperar o ensaio não salvo de %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recuperar o ensaio não salvo de %1 (%2)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recuperar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Descartar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/workflow.cpp" line="+69"/>
+        <source>Os resultados anteriores não puderam ser apagados do banco de dados (%1). A importação continua normalmente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Salvar as alterações do ensaio antes de começar outro?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Cadastrar Dados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Importar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>O ensaio &quot;%1&quot; não tem todas as massas preenchidas; o relatório precisa dos resultados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Não foi possível criar uma pasta temporária para as imagens do relatório (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Não foi possível ler o modelo do relatório.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Não foi possível gravar o relatório em &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -14,15 +14,17 @@
 // context that groups it for translators follows one rule:
 //  - In a class with Q_OBJECT: tr("..."), whose context is the class's full
 //    name, e.g. "kov::TForm6".
-//  - In a plain class with several texts: Q_DECLARE_TR_FUNCTIONS(kov::Name)
-//    and tr("..."), the same rule: the class's full name.
-//  - In free functions, anonymous namespaces and static tables:
-//    QCoreApplication::translate("kov::<subsystem>", "..."), the subsystem
-//    being the file's folder under src/ with "::" for "/": "kov::app",
-//    "kov::setup", "kov::charts", "kov::help", "kov::core::setup",
-//    "kov::core::analysis", ... A table of texts marks them with
-//    QT_TRANSLATE_NOOP("kov::<subsystem>", "...") and the code that shows one
-//    translates it with the same context. The tutorials' step rows are such
+//  - Elsewhere (free functions, plain classes, static tables) the context is
+//    the file's subsystem: its folder under src/ with "::" for "/", as
+//    "kov::app", "kov::setup", "kov::charts", "kov::help", "kov::core::setup",
+//    "kov::core::analysis". Such a file declares in its anonymous namespace
+//        struct Texts {
+//          Q_DECLARE_TR_FUNCTIONS(kov::setup)
+//        };
+//    and writes Texts::tr("..."); QCoreApplication::translate("kov::setup",
+//    "...") is the same. A table of texts marks them with
+//    QT_TRANSLATE_NOOP("kov::setup", "...") and the code that shows one
+//    translates it with that context. The tutorials' step rows are such
 //    tables, in "kov::help"; the tutorial engine translates them.
 //  - A count shown with its number: tr("%n ...", nullptr, n) where the
 //    Portuguese text reads the same for every count the program shows.
