@@ -24,8 +24,10 @@
 //    and writes Texts::tr("..."); QCoreApplication::translate("kov::setup",
 //    "...") is the same. A table of texts marks them with
 //    QT_TRANSLATE_NOOP("kov::setup", "...") and the code that shows one
-//    translates it with that context. The tutorials' step rows are such
-//    tables, in "kov::help"; the tutorial engine translates them.
+//    translates it with that context; a table inside a member function of a
+//    Q_OBJECT class uses QT_TR_NOOP("...") and tr(), the class's context.
+//    The tutorials' step rows are tables in "kov::help"; the tutorial engine
+//    translates them.
 //  - A count shown with its number: tr("%n ...", nullptr, n) where the
 //    Portuguese text reads the same for every count the program shows.
 //  - Left as they are: object names, file-format and JSON keys, the column
