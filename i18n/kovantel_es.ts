@@ -266,6 +266,44 @@
     </message>
 </context>
 <context>
+    <name>kov::TForm5</name>
+    <message>
+        <location filename="../src/analysis/form5.cpp" line="+79"/>
+        <source>Coeficiente de Variação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Coletor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Largura de Aplicação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alt. Direito </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alt. Esquerdo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contínuo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Peso</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kov::TForm_Inc</name>
     <message>
         <location filename="../src/app/form_inc.cpp" line="+47"/>
