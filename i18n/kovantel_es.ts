@@ -102,6 +102,25 @@
     </message>
 </context>
 <context>
+    <name>kov::SimulationCanvas</name>
+    <message>
+        <location filename="../src/simulation/simulation_canvas.cpp" line="+115"/>
+        <source>Simulação para o Sistema Alternado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>Perfil de Distribuição no Solo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Simulação para o Sistema Contínuo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kov::TForm1</name>
     <message>
         <location filename="../src/setup/form1.cpp" line="+82"/>
@@ -300,6 +319,203 @@
     <message>
         <location line="+0"/>
         <source>Peso</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::TForm8</name>
+    <message>
+        <location filename="../src/simulation/form8.cpp" line="+131"/>
+        <source>Mostrar ou ocultar o ajuste de simulação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ajuste de Simulação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Linha média</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source>Importar 1° sobreposição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Importar 2° sobreposição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Downloand da simulação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Largura A. Direito: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Largura A. Esquerdo: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Largura Contínuo: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>A. Direito (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>A. Esquerdo (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Contínuo (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Simular Projeto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Sobreposição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1° N° de Passadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2° N° de Passadas </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Projeto Atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+337"/>
+        <source>Nome 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-337"/>
+        <location line="+338"/>
+        <source>Nome 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-336"/>
+        <source>Cor do projeto atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cor da primeira sobreposição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cor da segunda sobreposição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>CV na largura simulada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>CV e massa média sobreposta por coletor de cada sistema, na largura digitada no painel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Atualizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Alternado Direito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alternado Esquerdo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Contínuo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1: CV %2
+média sobreposta %3 por coletor%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CV simulado, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 na largura de %2 m: CV de %3 e massa média sobreposta de %4 por coletor%5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: sem valor para a largura digitada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ensaio Kovantel (*.kovantel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+196"/>
+        <source>PNG Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Imagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Salvar Imagem Combinada</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -941,6 +1157,14 @@ Use &quot;%1 --help&quot; para ver as opções.
         <location line="+135"/>
         <location line="+1"/>
         <source>Ficha do ensaio</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::simulation</name>
+    <message>
+        <location filename="../src/simulation/form8.cpp" line="-30"/>
+        <source>Não foi possível salvar a imagem da simulação em &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
