@@ -285,6 +285,80 @@
     </message>
 </context>
 <context>
+    <name>kov::TForm4</name>
+    <message>
+        <location filename="../src/planner/form4.cpp" line="+64"/>
+        <location line="+8"/>
+        <source>Simulação da Disposição do Teste de Campo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Largura Total da Deposição (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Largura do Coletor (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Coletores na Faixa do Rodado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Coletores Sob a Máquina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Coletores Inexistentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Montar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Limpar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Coletor efetivamente utilizado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Coletor a ser interpolado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Espaço de rodagem dos pneus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Média de Coletores Por Metro: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total de Coletores: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total de Coletores Usados: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kov::TForm5</name>
     <message>
         <location filename="../src/analysis/form5.cpp" line="+79"/>
