@@ -2,6 +2,570 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>kov::CvTutorial</name>
+    <message>
+        <location filename="../src/help/tutorial_results.cpp" line="+263"/>
+        <source>Coeficiente de Variação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No gráfico de CV é possível identificar as maiores larguras de aplicação com menor variação na distribuição.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+11"/>
+        <location line="+162"/>
+        <source>Próximo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-165"/>
+        <source>Limitador de CV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O software permite que você defina o CV desejado para a aplicação, apresentando sugestões de largura para esse CV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Agora é a sua vez, escolha um limite para o CV e ative o tipo de percurso que será realizado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Observe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Salvar e alterar cor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nestes botões, você pode escolher a cor preta ou branca para seu gráfico, além de ser possível salvar o gráfico como uma imagem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Atenção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lembre-se de desativar as configurações de limitação de CV, caso contrário as larguras mostradas serão sugeridas na simulação.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Simulação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abra o menu lateral e ative a janela de simulação.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+74"/>
+        <source>Click aqui!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::ExportTutorial</name>
+    <message>
+        <location filename="../src/help/tutorial_export.cpp" line="+59"/>
+        <source>Página de exportação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqui, você pode guardar os seus dados processados para compartilhar e analisar posteriormente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Próximo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+130"/>
+        <source>Voltar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-126"/>
+        <source>Exportar PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Você pode salvar seu arquivo em um relatório PDF, para registrar as características e observações do seu projeto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Exportar dados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqui é gerado um arquivo CSV com os dados inseridos e já interpolados, para que você possa importá-los posteriormente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exportar resultados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neste botão, você pode obter um CSV com os valores dos resultados, caso queira montar seu próprio material de análise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ferramenta adicional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O software conta com uma ferramenta adicional. Para conhecê-la, basta ir à página de cadastro de dados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Concluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Conhecer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Conclusão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parabéns, você concluiu a tutoria do software e aprendeu suas principais funções. Caso tenha mais dúvidas, utilize os guias na página de ajuda ou mande um e-mail para</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Simular teste de campo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No canto superior direito, clique no botão &quot;simular agora&quot; para conhecer a ferramenta de simulação do teste de campo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Click aqui!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::GridTutorial</name>
+    <message>
+        <location filename="../src/help/tutorial_grid.cpp" line="+34"/>
+        <source>Página de inserção de dados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqui você deve inserir os valores de massa coletados. Atente-se para preencher apenas os campos em que existiam coletores.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Exemplo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Observe como a inserção é feita respeitando o dimensionamento feito em campo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sua vez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Adicione os valores ou confira os valores importados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Interpolar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Essa função obtém os valores dos campos não preenchidos, além de liberar os resultados, gráficos e simulações.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+7"/>
+        <source>Click aqui</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abra a página resultados para prosseguir com a tutoria.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::HomeTutorial</name>
+    <message>
+        <location filename="../src/help/tutorial_home.cpp" line="+83"/>
+        <source>Bem-vindo à tutoria do software Kovantel 4.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Para iniciar, siga as instruções e complete as atividades sugeridas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>É possivel finalizar o treinamento a qualquer momento, basta clicar no botão de &quot;sair&quot; localizado no canto inferior direito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Iniciar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Sair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Abertura do menu lateral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqui você pode ter acesso às funcionalidades do sistema, seguindo uma sequência de processos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+9"/>
+        <location line="+59"/>
+        <location line="+126"/>
+        <source>Click aqui</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-192"/>
+        <source>Fechamento do menu lateral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Após a abertura do menu é possível fechá-lo ao clicar no mesmo botão. Tente para continuar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Janela inicial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ao clicar no botão você será direcionado para a janela de abertura do aplicativo, com informações dos desenvolvedores.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+252"/>
+        <source>Observar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-250"/>
+        <source>Janela de cadastro de dados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nesta janela é realizado o cadastro do teste de campo e a inserção dos dados coletados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Aba de resultados calculados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqui você poderá visualizar os resultados em uma tabela, mas estará disponível após a interpolação.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Janela com o gráfico de perfil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Com os dados interpolados, através de um gráfico de perfil, você poderá visualizar o comportamento do perfil de distribuição.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Janela do gráfico de CV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nesta janela, você poderá visualizar, de forma gráfica, o coeficiente de variação e definir as melhores larguras de trabalho.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Janela de simulação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Após a visualização gráfica, aqui é possível testar diferentes larguras de trabalho e visualizar suas respectivas sobreposições.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Aba de exportação de projeto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqui você poderá exportar os dados e o projeto em formato CSV ou PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Página com guias de ajuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Para mais informações, você poderá encontrar 6 guias de ajuda, segmentados por temas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Próxima página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Para continuar o tutorial, abra a página de “cadastro de dados”, caso contrário, click em “sair”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::PlannerTutorial</name>
+    <message>
+        <location filename="../src/help/tutorial_planner.cpp" line="+82"/>
+        <source>Voltar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+128"/>
+        <source>Próximo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <source>Teste de campo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aqui, você pode encontrar uma sugestão para a disposição dos coletores em campo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Largura de trabalho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neste campo, é necessário adicionar a largura total de trabalho em que você deseja avaliar a distribuição.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Largura de coletor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqui você deve inserir a largura do recipiente responsável pela coleta do material em campo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Faixa dos rodados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adicione a quantidade de coletores que serão equivalentes ao tamanho do rodado, onde o pneu irá passar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Coletores inexistentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adicione a quantidade de coletores que serão equivalentes à distância pretendida entre os coletores reais.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sob a máquina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adicione a quantidade de coletores que serão equivalentes ao espaço sob a máquina, ou seja, o espaço entre os rodados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Montar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqui, é possível gerar a disposição dos coletores em campo, lembrando que sempre haverá um coletor no início e outro no fim.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Limpar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Neste botão, é possível limpar uma simulação já feita para realizar outra simulação.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Análise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No canto direito, há algumas informações que podem ser úteis na programação do teste que será realizado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Parabéns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Você completou todo o treinamento do software Kovantel 4.0. Caso tenha mais dúvidas, utilize os guias na página de ajuda ou mande um e-mail para</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>Concluir e Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::ProfileTutorial</name>
+    <message>
+        <location filename="../src/help/tutorial_results.cpp" line="-245"/>
+        <source>Perfil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O gráfico de perfil permite que você identifique as tendências de distribuição do seu equipamento.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+30"/>
+        <source>Observar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Salvar e alterar cor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nestes botões, você pode escolher a cor preta ou branca para seu gráfico, além de ser possível salvar o gráfico como uma imagem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Próximo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Gráfico de CV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vá para a janela do gráfico de coeficiente de variação (CV).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Click aqui!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Teste aqui!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kov::RecentTestsPanel</name>
     <message>
         <location filename="../src/app/recent_tests_panel.cpp" line="+33"/>
@@ -79,6 +643,198 @@
     <message>
         <location line="+3"/>
         <source>Relatório salvo com sucesso em: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::ResultsTutorial</name>
+    <message>
+        <location filename="../src/help/tutorial_results.cpp" line="-145"/>
+        <source>Página de resultados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nesta página, você pode visualizar os coeficientes de variação obtidos nos respectivos sistemas de aplicação.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+17"/>
+        <source>Observar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Próxima página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Click no botão dedicado à abertura da página do gráfico de perfil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Próximo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+4"/>
+        <source>Click aqui!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::ScreenTutorial</name>
+    <message>
+        <location filename="../src/help/tutorial_engine.cpp" line="+430"/>
+        <location line="+17"/>
+        <source>Próximo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::SetupTutorial</name>
+    <message>
+        <location filename="../src/help/tutorial_setup.cpp" line="+123"/>
+        <source>Página de cadastro de dados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inicialmente, devem ser informadas as características do teste de campo e, posteriormente, os dados coletados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Número de coletores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqui você deve inserir o número total de coletores utilizados no teste, os quais representam a largura de trabalho.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Número de repetições</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neste campo, as repetições representam o número de fileiras ou vezes em que o teste foi efetuado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Número de passadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neste campo, as passadas representam a quantidade de vezes que o implemento passou sobre um mesmo teste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Largura do coletor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neste campo, você deve inserir a largura do recipiente utilizado para coleta do material em campo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Botão cadastrar dados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ao clicar aqui, você poderá adicionar os valores de massa coletados em campos individuais.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Botão importar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ao clicar aqui você poderá adicionar dados de um arquivo CSV ou TXT salvo anteriormente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Botão editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quando os dados já foram inseridos, você poderá retornar à janela de inserção de dados clicando aqui.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Manipule os dados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tente importar um arquivo ou cadastrar dados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Click aqui!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Montar Teste de Campo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Número de Coletores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número de Repetições</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número de Passadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Largura de Coletor (cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cadastrar Dados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Importar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>Atenção!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -161,6 +917,153 @@
     <message>
         <location line="-1"/>
         <source>Simulação para o Sistema Contínuo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::SimulationTutorial</name>
+    <message>
+        <location filename="../src/help/tutorial_simulation.cpp" line="+62"/>
+        <source>Janela de Simulação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqui, você pode testar diferentes larguras de trabalho e visualizar a sobreposição das aplicações.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+28"/>
+        <location line="+287"/>
+        <source>Próximo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-305"/>
+        <source>Larguras do teste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inicialmente, digite as larguras que você deseja testar. Observe que o software informa as três melhores larguras.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+9"/>
+        <location line="+58"/>
+        <source>Teste aqui!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <source>Simular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Para atualizar a simulação com as larguras escolhidas, utilize o botão azul acima dos campos preenchidos ou no menu lateral.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Explorar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O software tem a funcionalidade de visualizar os valores simulados em cada posição. Basta passar o mouse sobre a simulação. Experimente!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Explore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No canto superior direito, há a possibilidade de salvar a simulação como uma imagem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Linha média</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neste botão, você ativa uma linha que demonstra, a partir da média, a posição de uma distribuição totalmente homogênea.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ativar camadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqui é possível ativar as ferramentas de camadas, permitindo importar até duas camadas individualmente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Acione o botão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Para continuar click no botão informado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Adicionar camada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Para adicionar uma camada, importe um arquivo CSV e informe o número de passagem do arquivo importado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Esconder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Para facilitar a visualização da simulação, é possível esconder o menu superior. Basta clicar na bandeira no canto superior esquerdo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Atualizar cor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Para customizar a simulação, clique na cor da camada, selecione uma nova cor/transparência e atualize no botão.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Exportar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Para ir à próxima página, no menu lateral, selecione a função exportação.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Click aqui!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -259,6 +1162,24 @@
     <message>
         <location line="+2"/>
         <source>Erro ao importar arquivo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::TForm10</name>
+    <message>
+        <location filename="../src/help/form10.cpp" line="+52"/>
+        <source>Documentação de Ajuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Arquivo PDF não encontrado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Não há um programa para abrir PDF neste computador. Instale um leitor de PDF ou abra o guia pelo gerenciador de arquivos: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -766,6 +1687,37 @@ média sobreposta %3 por coletor%4</source>
     <message>
         <location line="+12"/>
         <source>Iniciar Tutorial</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::TutorialCard</name>
+    <message>
+        <location filename="../src/help/tutorial_overlay.cpp" line="+329"/>
+        <source>Próximo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voltar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::TutorialOverlay</name>
+    <message>
+        <location line="+113"/>
+        <source>Sair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click aqui!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Voltar à tutoria</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1319,6 +2271,29 @@ Use &quot;%1 --help&quot; para ver as opções.
         <location line="+33"/>
         <source>Não foi possível gravar o arquivo &quot;%1&quot;. Verifique se a pasta existe e permite gravação e se o arquivo não está aberto em outro programa.
 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::help</name>
+    <message>
+        <location filename="../src/help/tutorial_setup.cpp" line="-313"/>
+        <source>Adicione um valor no campo número de coletores para prosseguir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adicione um valor no campo número de repetições para prosseguir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adicione um valor no campo número de passadas para prosseguir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adicione um valor no campo largura do coletor para prosseguir.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
