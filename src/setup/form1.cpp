@@ -399,7 +399,7 @@ bool TForm1::ImportarArquivo() {
   doc.setMasses(grid);
   if (rejected) {
     setMassRejected(true);
-    raiseNotice(kInvalidMassNotice);
+    raiseNotice(invalidMassNotice());
   }
   if (error.isEmpty()) {
     setGridImported(true);

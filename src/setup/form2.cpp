@@ -282,12 +282,12 @@ void TForm2::writePending(int r, int c, const QString &text, const SetupParamete
     updateRow(c, passes);
     document().setMass(r, c, QString());
     setMassRejected(true);
-    raiseNotice(kInvalidMassNotice);
+    raiseNotice(invalidMassNotice());
     return;
   }
   if (!acceptable) {
     setMassRejected(true);
-    raiseNotice(kInvalidMassNotice);
+    raiseNotice(invalidMassNotice());
   }
   row.texts[r - 1] = normalised;
   updateRow(c, passes);
@@ -318,7 +318,7 @@ void TForm2::generateGrid() {
     // A count edited past the limit after registering: the grid and the stored
     // results stay as they are rather than freezing on millions of fields.
     if (n > kMaxCollectors) {
-      raiseNotice(kTooManyCollectorsNotice);
+      raiseNotice(tooManyCollectorsNotice());
       return;
     }
     if (screens().DataModule11) {
@@ -414,7 +414,7 @@ void TForm2::EditTemporarioOnChange(QLineEdit *edit) {
     // empty look and updates the row.
     field->setText(QString());
     setMassRejected(true);
-    raiseNotice(kInvalidMassNotice);
+    raiseNotice(invalidMassNotice());
     return;
   }
   if (normalised.text != text) {
@@ -428,7 +428,7 @@ void TForm2::EditTemporarioOnChange(QLineEdit *edit) {
     // Digits and marks only: kept for the user to mend, so that the keys typed
     // next do not make another number of what is left.
     setMassRejected(true);
-    raiseNotice(kInvalidMassNotice);
+    raiseNotice(invalidMassNotice());
   }
 
   updateRow(field->tray(), passesNow());
