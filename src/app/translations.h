@@ -26,8 +26,11 @@
 //    QT_TRANSLATE_NOOP("kov::setup", "...") and the code that shows one
 //    translates it with that context; a table inside a member function of a
 //    Q_OBJECT class uses QT_TR_NOOP("...") and tr(), the class's context.
-//    The tutorials' step rows are tables in "kov::help"; the tutorial engine
-//    translates them.
+//    The tutorials' step rows are such tables: QT_TR_NOOP in the tutorial
+//    class that builds them (kov::SetupTutorial, ...), translated by the
+//    tutorial engine in that class's context.
+//  - A text is translated when it is shown, never into a QString at
+//    namespace scope: those are made before any translation is loaded.
 //  - A count shown with its number: tr("%n ...", nullptr, n) where the
 //    Portuguese text reads the same for every count the program shows.
 //  - Left as they are: object names, file-format and JSON keys, the column
