@@ -9,6 +9,8 @@ packages=(
   libqcustomplot-dev libqcustomplot2.1-qt6
   fonts-open-sans fonts-dejavu-core fonts-symbola
   qt6-translations-l10n
+  # lupdate and lrelease; qt6-tools-dev holds their CMake package, LinguistTools
+  qt6-l10n-tools qt6-tools-dev
   poppler-utils xvfb xauth x11-apps imagemagick
   dpkg-dev desktop-file-utils appstream
   clang libclang-rt-14-dev

@@ -76,7 +76,7 @@ TForm5::TForm5(QWidget *parent)
   page->setSpacing(15);
 
   Rectangle1 = makeTitleCard(content(), QStringLiteral("Rectangle1"), 57);
-  Label8 = addCentredTitle(Rectangle1, QStringLiteral("Label8"), QStringLiteral("Coeficiente de Variação"));
+  Label8 = addCentredTitle(Rectangle1, QStringLiteral("Label8"), tr("Coeficiente de Variação"));
   page->addWidget(Rectangle1);
 
   Rectangle2 = makeFramedPanel(content(), QStringLiteral("Rectangle2"), 3, 15);
@@ -103,9 +103,9 @@ TForm5::TForm5(QWidget *parent)
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setHorizontalSpacing(0);
   grid->setVerticalSpacing(0);
-  const QStringList headers = {QStringLiteral("Coletor"),       QStringLiteral("Largura de Aplicação"),
-                               QStringLiteral("Alt. Direito "), QStringLiteral("Alt. Esquerdo"),
-                               QStringLiteral("Contínuo"),      QStringLiteral("Peso")};
+  const QStringList headers = {tr("Coletor"),       tr("Largura de Aplicação"),
+                               tr("Alt. Direito "), tr("Alt. Esquerdo"),
+                               tr("Contínuo"),      tr("Peso")};
   const QStringList names = {QStringLiteral("Rec_Coletor"),  QStringLiteral("Rec_Larg"),
                              QStringLiteral("Rec_Direito"),  QStringLiteral("Rec_Esquerdo"),
                              QStringLiteral("Rec_Continuo"), QStringLiteral("Rec_Peso")};

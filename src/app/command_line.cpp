@@ -4,6 +4,7 @@
 #include "core/app/file_access.h"
 #include "core/app/numbers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,6 +15,11 @@
 namespace kov {
 
 namespace {
+
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::app)
+};
 
 struct OptionText {
   QString names;
@@ -27,52 +33,53 @@ QString homeAsTilde(const QString &path) {
 
 QString helpText(const QString &program) {
   const QList<OptionText> options = {
-      {QStringLiteral("-h, --help"), QStringLiteral("Mostra esta ajuda e termina.")},
-      {QStringLiteral("-v, --version"), QStringLiteral("Mostra a versão do programa e termina.")},
+      {QStringLiteral("-h, --help"), Texts::tr("Mostra esta ajuda e termina.")},
+      {QStringLiteral("-v, --version"), Texts::tr("Mostra a versão do programa e termina.")},
       {QStringLiteral("--analyse"),
-       QStringLiteral("Analisa os ARQUIVOS dados (ensaios .kovantel ou arquivos de massas como os da "
-                      "importação) sem abrir a janela: grava <nome>-Resultados.csv de cada um assim que "
-                      "ele é analisado e mostra uma tabela resumo.")},
-      {QStringLiteral("--trays <N>"), QStringLiteral("Número de coletores dos arquivos de massas.")},
-      {QStringLiteral("--repetitions <R>"), QStringLiteral("Número de repetições dos arquivos de massas.")},
-      {QStringLiteral("--passes <P>"), QStringLiteral("Número de passadas dos arquivos de massas.")},
-      {QStringLiteral("--tray-width <cm>"), QStringLiteral("Largura do coletor dos arquivos de massas, em cm.")},
+       Texts::tr("Analisa os ARQUIVOS dados (ensaios .kovantel ou arquivos de massas como os da "
+                 "importação) sem abrir a janela: grava <nome>-Resultados.csv de cada um assim que "
+                 "ele é analisado e mostra uma tabela resumo.")},
+      {QStringLiteral("--trays <N>"), Texts::tr("Número de coletores dos arquivos de massas.")},
+      {QStringLiteral("--repetitions <R>"), Texts::tr("Número de repetições dos arquivos de massas.")},
+      {QStringLiteral("--passes <P>"), Texts::tr("Número de passadas dos arquivos de massas.")},
+      {QStringLiteral("--tray-width <cm>"), Texts::tr("Largura do coletor dos arquivos de massas, em cm.")},
       {QStringLiteral("--cv-limit <%>"),
-       QStringLiteral("Limite de CV para as melhores larguras de todos os arquivos (sem esta opção: o "
-                      "limite salvo em cada ensaio; nenhum para os arquivos de massas).")},
+       Texts::tr("Limite de CV para as melhores larguras de todos os arquivos (sem esta opção: o "
+                 "limite salvo em cada ensaio; nenhum para os arquivos de massas).")},
       {QStringLiteral("--interpolate"),
-       QStringLiteral("Preenche os coletores vazios como \"Interpolar\" na janela antes de analisar.")},
+       Texts::tr("Preenche os coletores vazios como \"Interpolar\" na janela antes de analisar.")},
       {QStringLiteral("--xlsx"),
-       QStringLiteral("Com --analyse, grava também <nome>-Planilha.xlsx de cada arquivo, ao lado do seu "
-                      "arquivo de resultados (ensaio, massas, resultados, melhores larguras, perfil e doses), e "
-                      "Resumo.xlsx com a tabela resumo na pasta de resultados.")},
-      {QStringLiteral("--output <pasta>"),
-       QStringLiteral("Pasta dos arquivos de resultados (sem esta opção: a pasta atual). Arquivos de "
-                      "pastas diferentes têm os resultados em subpastas com os nomes das suas pastas.")},
-      {QStringLiteral("--report <ensaio>"),
-       QStringLiteral("Grava o relatório de um ensaio salvo (.kovantel) no PDF dado por --output, sem "
-                      "abrir a janela.")},
-      {QStringLiteral("--data-dir <pasta>"),
-       QStringLiteral("Usa <pasta> como pasta de dados (banco de dados, modelo do relatório, gráficos e "
-                      "guias). Sem esta opção: %1")
+       Texts::tr("Com --analyse, grava também <nome>-Planilha.xlsx de cada arquivo, ao lado do seu "
+                 "arquivo de resultados (ensaio, massas, resultados, melhores larguras, perfil e doses), e "
+                 "Resumo.xlsx com a tabela resumo na pasta de resultados.")},
+      {Texts::tr("--output <pasta>"),
+       Texts::tr("Pasta dos arquivos de resultados (sem esta opção: a pasta atual). Arquivos de "
+                 "pastas diferentes têm os resultados em subpastas com os nomes das suas pastas.")},
+      {Texts::tr("--report <ensaio>"),
+       Texts::tr("Grava o relatório de um ensaio salvo (.kovantel) no PDF dado por --output, sem "
+                 "abrir a janela.")},
+      {Texts::tr("--data-dir <pasta>"),
+       Texts::tr("Usa <pasta> como pasta de dados (banco de dados, modelo do relatório, gráficos e "
+                 "guias). Sem esta opção: %1")
            .arg(QDir::toNativeSeparators(homeAsTilde(DataFolder::root())))},
       {QStringLiteral("--"),
-       QStringLiteral("Termina as opções: o que vem depois são nomes de arquivos, mesmo que comecem "
-                      "com \"-\".")},
+       Texts::tr("Termina as opções: o que vem depois são nomes de arquivos, mesmo que comecem "
+                 "com \"-\".")},
   };
-  QString text = QStringLiteral("Uso: %1 [opções] [ENSAIO]\n"
-                                "     %1 --analyse [opções] [--] ARQUIVO...\n"
-                                "     %1 --report ENSAIO --output PDF\n\n"
-                                "Kovantel 4.0: testes de distribuição transversal de distribuidores de "
-                                "fertilizantes. Dado um ENSAIO (.kovantel), o programa abre com ele.\n\nOpções:\n")
+  QString text = Texts::tr("Uso: %1 [opções] [ENSAIO]\n"
+                           "     %1 --analyse [opções] [--] ARQUIVO...\n"
+                           "     %1 --report ENSAIO --output PDF\n\n"
+                           "Kovantel 4.0: testes de distribuição transversal de distribuidores de "
+                           "fertilizantes. Dado um ENSAIO (.kovantel), o programa abre com ele.\n\nOpções:\n")
                      .arg(program);
   for (const OptionText &option : options)
     text += QStringLiteral("  %1%2\n").arg(option.names.leftJustified(22), option.description);
-  text += QStringLiteral("\nSaída de --analyse: 0 quando todos os arquivos foram analisados e gravados; 1 quando "
-                         "algum falhou; 2 quando nada foi analisado, por um erro nas opções ou porque dois "
-                         "arquivos teriam o mesmo arquivo de resultados.\n");
-  text += QStringLiteral("\nExemplos:\n  %1 --report ensaio.kovantel --output relatorio.pdf\n  %1 --analyse --trays 30 --repetitions 3 --passes 1 --tray-width 50 "
-                         "--cv-limit 15 --output resultados ensaio1.csv ensaio2.csv > resumo.csv\n")
+  text += Texts::tr("\nSaída de --analyse: 0 quando todos os arquivos foram analisados e gravados; 1 quando "
+                    "algum falhou; 2 quando nada foi analisado, por um erro nas opções ou porque dois "
+                    "arquivos teriam o mesmo arquivo de resultados.\n");
+  text += Texts::tr("\nExemplos:\n  %1 --report ensaio.kovantel --output relatorio.pdf\n"
+                    "  %1 --analyse --trays 30 --repetitions 3 --passes 1 --tray-width 50 "
+                    "--cv-limit 15 --output resultados ensaio1.csv ensaio2.csv > resumo.csv\n")
               .arg(program);
   return text;
 }
@@ -80,7 +87,7 @@ QString helpText(const QString &program) {
 CommandLine failure(const QString &program, const QString &what) {
   CommandLine line;
   line.action = CommandLine::Action::Fail;
-  line.text = QStringLiteral("%1: %2\nUse \"%1 --help\" para ver as opções.\n").arg(program, what);
+  line.text = Texts::tr("%1: %2\nUse \"%1 --help\" para ver as opções.\n").arg(program, what);
   return line;
 }
 
@@ -153,23 +160,23 @@ Words readWords(const QStringList &arguments) {
       // an option: for a word that may be one, the hint says how to give it.
       const bool mayBeAFile = !word.startsWith(QLatin1String("--")) || word.contains(QLatin1Char('.')) ||
                               word.contains(QLatin1Char('/'));
-      mistake(QStringLiteral("opção desconhecida %1").arg(quoted(word)) +
-              (mayBeAFile ? QStringLiteral(" (para dar um arquivo cujo nome começa com \"-\", ponha -- antes dos "
-                                           "nomes dos arquivos)")
+      mistake(Texts::tr("opção desconhecida %1").arg(quoted(word)) +
+              (mayBeAFile ? Texts::tr(" (para dar um arquivo cujo nome começa com \"-\", ponha -- antes dos "
+                                      "nomes dos arquivos)")
                           : QString()));
       continue;
     }
     if (!known->takesValue) {
-      if (equals >= 0) mistake(QStringLiteral("a opção --%1 não leva valor").arg(name));
+      if (equals >= 0) mistake(Texts::tr("a opção --%1 não leva valor").arg(name));
       words.set(known->option, QString());
     } else if (equals >= 0) {
       words.set(known->option, word.mid(equals + 1));
     } else if (i + 1 < arguments.size()) {
       words.set(known->option, arguments.at(++i));
     } else if (known->option == Option::DataDir || known->option == Option::Output) {
-      mistake(QStringLiteral("falta o nome da pasta depois de --%1").arg(name));
+      mistake(Texts::tr("falta o nome da pasta depois de --%1").arg(name));
     } else {
-      mistake(QStringLiteral("falta o valor depois de --%1").arg(name));
+      mistake(Texts::tr("falta o valor depois de --%1").arg(name));
     }
   }
   return words;
@@ -232,17 +239,17 @@ CommandLine readCommandLine(const QStringList &arguments) {
   }
   if (!words.mistake.isEmpty()) return failure(program, words.mistake);
   if (words.has(Option::DataDir) && words.value(Option::DataDir).isEmpty())
-    return failure(program, QStringLiteral("falta o nome da pasta depois de --data-dir"));
+    return failure(program, Texts::tr("falta o nome da pasta depois de --data-dir"));
 
   CommandLine line;
   if (words.has(Option::DataDir)) line.dataDir = absoluteFolder(words.value(Option::DataDir));
 
   if (words.has(Option::Report)) {
-    if (words.has(Option::Analyse)) return failure(program, QStringLiteral("use --analyse ou --report, não os dois"));
+    if (words.has(Option::Analyse)) return failure(program, Texts::tr("use --analyse ou --report, não os dois"));
     if (!words.positional.isEmpty())
-      return failure(program, QStringLiteral("argumento inesperado %1").arg(quoted(words.positional.constFirst())));
+      return failure(program, Texts::tr("argumento inesperado %1").arg(quoted(words.positional.constFirst())));
     if (words.value(Option::Output).isEmpty())
-      return failure(program, QStringLiteral("--report precisa de --output com o nome do PDF"));
+      return failure(program, Texts::tr("--report precisa de --output com o nome do PDF"));
     line.action = CommandLine::Action::Report;
     line.reportTest = words.value(Option::Report);
     line.reportPdf = words.value(Option::Output);
@@ -261,13 +268,13 @@ CommandLine readCommandLine(const QStringList &arguments) {
     BatchRequest &batch = line.batch;
     batch.program = program;
     batch.files = words.positional;
-    if (batch.files.isEmpty()) return failure(program, QStringLiteral("--analyse precisa de ao menos um arquivo"));
+    if (batch.files.isEmpty()) return failure(program, Texts::tr("--analyse precisa de ao menos um arquivo"));
     int given = 0;
     for (Option o : {Option::Trays, Option::Repetitions, Option::Passes, Option::TrayWidth})
       given += words.has(o) ? 1 : 0;
     if (given != 0 && given != 4)
-      return failure(program, QStringLiteral("dê as quatro opções --trays, --repetitions, --passes e --tray-width, "
-                                             "ou nenhuma"));
+      return failure(program, Texts::tr("dê as quatro opções --trays, --repetitions, --passes e --tray-width, "
+                                        "ou nenhuma"));
     if (given == 4) {
       const QString mistake = setupMistake(words);
       if (!mistake.isEmpty()) return failure(program, mistake);
@@ -277,10 +284,10 @@ CommandLine readCommandLine(const QStringList &arguments) {
     if (words.has(Option::CvLimit)) {
       batch.cvLimit = words.value(Option::CvLimit);
       if (!parseDecimalField(*batch.cvLimit))
-        return failure(program, QStringLiteral("o limite de CV %1 não é um número").arg(quoted(*batch.cvLimit)));
+        return failure(program, Texts::tr("o limite de CV %1 não é um número").arg(quoted(*batch.cvLimit)));
     }
     if (words.has(Option::Output) && words.value(Option::Output).isEmpty())
-      return failure(program, QStringLiteral("falta o nome da pasta depois de --output"));
+      return failure(program, Texts::tr("falta o nome da pasta depois de --output"));
     batch.interpolate = words.has(Option::Interpolate);
     batch.workbooks = words.has(Option::Xlsx);
     batch.outputDir = words.value(Option::Output);
@@ -288,10 +295,10 @@ CommandLine readCommandLine(const QStringList &arguments) {
   }
   for (const auto &option : batchOnly)
     if (words.has(option.option))
-      return failure(program, QStringLiteral("a opção --%1 só vale com --analyse").arg(QLatin1String(option.name)));
+      return failure(program, Texts::tr("a opção --%1 só vale com --analyse").arg(QLatin1String(option.name)));
   // One test file may be given, to be opened in the window.
   if (words.positional.size() > 1)
-    return failure(program, QStringLiteral("argumento inesperado %1; o programa abre um ensaio por vez")
+    return failure(program, Texts::tr("argumento inesperado %1; o programa abre um ensaio por vez")
                                 .arg(quoted(words.positional.at(1))));
   if (!words.positional.isEmpty()) line.testFile = QFileInfo(words.positional.constFirst()).absoluteFilePath();
   return line;

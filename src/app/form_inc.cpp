@@ -44,16 +44,16 @@ TForm_Inc::TForm_Inc(QWidget *parent)
   auto *credits = new QVBoxLayout(Layout1);
   credits->setContentsMargins(350, 0, 0, 0);
   credits->setSpacing(2);
-  Label5 = creditLabel(Layout1, QStringLiteral("Label5"), QStringLiteral("Elaborador por:"), 14, true);
+  Label5 = creditLabel(Layout1, QStringLiteral("Label5"), tr("Elaborador por:"), 14, true);
   Label3 = creditLabel(Layout1, QStringLiteral("Label3"),
-                       QStringLiteral("Equipe de desenvolvimento Kovantel"), 14, false);
-  Label10 = creditLabel(Layout1, QStringLiteral("Label10"), QStringLiteral("Coordenado por: "), 14, true);
+                       tr("Equipe de desenvolvimento Kovantel"), 14, false);
+  Label10 = creditLabel(Layout1, QStringLiteral("Label10"), tr("Coordenado por: "), 14, true);
   Label11 = creditLabel(Layout1, QStringLiteral("Label11"),
-                        QStringLiteral("Laboratório de Mecanização e Aplicação de Insumos"), 14, false);
-  Label4 = creditLabel(Layout1, QStringLiteral("Label4"), QStringLiteral("Base no trabalho de:"), 14, true);
+                        tr("Laboratório de Mecanização e Aplicação de Insumos"), 14, false);
+  Label4 = creditLabel(Layout1, QStringLiteral("Label4"), tr("Base no trabalho de:"), 14, true);
   Label8 = creditLabel(Layout1, QStringLiteral("Label8"),
-                       QStringLiteral("Ensaios de distribuição transversal com bandejas coletoras e avaliação "
-                                      "do coeficiente de variação em percursos alternado e contínuo"),
+                       tr("Ensaios de distribuição transversal com bandejas coletoras e avaliação "
+                          "do coeficiente de variação em percursos alternado e contínuo"),
                        13, false);
   Label8->setFixedHeight(60);
   for (QLabel *l : {Label5, Label3, Label10, Label11, Label4, Label8}) credits->addWidget(l);
@@ -64,7 +64,7 @@ TForm_Inc::TForm_Inc(QWidget *parent)
   Rectangle5->setRadius(18);
   Rectangle5->setClickable(true);
   Rectangle5->setGeometry(8, 5, 193, 36);
-  Label1 = makeLabel(Rectangle5, QStringLiteral("Label1"), QStringLiteral("Iniciar Tutorial"), fonts::ui(17),
+  Label1 = makeLabel(Rectangle5, QStringLiteral("Label1"), tr("Iniciar Tutorial"), fonts::ui(17),
                      Qt::white, Qt::AlignCenter);
   Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
   Label1->setGeometry(30, 0, 163, 36);

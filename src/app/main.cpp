@@ -75,7 +75,8 @@ int main(int argc, char **argv) {
     if (!early.dataDir.isEmpty()) kov::DataFolder::setRoot(early.dataDir);
     const kov::ReportRun run = kov::writeReportOfTestFile(early.reportTest, early.reportPdf);
     for (const QString &warning : run.warnings)
-      std::fprintf(stderr, "%s: aviso: %s\n", qPrintable(early.reportTest), qPrintable(warning));
+      std::fprintf(stderr, "%s\n",
+                   qPrintable(QCoreApplication::translate("kov::app", "%1: aviso: %2").arg(early.reportTest, warning)));
     for (const QString &problem : run.problems)
       std::fprintf(stderr, "%s: %s\n", qPrintable(early.reportTest), qPrintable(problem));
     return run.problems.isEmpty() ? 0 : 1;

@@ -5,34 +5,40 @@
 #include "app/screens.h"
 #include "app/tags.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace kov {
 
 namespace {
 
-const QString M1 = QStringLiteral("Por favor, adicione valores primeiro!");
-const QString M2 = QStringLiteral("Por favor, gere os resultados primeiro!");
-const QString M3 = QStringLiteral("Por favor, gere a simulação primeiro!");
-const QString M4 = QStringLiteral("Por favor adicione valores primeiro");
-const QString M5 = QStringLiteral("Por favor, gere os resultado primeiro");
-const QString M6 = QStringLiteral("Por favor, gere os resultados primeiro");
-const QString M7 = QStringLiteral("Por favor, realize a simulação primeiro!");
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::app)
+};
+
+const char *const M1 = QT_TRANSLATE_NOOP("kov::app", "Por favor, adicione valores primeiro!");
+const char *const M2 = QT_TRANSLATE_NOOP("kov::app", "Por favor, gere os resultados primeiro!");
+const char *const M3 = QT_TRANSLATE_NOOP("kov::app", "Por favor, gere a simulação primeiro!");
+const char *const M4 = QT_TRANSLATE_NOOP("kov::app", "Por favor adicione valores primeiro");
+const char *const M5 = QT_TRANSLATE_NOOP("kov::app", "Por favor, gere os resultado primeiro");
+const char *const M6 = QT_TRANSLATE_NOOP("kov::app", "Por favor, gere os resultados primeiro");
+const char *const M7 = QT_TRANSLATE_NOOP("kov::app", "Por favor, realize a simulação primeiro!");
 
 struct GateRow {
   // Messages for "Resultados", "Gráfico Perfil", "Gráfico CV", "Simulação",
-  // "Gerar Relatório"; an empty text means no gate on that screen.
-  QString resultados, perfil, cv, simula, exp;
+  // "Gerar Relatório"; none means no gate on that screen.
+  const char *resultados = nullptr, *perfil = nullptr, *cv = nullptr, *simula = nullptr, *exp = nullptr;
 };
 
 const QHash<QString, GateRow> &gateTable() {
   static const QHash<QString, GateRow> table = {
       {QStringLiteral("Form_Inc"), {M1, M1, M1, M1, M1}},
       {QStringLiteral("Form1"), {M1, M2, M2, M2, M3}},
-      {QStringLiteral("Form2"), {QString(), M4, M1, M5, M6}},
-      {QStringLiteral("Form5"), {QString(), QString(), QString(), QString(), M7}},
-      {QStringLiteral("Form6"), {QString(), QString(), QString(), QString(), M7}},
-      {QStringLiteral("Form7"), {QString(), QString(), QString(), QString(), M7}},
+      {QStringLiteral("Form2"), {nullptr, M4, M1, M5, M6}},
+      {QStringLiteral("Form5"), {nullptr, nullptr, nullptr, nullptr, M7}},
+      {QStringLiteral("Form6"), {nullptr, nullptr, nullptr, nullptr, M7}},
+      {QStringLiteral("Form7"), {nullptr, nullptr, nullptr, nullptr, M7}},
       {QStringLiteral("Form8"), {}},
       {QStringLiteral("Form9"), {}},
       {QStringLiteral("Form10"), {M4, M4, M4, M4, M4}},
@@ -62,7 +68,7 @@ void setArrivalFlag(int value) { setTag(screenNamed(QStringLiteral("Form1")), va
 std::optional<QString> gateMessage(const QString &screenName, MenuEntry entry) {
   const auto it = gateTable().constFind(screenName);
   if (it == gateTable().constEnd()) return std::nullopt;
-  QString text;
+  const char *text = nullptr;
   switch (entry) {
     case MenuEntry::Resultados: text = it->resultados; break;
     case MenuEntry::Gr_Perfil: text = it->perfil; break;
@@ -71,8 +77,8 @@ std::optional<QString> gateMessage(const QString &screenName, MenuEntry entry) {
     case MenuEntry::EXP: text = it->exp; break;
     default: break;
   }
-  if (text.isEmpty()) return std::nullopt;
-  return text;
+  if (!text) return std::nullopt;
+  return Texts::tr(text);
 }
 
 void copyMenuState(Screen *source, Screen *target) {

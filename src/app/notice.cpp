@@ -38,7 +38,7 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent) {
   }();
   Q_UNUSED(accessibleAsAlert);
   setObjectName(QStringLiteral("Form3"));
-  setWindowTitle(QStringLiteral("Atenção"));
+  setWindowTitle(tr("Atenção"));
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAutoFillBackground(true);

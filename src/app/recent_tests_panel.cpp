@@ -30,7 +30,7 @@ void refreshRecentTests() {
 RecentTestsPanel::RecentTestsPanel(TForm_Inc *home)
     : QWidget(home->Rectangle4), m_home(home), m_credits(home->Layout1), m_homeObject(home) {
   setObjectName(QStringLiteral("Layout_Recentes"));
-  m_heading = makeLabel(this, QStringLiteral("Label_Recentes"), QStringLiteral("Ensaios recentes"),
+  m_heading = makeLabel(this, QStringLiteral("Label_Recentes"), tr("Ensaios recentes"),
                         fonts::ui(15, true), colors::argb(colors::DarkBlue));
   for (int i = 0; i < kRecentTestCount; ++i) {
     RoundedRect *row = makeClickable(this, QStringLiteral("Rec_Recente%1").arg(i + 1), colors::White, 6);

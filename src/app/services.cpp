@@ -17,6 +17,11 @@ namespace kov {
 
 namespace {
 
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::app)
+};
+
 GuiServices g_realServices;
 GuiServices *g_services = nullptr;
 QPointer<QWidget> g_parent;
@@ -82,7 +87,7 @@ QString chosenFile(QFileDialog &dialog) {
 }  // namespace
 
 QString GuiServices::openFile(const QString &filter, const QString &title) {
-  QFileDialog dialog(dialogParent(), title.isEmpty() ? QStringLiteral("Abrir") : title, QString(),
+  QFileDialog dialog(dialogParent(), title.isEmpty() ? Texts::tr("Abrir") : title, QString(),
                      toQtFilter(filter));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -90,7 +95,7 @@ QString GuiServices::openFile(const QString &filter, const QString &title) {
 }
 
 QString GuiServices::saveFile(const SaveDialogOptions &options) {
-  QFileDialog dialog(dialogParent(), options.title.isEmpty() ? QStringLiteral("Salvar") : options.title,
+  QFileDialog dialog(dialogParent(), options.title.isEmpty() ? Texts::tr("Salvar") : options.title,
                      QString(), toQtFilter(options.filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);

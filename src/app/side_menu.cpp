@@ -80,34 +80,34 @@ SideMenu::SideMenu(QWidget *parent, MenuEntry current, ExtraButton extra, bool b
   Img_Abrir = new SvgImage(QStringLiteral(":/app/menu_open.svg"), Rec_Fechar, QStringLiteral("Img_Abrir"));
   Img_Fechar->setClickable(true);
   Img_Abrir->setClickable(true);
-  Img_Fechar->setAccessibleName(QStringLiteral("Recolher menu"));
-  Img_Abrir->setAccessibleName(QStringLiteral("Abrir menu"));
+  Img_Fechar->setAccessibleName(tr("Recolher menu"));
+  Img_Abrir->setAccessibleName(tr("Abrir menu"));
   connect(Img_Fechar, &SvgImage::clicked, this, &SideMenu::Img_FecharClick);
   connect(Img_Abrir, &SvgImage::clicked, this, &SideMenu::Img_AbrirClick);
 
   Img_Kov = new SvgImage(QStringLiteral(":/app/logo.svg"), Rec_Geral, QStringLiteral("Img_Kov"));
   Img_Kov->setHitTestEnabled(false);
 
-  addEntry(MenuEntry::Home, QStringLiteral("Home"), QStringLiteral(":/app/icon_home.svg"));
-  addEntry(MenuEntry::ADD, QStringLiteral("Adicionar Dados"), QStringLiteral(":/app/icon_add.svg"));
+  addEntry(MenuEntry::Home, tr("Home"), QStringLiteral(":/app/icon_home.svg"));
+  addEntry(MenuEntry::ADD, tr("Adicionar Dados"), QStringLiteral(":/app/icon_add.svg"));
   if (extra == ExtraButton::Interpola) {
-    ExtraButtonRect = new ExtraMenuButton(Rec_Geral, QStringLiteral("Rec_Interpola"), QStringLiteral("Interpolar"));
+    ExtraButtonRect = new ExtraMenuButton(Rec_Geral, QStringLiteral("Rec_Interpola"), tr("Interpolar"));
     m_order << MenuEntry::Interpola;
     m_entries.insert(int(MenuEntry::Interpola), ExtraButtonRect);
     ExtraButtonRect->installEventFilter(this);
   }
-  addEntry(MenuEntry::Resultados, QStringLiteral("Resultados"), QStringLiteral(":/app/icon_results.svg"));
-  addEntry(MenuEntry::Gr_Perfil, QStringLiteral("Gráfico Perfil"), QStringLiteral(":/app/icon_profile.svg"));
-  addEntry(MenuEntry::Gr_CV, QStringLiteral("Gráfico CV"), QStringLiteral(":/app/icon_cv.svg"));
-  addEntry(MenuEntry::Simula, QStringLiteral("Simulação"), QStringLiteral(":/app/icon_simulation.svg"));
+  addEntry(MenuEntry::Resultados, tr("Resultados"), QStringLiteral(":/app/icon_results.svg"));
+  addEntry(MenuEntry::Gr_Perfil, tr("Gráfico Perfil"), QStringLiteral(":/app/icon_profile.svg"));
+  addEntry(MenuEntry::Gr_CV, tr("Gráfico CV"), QStringLiteral(":/app/icon_cv.svg"));
+  addEntry(MenuEntry::Simula, tr("Simulação"), QStringLiteral(":/app/icon_simulation.svg"));
   if (extra == ExtraButton::Simular) {
-    ExtraButtonRect = new ExtraMenuButton(Rec_Geral, QStringLiteral("Rec_Simular"), QStringLiteral("Simular"));
+    ExtraButtonRect = new ExtraMenuButton(Rec_Geral, QStringLiteral("Rec_Simular"), tr("Simular"));
     m_order << MenuEntry::Simular;
     m_entries.insert(int(MenuEntry::Simular), ExtraButtonRect);
     ExtraButtonRect->installEventFilter(this);
   }
-  addEntry(MenuEntry::EXP, QStringLiteral("Gerar Relatório"), QStringLiteral(":/app/icon_report.svg"));
-  addEntry(MenuEntry::Ajuda, QStringLiteral("Ajuda"), QStringLiteral(":/app/icon_help.svg"));
+  addEntry(MenuEntry::EXP, tr("Gerar Relatório"), QStringLiteral(":/app/icon_report.svg"));
+  addEntry(MenuEntry::Ajuda, tr("Ajuda"), QStringLiteral(":/app/icon_help.svg"));
 
   if (ExtraButtonRect) {
     const MenuEntry extraEntry = extra == ExtraButton::Interpola ? MenuEntry::Interpola : MenuEntry::Simular;

@@ -37,6 +37,11 @@ namespace kov {
 
 namespace {
 
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::app)
+};
+
 // What a later start asks of the program that has the folder.
 struct Request {
   QString testFile;
@@ -334,12 +339,18 @@ void listenOn(const QString &name) {
   QObject::connect(g_retry, &ClockTimer::timeout, qApp, [] { serve(); });
 }
 
-QString describeHolder(const QLockFile &lock) {
+// The program that holds the lock, in words; `otherComputer` tells whether it
+// runs on another computer.
+QString describeHolder(const QLockFile &lock, bool *otherComputer) {
+  *otherComputer = false;
   qint64 pid = 0;
   QString host, application;
   if (!lock.getLockInfo(&pid, &host, &application)) return QString();
-  if (!host.isEmpty() && host != QSysInfo::machineHostName()) return QStringLiteral("computador %1").arg(host);
-  return QStringLiteral("processo %1").arg(pid);
+  if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
+    *otherComputer = true;
+    return Texts::tr("computador %1").arg(host);
+  }
+  return Texts::tr("processo %1").arg(pid);
 }
 
 }  // namespace
@@ -359,10 +370,10 @@ FolderClaim claimDataFolder(const QString &testFile, const QByteArray &activatio
     return g_claim = FolderClaim();
   }
   if (lock->error() == QLockFile::LockFailedError) {
-    const QString holder = describeHolder(*lock);
+    bool otherComputer = false;
+    const QString holder = describeHolder(*lock, &otherComputer);
     // A program on another computer has no socket here.
-    const bool sameComputer = !holder.startsWith(QLatin1String("computador"));
-    if (sameComputer && handOver(name, request, 2000)) return g_claim = {FolderClaim::Outcome::HandedOver, QString()};
+    if (!otherComputer && handOver(name, request, 2000)) return g_claim = {FolderClaim::Outcome::HandedOver, QString()};
     return g_claim = {FolderClaim::Outcome::Shared, holder};
   }
   // No lock can be made (a folder that cannot be written): the socket alone

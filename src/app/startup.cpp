@@ -26,6 +26,10 @@
 namespace kov {
 
 namespace {
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::app)
+};
 std::future<int> g_fontConfiguration;
 QFuture<StartupFailures> g_preparation;
 }  // namespace
@@ -82,14 +86,11 @@ StartupFailures prepareDataFolder() {
   if (failures.folderProblem != FolderProblem::None || failures.shared) return failures;
   QString error;
   if (!TDataModule11::prepareStore(failures.databasePath, &error))
-    failures.databaseError = error.isEmpty() ? QStringLiteral("erro desconhecido") : error;
+    failures.databaseError = error.isEmpty() ? Texts::tr("erro desconhecido") : error;
   return failures;
 }
 
 namespace {
-
-const QString kStillWorks =
-    QStringLiteral("A análise, os gráficos, a simulação, o relatório e as exportações funcionam normalmente.");
 
 QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
@@ -97,18 +98,18 @@ QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 QString folderSentence(FolderProblem problem) {
   switch (problem) {
     case FolderProblem::ReadOnly:
-      return QStringLiteral("A pasta de dados do Kovantel está num disco somente para leitura:");
+      return Texts::tr("A pasta de dados do Kovantel está num disco somente para leitura:");
     case FolderProblem::NoPermission:
-      return QStringLiteral("Você não tem permissão de gravação na pasta de dados do Kovantel:");
+      return Texts::tr("Você não tem permissão de gravação na pasta de dados do Kovantel:");
     case FolderProblem::Full:
-      return QStringLiteral("O disco da pasta de dados do Kovantel está cheio:");
+      return Texts::tr("O disco da pasta de dados do Kovantel está cheio:");
     case FolderProblem::Missing:
-      return QStringLiteral("A pasta de dados do Kovantel não existe e não pôde ser criada:");
+      return Texts::tr("A pasta de dados do Kovantel não existe e não pôde ser criada:");
     case FolderProblem::Unwritable:
     case FolderProblem::None:
       break;
   }
-  return QStringLiteral("O sistema não permite gravar na pasta de dados do Kovantel:");
+  return Texts::tr("O sistema não permite gravar na pasta de dados do Kovantel:");
 }
 
 }  // namespace
@@ -121,33 +122,34 @@ QString startupFailureMessage(const StartupFailures &failures) {
     // that could not be put there is told by what it is for, not by that path.
     const bool templateMissing = failures.files.contains(DataFolder::reportTemplatePath());
     const bool guidesMissing = failures.files.size() > (templateMissing ? 1 : 0);
-    QString consequence = QStringLiteral(
+    QString consequence = Texts::tr(
         "Por isso os resultados não serão gravados no banco de dados, a lista de ensaios recentes não muda e o "
         "ensaio não terá cópia de recuperação: salve-o com Ctrl+S em outro disco ou pasta para não perder o "
         "trabalho.");
-    if (guidesMissing) consequence += QStringLiteral(" Os guias de ajuda não poderão ser abertos.");
-    if (templateMissing) consequence += QStringLiteral(" O relatório não poderá ser gerado.");
+    if (guidesMissing) consequence += Texts::tr(" Os guias de ajuda não poderão ser abertos.");
+    if (templateMissing) consequence += Texts::tr(" O relatório não poderá ser gerado.");
     if (failures.folderProblem == FolderProblem::Full)
-      consequence += QStringLiteral(" Assim que houver espaço livre, o programa volta a gravar.");
+      consequence += Texts::tr(" Assim que houver espaço livre, o programa volta a gravar.");
     paragraphs << folderSentence(failures.folderProblem) + QLatin1Char('\n') + native(DataFolder::root())
                << consequence
-               << (templateMissing ? QStringLiteral("A análise, os gráficos, a simulação e as exportações funcionam "
-                                                    "normalmente.")
-                                   : kStillWorks);
+               << (templateMissing ? Texts::tr("A análise, os gráficos, a simulação e as exportações funcionam "
+                                               "normalmente.")
+                                   : Texts::tr("A análise, os gráficos, a simulação, o relatório e as "
+                                               "exportações funcionam normalmente."));
     return paragraphs.join(QStringLiteral("\n\n"));
   } else if (failures.shared) {
     const QString who = failures.sharedWith.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(failures.sharedWith);
-    paragraphs << QStringLiteral("Outra cópia do Kovantel%1 está aberta com esta pasta de dados e não respondeu:\n")
+    paragraphs << Texts::tr("Outra cópia do Kovantel%1 está aberta com esta pasta de dados e não respondeu:\n")
                           .arg(who) +
                       native(DataFolder::root())
-               << QStringLiteral("Por isso os resultados desta janela não serão gravados no banco de dados. O ensaio "
-                                 "tem a sua própria cópia de recuperação, e a análise, os gráficos, a simulação, o "
-                                 "relatório e as exportações funcionam normalmente.");
+               << Texts::tr("Por isso os resultados desta janela não serão gravados no banco de dados. O ensaio "
+                            "tem a sua própria cópia de recuperação, e a análise, os gráficos, a simulação, o "
+                            "relatório e as exportações funcionam normalmente.");
   } else if (!failures.databaseError.isEmpty()) {
-    paragraphs << QStringLiteral("O banco de dados de resultados não pôde ser preparado: %1.\n%2")
+    paragraphs << Texts::tr("O banco de dados de resultados não pôde ser preparado: %1.\n%2")
                       .arg(failures.databaseError, native(failures.databasePath))
-               << QStringLiteral("Os resultados não serão gravados nele, mas a análise, os gráficos, a simulação, o "
-                                 "relatório e as exportações funcionam normalmente.");
+               << Texts::tr("Os resultados não serão gravados nele, mas a análise, os gráficos, a simulação, o "
+                            "relatório e as exportações funcionam normalmente.");
   }
   const auto insideFailedFolder = [&failures](const QString &file) {
     for (const QString &folder : failures.folders)
@@ -159,20 +161,20 @@ QString startupFailureMessage(const StartupFailures &failures) {
   // there, it is in the way.
   bool obstructed = true;
   for (const QString &folder : failures.folders) {
-    lines << QStringLiteral("Pasta: ") + native(folder);
+    lines << Texts::tr("Pasta: %1").arg(native(folder));
     obstructed = obstructed && QFileInfo::exists(folder);
   }
   for (const QString &file : failures.files) {
     if (insideFailedFolder(file)) continue;
-    lines << QStringLiteral("Arquivo: ") + native(file);
+    lines << Texts::tr("Arquivo: %1").arg(native(file));
     obstructed = obstructed && QFileInfo::exists(file);
   }
   if (!lines.isEmpty())
-    paragraphs << QStringLiteral("Não foi possível criar estes arquivos de dados do Kovantel:")
+    paragraphs << Texts::tr("Não foi possível criar estes arquivos de dados do Kovantel:")
                << lines.join(QLatin1Char('\n'))
-               << (obstructed ? QStringLiteral("O que depende deles não vai funcionar. Há uma pasta ou um arquivo com "
-                                               "o mesmo nome no lugar de cada um: renomeie-o ou tire-o de lá.")
-                              : QStringLiteral("O que depende deles não vai funcionar."));
+               << (obstructed ? Texts::tr("O que depende deles não vai funcionar. Há uma pasta ou um arquivo com "
+                                          "o mesmo nome no lugar de cada um: renomeie-o ou tire-o de lá.")
+                              : Texts::tr("O que depende deles não vai funcionar."));
   return paragraphs.join(QStringLiteral("\n\n"));
 }
 

@@ -34,6 +34,11 @@ namespace kov {
 
 namespace {
 
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::app)
+};
+
 // The copy of the test being worked on: its own file in the data folder's
 // recovery folder, made at the first unsaved change; `written` is false
 // while there is none.
@@ -119,7 +124,7 @@ void openRead(const QString &path) {
     services().message(e.message());
     return;
   }
-  if (!mayReplaceTest(QStringLiteral("Salvar as alterações do ensaio antes de abrir outro?"))) return;
+  if (!mayReplaceTest(Texts::tr("Salvar as alterações do ensaio antes de abrir outro?"))) return;
   openTestFile(file, QFileInfo(path).absoluteFilePath());
   // What the screens show of the file (its masses in the locale's decimal
   // mark, the widths its results choose) is the test without changes.
@@ -129,14 +134,14 @@ void openRead(const QString &path) {
 QString copyFailureNotice(FolderProblem problem) {
   QString why;
   switch (problem) {
-    case FolderProblem::ReadOnly: why = QStringLiteral("disco somente para leitura"); break;
-    case FolderProblem::Full: why = QStringLiteral("disco cheio"); break;
-    case FolderProblem::NoPermission: why = QStringLiteral("sem permissão de gravação"); break;
-    case FolderProblem::Missing: why = QStringLiteral("a pasta de dados não existe"); break;
+    case FolderProblem::ReadOnly: why = Texts::tr("disco somente para leitura"); break;
+    case FolderProblem::Full: why = Texts::tr("disco cheio"); break;
+    case FolderProblem::NoPermission: why = Texts::tr("sem permissão de gravação"); break;
+    case FolderProblem::Missing: why = Texts::tr("a pasta de dados não existe"); break;
     case FolderProblem::Unwritable:
-    case FolderProblem::None: why = QStringLiteral("erro de gravação"); break;
+    case FolderProblem::None: why = Texts::tr("erro de gravação"); break;
   }
-  return QStringLiteral("A cópia de recuperação não pôde ser gravada (%1). Salve o ensaio com Ctrl+S.").arg(why);
+  return Texts::tr("A cópia de recuperação não pôde ser gravada (%1). Salve o ensaio com Ctrl+S.").arg(why);
 }
 
 void settleCopyWrite(quint64 number, const CopyOutcome &outcome) {
@@ -145,7 +150,7 @@ void settleCopyWrite(quint64 number, const CopyOutcome &outcome) {
   if (outcome.written == !g_copyFailing) return;
   g_copyFailing = !outcome.written;
   raiseNotice(g_copyFailing ? copyFailureNotice(outcome.problem)
-                            : QStringLiteral("A cópia de recuperação do ensaio voltou a ser gravada."));
+                            : Texts::tr("A cópia de recuperação do ensaio voltou a ser gravada."));
   refreshWindowTitle();
 }
 
@@ -212,10 +217,12 @@ void showUndoneChange(TestDocument::Parts parts) {
 
 }  // namespace
 
+QString testFileFilter() { return Texts::tr("Ensaio Kovantel (*.kovantel)") + QStringLiteral("|*.kovantel"); }
+
 bool mayReplaceTest(const QString &question) {
   if (!document().isModified()) return true;
   const int answer = services().ask(question,
-                                    {QStringLiteral("Salvar"), QStringLiteral("Não salvar"), QStringLiteral("Cancelar")},
+                                    {Texts::tr("Salvar"), Texts::tr("Não salvar"), Texts::tr("Cancelar")},
                                     0, 2);
   if (answer == 2) return false;
   if (answer == 0) saveTest();
@@ -232,9 +239,9 @@ void saveTest() {
 
 void saveTestAs() {
   SaveDialogOptions options;
-  options.filter = kTestFileFilter;
+  options.filter = testFileFilter();
   options.defaultSuffix = kTestFileSuffix;
-  options.title = QStringLiteral("Salvar ensaio");
+  options.title = Texts::tr("Salvar ensaio");
   const QString current = document().path();
   options.fileName = current.isEmpty() ? QString() : QFileInfo(current).fileName();
   QString path = services().saveFile(options);
@@ -245,7 +252,7 @@ void saveTestAs() {
 }
 
 void openTest() {
-  const QString path = services().openFile(kTestFileFilter, QStringLiteral("Abrir ensaio"));
+  const QString path = services().openFile(testFileFilter(), Texts::tr("Abrir ensaio"));
   if (!path.isEmpty()) openRead(path);
 }
 
@@ -257,10 +264,10 @@ bool openTestAt(const QString &path) {
     for (const RecentTest &test : readRecentTests(settings)) listed = listed || test.path == absolute;
     forgetRecentTest(settings, absolute);
     refreshRecentTests();
-    services().message(listed ? QStringLiteral("O arquivo \"%1\" não existe mais e foi retirado da lista de ensaios "
-                                               "recentes.")
+    services().message(listed ? Texts::tr("O arquivo \"%1\" não existe mais e foi retirado da lista de ensaios "
+                                          "recentes.")
                                     .arg(QDir::toNativeSeparators(path))
-                              : QStringLiteral("O arquivo \"%1\" não existe.").arg(QDir::toNativeSeparators(path)));
+                              : Texts::tr("O arquivo \"%1\" não existe.").arg(QDir::toNativeSeparators(path)));
     return false;
   }
   openRead(path);
@@ -351,8 +358,8 @@ TestFileButtons makeTestFileButtons(QWidget *parent) {
     row->addWidget(button);
     return button;
   };
-  buttons.open = add(QStringLiteral("OpenTestButton"), QStringLiteral("Abrir ensaio"), &openTest);
-  buttons.save = add(QStringLiteral("SaveTestButton"), QStringLiteral("Salvar ensaio"), &saveTest);
+  buttons.open = add(QStringLiteral("OpenTestButton"), Texts::tr("Abrir ensaio"), &openTest);
+  buttons.save = add(QStringLiteral("SaveTestButton"), Texts::tr("Salvar ensaio"), &saveTest);
   buttons.row->setFixedSize(270, 34);
   return buttons;
 }
@@ -368,7 +375,7 @@ namespace {
 // The test's part of the title, empty for a test without a file.
 QString titleName(bool modified) {
   const TestDocument &doc = document();
-  if (doc.isRecovered()) return QStringLiteral("Ensaio recuperado*");
+  if (doc.isRecovered()) return Texts::tr("Ensaio recuperado*");
   if (doc.path().isEmpty()) return QString();
   // "[*]" is the window's placeholder for the modified mark; a name holding it
   // is shown as it is.
@@ -387,7 +394,8 @@ QString testFileWindowTitle() {
   const bool modified = testFileModified();
   QString name = titleName(modified);
   if (modified && g_copyFailing)
-    name = name.isEmpty() ? QStringLiteral("Sem cópia de recuperação") : name + QStringLiteral(" — sem cópia de recuperação");
+    name = name.isEmpty() ? Texts::tr("Sem cópia de recuperação")
+                          : Texts::tr("%1 — sem cópia de recuperação").arg(name);
   // The program's name comes last: the desktop adds it to a title that does not end with it.
   const QString program = QStringLiteral("Kovantel 4.0");
   return name.isEmpty() ? program : name + QStringLiteral(" — ") + program;
@@ -435,8 +443,8 @@ void workingCopyCannotBeWritten() {
 
 bool confirmClose() {
   if (testFileModified()) {
-    const int answer = services().ask(QStringLiteral("Salvar as alterações do ensaio antes de sair?"),
-                                      {QStringLiteral("Salvar"), QStringLiteral("Não salvar"), QStringLiteral("Cancelar")},
+    const int answer = services().ask(Texts::tr("Salvar as alterações do ensaio antes de sair?"),
+                                      {Texts::tr("Salvar"), Texts::tr("Não salvar"), Texts::tr("Cancelar")},
                                       0, 2);
     if (answer == 2) return false;
     // A save the user cancelled or that failed keeps the window open.
@@ -474,8 +482,8 @@ bool offerCopy(const QString &copyPath, bool several) {
     QFile::remove(aside);
     QFile::rename(copyPath, aside);
     copy->remove();
-    services().message(QStringLiteral("O ensaio não salvo não pode ser recuperado. O arquivo foi guardado em "
-                                      "\"%1\".\n\n%2")
+    services().message(Texts::tr("O ensaio não salvo não pode ser recuperado. O arquivo foi guardado em "
+                                 "\"%1\".\n\n%2")
                            .arg(QDir::toNativeSeparators(aside), e.message()));
     return false;
   }
@@ -483,17 +491,17 @@ bool offerCopy(const QString &copyPath, bool several) {
   const QString when = QLocale().toString(file.saved.toLocalTime(), QLocale::ShortFormat);
   const QString identity = identityOf(file, original, several);
   const QString question = identity.isEmpty()
-                               ? QStringLiteral("Recuperar o ensaio não salvo de %1?").arg(when)
-                               : QStringLiteral("Recuperar o ensaio não salvo de %1 (%2)?").arg(when, identity);
+                               ? Texts::tr("Recuperar o ensaio não salvo de %1?").arg(when)
+                               : Texts::tr("Recuperar o ensaio não salvo de %1 (%2)?").arg(when, identity);
   // Escape recovers too: only an explicit "Descartar" throws the test away.
-  const int answer = services().ask(question, {QStringLiteral("Recuperar"), QStringLiteral("Descartar")}, 0, 0);
+  const int answer = services().ask(question, {Texts::tr("Recuperar"), Texts::tr("Descartar")}, 0, 0);
   if (answer != 0) {
     copy->remove();
     return false;
   }
   // A test recovered before this one is saved or left first; kept, this
   // copy waits for the next start.
-  if (!mayReplaceTest(QStringLiteral("Salvar as alterações do ensaio antes de abrir outro?"))) return false;
+  if (!mayReplaceTest(Texts::tr("Salvar as alterações do ensaio antes de abrir outro?"))) return false;
   discardWorkingCopy();
   TestFile onDisk;
   bool originalRead = false;

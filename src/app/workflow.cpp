@@ -29,6 +29,7 @@
 #include "simulation/simulation_picture.h"
 #include "simulation/form8.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -36,6 +37,11 @@
 namespace kov {
 
 namespace {
+
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::app)
+};
 
 // The pictures of the previous test's charts and simulation: a report or the
 // user must never take them for the new test's.
@@ -60,8 +66,8 @@ void emptyStoredResults() {
   try {
     if (screens().DataModule11) screens().DataModule11->deleteAll();
   } catch (const DbError &e) {
-    services().message(QStringLiteral("Os resultados anteriores não puderam ser apagados do banco de dados (%1). "
-                                      "A importação continua normalmente.")
+    services().message(Texts::tr("Os resultados anteriores não puderam ser apagados do banco de dados (%1). "
+                                 "A importação continua normalmente.")
                            .arg(e.message()));
   }
 }
@@ -72,7 +78,7 @@ void emptyStoredResults() {
 bool startUntitledTest() {
   TestDocument &doc = document();
   if (doc.path().isEmpty() && !doc.isRecovered()) return true;
-  if (!mayReplaceTest(QStringLiteral("Salvar as alterações do ensaio antes de começar outro?"))) return false;
+  if (!mayReplaceTest(Texts::tr("Salvar as alterações do ensaio antes de começar outro?"))) return false;
   doc.detachFromFile();
   return true;
 }
@@ -145,7 +151,7 @@ void registerTest() {
   // The fresh grid itself is made, and the stored results emptied, as the
   // data entry screen is shown.
   TestDocument &doc = document();
-  doc.beginChange(QStringLiteral("Cadastrar Dados"));
+  doc.beginChange(Texts::tr("Cadastrar Dados"));
   leaveFileNotesBehind(fromFile);
   doc.clearAnalysis();
   doc.setMasses(MassGrid(setup->collectors, setup->repetitions));
@@ -175,7 +181,7 @@ void importTest() {
 
   // The fresh grid and every mass read into it are one change.
   TestDocument &doc = document();
-  doc.beginChange(QStringLiteral("Importar"));
+  doc.beginChange(Texts::tr("Importar"));
   leaveFileNotesBehind(fromFile);
   form2->generateGrid();
   const bool imported = form1->ImportarArquivo();
@@ -233,8 +239,8 @@ ReportRun writeReportOfTestFile(const QString &testPath, const QString &pdfPath)
     TestDocument doc;
     doc.load(file, QFileInfo(testPath).absoluteFilePath());
     if (firstUnfilledField(doc.masses())) {
-      run.problems << QStringLiteral("O ensaio \"%1\" não tem todas as massas preenchidas; o relatório "
-                                     "precisa dos resultados.")
+      run.problems << Texts::tr("O ensaio \"%1\" não tem todas as massas preenchidas; o relatório "
+                                "precisa dos resultados.")
                           .arg(QFileInfo(testPath).fileName());
       return run;
     }
@@ -249,7 +255,7 @@ ReportRun writeReportOfTestFile(const QString &testPath, const QString &pdfPath)
     // data folder keeps its snapshots.
     const QTemporaryDir pictures;
     if (!pictures.isValid()) {
-      run.problems << QStringLiteral("Não foi possível criar uma pasta temporária para as imagens do relatório (%1).")
+      run.problems << Texts::tr("Não foi possível criar uma pasta temporária para as imagens do relatório (%1).")
                           .arg(pictures.errorString());
       return run;
     }
@@ -276,12 +282,12 @@ ReportRun writeReportOfTestFile(const QString &testPath, const QString &pdfPath)
     // when the folder has none.
     Report report;
     if (!report.loadFromFile(DataFolder::reportTemplatePath()) && !report.loadFromFile(defaultReportTemplateResource())) {
-      run.problems << QStringLiteral("Não foi possível ler o modelo do relatório.");
+      run.problems << Texts::tr("Não foi possível ler o modelo do relatório.");
       return run;
     }
     fillReport(report, values);
     if (!report.writePdf(pdfPath))
-      run.problems << QStringLiteral("Não foi possível gravar o relatório em \"%1\".").arg(pdfPath);
+      run.problems << Texts::tr("Não foi possível gravar o relatório em \"%1\".").arg(pdfPath);
   } catch (const UserError &e) {
     run.problems << e.message();
   }

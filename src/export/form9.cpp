@@ -48,7 +48,7 @@ TForm9::TForm9(QWidget *parent)
   page->setSpacing(20);
 
   Rectangle1 = makeTitleCard(area, QStringLiteral("Rectangle1"), 57);
-  Label8 = addCentredTitle(Rectangle1, QStringLiteral("Label8"), QStringLiteral("Exportação"));
+  Label8 = addCentredTitle(Rectangle1, QStringLiteral("Label8"), tr("Exportação"));
   page->addWidget(Rectangle1);
   // Over the card rather than in its layout, so the title stays centred.
   // Made in reading order, which Tab follows: the sheet, then the two test
@@ -56,8 +56,8 @@ TForm9::TForm9(QWidget *parent)
   recordSheetButton = makeRecordSheetButton(Rectangle1);
   workbookButton = makeIconButton(Rectangle1, QStringLiteral("Rec_Planilha"), QStringLiteral(":/export/icons/workbook.svg"),
                                   colors::DarkBlue, 17, QSize(34, 34), QRect(7, 7, 20, 20), QStringLiteral("Img_Planilha"));
-  workbookButton->setToolTip(QStringLiteral("Exportar planilha (.xlsx) com todo o ensaio"));
-  workbookButton->setAccessibleName(QStringLiteral("Exportar planilha"));
+  workbookButton->setToolTip(tr("Exportar planilha (.xlsx) com todo o ensaio"));
+  workbookButton->setAccessibleName(tr("Exportar planilha"));
   setHoverFill(workbookButton, colors::VeryDarkBlue);
   connect(workbookButton, &RoundedRect::clicked, this, &TForm9::workbookClick);
   testFileButtons = makeTestFileButtons(Rectangle1).row;
@@ -73,13 +73,13 @@ TForm9::TForm9(QWidget *parent)
 
   auto *left = new QVBoxLayout;
   left->setSpacing(10);
-  QLabel *heading = makeLabel(card, QStringLiteral("Label_Dados"), QStringLiteral("Dados do relatório"),
+  QLabel *heading = makeLabel(card, QStringLiteral("Label_Dados"), tr("Dados do relatório"),
                               fonts::ui(17, true), colors::argb(colors::DarkBlue));
   left->addWidget(heading);
   Layout9 = captionedField(card, QStringLiteral("Layout9"), QStringLiteral("Edit_Nome"), QStringLiteral("Label_Nome"),
-                           QStringLiteral("Nome"), &Edit_Nome, &Label_Nome);
+                           tr("Nome"), &Edit_Nome, &Label_Nome);
   Layout10 = captionedField(card, QStringLiteral("Layout10"), QStringLiteral("Edit_OBS"), QStringLiteral("Label_OBS"),
-                            QStringLiteral("Observação"), &Edit_OBS, &Label_OBS);
+                            tr("Observação"), &Edit_OBS, &Label_OBS);
   left->addWidget(Layout9);
   left->addWidget(Layout10);
   Image1 = new SvgImage(QStringLiteral(":/app/emblem.svg"), card, QStringLiteral("Image1"));
@@ -109,8 +109,8 @@ TForm9::TForm9(QWidget *parent)
   // not taken, and the user is told so.
   for (QLineEdit *field : {Edit_Nome, Edit_OBS})
     connect(field, &QLineEdit::inputRejected, this, [field] {
-      raiseNotice(QStringLiteral("Este campo aceita até %1 caracteres; o texto além disso não foi incluído.")
-                      .arg(QLocale().toString(field->maxLength())));
+      raiseNotice(tr("Este campo aceita até %Ln caracteres; o texto além disso não foi incluído.", nullptr,
+                     field->maxLength()));
     });
   connect(Image2, &SvgImage::clicked, this, &TForm9::Image2Click);
   connect(Image3, &SvgImage::clicked, this, &TForm9::Image3Click);
@@ -164,17 +164,18 @@ void TForm9::showReport() {
 
 void TForm9::Image3Click() {
   runGuarded([] {
+    const QString filter =
+        tr("CSV files (*.csv)") + QStringLiteral("|*.csv|") + tr("Text files (*.txt)") + QStringLiteral("|*.txt");
     const QString path = services().saveFile(
-        SaveDialogOptions{QStringLiteral("CSV files (*.csv)|*.csv|Text files (*.txt)|*.txt"), kCollectedDataFileName,
-                          QStringLiteral("csv"), QStringLiteral("Salvar Dados Coletados")});
+        SaveDialogOptions{filter, collectedDataFileName(), QStringLiteral("csv"), tr("Salvar Dados Coletados")});
     if (path.isEmpty()) {
-      services().message(QStringLiteral("Salvamento cancelado pelo usuário."));
+      services().message(tr("Salvamento cancelado pelo usuário."));
       return;
     }
     // The grid's own size: a setup field edited since the grid was generated
     // does not change what the file holds.
     writeFileBytes(path, collectedDataCsv(currentTest().masses));
-    services().message(QStringLiteral("Dados salvos com sucesso em: ") + QDir::toNativeSeparators(path));
+    services().message(tr("Dados salvos com sucesso em: %1").arg(QDir::toNativeSeparators(path)));
   });
 }
 
@@ -182,30 +183,31 @@ void TForm9::workbookClick() {
   runGuarded([] {
     const TestDocument &doc = document();
     // Named after the test's file, or "Ensaio" before it has one.
-    const QString base = doc.path().isEmpty() ? QStringLiteral("Ensaio") : QFileInfo(doc.path()).completeBaseName();
-    const QString path = services().saveFile(SaveDialogOptions{QStringLiteral("Planilhas do Excel (*.xlsx)|*.xlsx"),
-                                                               base + QStringLiteral(".xlsx"), QStringLiteral("xlsx"),
-                                                               QStringLiteral("Exportar planilha")});
+    const QString base = doc.path().isEmpty() ? tr("Ensaio") : QFileInfo(doc.path()).completeBaseName();
+    const QString path =
+        services().saveFile(SaveDialogOptions{tr("Planilhas do Excel (*.xlsx)") + QStringLiteral("|*.xlsx"),
+                                              base + QStringLiteral(".xlsx"), QStringLiteral("xlsx"),
+                                              tr("Exportar planilha")});
     if (path.isEmpty()) {
-      services().message(QStringLiteral("Salvamento cancelado pelo usuário."));
+      services().message(tr("Salvamento cancelado pelo usuário."));
       return;
     }
     if (const std::optional<QString> problem = writeWorkbook(path, currentTestFile(), doc.analysis(), doc.path())) {
       services().message(*problem);
       return;
     }
-    services().message(QStringLiteral("Planilha salva com sucesso em: ") + QDir::toNativeSeparators(path));
+    services().message(tr("Planilha salva com sucesso em: %1").arg(QDir::toNativeSeparators(path)));
   });
 }
 
 void TForm9::Image4Click() {
   runGuarded([] {
-    const QString path = services().saveFile(SaveDialogOptions{QStringLiteral("CSV files (*.csv)|*.csv"),
-                                                               kResultsFileName, QStringLiteral("csv"),
-                                                               QStringLiteral("Salvar Resultados")});
+    const QString path = services().saveFile(SaveDialogOptions{tr("CSV files (*.csv)") + QStringLiteral("|*.csv"),
+                                                               resultsFileName(), QStringLiteral("csv"),
+                                                               tr("Salvar Resultados")});
     if (path.isEmpty()) return;
     writeFileBytes(path, resultsCsv(currentAnalysis().rows));
-    services().message(QStringLiteral("Valores salvos com sucesso!"));
+    services().message(tr("Valores salvos com sucesso!"));
   });
 }
 

@@ -27,15 +27,15 @@ void printReport(const Report &report, QPrinter *printer) {
 
 ReportPreview::ReportPreview(const Report &report, QWidget *parent)
     : QPrintPreviewDialog(parent), m_report(report) {
-  setWindowTitle(QStringLiteral("Relatório Geral"));
+  setWindowTitle(tr("Relatório Geral"));
   resize(960, 760);
   setUpReportPrinter(*printer());
   connect(this, &QPrintPreviewDialog::paintRequested, this,
           [this](QPrinter *target) { printReport(m_report, target); });
 
-  m_savePdf = new QAction(QStringLiteral("Salvar PDF"), this);
+  m_savePdf = new QAction(tr("Salvar PDF"), this);
   m_savePdf->setObjectName(QStringLiteral("Salvar_PDF"));
-  m_savePdf->setToolTip(QStringLiteral("Salvar o relatório como arquivo PDF"));
+  m_savePdf->setToolTip(tr("Salvar o relatório como arquivo PDF"));
   connect(m_savePdf, &QAction::triggered, this, &ReportPreview::savePdf);
   if (QToolBar *toolBar = findChild<QToolBar *>()) {
     toolBar->addSeparator();
@@ -50,16 +50,16 @@ ReportPreview::ReportPreview(const Report &report, QWidget *parent)
 }
 
 void ReportPreview::savePdf() {
-  const QString path = services().saveFile(SaveDialogOptions{QStringLiteral("PDF files (*.pdf)|*.pdf"),
-                                                             QStringLiteral("Relatório Geral.pdf"),
+  const QString path = services().saveFile(SaveDialogOptions{tr("PDF files (*.pdf)") + QStringLiteral("|*.pdf"),
+                                                             tr("Relatório Geral.pdf"),
                                                              QStringLiteral("pdf"),
-                                                             QStringLiteral("Salvar Relatório")});
+                                                             tr("Salvar Relatório")});
   if (path.isEmpty()) return;
-  if (!m_report.writePdf(path, QStringLiteral("Relatório Geral"))) {
-    services().message(QStringLiteral("Não foi possível salvar o arquivo: ") + QDir::toNativeSeparators(path));
+  if (!m_report.writePdf(path, tr("Relatório Geral"))) {
+    services().message(tr("Não foi possível salvar o arquivo: %1").arg(QDir::toNativeSeparators(path)));
     return;
   }
-  services().message(QStringLiteral("Relatório salvo com sucesso em: ") + QDir::toNativeSeparators(path));
+  services().message(tr("Relatório salvo com sucesso em: %1").arg(QDir::toNativeSeparators(path)));
 }
 
 }  // namespace kov

@@ -49,7 +49,7 @@ TForm10::TForm10(QWidget *parent)
   titleRow->setContentsMargins(14, 0, 14, 0);
   Img_Bandeira = makeDecoration(Rectangle1, QStringLiteral("Img_Bandeira"), QStringLiteral(":/help/flag.svg"),
                                 QSize(30, 30));
-  Label8 = makeTitleText(Rectangle1, QStringLiteral("Label8"), QStringLiteral("Documentação de Ajuda"), 24);
+  Label8 = makeTitleText(Rectangle1, QStringLiteral("Label8"), tr("Documentação de Ajuda"), 24);
   titleRow->addWidget(Img_Bandeira);
   titleRow->addWidget(Label8, 1);
   titleRow->addSpacing(30);  // balances the flag so the title stays centred
@@ -107,14 +107,14 @@ bool TForm10::eventFilter(QObject *watched, QEvent *event) {
 
 void TForm10::Abrir_Guia(const QString &path) {
   if (!QFileInfo(path).isFile()) {
-    services().message(QStringLiteral("Arquivo PDF não encontrado!"));
+    services().message(tr("Arquivo PDF não encontrado!"));
     return;
   }
   // The viewer runs on its own; the program does not wait for it.
   if (!services().openDocument(path))
-    services().message(QStringLiteral("Não há um programa para abrir PDF neste computador. Instale um leitor de "
-                                      "PDF ou abra o guia pelo gerenciador de arquivos: ") +
-                       QDir::toNativeSeparators(path));
+    services().message(tr("Não há um programa para abrir PDF neste computador. Instale um leitor de "
+                          "PDF ou abra o guia pelo gerenciador de arquivos: %1")
+                           .arg(QDir::toNativeSeparators(path)));
 }
 
 void TForm10::Image1Click() { Abrir_Guia(DataFolder::guidePath(QStringLiteral("Aspectos teóricos.pdf"))); }

@@ -8,6 +8,7 @@
 #include "help/tutorial_home.h"
 #include "help/tutorial_setup.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,7 +117,8 @@ void RunningOutline::paintEvent(QPaintEvent *) {
 
 // --- TutorialEngine ---------------------------------------------------------
 
-TutorialEngine::TutorialEngine(QObject *parent, const Card &card) : QObject(parent), m_card(card) {
+TutorialEngine::TutorialEngine(QObject *parent, const Card &card)
+    : QObject(parent), m_card(card), m_context(parent->metaObject()->className()) {
   // Tab goes along the card's buttons as they read: "Voltar", "Próximo", "Sair".
   QWidget::setTabOrder(m_card.back, m_card.next);
   if (m_card.exit) QWidget::setTabOrder(m_card.next, m_card.exit);
@@ -131,11 +133,15 @@ bool TutorialEngine::eventFilter(QObject *watched, QEvent *event) {
 
 void TutorialEngine::setRows(std::vector<TutorialStep> rows) { m_rows = std::move(rows); }
 
-QString TutorialEngine::titleOf(int index) const { return QString::fromUtf8(row(index).title); }
-
-QString TutorialEngine::textOf(int index) const {
-  return textFor ? textFor(index) : QString::fromUtf8(row(index).text);
+QString TutorialEngine::translated(const char *text) const {
+  return text && *text ? QCoreApplication::translate(m_context.constData(), text) : QString();
 }
+
+QString TutorialEngine::titleOf(int index) const { return translated(row(index).title); }
+
+QString TutorialEngine::textOf(int index) const { return textFor ? textFor(index) : translated(row(index).text); }
+
+QString TutorialEngine::captionOf(int index) const { return translated(row(index).caption); }
 
 void TutorialEngine::hold(int index, const QString &title, const QString &text, int back) {
   m_current = index;
@@ -151,7 +157,7 @@ void TutorialEngine::show(int index, bool flash) {
   m_holding = false;
   m_card.title->setText(titleOf(index));
   m_card.text->setText(textOf(index));
-  if (const char *label = row(index).nextLabel) m_card.next->label()->setText(QString::fromUtf8(label));
+  if (const char *label = row(index).nextLabel) m_card.next->label()->setText(translated(label));
   if (flash && m_card.flashing) m_card.flashing->flash()->Start();
   Q_EMIT shown(index);
 }
@@ -421,7 +427,7 @@ void ScreenTutorial::openAtFirstStep() {
   if (m_overlay->Rec_Voltar_Tuto) m_overlay->closeReturnButton();
   showOutlines(-1);
   resetLook();
-  m_overlay->Rec_Next->label()->setText(QStringLiteral("Próximo"));
+  m_overlay->Rec_Next->label()->setText(tr("Próximo"));
   m_overlay->openAt(m_steps->titleOf(0), m_steps->textOf(0));
   m_steps->show(0);
   arrive();
@@ -438,7 +444,7 @@ void ScreenTutorial::Rec_SairClick() {
   tutorial::Tempo_Giro = 0;
   showOutlines(-1);
   resetLook();
-  o->Rec_Next->label()->setText(QStringLiteral("Próximo"));
+  o->Rec_Next->label()->setText(tr("Próximo"));
   m_steps->show(0);
   o->Rec_Back->resize(0, 35);
   o->Rec_Next->resize(m_options.nextWidth, 35);
@@ -512,7 +518,7 @@ void clearCardOfPointer(TutorialOverlay *o, const QWidget *entry, int pointerWid
 
 void ScreenTutorial::pointAtMenu(int index, int delayMs) {
   const TutorialStep &row = m_steps->row(index);
-  pointAt(row.target, QString::fromUtf8(row.caption), row.pointerWidth, delayMs);
+  pointAt(row.target, m_steps->captionOf(index), row.pointerWidth, delayMs);
   clearCardOfPointer(m_overlay, row.target, row.pointerWidth);
 }
 

@@ -2,9 +2,11 @@
 // The engine that plays a tutorial from a table of step rows. A row holds a
 // step's title, its text, the label of "Próximo", where "Próximo" and
 // "Voltar" lead, and an entry action for the steps that do more than show
-// their texts. ScreenTutorial adds what every screen with an overlay shares:
-// arrival, "Sair", the user's turn with "Voltar à tutoria", the waits and the
-// menu shade.
+// their texts. The rows' texts are marked with QT_TR_NOOP in the tutorial
+// class that builds them and translated when shown, in that class's context.
+// ScreenTutorial adds what every screen with an overlay shares: arrival,
+// "Sair", the user's turn with "Voltar à tutoria", the waits and the menu
+// shade.
 
 #include "help/tutorial_overlay.h"
 
@@ -112,13 +114,18 @@ class TutorialEngine : public QObject {
     FloatAnimation *backWidth = nullptr;
     StepButton *exit = nullptr;  // "Sair"
   };
+  // `parent` is the tutorial that builds the rows.
   TutorialEngine(QObject *parent, const Card &card);
 
   void setRows(std::vector<TutorialStep> rows);
   int count() const { return int(m_rows.size()); }
   const TutorialStep &row(int index) const { return m_rows[size_t(index)]; }
+  // A text of the rows in the program's language ("" for none), and the
+  // row's title, text and pointer caption.
+  QString translated(const char *text) const;
   QString titleOf(int index) const;
   QString textOf(int index) const;
+  QString captionOf(int index) const;
   // The row the card shows (or holds a message for); -1 for none. The engine
   // keeps it itself: what the title label reads plays no part.
   int current() const { return m_current; }
@@ -174,6 +181,8 @@ class TutorialEngine : public QObject {
   int resolve(int lead, int from) const;
   static bool takesClick(const StepButton *button, const FloatAnimation *width);
   Card m_card;
+  // The tutorial class that builds the rows, whose context translates them.
+  QByteArray m_context;
   std::vector<TutorialStep> m_rows;
   QList<ClockTimer *> m_stepTimers;
   int m_current = -1;

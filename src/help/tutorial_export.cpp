@@ -32,8 +32,8 @@ ExportTutorial *exportTutorial() {
 
 }  // namespace
 
-QString tutorial::withSupportAddress(const char *utf8) {
-  return QString::fromUtf8(utf8) + QLatin1Char(' ') + QLatin1String(Email_Suporte) + QLatin1Char('.');
+QString tutorial::withSupportAddress(const QString &text) {
+  return text + QLatin1Char(' ') + QLatin1String(Email_Suporte) + QLatin1Char('.');
 }
 
 bool tutorial::exportHandsOver() {
@@ -56,9 +56,9 @@ void ExportTutorial::build() {
   TutorialOverlay *o = m_overlay;
   o->Lay_Exemplo1->setRadius(15);
   m_steps->setRows({
-      {"Página de exportação",
-       "Aqui, você pode guardar os seus dados processados para compartilhar e analisar posteriormente.", Following,
-       Nowhere, "Próximo",
+      {QT_TR_NOOP("Página de exportação"),
+       QT_TR_NOOP("Aqui, você pode guardar os seus dados processados para compartilhar e analisar posteriormente."),
+       Following, Nowhere, QT_TR_NOOP("Próximo"),
        [this, o](Arrival &) {
          o->show();
          m_screen->menu()->Rec_Sombra->show();
@@ -66,13 +66,13 @@ void ExportTutorial::build() {
          tutorial::openExample(o, 0, 0, 500);
          o->moveCard((o->width() - o->Rec_MSN->width()) / 2, o->Rec_MSN->y());
          o->closeBack();
-         o->Rec_Back->label()->setText(QStringLiteral("Voltar"));
+         o->Rec_Back->label()->setText(tr("Voltar"));
          // Coming back to this screen later ends the tutorial.
          setLeft(true);
        }},
-      {"Exportar PDF",
-       "Você pode salvar seu arquivo em um relatório PDF, para registrar as características e observações do seu "
-       "projeto.",
+      {QT_TR_NOOP("Exportar PDF"),
+       QT_TR_NOOP("Você pode salvar seu arquivo em um relatório PDF, para registrar as características e observações "
+                  "do seu projeto."),
        Following, Preceding, nullptr,
        [this, o](Arrival &a) {
          if (!a.forward) return;
@@ -90,30 +90,31 @@ void ExportTutorial::build() {
          tutorial::openExample(o, kExampleHeight, 0, 750);
          o->openBack();
        }},
-      {"Exportar dados",
-       "Aqui é gerado um arquivo CSV com os dados inseridos e já interpolados, para que você possa importá-los "
-       "posteriormente."},
-      {"Exportar resultados",
-       "Neste botão, você pode obter um CSV com os valores dos resultados, caso queira montar seu próprio material "
-       "de análise.",
+      {QT_TR_NOOP("Exportar dados"),
+       QT_TR_NOOP("Aqui é gerado um arquivo CSV com os dados inseridos e já interpolados, para que você possa "
+                  "importá-los posteriormente.")},
+      {QT_TR_NOOP("Exportar resultados"),
+       QT_TR_NOOP("Neste botão, você pode obter um CSV com os valores dos resultados, caso queira montar seu próprio "
+                  "material de análise."),
        Following, Preceding},
       // "Próximo" reads "Concluir", "Voltar" reads "Conhecer".
-      {"Ferramenta adicional",
-       "O software conta com uma ferramenta adicional. Para conhecê-la, basta ir à página de cadastro de dados.",
-       Following, Simular, "Concluir",
+      {QT_TR_NOOP("Ferramenta adicional"),
+       QT_TR_NOOP("O software conta com uma ferramenta adicional. Para conhecê-la, basta ir à página de cadastro de "
+                  "dados."),
+       Following, Simular, QT_TR_NOOP("Concluir"),
        [this, o](Arrival &) {
          tutorial::openExample(o, 0, 0, 750);
          o->moveCard((o->width() - o->Rec_MSN->width()) / 2, o->Rec_MSN->y());
          const int cardW = o->Rec_MSN->width();
          swingNextAround(cardW * 3 / 4);
          o->Anima_Rec_Back->Stop();
-         o->Rec_Back->label()->setText(QStringLiteral("Conhecer"));
+         o->Rec_Back->label()->setText(tr("Conhecer"));
          o->Rec_Back->setGeometry(cardW / 4 - kChoiceWidth / 2, o->Rec_Back->y(), kChoiceWidth,
                                   o->Rec_Back->height());
        }},
-      {"Conclusão",
-       "Parabéns, você concluiu a tutoria do software e aprendeu suas principais funções. Caso tenha mais dúvidas, "
-       "utilize os guias na página de ajuda ou mande um e-mail para",
+      {QT_TR_NOOP("Conclusão"),
+       QT_TR_NOOP("Parabéns, você concluiu a tutoria do software e aprendeu suas principais funções. Caso tenha mais "
+                  "dúvidas, utilize os guias na página de ajuda ou mande um e-mail para"),
        Ends, Nowhere, nullptr,
        [this, o](Arrival &) {
          o->centreCard(o->Rec_MSN->width(), o->Rec_MSN->height());
@@ -122,13 +123,13 @@ void ExportTutorial::build() {
        }},
       // "Conhecer": the side menu is freed and the pointer shows the way to the
       // setup screen, which takes the tutorial on to the planner.
-      TutorialStep{"Simular teste de campo",
-       "No canto superior direito, clique no botão \"simular agora\" para conhecer a ferramenta de simulação do "
-       "teste de campo.",
+      TutorialStep{QT_TR_NOOP("Simular teste de campo"),
+       QT_TR_NOOP("No canto superior direito, clique no botão \"simular agora\" para conhecer a ferramenta de "
+                  "simulação do teste de campo."),
        Nowhere, Nowhere, nullptr,
        [this, o](Arrival &) {
          const TutorialStep &row = m_steps->row(m_steps->current());
-         o->Rec_Click->setCaption(QString::fromUtf8(row.caption));
+         o->Rec_Click->setCaption(m_steps->captionOf(m_steps->current()));
          o->Rec_Click->setArrowRight(false);
          o->Rec_Click->setRadius(15);
          o->pointAt(row.target, row.pointerWidth);
@@ -138,11 +139,11 @@ void ExportTutorial::build() {
          o->closeNext();
          o->closeBack();
        }}
-          .pointing(Aim::Left, m_screen->menu()->entry(MenuEntry::ADD), "Click aqui!", kPointerWidth),
+          .pointing(Aim::Left, m_screen->menu()->entry(MenuEntry::ADD), QT_TR_NOOP("Click aqui!"), kPointerWidth),
   });
   m_steps->textFor = [this](int index) {
-    return index == Conclusao ? tutorial::withSupportAddress(m_steps->row(index).text)
-                              : QString::fromUtf8(m_steps->row(index).text);
+    const QString text = m_steps->translated(m_steps->row(index).text);
+    return index == Conclusao ? tutorial::withSupportAddress(text) : text;
   };
 
   // The banners as the screen shows them; the two CSV banners save as the
@@ -195,7 +196,7 @@ void ExportTutorial::arrive() { collapseMenu(); }
 void ExportTutorial::resetLook() {
   // Every run starts from the same look, whatever the last one changed.
   TutorialOverlay *o = m_overlay;
-  o->Rec_Back->label()->setText(QStringLiteral("Voltar"));
+  o->Rec_Back->label()->setText(tr("Voltar"));
   o->Anima_Rec_Vai_Volta_Next->StartValue = 0;
   o->Anima_Rec_Vai_Volta_Next->StopValue = 5;
   o->Lay_Exemplo1->resize(kExampleWidth, 0);

@@ -12,7 +12,7 @@ namespace tutorial {
 // The support address the tutorial's closing messages give.
 inline constexpr char Email_Suporte[] = "suporte@kovantel.com.br";
 // The closing message's text ending with the support address.
-QString withSupportAddress(const char *utf8);
+QString withSupportAddress(const QString &text);
 
 // The export screen's last step waits for "Adicionar Dados": the setup screen
 // then points at "Simular Agora".

@@ -31,9 +31,9 @@ void GridTutorial::build() {
   m_form2.Rectangle1 = part<RoundedRect>(m_screen, "Rectangle1");
   TutorialOverlay *o = m_overlay;
   m_steps->setRows({
-      {"Página de inserção de dados",
-       "Aqui você deve inserir os valores de massa coletados. Atente-se para preencher apenas os campos em que "
-       "existiam coletores.",
+      {QT_TR_NOOP("Página de inserção de dados"),
+       QT_TR_NOOP("Aqui você deve inserir os valores de massa coletados. Atente-se para preencher apenas os campos em "
+                  "que existiam coletores."),
        Following, Nowhere, nullptr,
        [this, o](Arrival &a) {
          a.flash = false;
@@ -43,13 +43,15 @@ void GridTutorial::build() {
          o->closeBack();
          if (o->Rec_Next->width() == 0) o->openNext();
        }},
-      {"Exemplo", "Observe como a inserção é feita respeitando o dimensionamento feito em campo.", Following,
+      {QT_TR_NOOP("Exemplo"), QT_TR_NOOP("Observe como a inserção é feita respeitando o dimensionamento feito em "
+                                         "campo."), Following,
        Preceding, nullptr,
        [this](Arrival &a) {
          a.flash = false;
          toExample();
        }},
-      {"Sua vez", "Adicione os valores ou confira os valores importados.", Following, Preceding, nullptr,
+      {QT_TR_NOOP("Sua vez"), QT_TR_NOOP("Adicione os valores ou confira os valores importados."), Following,
+       Preceding, nullptr,
        [this, o](Arrival &a) {
          if (!a.forward) {
            // Back from "Interpolar": the overlay steps aside again.
@@ -62,9 +64,9 @@ void GridTutorial::build() {
          o->moveCard((o->width() - o->Rec_MSN->width()) / 2, o->Rec_MSN->y());
          o->closeNext();
        }},
-      TutorialStep{"Interpolar",
-       "Essa função obtém os valores dos campos não preenchidos, além de liberar os resultados, gráficos e "
-       "simulações.",
+      TutorialStep{QT_TR_NOOP("Interpolar"),
+       QT_TR_NOOP("Essa função obtém os valores dos campos não preenchidos, além de liberar os resultados, gráficos e "
+                  "simulações."),
        Nowhere, Preceding, nullptr,
        [this, o](Arrival &a) {
          if (!a.forward) {
@@ -75,7 +77,7 @@ void GridTutorial::build() {
          // Reached through "Voltar à tutoria": the menu opens on "Interpolar".
          openMenu();
          m_screen->menu()->Rec_Sombra->hide();
-         o->Rec_Click->setCaption(QString::fromUtf8(m_steps->row(Interpolar).caption));
+         o->Rec_Click->setCaption(m_steps->captionOf(Interpolar));
          o->Rec_Click->resize(0, TutorialPointer::Height);
          pointAtMenu(true);
          o->startPointerSwing(4);
@@ -87,13 +89,14 @@ void GridTutorial::build() {
          o->Rec_Next->hide();
          o->closeReturnButton();
        }}
-          .pointing(Aim::Left, m_screen->menu()->entry(MenuEntry::Interpola), "Click aqui", kPointerWidth),
-      TutorialStep{"Continue", "Abra a página resultados para prosseguir com a tutoria.", Nowhere, Preceding, nullptr,
+          .pointing(Aim::Left, m_screen->menu()->entry(MenuEntry::Interpola), QT_TR_NOOP("Click aqui"), kPointerWidth),
+      TutorialStep{QT_TR_NOOP("Continue"), QT_TR_NOOP("Abra a página resultados para prosseguir com a tutoria."),
+                   Nowhere, Preceding, nullptr,
                    [this](Arrival &a) {
                      a.flash = false;
                      pointAtMenu(true);
                    }}
-          .pointing(Aim::Left, m_screen->menu()->entry(MenuEntry::Resultados), "Click aqui", kPointerWidth),
+          .pointing(Aim::Left, m_screen->menu()->entry(MenuEntry::Resultados), QT_TR_NOOP("Click aqui"), kPointerWidth),
   });
 
   // The field as laid out, and the grid that records it, side by side.

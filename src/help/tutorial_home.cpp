@@ -80,18 +80,18 @@ void HomeTutorial::build() {
   Layout_Inic->setObjectName(QStringLiteral("Layout_Inic"));
   Layout_Inic->stackUnder(Layout_Abr_Menu);
   Label2 = wrappedLabel(Layout_Inic, QStringLiteral("Label2"),
-                        QStringLiteral("Bem-vindo à tutoria do software Kovantel 4.0"), 25, true);
+                        tr("Bem-vindo à tutoria do software Kovantel 4.0"), 25, true);
   Label6 = wrappedLabel(Layout_Inic, QStringLiteral("Label6"),
-                        QStringLiteral("Para iniciar, siga as instruções e complete as atividades sugeridas"), 25,
+                        tr("Para iniciar, siga as instruções e complete as atividades sugeridas"), 25,
                         false);
   Label7 = wrappedLabel(Layout_Inic, QStringLiteral("Label7"),
-                        QStringLiteral("É possivel finalizar o treinamento a qualquer momento, basta clicar no botão "
+                        tr("É possivel finalizar o treinamento a qualquer momento, basta clicar no botão "
                                        "de \"sair\" localizado no canto inferior direito"),
                         15, false, Qt::AlignRight | Qt::AlignBottom);
   addRule(Layout_Inic)->setObjectName(QStringLiteral("Line_Inic1"));
   addRule(Layout_Inic)->setObjectName(QStringLiteral("Line_Inic2"));
   Rectangle11 = new StepButton(Layout_Inic, QStringLiteral("Rectangle11"), QStringLiteral("Label9"), QString(),
-                               QStringLiteral("Iniciar"), StepButton::Arrow::None);
+                               tr("Iniciar"), StepButton::Arrow::None);
   GradientAnimation1 = m_animations.add(this, QStringLiteral("GradientAnimation1"),
                                         [this](double t) { Rectangle11->setGradientPhase(t); }, 1000);
   GradientAnimation1->StopValue = 1;
@@ -99,7 +99,7 @@ void HomeTutorial::build() {
   GradientAnimation1->Loop = true;
 
   Rec_Sair = new StepButton(Rec_Fundo, QStringLiteral("Rec_Sair"), QStringLiteral("Label12"), QString(),
-                            QStringLiteral("Sair"), StepButton::Arrow::None, 17);
+                            tr("Sair"), StepButton::Arrow::None, 17);
   Rectangle_Click = new TutorialPointer(Rec_Fundo, QStringLiteral("Rectangle_Click"), QStringLiteral("Image9"),
                                         QStringLiteral("Label13"));
   Rectangle_Click->hide();
@@ -174,73 +174,74 @@ void HomeTutorial::build() {
   SideMenu *menu = home->menu();
   m_steps->setRows({
       // The menu's own icons drive the first two steps.
-      TutorialStep{"Abertura do menu lateral",
-       "Aqui você pode ter acesso às funcionalidades do sistema, seguindo uma sequência de processos.", Nowhere,
-       Welcome, nullptr,
+      TutorialStep{QT_TR_NOOP("Abertura do menu lateral"),
+       QT_TR_NOOP("Aqui você pode ter acesso às funcionalidades do sistema, seguindo uma sequência de processos."),
+       Nowhere, Welcome, nullptr,
        [this](Arrival &a) {
          // Back from step 2: the menu collapses again.
          if (!a.forward) m_home->menu()->Img_FecharClick();
          showStep(1, a.flash);
        }}
-          .pointing(Aim::Left, menu->Img_Abrir, "Click aqui", kCaptionWidth)
+          .pointing(Aim::Left, menu->Img_Abrir, QT_TR_NOOP("Click aqui"), kCaptionWidth)
           .showing(":/app/menu_open.svg"),
-      TutorialStep{"Fechamento do menu lateral",
-       "Após a abertura do menu é possível fechá-lo ao clicar no mesmo botão. Tente para continuar.", Nowhere,
-       Preceding, nullptr,
+      TutorialStep{QT_TR_NOOP("Fechamento do menu lateral"),
+       QT_TR_NOOP("Após a abertura do menu é possível fechá-lo ao clicar no mesmo botão. Tente para continuar."),
+       Nowhere, Preceding, nullptr,
        [this](Arrival &a) {
          if (!a.forward) m_home->menu()->Img_AbrirClick();
          showStep(2, a.flash);
        }}
-          .pointing(Aim::Left, menu->Img_Fechar, "Click aqui", kCaptionWidth)
+          .pointing(Aim::Left, menu->Img_Fechar, QT_TR_NOOP("Click aqui"), kCaptionWidth)
           .showing(":/app/menu_close.svg"),
-      TutorialStep{"Janela inicial",
-                   "Ao clicar no botão você será direcionado para a janela de abertura do aplicativo, com "
-                   "informações dos desenvolvedores.",
+      TutorialStep{QT_TR_NOOP("Janela inicial"),
+                   QT_TR_NOOP("Ao clicar no botão você será direcionado para a janela de abertura do aplicativo, com "
+                              "informações dos desenvolvedores."),
                    Following, Preceding, nullptr, look(3)}
-          .pointing(Aim::Right, menu->entry(MenuEntry::Home), "Observar", kCaptionWidth)
+          .pointing(Aim::Right, menu->entry(MenuEntry::Home), QT_TR_NOOP("Observar"), kCaptionWidth)
           .showing(":/app/icon_home.svg"),
-      TutorialStep{"Janela de cadastro de dados",
-                   "Nesta janela é realizado o cadastro do teste de campo e a inserção dos dados coletados.",
+      TutorialStep{QT_TR_NOOP("Janela de cadastro de dados"),
+                   QT_TR_NOOP("Nesta janela é realizado o cadastro do teste de campo e a inserção dos dados "
+                              "coletados."),
                    Following, Preceding, nullptr, look(4)}
           .pointing(Aim::Left, menu->entry(MenuEntry::ADD), "", kArrowWidth)
           .showing(":/app/icon_add.svg"),
-      TutorialStep{"Aba de resultados calculados",
-                   "Aqui você poderá visualizar os resultados em uma tabela, mas estará disponível após a "
-                   "interpolação.",
+      TutorialStep{QT_TR_NOOP("Aba de resultados calculados"),
+                   QT_TR_NOOP("Aqui você poderá visualizar os resultados em uma tabela, mas estará disponível após a "
+                              "interpolação."),
                    Following, Preceding, nullptr, look(5)}
           .pointing(Aim::Left, menu->entry(MenuEntry::Resultados), "", kArrowWidth)
           .showing(":/app/icon_results.svg"),
-      TutorialStep{"Janela com o gráfico de perfil",
-                   "Com os dados interpolados, através de um gráfico de perfil, você poderá visualizar o "
-                   "comportamento do perfil de distribuição.",
+      TutorialStep{QT_TR_NOOP("Janela com o gráfico de perfil"),
+                   QT_TR_NOOP("Com os dados interpolados, através de um gráfico de perfil, você poderá visualizar o "
+                              "comportamento do perfil de distribuição."),
                    Following, Preceding, nullptr, look(6)}
           .pointing(Aim::Left, menu->entry(MenuEntry::Gr_Perfil), "", kArrowWidth)
           .showing(":/app/icon_profile.svg"),
-      TutorialStep{"Janela do gráfico de CV",
-                   "Nesta janela, você poderá visualizar, de forma gráfica, o coeficiente de variação e definir as "
-                   "melhores larguras de trabalho.",
+      TutorialStep{QT_TR_NOOP("Janela do gráfico de CV"),
+                   QT_TR_NOOP("Nesta janela, você poderá visualizar, de forma gráfica, o coeficiente de variação e "
+                              "definir as melhores larguras de trabalho."),
                    Following, Preceding, nullptr, look(7)}
           .pointing(Aim::Left, menu->entry(MenuEntry::Gr_CV), "", kArrowWidth)
           .showing(":/app/icon_cv.svg"),
-      TutorialStep{"Janela de simulação",
-                   "Após a visualização gráfica, aqui é possível testar diferentes larguras de trabalho e "
-                   "visualizar suas respectivas sobreposições.",
+      TutorialStep{QT_TR_NOOP("Janela de simulação"),
+                   QT_TR_NOOP("Após a visualização gráfica, aqui é possível testar diferentes larguras de trabalho e "
+                              "visualizar suas respectivas sobreposições."),
                    Following, Preceding, nullptr, look(8)}
           .pointing(Aim::Left, menu->entry(MenuEntry::Simula), "", kArrowWidth)
           .showing(":/app/icon_simulation.svg"),
-      TutorialStep{"Aba de exportação de projeto",
-                   "Aqui você poderá exportar os dados e o projeto em formato CSV ou PDF.", Following, Preceding,
-                   nullptr, look(9)}
+      TutorialStep{QT_TR_NOOP("Aba de exportação de projeto"),
+                   QT_TR_NOOP("Aqui você poderá exportar os dados e o projeto em formato CSV ou PDF."),
+                   Following, Preceding, nullptr, look(9)}
           .pointing(Aim::Left, menu->entry(MenuEntry::EXP), "", kArrowWidth)
           .showing(":/app/icon_report.svg"),
-      TutorialStep{"Página com guias de ajuda",
-                   "Para mais informações, você poderá encontrar 6 guias de ajuda, segmentados por temas.",
+      TutorialStep{QT_TR_NOOP("Página com guias de ajuda"),
+                   QT_TR_NOOP("Para mais informações, você poderá encontrar 6 guias de ajuda, segmentados por temas."),
                    Following, Preceding, nullptr, look(10)}
           .pointing(Aim::Left, menu->entry(MenuEntry::Ajuda), "", kArrowWidth)
           .showing(":/app/icon_help.svg"),
-      TutorialStep{"Próxima página",
-       "Para continuar o tutorial, abra a página de “cadastro de dados”, caso contrário, click em “sair”.", Nowhere,
-       Preceding, nullptr,
+      TutorialStep{QT_TR_NOOP("Próxima página"),
+       QT_TR_NOOP("Para continuar o tutorial, abra a página de “cadastro de dados”, caso contrário, click em “sair”."),
+       Nowhere, Preceding, nullptr,
        [this](Arrival &a) {
          if (a.forward) {
            // On to "Adicionar Dados": the pointer swings and grows its caption back.
@@ -249,7 +250,7 @@ void HomeTutorial::build() {
          }
          showStep(11, a.flash);
        }}
-          .pointing(Aim::Left, menu->entry(MenuEntry::ADD), "Click aqui", kCaptionWidth),
+          .pointing(Aim::Left, menu->entry(MenuEntry::ADD), QT_TR_NOOP("Click aqui"), kCaptionWidth),
   });
   connect(m_steps, &TutorialEngine::welcomed, this, &HomeTutorial::backToWelcome);
   connect(Rectangle11, &RoundedRect::clicked, this, &HomeTutorial::Rectangle11Click);
@@ -326,7 +327,7 @@ void HomeTutorial::showStep(int index, bool animate) {
   Rectangle_MSN->showPicture(step.icon ? QString::fromLatin1(step.icon) : QString(), index == 2 ? 180 : 0);
 
   // The pointer: caption, arrow and width of the step, then to its target.
-  Rectangle_Click->setCaption(QString::fromUtf8(step.caption));
+  Rectangle_Click->setCaption(m_steps->captionOf(index - 1));
   Rectangle_Click->setArrowRight(step.aim == tutorial::Aim::Right);
   Rectangle_Click->setCursor(index == 3 ? Qt::PointingHandCursor : Qt::ArrowCursor);
   Rectangle_Click->show();
@@ -375,7 +376,7 @@ void HomeTutorial::Rectangle5Click() {
   m_steps->show(0);
   Rectangle_MSN->setFill(colors::White);
   Rectangle_Click->hide();
-  Rectangle_Click->setCaption(QStringLiteral("Click aqui"));
+  Rectangle_Click->setCaption(tr("Click aqui"));
   Rectangle_Click->setArrowRight(false);
   Rectangle_Click->setCursor(Qt::ArrowCursor);
   Rectangle_Click->resize(0, TutorialPointer::Height);
@@ -448,7 +449,7 @@ void HomeTutorial::menuCollapsedByUser() {
 }
 
 void HomeTutorial::Rectangle_ClickClick() {
-  if (!Rectangle_Click || Rectangle_Click->caption()->text() != QLatin1String("Observar") || m_observeWait->isRunning()) return;
+  if (!Rectangle_Click || Rectangle_Click->caption()->text() != tr("Observar") || m_observeWait->isRunning()) return;
   Rec_Fundo->hide();
   m_observeWait->start();
 }

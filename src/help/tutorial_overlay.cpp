@@ -326,9 +326,9 @@ TutorialCard::TutorialCard(QWidget *parent, const Names &names, const Options &o
   }
 
   Rec_Next = new StepButton(this, QLatin1String(names.next), QLatin1String(names.nextLabel),
-                            QLatin1String(names.nextImage), QStringLiteral("Próximo"), StepButton::Arrow::Right);
+                            QLatin1String(names.nextImage), tr("Próximo"), StepButton::Arrow::Right);
   Rec_Back = new StepButton(this, QLatin1String(names.back), QLatin1String(names.backLabel),
-                            QLatin1String(names.backImage), QStringLiteral("Voltar"), StepButton::Arrow::Left);
+                            QLatin1String(names.backImage), tr("Voltar"), StepButton::Arrow::Left);
   Rec_Back->resize(0, 35);
   Rec_Next->resize(m_nextWidth, 35);
 
@@ -441,13 +441,13 @@ TutorialOverlay::TutorialOverlay(Screen *screen, const Options &options)
   Anima_Rec_Vai_Volta_Next = Rec_MSN->Anima_Rec_Vai_Volta_Next;
   Anima_Rec_Back = Rec_MSN->Anima_Rec_Back;
   Rec_Sair = new StepButton(this, QStringLiteral("Rec_Sair"), QStringLiteral("Label19"), QString(),
-                            QStringLiteral("Sair"), StepButton::Arrow::None, 17);
+                            tr("Sair"), StepButton::Arrow::None, 17);
   Rec_Click = new TutorialPointer(this, QStringLiteral("Rec_Click"), QStringLiteral("Image13"), QStringLiteral("Label20"));
-  Rec_Click->setCaption(QStringLiteral("Click aqui!"));
+  Rec_Click->setCaption(tr("Click aqui!"));
 
   if (options.returnButton) {
     Rec_Voltar_Tuto = new StepButton(screen, QStringLiteral("Rec_Voltar_Tuto"), QStringLiteral("Label10"),
-                                     QStringLiteral("Image_Voltar_Tuto"), QStringLiteral("Voltar à tutoria"),
+                                     QStringLiteral("Image_Voltar_Tuto"), tr("Voltar à tutoria"),
                                      StepButton::Arrow::Left, 17);
     Rec_Voltar_Tuto->setFill(colors::SmallButton);
     Rec_Voltar_Tuto->resize(0, 36);

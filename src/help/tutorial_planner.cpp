@@ -79,40 +79,46 @@ PlannerTutorial::PlannerTutorial(QWidget *planner) : QObject(planner), m_planner
                           colors::argb(colors::Ink), Qt::AlignHCenter | Qt::AlignTop);
   Lab_Informs->setWordWrap(true);
   Rectangle13 = new StepButton(Rectangle9, QStringLiteral("Rectangle13"), QStringLiteral("Label18"),
-                               QStringLiteral("Image11"), QStringLiteral("Voltar"), StepButton::Arrow::Left);
+                               QStringLiteral("Image11"), tr("Voltar"), StepButton::Arrow::Left);
   Rectangle10 = new StepButton(Rectangle9, QStringLiteral("Rectangle10"), QStringLiteral("Label17"),
-                               QStringLiteral("Image10"), QStringLiteral("Próximo"), StepButton::Arrow::Right);
+                               QStringLiteral("Image10"), tr("Próximo"), StepButton::Arrow::Right);
   m_steps = new TutorialEngine(this, {Lab_Titulo, Lab_Informs, Rectangle10, Rectangle13});
   using namespace tutorial;
   m_steps->setRows({
-      {"Teste de campo", "Aqui, você pode encontrar uma sugestão para a disposição dos coletores em campo.",
+      {QT_TR_NOOP("Teste de campo"), QT_TR_NOOP("Aqui, você pode encontrar uma sugestão para a disposição dos "
+                                                "coletores em campo."),
        Following, Nowhere},
-      {"Largura de trabalho",
-       "Neste campo, é necessário adicionar a largura total de trabalho em que você deseja avaliar a distribuição."},
-      {"Largura de coletor",
-       "Aqui você deve inserir a largura do recipiente responsável pela coleta do material em campo."},
-      {"Faixa dos rodados",
-       "Adicione a quantidade de coletores que serão equivalentes ao tamanho do rodado, onde o pneu irá passar."},
-      {"Coletores inexistentes",
-       "Adicione a quantidade de coletores que serão equivalentes à distância pretendida entre os coletores reais."},
-      {"Sob a máquina",
-       "Adicione a quantidade de coletores que serão equivalentes ao espaço sob a máquina, ou seja, o espaço entre "
-       "os rodados."},
-      {"Montar",
-       "Aqui, é possível gerar a disposição dos coletores em campo, lembrando que sempre haverá um coletor no "
-       "início e outro no fim."},
-      {"Limpar", "Neste botão, é possível limpar uma simulação já feita para realizar outra simulação."},
-      {"Análise",
-       "No canto direito, há algumas informações que podem ser úteis na programação do teste que será realizado."},
+      {QT_TR_NOOP("Largura de trabalho"),
+       QT_TR_NOOP("Neste campo, é necessário adicionar a largura total de trabalho em que você deseja avaliar a "
+                  "distribuição.")},
+      {QT_TR_NOOP("Largura de coletor"),
+       QT_TR_NOOP("Aqui você deve inserir a largura do recipiente responsável pela coleta do material em campo.")},
+      {QT_TR_NOOP("Faixa dos rodados"),
+       QT_TR_NOOP("Adicione a quantidade de coletores que serão equivalentes ao tamanho do rodado, onde o pneu irá "
+                  "passar.")},
+      {QT_TR_NOOP("Coletores inexistentes"),
+       QT_TR_NOOP("Adicione a quantidade de coletores que serão equivalentes à distância pretendida entre os "
+                  "coletores reais.")},
+      {QT_TR_NOOP("Sob a máquina"),
+       QT_TR_NOOP("Adicione a quantidade de coletores que serão equivalentes ao espaço sob a máquina, ou seja, o "
+                  "espaço entre os rodados.")},
+      {QT_TR_NOOP("Montar"),
+       QT_TR_NOOP("Aqui, é possível gerar a disposição dos coletores em campo, lembrando que sempre haverá um coletor "
+                  "no início e outro no fim.")},
+      {QT_TR_NOOP("Limpar"), QT_TR_NOOP("Neste botão, é possível limpar uma simulação já feita para realizar outra "
+                                        "simulação.")},
+      {QT_TR_NOOP("Análise"),
+       QT_TR_NOOP("No canto direito, há algumas informações que podem ser úteis na programação do teste que será "
+                  "realizado.")},
       // "Concluir e Fechar" closes the planner.
-      {"Parabéns",
-       "Você completou todo o treinamento do software Kovantel 4.0. Caso tenha mais dúvidas, utilize os guias na "
-       "página de ajuda ou mande um e-mail para",
+      {QT_TR_NOOP("Parabéns"),
+       QT_TR_NOOP("Você completou todo o treinamento do software Kovantel 4.0. Caso tenha mais dúvidas, utilize os "
+                  "guias na página de ajuda ou mande um e-mail para"),
        Ends, Nowhere},
   });
   m_steps->textFor = [this](int index) {
-    return index == kLast ? tutorial::withSupportAddress(m_steps->row(index).text)
-                          : QString::fromUtf8(m_steps->row(index).text);
+    const QString text = m_steps->translated(m_steps->row(index).text);
+    return index == kLast ? tutorial::withSupportAddress(text) : text;
   };
   connect(m_steps, &TutorialEngine::entered, this, &PlannerTutorial::showStep);
   connect(m_steps, &TutorialEngine::ended, this, &PlannerTutorial::ended);
@@ -203,7 +209,7 @@ void PlannerTutorial::openPanel() {
   setBackground(Qt::black);
   setPixelSize(Lab_Informs, 20);
   setPixelSize(Lab_Titulo, 22);
-  Rectangle10->label()->setText(QStringLiteral("Próximo"));
+  Rectangle10->label()->setText(tr("Próximo"));
   Rectangle10->arrow()->show();
   Rectangle13->show();
   setButtonLook(m_form4.Rectangle2, m_form4.Label10, ButtonLook::Plain);
@@ -234,7 +240,7 @@ void PlannerTutorial::showStep(int index) {
   // The closing message fills the window.
   setPixelSize(Lab_Informs, 25);
   setPixelSize(Lab_Titulo, 30);
-  Rectangle10->label()->setText(QStringLiteral("Concluir e Fechar"));
+  Rectangle10->label()->setText(tr("Concluir e Fechar"));
   Rectangle10->arrow()->hide();
   Rectangle13->hide();
   m_lastStep = true;

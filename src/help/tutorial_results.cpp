@@ -17,10 +17,6 @@ constexpr int kPointerWidth = 190;
 constexpr int kFirstNextWidth = 140;
 constexpr int kNextWidth = 130;
 
-const char kSalvarText[] =
-    "Nestes botões, você pode escolher a cor preta ou branca para seu gráfico, além de ser possível salvar o "
-    "gráfico como uma imagem.";
-
 enum ResultsStep { Pagina, ProximaPagina };
 enum ProfileStep { Perfil, PerfilSalvar, GraficoCV };
 enum CvStep { Coeficiente, Limitador, Configure, CvSalvar, Atencao, Simulacao };
@@ -98,12 +94,13 @@ void ResultsTutorial::build() {
   using namespace tutorial;
   TutorialOverlay *o = m_overlay;
   m_steps->setRows({
-      {"Página de resultados",
-       "Nesta página, você pode visualizar os coeficientes de variação obtidos nos respectivos sistemas de "
-       "aplicação.",
-       Following, Nowhere, "Observar"},
-      TutorialStep{"Próxima página", "Click no botão dedicado à abertura da página do gráfico de perfil.", Nowhere,
-                   UsersTurn, "Próximo",
+      {QT_TR_NOOP("Página de resultados"),
+       QT_TR_NOOP("Nesta página, você pode visualizar os coeficientes de variação obtidos nos respectivos sistemas de "
+                  "aplicação."),
+       Following, Nowhere, QT_TR_NOOP("Observar")},
+      TutorialStep{QT_TR_NOOP("Próxima página"), QT_TR_NOOP("Click no botão dedicado à abertura da página do gráfico "
+                                                            "de perfil."), Nowhere,
+                   UsersTurn, QT_TR_NOOP("Próximo"),
        [o](Arrival &) {
          // The table is left free to read; "Voltar à tutoria" brings the overlay back.
          o->hide();
@@ -111,13 +108,13 @@ void ResultsTutorial::build() {
          o->Rec_Next->resize(kNextWidth, 35);
          o->closeNext();
          o->closePointer();
-         o->Rec_Click->setCaption(QStringLiteral("Click aqui!"));
+         o->Rec_Click->setCaption(tr("Click aqui!"));
          o->Rec_Click->setArrowRight(false);
          o->openBack();
        }}
-          .pointing(Aim::Left, m_screen->menu()->entry(MenuEntry::Gr_Perfil), "Click aqui!", kPointerWidth),
+          .pointing(Aim::Left, m_screen->menu()->entry(MenuEntry::Gr_Perfil), QT_TR_NOOP("Click aqui!"), kPointerWidth),
   });
-  o->Rec_Next->label()->setText(QStringLiteral("Observar"));
+  o->Rec_Next->label()->setText(tr("Observar"));
   // The pointer keeps to "Gráfico Perfil" when the user opens or collapses the menu.
   connect(m_screen->menu()->Anima_Menu, &FloatAnimation::Finish, this, [this] {
     if (m_steps->current() == ProximaPagina && m_overlay->Rec_Click->width() > 0)
@@ -158,10 +155,12 @@ void ProfileTutorial::build() {
   m_form6.Chart2 = part<QWidget>(m_screen, "Chart2");
   TutorialOverlay *o = m_overlay;
   m_steps->setRows({
-      {"Perfil",
-       "O gráfico de perfil permite que você identifique as tendências de distribuição do seu equipamento.",
-       Following, Nowhere, "Observar"},
-      {"Salvar e alterar cor", kSalvarText, Following, UsersTurn, "Próximo",
+      {QT_TR_NOOP("Perfil"),
+       QT_TR_NOOP("O gráfico de perfil permite que você identifique as tendências de distribuição do seu equipamento."),
+       Following, Nowhere, QT_TR_NOOP("Observar")},
+      {QT_TR_NOOP("Salvar e alterar cor"),
+       QT_TR_NOOP("Nestes botões, você pode escolher a cor preta ou branca para seu gráfico, além de ser possível "
+                  "salvar o gráfico como uma imagem."), Following, UsersTurn, QT_TR_NOOP("Próximo"),
        [this, o](Arrival &a) {
          if (a.forward) {
            o->hide();
@@ -177,7 +176,8 @@ void ProfileTutorial::build() {
          shadeMenu(true);
          showAboveButtons();
        }},
-      TutorialStep{"Gráfico de CV", "Vá para a janela do gráfico de coeficiente de variação (CV).", Nowhere,
+      TutorialStep{QT_TR_NOOP("Gráfico de CV"), QT_TR_NOOP("Vá para a janela do gráfico de coeficiente de variação "
+                                                           "(CV)."), Nowhere,
                    Preceding, nullptr,
        [this, o](Arrival &) {
          fitHeight(o, o->screen()->content()->height());
@@ -185,9 +185,9 @@ void ProfileTutorial::build() {
          m_screen->menu()->Rec_Sombra->hide();
          o->closeNext();
        }}
-          .pointing(Aim::Left, m_screen->menu()->entry(MenuEntry::Gr_CV), "Click aqui!", kPointerWidth),
+          .pointing(Aim::Left, m_screen->menu()->entry(MenuEntry::Gr_CV), QT_TR_NOOP("Click aqui!"), kPointerWidth),
   });
-  o->Rec_Next->label()->setText(QStringLiteral("Observar"));
+  o->Rec_Next->label()->setText(tr("Observar"));
   pointerOnScreen(o);
 
   Arc1 = makeArc(m_screen->content(), QStringLiteral("Arc1"), colors::DarkBlue, 0);
@@ -239,7 +239,7 @@ void ProfileTutorial::showAboveButtons() {
   o->resize(o->width(), o->screen()->content()->height());
   fitHeight(o, clearOfButtons(o, m_form6.Circle1, 65));
   o->closeReturnButton();
-  pointAt(m_form6.Circle2, QStringLiteral("Teste aqui!"), kPointerWidth, 0);
+  pointAt(m_form6.Circle2, tr("Teste aqui!"), kPointerWidth, 0);
 }
 
 void ProfileTutorial::comeBack() {
@@ -260,10 +260,10 @@ void CvTutorial::build() {
   m_form7.Circle2 = part<RoundedRect>(m_screen, "Circle2");
   TutorialOverlay *o = m_overlay;
   m_steps->setRows({
-      {"Coeficiente de Variação",
-       "No gráfico de CV é possível identificar as maiores larguras de aplicação com menor variação na "
-       "distribuição.",
-       Following, Nowhere, "Próximo",
+      {QT_TR_NOOP("Coeficiente de Variação"),
+       QT_TR_NOOP("No gráfico de CV é possível identificar as maiores larguras de aplicação com menor variação na "
+                  "distribuição."),
+       Following, Nowhere, QT_TR_NOOP("Próximo"),
        [this, o](Arrival &a) {
          a.flash = false;
          // Back at the start, the screen counts as left: the next activation
@@ -271,10 +271,10 @@ void CvTutorial::build() {
          openAtFirstStep();
          setLeft(true);
        }},
-      {"Limitador de CV",
-       "O software permite que você defina o CV desejado para a aplicação, apresentando sugestões de largura para "
-       "esse CV.",
-       Following, Preceding, "Próximo",
+      {QT_TR_NOOP("Limitador de CV"),
+       QT_TR_NOOP("O software permite que você defina o CV desejado para a aplicação, apresentando sugestões de "
+                  "largura para esse CV."),
+       Following, Preceding, QT_TR_NOOP("Próximo"),
        [this, o](Arrival &a) {
          if (!a.forward) {
            pointUpAt(m_form7.Edit1, true);
@@ -292,10 +292,12 @@ void CvTutorial::build() {
          o->moveCard(o->Rec_MSN->x(), qMax((layout3->height() - o->Rec_MSN->height()) / 2, belowPointer));
          o->openBack();
        }},
-      {"Configure",
-       "Agora é a sua vez, escolha um limite para o CV e ative o tipo de percurso que será realizado.", Following,
-       Preceding, "Observe", [this](Arrival &) { pointUpAt(m_form7.Rectangle2, true); }},
-      {"Salvar e alterar cor", kSalvarText, Following, UsersTurn, nullptr,
+      {QT_TR_NOOP("Configure"),
+       QT_TR_NOOP("Agora é a sua vez, escolha um limite para o CV e ative o tipo de percurso que será realizado."),
+       Following, Preceding, QT_TR_NOOP("Observe"), [this](Arrival &) { pointUpAt(m_form7.Rectangle2, true); }},
+      {QT_TR_NOOP("Salvar e alterar cor"),
+       QT_TR_NOOP("Nestes botões, você pode escolher a cor preta ou branca para seu gráfico, além de ser possível "
+                  "salvar o gráfico como uma imagem."), Following, UsersTurn, nullptr,
        [this, o](Arrival &a) {
          if (a.forward) {
            // The limit, the switches and the chart are the user's.
@@ -309,21 +311,22 @@ void CvTutorial::build() {
          o->Rec_Next->show();
          tutorial::playFrom(o->Anima_Rec_Next, 0, kNextWidth);
        }},
-      {"Atenção",
-       "Lembre-se de desativar as configurações de limitação de CV, caso contrário as larguras mostradas serão "
-       "sugeridas na simulação.",
+      {QT_TR_NOOP("Atenção"),
+       QT_TR_NOOP("Lembre-se de desativar as configurações de limitação de CV, caso contrário as larguras mostradas "
+                  "serão sugeridas na simulação."),
        Nowhere, Preceding, nullptr,
        [this](Arrival &a) {
          if (!a.forward) shadeMenu(true);
          toAtencao();
        }},
-      TutorialStep{"Simulação", "Abra o menu lateral e ative a janela de simulação.", Nowhere, Preceding, nullptr,
+      TutorialStep{QT_TR_NOOP("Simulação"), QT_TR_NOOP("Abra o menu lateral e ative a janela de simulação."), Nowhere,
+                   Preceding, nullptr,
        [this, o](Arrival &) {
          pointAtMenu(Simulacao, 0);
          m_screen->menu()->Rec_Sombra->hide();
          o->closeNext();
        }}
-          .pointing(Aim::Left, m_screen->menu()->entry(MenuEntry::Simula), "Click aqui!", kPointerWidth),
+          .pointing(Aim::Left, m_screen->menu()->entry(MenuEntry::Simula), QT_TR_NOOP("Click aqui!"), kPointerWidth),
   });
   pointerOnScreen(o);
 
@@ -397,7 +400,7 @@ void CvTutorial::activated() {
 // The pointer under `target`, its arrow pointing up at it, bobbing up and down.
 void CvTutorial::pointUpAt(const QWidget *target, bool animate) {
   TutorialPointer *p = m_overlay->Rec_Click;
-  p->setCaption(QStringLiteral("Click aqui!"));
+  p->setCaption(tr("Click aqui!"));
   p->setArrowRight(false);
   p->setArrowUp(true);
   const QRect r(target->mapTo(m_screen, QPoint(0, 0)), target->size());
@@ -433,7 +436,7 @@ void CvTutorial::showAboveButtons() {
   o->move(o->x(), o->screen()->content()->y());
   showOverlay();
   fitHeight(o, clearOfButtons(o, m_form7.Circle1, 100));
-  o->Rec_Next->label()->setText(QStringLiteral("Próximo"));
+  o->Rec_Next->label()->setText(tr("Próximo"));
   o->closeReturnButton();
   pointAt(m_form7.Circle2, o->Rec_Click->caption()->text(), kPointerWidth, 0);
 }

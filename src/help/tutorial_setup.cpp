@@ -9,6 +9,7 @@
 #include "app/test_files.h"
 #include "help/tutorial_export.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,7 +28,10 @@ constexpr int kPointerWidth = 57;
 constexpr int kFieldPitch = 65;
 constexpr int kSimuPointerWidth = 180;  // the planner opens its panel at exactly this width
 
-const QString kWarningTitle = QStringLiteral("Atenção!");
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::help)
+};
 
 // What the field steps (rows 1 to 4) show beside their texts.
 struct FieldStep {
@@ -36,10 +40,14 @@ struct FieldStep {
 };
 
 const FieldStep kFieldSteps[] = {
-    {"Adicione um valor no campo número de coletores para prosseguir.", ":/tutorial/img_ncol.svg"},
-    {"Adicione um valor no campo número de repetições para prosseguir.", ":/tutorial/img_rep.svg"},
-    {"Adicione um valor no campo número de passadas para prosseguir.", ":/tutorial/img_pas.svg"},
-    {"Adicione um valor no campo largura do coletor para prosseguir.", ":/tutorial/img_larg.svg"},
+    {QT_TRANSLATE_NOOP("kov::help", "Adicione um valor no campo número de coletores para prosseguir."),
+     ":/tutorial/img_ncol.svg"},
+    {QT_TRANSLATE_NOOP("kov::help", "Adicione um valor no campo número de repetições para prosseguir."),
+     ":/tutorial/img_rep.svg"},
+    {QT_TRANSLATE_NOOP("kov::help", "Adicione um valor no campo número de passadas para prosseguir."),
+     ":/tutorial/img_pas.svg"},
+    {QT_TRANSLATE_NOOP("kov::help", "Adicione um valor no campo largura do coletor para prosseguir."),
+     ":/tutorial/img_larg.svg"},
 };
 
 QString text(const char *utf8) { return QString::fromUtf8(utf8); }
@@ -112,47 +120,49 @@ void SetupTutorial::build() {
   const auto holds = [this](int index) { return [this, index] { return holdForEmptyField(index); }; };
   buildExample();
   m_steps->setRows({
-      {"Página de cadastro de dados",
-       "Inicialmente, devem ser informadas as características do teste de campo e, posteriormente, os dados "
-       "coletados.",
+      {QT_TR_NOOP("Página de cadastro de dados"),
+       QT_TR_NOOP("Inicialmente, devem ser informadas as características do teste de campo e, posteriormente, os dados "
+                  "coletados."),
        Following, Nowhere, nullptr, enter(0)},
-      TutorialStep{"Número de coletores",
-                   "Aqui você deve inserir o número total de coletores utilizados no teste, os quais representam "
-                   "a largura de trabalho.",
+      TutorialStep{QT_TR_NOOP("Número de coletores"),
+                   QT_TR_NOOP("Aqui você deve inserir o número total de coletores utilizados no teste, os quais "
+                              "representam a largura de trabalho."),
                    Following, Preceding, nullptr, enter(1), holds(1)}
           .pointing(Aim::Left, Edit1, "", kPointerWidth),
-      TutorialStep{"Número de repetições",
-                   "Neste campo, as repetições representam o número de fileiras ou vezes em que o teste foi "
-                   "efetuado.",
+      TutorialStep{QT_TR_NOOP("Número de repetições"),
+                   QT_TR_NOOP("Neste campo, as repetições representam o número de fileiras ou vezes em que o teste foi "
+                              "efetuado."),
                    Following, Preceding, nullptr, enter(2), holds(2)}
           .pointing(Aim::Left, Edit2, "", kPointerWidth),
-      TutorialStep{"Número de passadas",
-                   "Neste campo, as passadas representam a quantidade de vezes que o implemento passou sobre um "
-                   "mesmo teste.",
+      TutorialStep{QT_TR_NOOP("Número de passadas"),
+                   QT_TR_NOOP("Neste campo, as passadas representam a quantidade de vezes que o implemento passou "
+                              "sobre um mesmo teste."),
                    Following, Preceding, nullptr, enter(3), holds(3)}
           .pointing(Aim::Left, Edit3, "", kPointerWidth),
-      TutorialStep{"Largura do coletor",
-                   "Neste campo, você deve inserir a largura do recipiente utilizado para coleta do material em "
-                   "campo.",
+      TutorialStep{QT_TR_NOOP("Largura do coletor"),
+                   QT_TR_NOOP("Neste campo, você deve inserir a largura do recipiente utilizado para coleta do "
+                              "material em campo."),
                    Following, Preceding, nullptr, enter(4), holds(4)}
           .pointing(Aim::Left, Edit4, "", kPointerWidth),
-      TutorialStep{"Botão cadastrar dados",
-                   "Ao clicar aqui, você poderá adicionar os valores de massa coletados em campos individuais.",
+      TutorialStep{QT_TR_NOOP("Botão cadastrar dados"),
+                   QT_TR_NOOP("Ao clicar aqui, você poderá adicionar os valores de massa coletados em campos "
+                              "individuais."),
                    Following, Preceding, nullptr, enter(5)}
           .pointing(Aim::Left, Rectangle11, "", kPointerWidth),
-      TutorialStep{"Botão importar",
-                   "Ao clicar aqui você poderá adicionar dados de um arquivo CSV ou TXT salvo anteriormente.",
+      TutorialStep{QT_TR_NOOP("Botão importar"),
+                   QT_TR_NOOP("Ao clicar aqui você poderá adicionar dados de um arquivo CSV ou TXT salvo "
+                              "anteriormente."),
                    Following, Preceding, nullptr, enter(6)}
           .pointing(Aim::Left, Rectangle13, "", kPointerWidth),
-      TutorialStep{"Botão editar",
-                   "Quando os dados já foram inseridos, você poderá retornar à janela de inserção de dados "
-                   "clicando aqui.",
+      TutorialStep{QT_TR_NOOP("Botão editar"),
+                   QT_TR_NOOP("Quando os dados já foram inseridos, você poderá retornar à janela de inserção de dados "
+                              "clicando aqui."),
                    Following, Preceding, nullptr, enter(7)}
           // It shares its row with "Importar": the pointer stands under it.
           .pointing(Aim::Up, Rectangle12, "", kPointerWidth),
       // The user's turn with the example form: no pointer.
-      TutorialStep{"Manipule os dados", "Tente importar um arquivo ou cadastrar dados.", Nowhere, Preceding, nullptr,
-                   enter(8)}
+      TutorialStep{QT_TR_NOOP("Manipule os dados"), QT_TR_NOOP("Tente importar um arquivo ou cadastrar dados."),
+                   Nowhere, Preceding, nullptr, enter(8)}
           .pointing(Aim::None, Rectangle11),
   });
   Timer2 = m_overlay->animations().addTimer(this, QStringLiteral("Timer2"), 8000);
@@ -169,7 +179,7 @@ void SetupTutorial::build() {
   // frame, so it follows the tab when the window is resized.
   Rec_Click_Simu = new TutorialPointer(m_screen, QStringLiteral("Rec_Click_Simu"), QStringLiteral("Image_Click_Simu"),
                                        QStringLiteral("Label_Click_Simu"));
-  Rec_Click_Simu->setCaption(QStringLiteral("Click aqui!"));
+  Rec_Click_Simu->setCaption(tr("Click aqui!"));
   Rec_Click_Simu->setArrowRight(true);
   Rec_Click_Simu->hide();
   Anima_Abre_Rec_CSimu = m_overlay->animations().add(this, QStringLiteral("Anima_Abre_Rec_CSimu"), [this](double w) {
@@ -192,7 +202,7 @@ void SetupTutorial::buildExample() {
   auto *flag = new SvgImage(QStringLiteral(":/setup/flag.svg"), panel, QStringLiteral("Image_Exemplo"));
   flag->setHitTestEnabled(false);
   flag->setGeometry(35, 25, 30, 30);
-  Label_Exemplo = makeLabel(panel, QStringLiteral("Label_Exemplo"), QStringLiteral("Montar Teste de Campo"),
+  Label_Exemplo = makeLabel(panel, QStringLiteral("Label_Exemplo"), tr("Montar Teste de Campo"),
                             fonts::ui(20), colors::argb(colors::DarkBlue), Qt::AlignLeft | Qt::AlignVCenter);
   Label_Exemplo->setGeometry(75, 20, kExampleWidth - 85, 40);
 
@@ -203,24 +213,24 @@ void SetupTutorial::buildExample() {
     const char *layoutName, *editName, *prompt, *initial;
   };
   const Field fields[] = {
-      {&Layout_Exem1, &Edit1, "Layout_Exem1", "Edit1", "Número de Coletores", ""},
-      {&Layout_Exem2, &Edit2, "Layout_Exem2", "Edit2", "Número de Repetições", ""},
-      {&Layout_Exem3, &Edit3, "Layout_Exem3", "Edit3", "Número de Passadas", ""},
-      {&Layout_Exem4, &Edit4, "Layout_Exem4", "Edit4", "Largura de Coletor (cm)", "25"},
+      {&Layout_Exem1, &Edit1, "Layout_Exem1", "Edit1", QT_TR_NOOP("Número de Coletores"), ""},
+      {&Layout_Exem2, &Edit2, "Layout_Exem2", "Edit2", QT_TR_NOOP("Número de Repetições"), ""},
+      {&Layout_Exem3, &Edit3, "Layout_Exem3", "Edit3", QT_TR_NOOP("Número de Passadas"), ""},
+      {&Layout_Exem4, &Edit4, "Layout_Exem4", "Edit4", QT_TR_NOOP("Largura de Coletor (cm)"), "25"},
   };
   int y = 80;
   for (int i = 0; i < 4; ++i) {
     const Field &f = fields[i];
-    *f.edit = exampleFieldIn(panel, y, QLatin1String(f.layoutName), QLatin1String(f.editName), text(f.prompt),
+    *f.edit = exampleFieldIn(panel, y, QLatin1String(f.layoutName), QLatin1String(f.editName), tr(f.prompt),
                              text(f.initial), f.layout);
     (*f.edit)->installEventFilter(this);
     connect(*f.edit, &QLineEdit::textChanged, this, [this, i] { exampleChanged(i + 1); });
     y += kFieldPitch;
   }
-  Rectangle11 = exampleButton(panel, QStringLiteral("Rectangle11"), QStringLiteral("Cadastrar Dados"),
+  Rectangle11 = exampleButton(panel, QStringLiteral("Rectangle11"), tr("Cadastrar Dados"),
                               QRect(35, 350, 285, 50), QStringLiteral(":/setup/register.svg"));
-  Rectangle12 = exampleButton(panel, QStringLiteral("Rectangle12"), QStringLiteral("Editar"), QRect(35, 420, 137, 50));
-  Rectangle13 = exampleButton(panel, QStringLiteral("Rectangle13"), QStringLiteral("Importar"),
+  Rectangle12 = exampleButton(panel, QStringLiteral("Rectangle12"), tr("Editar"), QRect(35, 420, 137, 50));
+  Rectangle13 = exampleButton(panel, QStringLiteral("Rectangle13"), tr("Importar"),
                               QRect(187, 420, 133, 50));
   for (RoundedRect *button : {Rectangle11, Rectangle12, Rectangle13}) {
     button->setClickable(true);
@@ -343,7 +353,7 @@ bool SetupTutorial::holdForEmptyField(int index) {
   if (!exampleField(index)->text().isEmpty()) return false;
   // The collectors warning has no way back; the other warnings go back as
   // their step does.
-  m_steps->hold(index, kWarningTitle, text(kFieldSteps[index - 1].warning),
+  m_steps->hold(index, tr("Atenção!"), Texts::tr(kFieldSteps[index - 1].warning),
                 index == 1 ? tutorial::Nowhere : tutorial::Preceding);
   Timer2->start();
   return true;

@@ -29,8 +29,6 @@ constexpr int kCaptionPointerWidth = 190;
 constexpr int kArrowPointerWidth = 50;
 constexpr int kGap = 8;
 
-QString text(const char *utf8) { return QString::fromUtf8(utf8); }
-
 QRect inParent(const QWidget *w, const QWidget *parent) {
   return QRect(w->mapTo(parent->window(), QPoint(0, 0)) - parent->mapTo(parent->window(), QPoint(0, 0)), w->size());
 }
@@ -61,9 +59,9 @@ void SimulationTutorial::build() {
   const auto layersNext = [this] { return layerToolsOpen() ? AdicionarCamada : Esconder; };
   QWidget *const layersButton = m_form8.Circle5;
   m_steps->setRows({
-      {"Janela de Simulação",
-       "Aqui, você pode testar diferentes larguras de trabalho e visualizar a sobreposição das aplicações.",
-       Following, Nowhere, "Próximo",
+      {QT_TR_NOOP("Janela de Simulação"),
+       QT_TR_NOOP("Aqui, você pode testar diferentes larguras de trabalho e visualizar a sobreposição das aplicações."),
+       Following, Nowhere, QT_TR_NOOP("Próximo"),
        [this](Arrival &a) {
          // Back at the start the screen counts as left: its next activation
          // closes the overlay and ends the tutorial.
@@ -73,9 +71,9 @@ void SimulationTutorial::build() {
          setLayerTools(false);
          setLeft(true);
        }},
-      TutorialStep{"Larguras do teste",
-       "Inicialmente, digite as larguras que você deseja testar. Observe que o software informa as três melhores "
-       "larguras.",
+      TutorialStep{QT_TR_NOOP("Larguras do teste"),
+       QT_TR_NOOP("Inicialmente, digite as larguras que você deseja testar. Observe que o software informa as três "
+                  "melhores larguras."),
        Following, Preceding, nullptr,
        [this](Arrival &a) {
          if (a.forward) {
@@ -87,37 +85,39 @@ void SimulationTutorial::build() {
          }
          collapseMenu();
          setMenuShade(true);
-       }}.pointing(Aim::Up, m_form8.Rectangle8, "Teste aqui!", kCaptionPointerWidth).over(Drawing),
-      TutorialStep{"Simular",
-       "Para atualizar a simulação com as larguras escolhidas, utilize o botão azul acima dos campos preenchidos ou "
-       "no menu lateral.",
-       Following, Preceding, "Próximo",
+       }}.pointing(Aim::Up, m_form8.Rectangle8, QT_TR_NOOP("Teste aqui!"), kCaptionPointerWidth).over(Drawing),
+      TutorialStep{QT_TR_NOOP("Simular"),
+       QT_TR_NOOP("Para atualizar a simulação com as larguras escolhidas, utilize o botão azul acima dos campos "
+                  "preenchidos ou no menu lateral."),
+       Following, Preceding, QT_TR_NOOP("Próximo"),
        [this](Arrival &) {
          openMenu();
          setMenuShade(false);
        }}
-          .pointing(Aim::Up, m_form8.Rectangle9, "Teste aqui!", kCaptionPointerWidth)
+          .pointing(Aim::Up, m_form8.Rectangle9, QT_TR_NOOP("Teste aqui!"), kCaptionPointerWidth)
           .over(Drawing)
           .outlining({m_form8.Rectangle9, m_screen->menu()->ExtraButtonRect}),
-      {"Explorar",
-       "O software tem a funcionalidade de visualizar os valores simulados em cada posição. Basta passar o mouse "
-       "sobre a simulação. Experimente!",
-       UsersTurn, Preceding, "Explore",
+      {QT_TR_NOOP("Explorar"),
+       QT_TR_NOOP("O software tem a funcionalidade de visualizar os valores simulados em cada posição. Basta passar o "
+                  "mouse sobre a simulação. Experimente!"),
+       UsersTurn, Preceding, QT_TR_NOOP("Explore"),
        [this](Arrival &) {
          collapseMenu();
          setMenuShade(true);
        }},
-      TutorialStep{"Salvar", "No canto superior direito, há a possibilidade de salvar a simulação como uma imagem.",
+      TutorialStep{QT_TR_NOOP("Salvar"), QT_TR_NOOP("No canto superior direito, há a possibilidade de salvar a "
+                                                    "simulação como uma imagem."),
                    Following, UsersTurn}
           .pointing(Aim::Up, m_form8.Circle2, "", kArrowPointerWidth)
           .over(BelowButtons),
-      TutorialStep{"Linha média",
-                   "Neste botão, você ativa uma linha que demonstra, a partir da média, a posição de uma "
-                   "distribuição totalmente homogênea."}
+      TutorialStep{QT_TR_NOOP("Linha média"),
+                   QT_TR_NOOP("Neste botão, você ativa uma linha que demonstra, a partir da média, a posição de uma "
+                              "distribuição totalmente homogênea.")}
           .pointing(Aim::Up, m_form8.Circle3, "", kArrowPointerWidth)
           .over(BelowButtons),
-      TutorialStep{"Ativar camadas",
-       "Aqui é possível ativar as ferramentas de camadas, permitindo importar até duas camadas individualmente.",
+      TutorialStep{QT_TR_NOOP("Ativar camadas"),
+       QT_TR_NOOP("Aqui é possível ativar as ferramentas de camadas, permitindo importar até duas camadas "
+                  "individualmente."),
        Following, Preceding, nullptr,
        [this](Arrival &a) {
          if (!a.forward) setLayerTools(false);
@@ -125,19 +125,19 @@ void SimulationTutorial::build() {
        nullptr, [this] { return layerToolsOpen() ? AdicionarCamada : AcioneBotao; }}
           .pointing(Aim::Up, layersButton, "", kArrowPointerWidth)
           .over(BelowButtons),
-      TutorialStep{"Acione o botão", "Para continuar click no botão informado", Following, AtivarCamadas, nullptr,
-                   nullptr, nullptr, layersNext}
+      TutorialStep{QT_TR_NOOP("Acione o botão"), QT_TR_NOOP("Para continuar click no botão informado"), Following,
+                   AtivarCamadas, nullptr, nullptr, nullptr, layersNext}
           .pointing(Aim::Up, layersButton, "", kArrowPointerWidth)
           .over(BelowButtons),
-      TutorialStep{"Adicionar camada",
-                   "Para adicionar uma camada, importe um arquivo CSV e informe o número de passagem do arquivo "
-                   "importado.",
+      TutorialStep{QT_TR_NOOP("Adicionar camada"),
+                   QT_TR_NOOP("Para adicionar uma camada, importe um arquivo CSV e informe o número de passagem do "
+                              "arquivo importado."),
                    Esconder, AtivarCamadas}
           .pointing(Aim::Up, layersButton, "", kArrowPointerWidth)
           .over(BelowButtons),
-      TutorialStep{"Esconder",
-       "Para facilitar a visualização da simulação, é possível esconder o menu superior. Basta clicar na bandeira no "
-       "canto superior esquerdo.",
+      TutorialStep{QT_TR_NOOP("Esconder"),
+       QT_TR_NOOP("Para facilitar a visualização da simulação, é possível esconder o menu superior. Basta clicar na "
+                  "bandeira no canto superior esquerdo."),
        Following, AtivarCamadas, nullptr,
        [this](Arrival &a) {
          if (a.forward) setLayerTools(true);
@@ -145,23 +145,24 @@ void SimulationTutorial::build() {
        }}
           .pointing(Aim::Up, m_form8.Img_Bandeira, "", kArrowPointerWidth)
           .over(BelowButtons),
-      TutorialStep{"Atualizar cor",
-       "Para customizar a simulação, clique na cor da camada, selecione uma nova cor/transparência e atualize no "
-       "botão.",
+      TutorialStep{QT_TR_NOOP("Atualizar cor"),
+       QT_TR_NOOP("Para customizar a simulação, clique na cor da camada, selecione uma nova cor/transparência e "
+                  "atualize no botão."),
        Following, Preceding, nullptr,
        [this](Arrival &a) {
          if (!a.forward) m_overlay->openNext();
        }}
-          .pointing(Aim::Right, m_form8.Rectangle13, "Teste aqui!")
+          .pointing(Aim::Right, m_form8.Rectangle13, QT_TR_NOOP("Teste aqui!"))
           .over(LeftOfLegend)
           .outlining({m_form8.Rectangle14}),
-      TutorialStep{"Exportar", "Para ir à próxima página, no menu lateral, selecione a função exportação.", Nowhere,
+      TutorialStep{QT_TR_NOOP("Exportar"), QT_TR_NOOP("Para ir à próxima página, no menu lateral, selecione a função "
+                                                      "exportação."), Nowhere,
                    Preceding, nullptr,
        [this](Arrival &) {
          setMenuShade(false);
          m_overlay->closeNext();
        }}
-          .pointing(Aim::Left, m_screen->menu()->entry(MenuEntry::EXP), "Click aqui!"),
+          .pointing(Aim::Left, m_screen->menu()->entry(MenuEntry::EXP), QT_TR_NOOP("Click aqui!")),
   });
   connect(m_steps, &TutorialEngine::entered, this, &SimulationTutorial::arrange);
   TutorialOverlay *o = m_overlay;
@@ -279,7 +280,7 @@ void SimulationTutorial::aimPointer(int index, bool animate) {
   TutorialOverlay *o = m_overlay;
   TutorialPointer *pointer = o->Rec_Click;
   const TutorialStep &row = m_steps->row(index);
-  const QString caption = text(row.caption);
+  const QString caption = m_steps->captionOf(index);
   const bool sameAim = row.aim == m_aim && pointer->width() > 0 && pointer->caption()->text() == caption;
   m_aim = row.aim;
   if (row.aim == Aim::None) {
@@ -375,7 +376,7 @@ void SimulationTutorial::stepAside() {
 void SimulationTutorial::comeBack() {
   TutorialOverlay *o = m_overlay;
   o->closeReturnButton();
-  o->Rec_Next->label()->setText(QStringLiteral("Próximo"));
+  o->Rec_Next->label()->setText(tr("Próximo"));
   o->setGeometry(areaOf(Salvar));
   o->show();
   o->raise();

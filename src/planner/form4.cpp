@@ -61,7 +61,7 @@ QLabel *legendPicture(QWidget *parent, const QString &name, const QString &resou
 
 TForm4::TForm4(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form4"));
-  setWindowTitle(QStringLiteral("Simulação da Disposição do Teste de Campo"));
+  setWindowTitle(tr("Simulação da Disposição do Teste de Campo"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(1000, 420);
@@ -69,21 +69,21 @@ TForm4::TForm4(QWidget *parent) : QWidget(parent) {
 
   Img_Bandeira = makeDecoration(this, QStringLiteral("Img_Bandeira"), QStringLiteral(":/planner/flag.svg"), QSize(48, 48));
   Img_Bandeira->move(26, 14);
-  Label8 = makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Simulação da Disposição do Teste de Campo"),
+  Label8 = makeLabel(this, QStringLiteral("Label8"), tr("Simulação da Disposição do Teste de Campo"),
                      fonts::ui(24, true), kTitleBlue);
   Label8->setGeometry(82, 14, 540, 48);
 
   // The five fields, two to a row, with "Montar" and "Limpar" beside the last.
   Layout4 = fieldLayout(QStringLiteral("Layout4"), QStringLiteral("Edit1"), QStringLiteral("Label2"),
-                        QStringLiteral("Largura Total da Deposição (m)"), Edit1, Label2);
+                        tr("Largura Total da Deposição (m)"), Edit1, Label2);
   Layout5 = fieldLayout(QStringLiteral("Layout5"), QStringLiteral("Edit2"), QStringLiteral("Label3"),
-                        QStringLiteral("Largura do Coletor (m)"), Edit2, Label3);
+                        tr("Largura do Coletor (m)"), Edit2, Label3);
   Layout7 = fieldLayout(QStringLiteral("Layout7"), QStringLiteral("Edit3"), QStringLiteral("Label4"),
-                        QStringLiteral("Coletores na Faixa do Rodado"), Edit3, Label4);
+                        tr("Coletores na Faixa do Rodado"), Edit3, Label4);
   Layout12 = fieldLayout(QStringLiteral("Layout12"), QStringLiteral("Edit4"), QStringLiteral("Label9"),
-                         QStringLiteral("Coletores Sob a Máquina"), Edit4, Label9);
+                         tr("Coletores Sob a Máquina"), Edit4, Label9);
   Layout11 = fieldLayout(QStringLiteral("Layout11"), QStringLiteral("Edit5"), QStringLiteral("Label5"),
-                         QStringLiteral("Coletores Inexistentes"), Edit5, Label5);
+                         tr("Coletores Inexistentes"), Edit5, Label5);
   Layout4->move(30, 80);
   Layout5->move(320, 80);
   Layout7->move(30, 146);
@@ -94,10 +94,10 @@ TForm4::TForm4(QWidget *parent) : QWidget(parent) {
   setTabOrder(Edit3, Edit4);
   setTabOrder(Edit4, Edit5);
 
-  Rectangle2 = makeCaptionButton(this, QStringLiteral("Rectangle2"), QStringLiteral("Label10"), QStringLiteral("Montar"),
+  Rectangle2 = makeCaptionButton(this, QStringLiteral("Rectangle2"), QStringLiteral("Label10"), tr("Montar"),
                                  fonts::ui(18), 15, QMargins(), &Label10);
   Rectangle2->setGeometry(320, 220, 130, 42);
-  Rectangle3 = makeCaptionButton(this, QStringLiteral("Rectangle3"), QStringLiteral("Label11"), QStringLiteral("Limpar"),
+  Rectangle3 = makeCaptionButton(this, QStringLiteral("Rectangle3"), QStringLiteral("Label11"), tr("Limpar"),
                                  fonts::ui(18), 15, QMargins(), &Label11);
   Rectangle3->setGeometry(460, 220, 130, 42);
 
@@ -114,11 +114,11 @@ TForm4::TForm4(QWidget *parent) : QWidget(parent) {
   Image5 = legendPicture(InfoCard, QStringLiteral("Image5"),
                          QStringLiteral(":/planner/tray_tyre_track.svg"), 20, 100);
   const QFont legendFont = fonts::ui(14);
-  Label6 = makeLabel(InfoCard, QStringLiteral("Label6"), QStringLiteral("Coletor efetivamente utilizado"),
+  Label6 = makeLabel(InfoCard, QStringLiteral("Label6"), tr("Coletor efetivamente utilizado"),
                      legendFont, kInk);
-  Label7 = makeLabel(InfoCard, QStringLiteral("Label7"), QStringLiteral("Coletor a ser interpolado"), legendFont,
+  Label7 = makeLabel(InfoCard, QStringLiteral("Label7"), tr("Coletor a ser interpolado"), legendFont,
                      kInk);
-  Label1 = makeLabel(InfoCard, QStringLiteral("Label1"), QStringLiteral("Espaço de rodagem dos pneus"), legendFont,
+  Label1 = makeLabel(InfoCard, QStringLiteral("Label1"), tr("Espaço de rodagem dos pneus"), legendFont,
                      kInk);
   Label6->setGeometry(68, 16, 264, kTraySize);
   Label7->setGeometry(68, 58, 264, kTraySize);
@@ -127,11 +127,11 @@ TForm4::TForm4(QWidget *parent) : QWidget(parent) {
                       QStringLiteral("---------------------------------------"), legendFont, colors::argb(colors::RuleGrey));
   Label15->setGeometry(20, 140, 312, 20);
   const QFont totalsFont = fonts::ui(15);
-  Label12 = makeLabel(InfoCard, QStringLiteral("Label12"), QStringLiteral("Média de Coletores Por Metro: "),
+  Label12 = makeLabel(InfoCard, QStringLiteral("Label12"), tr("Média de Coletores Por Metro: "),
                       totalsFont, kTitleBlue);
-  Label13 = makeLabel(InfoCard, QStringLiteral("Label13"), QStringLiteral("Total de Coletores: "), totalsFont,
+  Label13 = makeLabel(InfoCard, QStringLiteral("Label13"), tr("Total de Coletores: "), totalsFont,
                       kTitleBlue);
-  Label14 = makeLabel(InfoCard, QStringLiteral("Label14"), QStringLiteral("Total de Coletores Usados: "),
+  Label14 = makeLabel(InfoCard, QStringLiteral("Label14"), tr("Total de Coletores Usados: "),
                       totalsFont, kTitleBlue);
   Label12->setGeometry(20, 166, 312, 24);
   Label13->setGeometry(20, 194, 312, 24);

@@ -31,8 +31,6 @@ namespace kov {
 
 namespace {
 
-const QString kImportFilter = QStringLiteral("CSV files (*.csv)|*.csv|Text files (*.txt)|*.txt");
-
 // A 55-high field layout: the field fills the lower 42 units between margins
 // of 30, and its caption floats over the field's top border.
 class FieldLayout : public QWidget {
@@ -81,7 +79,7 @@ TForm1::TForm1(QWidget *parent)
                                   QSize(30, 30)));
     row->addSpacing(10);
     row->addWidget(makeTitleText(Rectangle_Titulo, QStringLiteral("Label_Titulo"),
-                                 QStringLiteral("Montar Teste de Campo"), 20, Qt::AlignLeft | Qt::AlignVCenter),
+                                 tr("Montar Teste de Campo"), 20, Qt::AlignLeft | Qt::AlignVCenter),
                    1);
     // What was tested and how, beside the setup.
     row->addWidget(makeRecordSheetButton(Rectangle_Titulo));
@@ -102,24 +100,24 @@ TForm1::TForm1(QWidget *parent)
   };
   const FieldSpec fields[] = {
       {&Layout_Edit1, &Label_Coletores, &Edit_NColetor, "Layout_Edit1", "Label_Coletores", "Edit_NColetor",
-       "Número de Coletores", "", 15},
+       QT_TR_NOOP("Número de Coletores"), "", 15},
       {&Layout_Edit2, &Label_Repeti, &Edit_NRepeti, "Layout_Edit2", "Label_Repeti", "Edit_NRepeti",
-       "Número de Repetições", "", 10},
+       QT_TR_NOOP("Número de Repetições"), "", 10},
       {&Layout_Edit3, &Label_Passadas, &Edit_NPassadas, "Layout_Edit3", "Label_Passadas", "Edit_NPassadas",
-       "Número de Passadas", "", 10},
+       QT_TR_NOOP("Número de Passadas"), "", 10},
       {&Layout_Edit4, &Label_Largura, &Edit_LarguraCol, "Layout_Edit4", "Label_Largura", "Edit_LarguraCol",
-       "Largura de Coletor (cm)", "25", 10},
+       QT_TR_NOOP("Largura de Coletor (cm)"), "25", 10},
   };
   for (const FieldSpec &f : fields) {
     auto *layout = new FieldLayout(Rectangle_Campos, QLatin1String(f.layoutName));
     auto *edit = new QLineEdit(QString::fromUtf8(f.initial), layout);
     edit->setObjectName(QLatin1String(f.editName));
-    edit->setPlaceholderText(QString::fromUtf8(f.text));
+    edit->setPlaceholderText(tr(f.text));
     edit->setFont(fonts::ui(15));
     edit->setTextMargins(8, 0, 8, 0);
     edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     edit->installEventFilter(this);
-    QLabel *caption = makeLabel(layout, QLatin1String(f.captionName), QString::fromUtf8(f.text), fonts::ui(11),
+    QLabel *caption = makeLabel(layout, QLatin1String(f.captionName), tr(f.text), fonts::ui(11),
                                 colors::argb(colors::MediumBlue));
     setLabelBackground(caption, Qt::white, 3);
     caption->setBuddy(edit);  // the field's accessible name is its caption
@@ -142,13 +140,13 @@ TForm1::TForm1(QWidget *parent)
   bindToDocument(Edit_NPassadas, TestField::Passes);
   bindToDocument(Edit_LarguraCol, TestField::TrayWidth);
 
-  Rectangle6 = makeIconCaptionButton(Rectangle_Campos, QStringLiteral("Rectangle6"), QStringLiteral("Cadastrar Dados"),
+  Rectangle6 = makeIconCaptionButton(Rectangle_Campos, QStringLiteral("Rectangle6"), tr("Cadastrar Dados"),
                                      QSize(285, 50), QStringLiteral(":/setup/register.svg"));
   form->addSpacing(15);
   form->addWidget(Rectangle6, 0, Qt::AlignHCenter);
-  Rectangle4 = makeIconCaptionButton(Rectangle_Campos, QStringLiteral("Rectangle4"), QStringLiteral("Editar"),
+  Rectangle4 = makeIconCaptionButton(Rectangle_Campos, QStringLiteral("Rectangle4"), tr("Editar"),
                                      QSize(137, 50));
-  Rectangle5 = makeIconCaptionButton(Rectangle_Campos, QStringLiteral("Rectangle5"), QStringLiteral("Importar"),
+  Rectangle5 = makeIconCaptionButton(Rectangle_Campos, QStringLiteral("Rectangle5"), tr("Importar"),
                                      QSize(133, 50));
   {
     auto *row = new QHBoxLayout;
@@ -189,13 +187,13 @@ TForm1::TForm1(QWidget *parent)
 
   QWidget *box = Rectangle_Orientacoes;
   makeDecoration(box, QStringLiteral("Image_Bandeira2"), QStringLiteral(":/setup/flag.svg"), QSize(28, 28))->move(15, 14);
-  m_guidanceTitle = makeTitleText(box, QStringLiteral("Label_Orientacoes"), QStringLiteral("Orientações"), 20,
+  m_guidanceTitle = makeTitleText(box, QStringLiteral("Label_Orientacoes"), tr("Orientações"), 20,
                                   Qt::AlignLeft | Qt::AlignVCenter);
 
   Rectangle7 = makeClickable(box, QStringLiteral("Rectangle7"), colors::DarkBlue, 17.5);
   Rectangle7->setLeftCornersOnly(true);
   {
-    QLabel *text = makeLabel(Rectangle7, QStringLiteral("Label_Simular"), QStringLiteral("Simular Agora"), fonts::ui(14),
+    QLabel *text = makeLabel(Rectangle7, QStringLiteral("Label_Simular"), tr("Simular Agora"), fonts::ui(14),
                              Qt::white);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
     text->setGeometry(14, 0, 95, 35);
@@ -223,12 +221,12 @@ TForm1::TForm1(QWidget *parent)
     QLabel **label;
     const char *name, *text;
     int y;
-  } guidance[] = {{&Label_Impar1, "Label_Impar1", "Coletores embaixo do rodado: 3 = Ímpar", 220},
-                  {&Label_Impar2, "Label_Impar2", "Coletor central: 8 ", 238},
-                  {&Label_Par1, "Label_Par1", "Coletores embaixo do rodado: 2 = Par", 438},
-                  {&Label_Par2, "Label_Par2", "Coletor central: 7 (esquerda) ", 456}};
+  } guidance[] = {{&Label_Impar1, "Label_Impar1", QT_TR_NOOP("Coletores embaixo do rodado: 3 = Ímpar"), 220},
+                  {&Label_Impar2, "Label_Impar2", QT_TR_NOOP("Coletor central: 8 "), 238},
+                  {&Label_Par1, "Label_Par1", QT_TR_NOOP("Coletores embaixo do rodado: 2 = Par"), 438},
+                  {&Label_Par2, "Label_Par2", QT_TR_NOOP("Coletor central: 7 (esquerda) "), 456}};
   for (const auto &line : guidance) {
-    *line.label = makeLabel(box, QLatin1String(line.name), QString::fromUtf8(line.text), fonts::ui(13),
+    *line.label = makeLabel(box, QLatin1String(line.name), tr(line.text), fonts::ui(13),
                             colors::argb(colors::Navy), Qt::AlignCenter);
     (*line.label)->move(10, line.y);
   }
@@ -367,9 +365,10 @@ void TForm1::Rectangle5Click() {
 }
 
 bool TForm1::ImportarArquivo() {
-  const QString path = services().openFile(kImportFilter);
+  const QString path = services().openFile(tr("CSV files (*.csv)") + QStringLiteral("|*.csv|") +
+                                           tr("Text files (*.txt)") + QStringLiteral("|*.txt"));
   if (path.isEmpty()) {
-    services().message(QStringLiteral("Importação cancelada pelo usuário."));
+    services().message(tr("Importação cancelada pelo usuário."));
     setGridImported(false);
     return false;
   }
@@ -381,9 +380,9 @@ bool TForm1::ImportarArquivo() {
     TextFileLines lines(path);
     trayFound = readMassLines(lines, grid);
   } catch (const EncodingError &e) {
-    error = QStringLiteral("Erro de codificação de caracteres: ") + e.message();
+    error = tr("Erro de codificação de caracteres: %1").arg(e.message());
   } catch (const UserError &e) {
-    error = QStringLiteral("Erro ao importar arquivo: ") + e.message();
+    error = tr("Erro ao importar arquivo: %1").arg(e.message());
   }
   // What was read before an error stays in the grid, each text as the mass
   // field keeps it.
@@ -400,7 +399,7 @@ bool TForm1::ImportarArquivo() {
   doc.setMasses(grid);
   if (rejected) {
     setMassRejected(true);
-    raiseNotice(kInvalidMassNotice);
+    raiseNotice(invalidMassNotice());
   }
   if (error.isEmpty()) {
     setGridImported(true);

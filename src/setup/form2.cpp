@@ -64,13 +64,13 @@ TForm2::TForm2(QWidget *parent)
 
   Rectangle1 = makeTitleCard(area, QStringLiteral("Rectangle1"), 57);
   Rectangle1->installEventFilter(this);
-  Label_Titulo = makeTitleText(Rectangle1, QStringLiteral("Label_Titulo"), QStringLiteral("Entrada de Dados"), 24);
+  Label_Titulo = makeTitleText(Rectangle1, QStringLiteral("Label_Titulo"), tr("Entrada de Dados"), 24);
   Label_Titulo->setAttribute(Qt::WA_TransparentForMouseEvents);
   Image_Bandeira = makeDecoration(Rectangle1, QStringLiteral("Image_Bandeira"), QStringLiteral(":/setup/flag.svg"),
                                   QSize(32, 32));
-  Rectangle2 = makeHeaderButton(Rectangle1, QStringLiteral("Rectangle2"), QStringLiteral("Interpolar"),
+  Rectangle2 = makeHeaderButton(Rectangle1, QStringLiteral("Rectangle2"), tr("Interpolar"),
                                 QStringLiteral(":/setup/interpolate.svg"));
-  Rectangle5 = makeHeaderButton(Rectangle1, QStringLiteral("Rectangle5"), QStringLiteral("Voltar"),
+  Rectangle5 = makeHeaderButton(Rectangle1, QStringLiteral("Rectangle5"), tr("Voltar"),
                                 QStringLiteral(":/setup/back.svg"));
   connect(Rectangle2, &RoundedRect::clicked, this, &TForm2::Rectangle2Click);
   connect(Rectangle5, &RoundedRect::clicked, this, &TForm2::Rectangle5Click);
@@ -108,13 +108,13 @@ TForm2::TForm2(QWidget *parent)
   Layout8 = new GridColumn(GridPanelLayout1, QStringLiteral("Layout8"), 10);
   Layout9 = new GridColumn(GridPanelLayout1, QStringLiteral("Layout9"), 10);
   GridPanelLayout1->setColumns({Layout3, Layout4, Layout5, Layout6, Layout7, Layout8, Layout9});
-  Label1 = makeHeader(Layout3, QStringLiteral("Label1"), QStringLiteral("Repetição 1"));
-  Label2 = makeHeader(Layout4, QStringLiteral("Label2"), QStringLiteral("Repetição 2"));
-  Label3 = makeHeader(Layout5, QStringLiteral("Label3"), QStringLiteral("Repetição 3"));
-  Label4 = makeHeader(Layout6, QStringLiteral("Label4"), QStringLiteral("Repetição 4"));
-  Label5 = makeHeader(Layout7, QStringLiteral("Label5"), QStringLiteral("Repetição 5"));
-  Label6 = makeHeader(Layout8, QStringLiteral("Label6"), QStringLiteral("Média"));
-  Label7 = makeHeader(Layout9, QStringLiteral("Label7"), QStringLiteral("Total"));
+  Label1 = makeHeader(Layout3, QStringLiteral("Label1"), tr("Repetição %1").arg(1));
+  Label2 = makeHeader(Layout4, QStringLiteral("Label2"), tr("Repetição %1").arg(2));
+  Label3 = makeHeader(Layout5, QStringLiteral("Label3"), tr("Repetição %1").arg(3));
+  Label4 = makeHeader(Layout6, QStringLiteral("Label4"), tr("Repetição %1").arg(4));
+  Label5 = makeHeader(Layout7, QStringLiteral("Label5"), tr("Repetição %1").arg(5));
+  Label6 = makeHeader(Layout8, QStringLiteral("Label6"), tr("Média"));
+  Label7 = makeHeader(Layout9, QStringLiteral("Label7"), tr("Total"));
   hideRepetitionHeaders();
   GridPanelLayout1->setContentHeight(GridColumn::HeaderHeight);
 
@@ -172,7 +172,7 @@ void TForm2::buildRow(int tray) {
   if (tray < 1 || tray > m_rows || rowBuilt(tray)) return;
   const PendingRow pending = std::exchange(m_pending[size_t(tray - 1)], PendingRow());
   const QString trayText = QString::number(tray);
-  const QString caption = QStringLiteral("Recipiente ") + trayText;
+  const QString caption = tr("Recipiente %1").arg(trayText);
   for (int rep = 1; rep <= gridRepetitions(); ++rep) {
     const QString repText = QString::number(rep);
     auto *box = new TrayBox(repetitionColumn(rep), QStringLiteral("Retan%1_I_%2").arg(repText, trayText), rep, tray);
@@ -180,7 +180,7 @@ void TForm2::buildRow(int tray) {
     edit->setObjectName(QStringLiteral("Edit%1_I%2").arg(repText, trayText));
     edit->setPlaceholderText(caption);
     // Read out with its column, which the prompt leaves unsaid.
-    edit->setAccessibleName(QStringLiteral("Repetição %1, recipiente %2").arg(repText, trayText));
+    edit->setAccessibleName(tr("Repetição %1, recipiente %2").arg(repText, trayText));
     edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     applyEditStyle(edit, EditStyle::Kov);
     box->edit = edit;
@@ -282,12 +282,12 @@ void TForm2::writePending(int r, int c, const QString &text, const SetupParamete
     updateRow(c, passes);
     document().setMass(r, c, QString());
     setMassRejected(true);
-    raiseNotice(kInvalidMassNotice);
+    raiseNotice(invalidMassNotice());
     return;
   }
   if (!acceptable) {
     setMassRejected(true);
-    raiseNotice(kInvalidMassNotice);
+    raiseNotice(invalidMassNotice());
   }
   row.texts[r - 1] = normalised;
   updateRow(c, passes);
@@ -318,7 +318,7 @@ void TForm2::generateGrid() {
     // A count edited past the limit after registering: the grid and the stored
     // results stay as they are rather than freezing on millions of fields.
     if (n > kMaxCollectors) {
-      raiseNotice(kTooManyCollectorsNotice);
+      raiseNotice(tooManyCollectorsNotice());
       return;
     }
     if (screens().DataModule11) {
@@ -327,8 +327,8 @@ void TForm2::generateGrid() {
       } catch (const DbError &e) {
         // The grid does not need the store: the user may already be typing
         // the first mass, which a box would take (its Enter among them).
-        raiseNotice(QStringLiteral("Os resultados anteriores não puderam ser apagados do banco de dados (%1). "
-                                   "A entrada de dados continua normalmente.")
+        raiseNotice(tr("Os resultados anteriores não puderam ser apagados do banco de dados (%1). "
+                       "A entrada de dados continua normalmente.")
                         .arg(e.message()));
       }
     }
@@ -414,7 +414,7 @@ void TForm2::EditTemporarioOnChange(QLineEdit *edit) {
     // empty look and updates the row.
     field->setText(QString());
     setMassRejected(true);
-    raiseNotice(kInvalidMassNotice);
+    raiseNotice(invalidMassNotice());
     return;
   }
   if (normalised.text != text) {
@@ -428,7 +428,7 @@ void TForm2::EditTemporarioOnChange(QLineEdit *edit) {
     // Digits and marks only: kept for the user to mend, so that the keys typed
     // next do not make another number of what is left.
     setMassRejected(true);
-    raiseNotice(kInvalidMassNotice);
+    raiseNotice(invalidMassNotice());
   }
 
   updateRow(field->tray(), passesNow());
@@ -578,7 +578,7 @@ void TForm2::Interpolar_Vazios() {
   const SetupParameter passes = passesNow();
   // Every tray filled is one change to undo.
   TestDocument &doc = document();
-  doc.beginChange(QStringLiteral("Interpolar"));
+  doc.beginChange(tr("Interpolar"));
   const auto end = qScopeGuard([&doc] { doc.endChange(); });
   TestDocument::Cells filled;
   for (int r = 1; r <= gridRepetitions(); ++r)
@@ -593,7 +593,7 @@ void TForm2::Interpolar_Vazios() {
 
 void TForm2::showInterpolated(QLineEdit *edit, int r, int c) {
   const bool marked = document().isInterpolated(r, c);
-  const QString hint = marked ? QStringLiteral("Valor interpolado") : QString();
+  const QString hint = marked ? tr("Valor interpolado") : QString();
   if (edit->toolTip() != hint) {
     edit->setToolTip(hint);
     edit->setAccessibleDescription(hint);

@@ -2,10 +2,18 @@
 
 #include "core/app/fonts.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 
 namespace kov {
+
+namespace {
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::setup)
+};
+}  // namespace
 
 MassEdit::MassEdit(QWidget *parent, int repetition, int tray, MassEditHost *host)
     : QLineEdit(parent), m_repetition(repetition), m_tray(tray), m_host(host) {}
@@ -91,7 +99,7 @@ TrayBox::TrayBox(QWidget *parent, const QString &name, int repetition, int tray)
 
 QLabel *TrayBox::ensureCaption() {
   if (!m_caption) {
-    m_caption = new QLabel(QStringLiteral("Recipiente %1").arg(m_tray), this);
+    m_caption = new QLabel(Texts::tr("Recipiente %1").arg(m_tray), this);
     m_caption->setObjectName(QStringLiteral("Lab%1_Titulo%2").arg(m_repetition).arg(m_tray));
     m_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_caption->setFont(fonts::ui(10));

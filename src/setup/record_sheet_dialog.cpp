@@ -12,6 +12,7 @@
 #include "core/app/test_document.h"
 #include "core/setup/record_sheet.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,6 +26,11 @@ namespace kov {
 
 namespace {
 
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::setup)
+};
+
 // The sheet's fields in the order of the window, left column first.
 struct SheetEntry {
   QLineEdit *RecordSheetDialog::*edit;
@@ -35,20 +41,26 @@ struct SheetEntry {
 };
 
 const SheetEntry kEntries[] = {
-    {&RecordSheetDialog::Edit_Distribuidor, "Edit_Distribuidor", "Distribuidor", TestField::Spreader, 0},
-    {&RecordSheetDialog::Edit_Produto, "Edit_Produto", "Produto", TestField::Product, 0},
-    {&RecordSheetDialog::Edit_Dose, "Edit_Dose", "Dose regulada (kg/ha)", TestField::Rate, 0},
-    {&RecordSheetDialog::Edit_LarguraPretendida, "Edit_LarguraPretendida", "Largura pretendida (m)",
-     TestField::IntendedWidth, 0},
-    {&RecordSheetDialog::Edit_Velocidade, "Edit_Velocidade", "Velocidade (km/h)", TestField::Speed, 0},
-    {&RecordSheetDialog::Edit_ComprimentoCol, "Edit_ComprimentoCol", "Comprimento do coletor (cm)",
-     TestField::TrayLength, 0},
-    {&RecordSheetDialog::Edit_Regulagem, "Edit_Regulagem", "Regulagem (discos, comporta, TDP)",
-     TestField::Settings, 1},
-    {&RecordSheetDialog::Edit_Vento, "Edit_Vento", "Vento", TestField::Wind, 1},
-    {&RecordSheetDialog::Edit_Local, "Edit_Local", "Local", TestField::Place, 1},
-    {&RecordSheetDialog::Edit_DataEnsaio, "Edit_DataEnsaio", "Data do ensaio", TestField::TestDate, 1},
-    {&RecordSheetDialog::Edit_Responsavel, "Edit_Responsavel", "Responsável", TestField::Operator, 1},
+    {&RecordSheetDialog::Edit_Distribuidor, "Edit_Distribuidor", QT_TRANSLATE_NOOP("kov::setup", "Distribuidor"),
+     TestField::Spreader, 0},
+    {&RecordSheetDialog::Edit_Produto, "Edit_Produto", QT_TRANSLATE_NOOP("kov::setup", "Produto"), TestField::Product,
+     0},
+    {&RecordSheetDialog::Edit_Dose, "Edit_Dose", QT_TRANSLATE_NOOP("kov::setup", "Dose regulada (kg/ha)"),
+     TestField::Rate, 0},
+    {&RecordSheetDialog::Edit_LarguraPretendida, "Edit_LarguraPretendida",
+     QT_TRANSLATE_NOOP("kov::setup", "Largura pretendida (m)"), TestField::IntendedWidth, 0},
+    {&RecordSheetDialog::Edit_Velocidade, "Edit_Velocidade", QT_TRANSLATE_NOOP("kov::setup", "Velocidade (km/h)"),
+     TestField::Speed, 0},
+    {&RecordSheetDialog::Edit_ComprimentoCol, "Edit_ComprimentoCol",
+     QT_TRANSLATE_NOOP("kov::setup", "Comprimento do coletor (cm)"), TestField::TrayLength, 0},
+    {&RecordSheetDialog::Edit_Regulagem, "Edit_Regulagem",
+     QT_TRANSLATE_NOOP("kov::setup", "Regulagem (discos, comporta, TDP)"), TestField::Settings, 1},
+    {&RecordSheetDialog::Edit_Vento, "Edit_Vento", QT_TRANSLATE_NOOP("kov::setup", "Vento"), TestField::Wind, 1},
+    {&RecordSheetDialog::Edit_Local, "Edit_Local", QT_TRANSLATE_NOOP("kov::setup", "Local"), TestField::Place, 1},
+    {&RecordSheetDialog::Edit_DataEnsaio, "Edit_DataEnsaio", QT_TRANSLATE_NOOP("kov::setup", "Data do ensaio"),
+     TestField::TestDate, 1},
+    {&RecordSheetDialog::Edit_Responsavel, "Edit_Responsavel", QT_TRANSLATE_NOOP("kov::setup", "Responsável"),
+     TestField::Operator, 1},
 };
 
 std::optional<SheetNumber> numberOf(TestField field) {
@@ -67,7 +79,7 @@ QPointer<RecordSheetDialog> g_dialog;
 
 RecordSheetDialog::RecordSheetDialog(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("RecordSheetDialog"));
-  setWindowTitle(QStringLiteral("Ficha do ensaio — Kovantel 4.0"));
+  setWindowTitle(tr("Ficha do ensaio — Kovantel 4.0"));
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::white);
@@ -77,7 +89,7 @@ RecordSheetDialog::RecordSheetDialog(QWidget *parent) : QDialog(parent) {
   page->setContentsMargins(20, 16, 20, 16);
   page->setSpacing(12);
   RoundedRect *title = makeTitleCard(this, QStringLiteral("Rectangle_Titulo"), 50);
-  addCentredTitle(title, QStringLiteral("Label_Titulo"), QStringLiteral("Ficha do Ensaio"));
+  addCentredTitle(title, QStringLiteral("Label_Titulo"), tr("Ficha do Ensaio"));
   page->addWidget(title);
 
   const FramedCard framed = makeFramedCard(this, QStringLiteral("Rectangle_Moldura"), QStringLiteral("Rectangle_Ficha"));
@@ -90,7 +102,7 @@ RecordSheetDialog::RecordSheetDialog(QWidget *parent) : QDialog(parent) {
     const QString part = QLatin1String(entry.name).mid(5);  // "Edit_Dose": "Dose"
     QLabel *caption = nullptr;
     QWidget *box = captionedField(framed.card, QStringLiteral("Layout_") + part, QLatin1String(entry.name),
-                                  QStringLiteral("Label_") + part, QString::fromUtf8(entry.prompt),
+                                  QStringLiteral("Label_") + part, Texts::tr(entry.prompt),
                                   &(this->*entry.edit), &caption);
     QLineEdit *edit = this->*entry.edit;
     m_fields.insert(edit, entry.field);
@@ -117,9 +129,9 @@ RecordSheetDialog::RecordSheetDialog(QWidget *parent) : QDialog(parent) {
   switchRow->setSpacing(10);
   Switch_Nitrogenado = new ToggleSwitch(nitrogen, QStringLiteral("Switch_Nitrogenado"));
   QLabel *nitrogenName = makeLabel(nitrogen, QStringLiteral("Label_Nitrogenado"),
-                                   QStringLiteral("Produto nitrogenado"), fonts::ui(15), colors::argb(colors::Ink));
+                                   tr("Produto nitrogenado"), fonts::ui(15), colors::argb(colors::Ink));
   nitrogenName->setBuddy(Switch_Nitrogenado);
-  Switch_Nitrogenado->setAccessibleName(QStringLiteral("Produto nitrogenado"));
+  Switch_Nitrogenado->setAccessibleName(tr("Produto nitrogenado"));
   switchRow->addWidget(Switch_Nitrogenado);
   switchRow->addWidget(nitrogenName);
   switchRow->addStretch();
@@ -127,9 +139,9 @@ RecordSheetDialog::RecordSheetDialog(QWidget *parent) : QDialog(parent) {
   page->addWidget(framed.frame, 1);
 
   Rec_Fechar = makeCaptionButton(this, QStringLiteral("Rec_Fechar"), QStringLiteral("Label_Fechar"),
-                                 QStringLiteral("Fechar"), fonts::ui(15), 17, QMargins(16, 0, 16, 0));
+                                 tr("Fechar"), fonts::ui(15), 17, QMargins(16, 0, 16, 0));
   Rec_Fechar->setFixedSize(130, 36);
-  Rec_Fechar->setAccessibleName(QStringLiteral("Fechar a ficha do ensaio"));
+  Rec_Fechar->setAccessibleName(tr("Fechar a ficha do ensaio"));
   auto *buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(Rec_Fechar);
@@ -186,8 +198,8 @@ RoundedRect *makeRecordSheetButton(QWidget *parent) {
   RoundedRect *button = makeIconButton(parent, QStringLiteral("Rec_Ficha"), QStringLiteral(":/export/icons/experiment.svg"),
                                        colors::DarkBlue, 17, QSize(34, 34), QRect(7, 7, 20, 20),
                                        QStringLiteral("Img_Ficha"));
-  button->setToolTip(QStringLiteral("Ficha do ensaio"));
-  button->setAccessibleName(QStringLiteral("Ficha do ensaio"));
+  button->setToolTip(Texts::tr("Ficha do ensaio"));
+  button->setAccessibleName(Texts::tr("Ficha do ensaio"));
   setHoverFill(button, colors::VeryDarkBlue);
   QObject::connect(button, &RoundedRect::clicked, button, [] { openRecordSheet(); });
   return button;

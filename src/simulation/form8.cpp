@@ -26,6 +26,7 @@
 #include "core/simulation/simulation_inputs.h"
 #include "simulation/simulation_canvas.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -41,6 +42,11 @@
 namespace kov {
 
 namespace {
+
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::simulation)
+};
 
 constexpr int kPanelHeight = 257;
 constexpr int kPanelCollapsed = 65;
@@ -122,19 +128,19 @@ void TForm8::buildTopPanel() {
   Img_Bandeira->setFixedSize(32, 32);
   Img_Bandeira->setClickable(true);
   Img_Bandeira->setCursor(Qt::WhatsThisCursor);
-  Img_Bandeira->setAccessibleName(QStringLiteral("Mostrar ou ocultar o ajuste de simulação"));
-  Label8 = makeLabel(Layout6, QStringLiteral("Label8"), QStringLiteral("Ajuste de Simulação"), fonts::ui(20, true),
+  Img_Bandeira->setAccessibleName(tr("Mostrar ou ocultar o ajuste de simulação"));
+  Label8 = makeLabel(Layout6, QStringLiteral("Label8"), tr("Ajuste de Simulação"), fonts::ui(20, true),
                      colors::argb(colors::DarkBlue));
   Circle3 = makeCircle(Layout6, QStringLiteral("Circle3"), QStringLiteral(":/simulation/linha_media.svg"),
-                       colors::Silver, QStringLiteral("Linha média"));
+                       colors::Silver, tr("Linha média"));
   Circle1 = makeCircle(Layout6, QStringLiteral("Circle1"), QStringLiteral(":/simulation/importar1.svg"),
-                       colors::Navy, QStringLiteral("Importar 1° sobreposição"));
+                       colors::Navy, tr("Importar 1° sobreposição"));
   Circle4 = makeCircle(Layout6, QStringLiteral("Circle4"), QStringLiteral(":/simulation/importar2.svg"),
-                       colors::Navy, QStringLiteral("Importar 2° sobreposição"));
+                       colors::Navy, tr("Importar 2° sobreposição"));
   Circle5 = makeCircle(Layout6, QStringLiteral("Circle5"), QStringLiteral(":/simulation/camadas.svg"),
-                       colors::Silver, QStringLiteral("Importar 1° sobreposição"));
+                       colors::Silver, tr("Importar 1° sobreposição"));
   Circle2 = makeCircle(Layout6, QStringLiteral("Circle2"), QStringLiteral(":/simulation/salvar.svg"),
-                       colors::Navy, QStringLiteral("Downloand da simulação"));
+                       colors::Navy, tr("Downloand da simulação"));
   Circle1->hide();
   Circle4->hide();
   titleRow->addWidget(Img_Bandeira);
@@ -149,8 +155,7 @@ void TForm8::buildTopPanel() {
   Layout4->setFixedHeight(28);
   auto *bestRow = new QHBoxLayout(Layout4);
   bestRow->setContentsMargins(4, 0, 4, 0);
-  const QString bestTexts[] = {QStringLiteral("Largura A. Direito: "), QStringLiteral("Largura A. Esquerdo: "),
-                               QStringLiteral("Largura Contínuo: ")};
+  const QString bestTexts[] = {tr("Largura A. Direito: "), tr("Largura A. Esquerdo: "), tr("Largura Contínuo: ")};
   QLabel **bestLabels[] = {&Label1, &Label2, &Label3};
   for (int i = 0; i < 3; ++i) {
     *bestLabels[i] = makeLabel(Layout4, QStringLiteral("Label%1").arg(i + 1), bestTexts[i], fonts::ui(15),
@@ -178,8 +183,7 @@ void TForm8::buildTopPanel() {
   // fields. The button stands above the fields, as the tutorial says.
   fields->setRowStretch(0, 1);
   fields->setRowStretch(4, 1);
-  const QString captions[] = {QStringLiteral("A. Direito (m)"), QStringLiteral("A. Esquerdo (m)"),
-                              QStringLiteral("Contínuo (m)")};
+  const QString captions[] = {tr("A. Direito (m)"), tr("A. Esquerdo (m)"), tr("Contínuo (m)")};
   QLineEdit **edits[] = {&Edit1, &Edit2, &Edit3};
   for (int i = 0; i < 3; ++i) {
     QLabel *caption = makeLabel(Rectangle8, QStringLiteral("Legenda_Edit%1").arg(i + 1), captions[i], fonts::ui(12),
@@ -198,7 +202,7 @@ void TForm8::buildTopPanel() {
     if (parts & TestDocument::Sheet) updateSimulatedCv();  // the tray's length makes the means rates
   });
   Rectangle9 = makeButton(Rectangle8, QStringLiteral("Rectangle9"), &Label4, QStringLiteral("Label4"),
-                          QStringLiteral("Simular Projeto"));
+                          tr("Simular Projeto"));
   Rectangle9->setMinimumHeight(40);
   fields->addWidget(Rectangle9, 1, 0, 1, 3);
   // Tab reads the panel as it stands: the button, then the fields below it.
@@ -211,10 +215,10 @@ void TForm8::buildTopPanel() {
   layerBox->setContentsMargins(6, 6, 6, 6);
   layerBox->setSpacing(5);
   Rectangle12 = makeButton(Rectangle11, QStringLiteral("Rectangle12"), &Label5, QStringLiteral("Label5"),
-                           QStringLiteral("Sobreposição"));
+                           tr("Sobreposição"));
   Rectangle12->setMinimumHeight(30);
-  Edit_Pas1 = makeEdit(Rectangle11, QStringLiteral("Edit_Pas1"), QString(), QStringLiteral("1° N° de Passadas"));
-  Edit_Pas2 = makeEdit(Rectangle11, QStringLiteral("Edit_Pas2"), QString(), QStringLiteral("2° N° de Passadas "));
+  Edit_Pas1 = makeEdit(Rectangle11, QStringLiteral("Edit_Pas1"), QString(), tr("1° N° de Passadas"));
+  Edit_Pas2 = makeEdit(Rectangle11, QStringLiteral("Edit_Pas2"), QString(), tr("2° N° de Passadas "));
   for (QLineEdit *e : {Edit_Pas1, Edit_Pas2}) e->setFont(fonts::ui(13));
   layerBox->addWidget(Rectangle12);
   layerBox->addWidget(Edit_Pas1);
@@ -261,10 +265,10 @@ void TForm8::buildDrawingArea() {
   Rectangle13->resize(kLegendWidth, kLegendHeight);
   const quint32 fills[] = {SimulationLayers::kInitialProject, SimulationLayers::kInitialLayer1,
                            SimulationLayers::kInitialLayer2};
-  const QString texts[] = {QStringLiteral("Projeto Atual"), QStringLiteral("Nome 1"), QStringLiteral("Nome 2")};
+  const QString texts[] = {tr("Projeto Atual"), tr("Nome 1"), tr("Nome 2")};
   const QString labelNames[] = {QStringLiteral("Label_Projeto"), QStringLiteral("Label7"), QStringLiteral("Label9")};
-  const QString swatchNames[] = {QStringLiteral("Cor do projeto atual"), QStringLiteral("Cor da primeira sobreposição"),
-                                 QStringLiteral("Cor da segunda sobreposição")};
+  const QString swatchNames[] = {tr("Cor do projeto atual"), tr("Cor da primeira sobreposição"),
+                                 tr("Cor da segunda sobreposição")};
   RoundedRect **swatches[] = {&Rectangle14, &Rectangle15, &Rectangle16};
   QLabel **labels[] = {&Label_Projeto, &Label7, &Label9};
   for (int i = 0; i < 3; ++i) {
@@ -285,7 +289,7 @@ void TForm8::buildDrawingArea() {
   cvBox->setContentsMargins(8, 5, 8, 6);
   cvBox->setSpacing(3);
   Lab_CV_Titulo = makeLabel(Rec_CV_Simulado, QStringLiteral("Lab_CV_Titulo"),
-                            QStringLiteral("CV na largura simulada"), fonts::ui(12, true),
+                            tr("CV na largura simulada"), fonts::ui(12, true),
                             colors::argb(colors::DarkBlue));
   cvBox->addWidget(Lab_CV_Titulo);
   QLabel **cvLabels[] = {&Lab_CV_Simulado1, &Lab_CV_Simulado2, &Lab_CV_Simulado3};
@@ -294,8 +298,8 @@ void TForm8::buildDrawingArea() {
                              fonts::ui(12), colors::argb(colors::Ink));
     cvBox->addWidget(*cvLabels[i]);
   }
-  Rec_CV_Simulado->setToolTip(QStringLiteral("CV e massa média sobreposta por coletor de cada sistema, na largura "
-                                             "digitada no painel"));
+  Rec_CV_Simulado->setToolTip(tr("CV e massa média sobreposta por coletor de cada sistema, na largura "
+                                 "digitada no painel"));
 
   // Colour pickers below the legend.
   RoundedRect **pickers[] = {&Rectangle17, &Rectangle18, &Rectangle19};
@@ -312,7 +316,7 @@ void TForm8::buildDrawingArea() {
     panel->setColor(QColor::fromRgba(fills[i]));
     *panels[i] = panel;
     RoundedRect *button = makeButton(p, QStringLiteral("Rectangle%1").arg(20 + i), nullptr,
-                                     QStringLiteral("Label_Atualizar%1").arg(i + 1), QStringLiteral("Atualizar"));
+                                     QStringLiteral("Label_Atualizar%1").arg(i + 1), tr("Atualizar"));
     button->setGeometry(6, 111, kLegendWidth - 12, 28);
     *updates[i] = button;
     auto *anim = new FloatAnimation(this, QStringLiteral("FloatAnimation%1").arg(2 + i),
@@ -493,8 +497,7 @@ void TForm8::updateSimulatedCv() {
                                : simulatedCvs(analysis.profile, analysis.trays, trayWidth, widths[0], widths[1],
                                               widths[2]);
   const std::optional<SimulatedCv> *figures[] = {&cvs.direito, &cvs.esquerdo, &cvs.continuo};
-  const QString patterns[] = {QStringLiteral("Alternado Direito"), QStringLiteral("Alternado Esquerdo"),
-                              QStringLiteral("Contínuo")};
+  const QString patterns[] = {tr("Alternado Direito"), tr("Alternado Esquerdo"), tr("Contínuo")};
   QLabel *labels[] = {Lab_CV_Simulado1, Lab_CV_Simulado2, Lab_CV_Simulado3};
   // With the tray's length on the record sheet, the mean is a rate as well.
   const std::optional<double> area = trayAreaOf(analysis, document().file().sheet);
@@ -509,12 +512,12 @@ void TForm8::updateSimulatedCv() {
     // The mean of the overlapped window the CV is taken over: the mass a
     // tray of the field gets at this width.
     labels[i]->setText(
-        QStringLiteral("%1: CV %2\nmédia sobreposta %3 por coletor%4").arg(patterns[i], cv, mean, rate));
-    labels[i]->setAccessibleName(QStringLiteral("CV simulado, %1").arg(patterns[i]));
+        tr("%1: CV %2\nmédia sobreposta %3 por coletor%4").arg(patterns[i], cv, mean, rate));
+    labels[i]->setAccessibleName(tr("CV simulado, %1").arg(patterns[i]));
     labels[i]->setAccessibleDescription(
-        f ? QStringLiteral("%1 na largura de %2 m: CV de %3 e massa média sobreposta de %4 por coletor%5.")
+        f ? tr("%1 na largura de %2 m: CV de %3 e massa média sobreposta de %4 por coletor%5.")
                 .arg(patterns[i], edits[i]->text(), cv, mean, rate)
-          : QStringLiteral("%1: sem valor para a largura digitada.").arg(patterns[i]));
+          : tr("%1: sem valor para a largura digitada.").arg(patterns[i]));
   }
   Rec_CV_Simulado->adjustSize();
 }
@@ -539,8 +542,9 @@ void TForm8::Importar_Camada(int layer) {
     raiseNotice(passCountNotice(passField->text()));
     return;
   }
-  const QString path = services().openFile(
-      QStringLiteral("CSV files (*.csv)|*.csv|Text files (*.txt)|*.txt|Ensaio Kovantel (*.kovantel)|*.kovantel"));
+  const QString path = services().openFile(tr("CSV files (*.csv)") + QStringLiteral("|*.csv|") +
+                                           tr("Text files (*.txt)") + QStringLiteral("|*.txt|") +
+                                           tr("Ensaio Kovantel (*.kovantel)") + QStringLiteral("|*.kovantel"));
   if (path.isEmpty()) return;
   // A saved test is the layer whole (its own passes), or not at all.
   const bool savedTest = isTestFilePath(path);
@@ -598,8 +602,8 @@ void TForm8::Circle5Click() {
     }
     Edit_Pas1->clear();
     Edit_Pas2->clear();
-    Label7->setText(QStringLiteral("Nome 1"));
-    Label9->setText(QStringLiteral("Nome 2"));
+    Label7->setText(tr("Nome 1"));
+    Label9->setText(tr("Nome 2"));
     Label7->setToolTip(QString());
     Label9->setToolTip(QString());
     layers.clearTables();
@@ -707,7 +711,7 @@ void TForm8::Img_BandeiraClick() {
 namespace {
 
 QString pictureFailure(const QString &fileName, const QString &reason) {
-  QString text = QStringLiteral("Não foi possível salvar a imagem da simulação em \"%1\".").arg(fileName);
+  QString text = Texts::tr("Não foi possível salvar a imagem da simulação em \"%1\".").arg(fileName);
   if (!reason.isEmpty()) text += QStringLiteral(" (%1)").arg(reason);
   return text;
 }
@@ -736,8 +740,8 @@ bool TForm8::Salvar_Simulacao(const QString &fileName) {
 void TForm8::Circle2Click() {
   const bool legendShown = !Rectangle13->isHidden();
   Rectangle13->hide();
-  const QString fileName = services().saveFile({QStringLiteral("PNG Image|*.png"), QStringLiteral("Imagem"),
-                                                QStringLiteral("png"), QStringLiteral("Salvar Imagem Combinada")});
+  const QString fileName = services().saveFile({tr("PNG Image") + QStringLiteral("|*.png"), tr("Imagem"),
+                                                QStringLiteral("png"), tr("Salvar Imagem Combinada")});
   if (!fileName.isEmpty()) Salvar_Simulacao(fileName);
   Rectangle13->setVisible(legendShown);
 }

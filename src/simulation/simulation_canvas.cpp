@@ -112,10 +112,10 @@ SimulationCanvas::SimulationCanvas(QWidget *parent) : QGraphicsView(parent) {
     m_controls.insert(name, item);
     return item;
   };
-  addText(QStringLiteral("Texto1"), QStringLiteral("Simulação para o Sistema Alternado"));
-  addText(QStringLiteral("Texto2"), QStringLiteral("Perfil de Distribuição no Solo"));
-  addText(QStringLiteral("Texto3"), QStringLiteral("Simulação para o Sistema Contínuo"));
-  addText(QStringLiteral("Texto4"), QStringLiteral("Perfil de Distribuição no Solo"));
+  addText(QStringLiteral("Texto1"), tr("Simulação para o Sistema Alternado"));
+  addText(QStringLiteral("Texto2"), tr("Perfil de Distribuição no Solo"));
+  addText(QStringLiteral("Texto3"), tr("Simulação para o Sistema Contínuo"));
+  addText(QStringLiteral("Texto4"), tr("Perfil de Distribuição no Solo"));
   addText(QStringLiteral("Texto5"), QStringLiteral("--------------------------------------"));
 
   auto *renderer = new QSvgRenderer(QStringLiteral(":/simulation/trator.svg"), this);

@@ -14,6 +14,7 @@
 #include "core/setup/test_file.h"
 #include "core/setup/tray_summary.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +37,13 @@
 #include <vector>
 
 namespace kov {
+
+namespace {
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::analysis)
+};
+}  // namespace
 
 QString keptMassText(const QString &text, const QLocale &locale) {
   const QString normalised = normaliseDecimalSeparator(text, 0, locale).text;
@@ -78,27 +86,28 @@ QString folderOf(const QString &path) {
 QString writeFailure(const QString &path, int error) {
   const QString folder = shownPath(folderOf(path));
   switch (error) {
-    case ENOENT: return QStringLiteral("a pasta %1 não existe").arg(folder);
+    case ENOENT: return Texts::tr("a pasta %1 não existe").arg(folder);
     case EACCES:
     case EPERM:
-    case EROFS: return QStringLiteral("%1 na pasta %2").arg(systemReason(error), folder);
+    case EROFS: return Texts::tr("%1 na pasta %2").arg(systemReason(error), folder);
     default: return systemReason(error);
   }
 }
 
 QString folderFailure(const FolderCreation &made) {
-  if (made.error == ENOTDIR) return QStringLiteral("%1 não é uma pasta").arg(shownPath(made.folder));
+  if (made.error == ENOTDIR) return Texts::tr("%1 não é uma pasta").arg(shownPath(made.folder));
   if (made.error == EACCES || made.error == EPERM || made.error == EROFS)
-    return QStringLiteral("%1 na pasta %2").arg(systemReason(made.error), shownPath(made.folder));
+    return Texts::tr("%1 na pasta %2").arg(systemReason(made.error), shownPath(made.folder));
   return systemReason(made.error);
 }
 
 // ---------------------------------------------------------------------------
 // Loading one input
 
-QString importError(const QString &what) { return QStringLiteral("Erro ao importar arquivo: ") + what; }
+QString importError(const QString &what) { return Texts::tr("Erro ao importar arquivo: %1").arg(what); }
 
-QString countsOf(int n, const char *many) { return QStringLiteral("%1 %2").arg(formatGeneral(n), QString::fromUtf8(many)); }
+QString trayCount(int n) { return Texts::tr("%1 coletores").arg(formatGeneral(n)); }
+QString repetitionCount(int n) { return Texts::tr("%1 repetições").arg(formatGeneral(n)); }
 
 FieldTest loadMassFile(const QString &path, const SetupTexts &setup, const QLocale &locale) {
   const SetupValidation valid = validateSetup(setup, SetupAction::Import, locale);
@@ -112,7 +121,7 @@ FieldTest loadMassFile(const QString &path, const SetupTexts &setup, const QLoca
     TextFileLines lines(path);
     trayFound = readMassLines(lines, read, &extent);
   } catch (const EncodingError &e) {
-    throw UserError(QStringLiteral("Erro de codificação de caracteres: ") + e.message());
+    throw UserError(Texts::tr("Erro de codificação de caracteres: %1").arg(e.message()));
   } catch (const UserError &e) {
     throw UserError(importError(e.message()));
   }
@@ -122,18 +131,17 @@ FieldTest loadMassFile(const QString &path, const SetupTexts &setup, const QLoca
   const bool moreTrays = extent.trays > valid.collectors;
   const bool moreRepetitions = extent.repetitions > valid.repetitions;
   if (moreTrays && moreRepetitions)
-    throw UserError(importError(QStringLiteral("o arquivo tem %1 e %2, mas --trays diz %3 e --repetitions diz %4.")
-                                    .arg(countsOf(extent.trays, "coletores"),
-                                         countsOf(extent.repetitions, "repetições"), formatGeneral(valid.collectors),
-                                         formatGeneral(valid.repetitions))));
+    throw UserError(importError(Texts::tr("o arquivo tem %1 e %2, mas --trays diz %3 e --repetitions diz %4.")
+                                    .arg(trayCount(extent.trays), repetitionCount(extent.repetitions),
+                                         formatGeneral(valid.collectors), formatGeneral(valid.repetitions))));
   if (moreTrays)
-    throw UserError(importError(QStringLiteral("o arquivo tem %1, mas --trays diz %2.")
-                                    .arg(countsOf(extent.trays, "coletores"), formatGeneral(valid.collectors))));
+    throw UserError(importError(Texts::tr("o arquivo tem %1, mas --trays diz %2.")
+                                    .arg(trayCount(extent.trays), formatGeneral(valid.collectors))));
   if (moreRepetitions)
-    throw UserError(importError(QStringLiteral("o arquivo tem %1, mas --repetitions diz %2.")
-                                    .arg(countsOf(extent.repetitions, "repetições"), formatGeneral(valid.repetitions))));
+    throw UserError(importError(Texts::tr("o arquivo tem %1, mas --repetitions diz %2.")
+                                    .arg(repetitionCount(extent.repetitions), formatGeneral(valid.repetitions))));
   if (!trayFound)
-    throw UserError(importError(QStringLiteral("nenhuma linha do arquivo nomeia um recipiente de 1 a %1.")
+    throw UserError(importError(Texts::tr("nenhuma linha do arquivo nomeia um recipiente de 1 a %1.")
                                     .arg(formatGeneral(valid.collectors))));
   // The grid would empty a value that is no number with a notice, and the
   // check before the results would then call the tray unfilled: the value is
@@ -145,7 +153,7 @@ FieldTest loadMassFile(const QString &path, const SetupTexts &setup, const QLoca
       if (!holdsMass(normalised) && canBecomeUserNumber(normalised, locale)) continue;
       const QString problem = measurementProblem(normalised, locale);
       if (!problem.isEmpty())
-        throw UserError(importError(QStringLiteral("a massa \"%1\" da repetição %2, coletor %3, %4.")
+        throw UserError(importError(Texts::tr("a massa \"%1\" da repetição %2, coletor %3, %4.")
                                         .arg(printableExcerpt(text), formatGeneral(r), formatGeneral(c), problem)));
     }
   test.masses = keptMasses(read, locale);
@@ -181,8 +189,8 @@ LoadedInput loadInput(const QString &path, const BatchRequest &request, const QL
     if (!request.cvLimit) input.limit = {file.cvLimit, file.switchD || file.switchE || file.switchC};
   } else {
     if (!request.setup)
-      throw UserError(QStringLiteral("um arquivo de massas precisa de --trays, --repetitions, --passes e "
-                                     "--tray-width."));
+      throw UserError(Texts::tr("um arquivo de massas precisa de --trays, --repetitions, --passes e "
+                                "--tray-width."));
     input.test = loadMassFile(path, *request.setup, locale);
   }
   if (request.interpolate) interpolate(input.test.masses, locale);
@@ -401,7 +409,7 @@ QString collision(const BatchRequest &request, const QStringList &outputs) {
   for (int i = 0; i < request.files.size(); ++i) {
     const QString key = comparablePath(request.files.at(i));
     if (inputs.contains(key))
-      return QStringLiteral("%1 e %2 são o mesmo arquivo; dê cada arquivo uma vez só. Nada foi analisado.")
+      return Texts::tr("%1 e %2 são o mesmo arquivo; dê cada arquivo uma vez só. Nada foi analisado.")
           .arg(shownPath(request.files.at(inputs.value(key))), shownPath(request.files.at(i)));
     inputs.insert(key, i);
     inputsAnyCase.insert(key.toCaseFolded(), i);
@@ -410,28 +418,28 @@ QString collision(const BatchRequest &request, const QStringList &outputs) {
   for (int i = 0; i < outputs.size(); ++i) {
     const QString key = caselessPath(outputs.at(i));
     if (results.contains(key))
-      return QStringLiteral("%1 e %2 teriam o mesmo arquivo de resultados, %3; renomeie um deles ou analise-os em "
-                            "chamadas separadas. Nada foi analisado.")
+      return Texts::tr("%1 e %2 teriam o mesmo arquivo de resultados, %3; renomeie um deles ou analise-os em "
+                       "chamadas separadas. Nada foi analisado.")
           .arg(shownPath(request.files.at(results.value(key))), shownPath(request.files.at(i)),
                shownPath(outputs.at(i)));
     results.insert(key, i);
     if (inputsAnyCase.contains(key))
-      return QStringLiteral("o arquivo de resultados de %1 seria %2, que é um dos arquivos a analisar; use --output "
-                            "com outra pasta. Nada foi analisado.")
+      return Texts::tr("o arquivo de resultados de %1 seria %2, que é um dos arquivos a analisar; use --output "
+                       "com outra pasta. Nada foi analisado.")
           .arg(shownPath(request.files.at(i)), shownPath(request.files.at(inputsAnyCase.value(key))));
   }
   if (!request.workbooks) return QString();
   for (int i = 0; i < outputs.size(); ++i) {
     const QString book = workbookPathOf(outputs.at(i));
     if (inputsAnyCase.contains(caselessPath(book)))
-      return QStringLiteral("a planilha de %1 seria %2, que é um dos arquivos a analisar; use --output com outra "
-                            "pasta. Nada foi analisado.")
+      return Texts::tr("a planilha de %1 seria %2, que é um dos arquivos a analisar; use --output com outra "
+                       "pasta. Nada foi analisado.")
           .arg(shownPath(request.files.at(i)), shownPath(request.files.at(inputsAnyCase.value(caselessPath(book)))));
   }
   const QString summary = summaryWorkbookPath(request);
   if (inputsAnyCase.contains(caselessPath(summary)))
-    return QStringLiteral("a planilha resumo seria %1, que é um dos arquivos a analisar; use --output com outra "
-                          "pasta. Nada foi analisado.")
+    return Texts::tr("a planilha resumo seria %1, que é um dos arquivos a analisar; use --output com outra "
+                     "pasta. Nada foi analisado.")
         .arg(shownPath(request.files.at(inputsAnyCase.value(caselessPath(summary)))));
   return QString();
 }
@@ -441,9 +449,10 @@ QString collision(const BatchRequest &request, const QStringList &outputs) {
 QString prepareOutputFolder(const QString &folder) {
   const FolderCreation made = createFolderPath(folder);
   if (!made.ok())
-    return QStringLiteral("não foi possível criar a pasta de resultados %1: %2.").arg(shownPath(folder), folderFailure(made));
+    return Texts::tr("não foi possível criar a pasta de resultados %1: %2.")
+        .arg(shownPath(folder), folderFailure(made));
   if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
-    return QStringLiteral("não é possível gravar na pasta de resultados %1: %2.")
+    return Texts::tr("não é possível gravar na pasta de resultados %1: %2.")
         .arg(shownPath(folder), systemReason(errno));
   return QString();
 }
@@ -591,9 +600,9 @@ Outcome processInput(const BatchRequest &request, int index, const QString &outp
     const QString folder = folderOf(output);
     const FolderCreation made = createFolderPath(folder);
     if (!made.ok())
-      throw UserError(QStringLiteral("não foi possível criar a pasta %1: %2.").arg(shownPath(folder), folderFailure(made)));
+      throw UserError(Texts::tr("não foi possível criar a pasta %1: %2.").arg(shownPath(folder), folderFailure(made)));
     if (const int error = writeWhole(output, resultsCsv(result.analysis.rows), slot))
-      throw UserError(QStringLiteral("não foi possível gravar o arquivo de resultados %1: %2.")
+      throw UserError(Texts::tr("não foi possível gravar o arquivo de resultados %1: %2.")
                           .arg(shownPath(output), writeFailure(output, error)));
     if (request.workbooks) {
       const QString book = workbookPathOf(output);
@@ -604,9 +613,9 @@ Outcome processInput(const BatchRequest &request, int index, const QString &outp
       QString reason;
       const std::optional<QByteArray> bytes = testWorkbook(file, result.analysis, path, &reason);
       if (!bytes)
-        throw UserError(QStringLiteral("não foi possível montar a planilha %1: %2.").arg(shownPath(book), reason));
+        throw UserError(Texts::tr("não foi possível montar a planilha %1: %2.").arg(shownPath(book), reason));
       if (const int error = writeWhole(book, *bytes, slot))
-        throw UserError(QStringLiteral("não foi possível gravar a planilha %1: %2.")
+        throw UserError(Texts::tr("não foi possível gravar a planilha %1: %2.")
                             .arg(shownPath(book), writeFailure(book, error)));
     }
     const QVector<SheetCell> cells = summaryCells(result, QLocale());
@@ -616,9 +625,9 @@ Outcome processInput(const BatchRequest &request, int index, const QString &outp
   } catch (const UserError &e) {
     outcome.error = e.message();
   } catch (const std::exception &e) {
-    outcome.error = QStringLiteral("erro inesperado: %1").arg(QString::fromLocal8Bit(e.what()));
+    outcome.error = Texts::tr("erro inesperado: %1").arg(QString::fromLocal8Bit(e.what()));
   } catch (...) {
-    outcome.error = QStringLiteral("erro inesperado.");
+    outcome.error = Texts::tr("erro inesperado.");
   }
   return outcome;
 }
@@ -687,7 +696,7 @@ int runBatch(const BatchRequest &request, FILE *out, FILE *err) {
   // The summary workbook takes the rows as they are printed, in order.
   std::optional<TableWorkbook> summaryBook;
   if (request.workbooks)
-    summaryBook.emplace(QStringLiteral("Resumo"), batchSummaryHeader().split(QLatin1Char(';')), QStringLiteral("Resumo"));
+    summaryBook.emplace(Texts::tr("Resumo"), batchSummaryHeader().split(QLatin1Char(';')), Texts::tr("Resumo"));
   int summaryError = put(out, batchSummaryHeader().toUtf8() + '\n');
   bool anyFailed = false;
   for (int i = 0; i < inputs; ++i) {
@@ -720,8 +729,8 @@ int runBatch(const BatchRequest &request, FILE *out, FILE *err) {
   for (std::thread &thread : threads) thread.join();
   if (request.progress && inputs > 0) put(err, "\n");
   if (summaryError != 0)
-    put(err, (request.program + QStringLiteral(": não foi possível escrever a tabela resumo: ") +
-              systemReason(summaryError) + QStringLiteral(".\n"))
+    put(err, Texts::tr("%1: não foi possível escrever a tabela resumo: %2.\n")
+                 .arg(request.program, systemReason(summaryError))
                  .toLocal8Bit());
   bool summaryBookFailed = false;
   if (summaryBook) {
@@ -730,10 +739,10 @@ int runBatch(const BatchRequest &request, FILE *out, FILE *err) {
     QString reason;
     if (const std::optional<QByteArray> bytes = summaryBook->finish(&reason)) {
       if (const int error = writeWhole(path, *bytes, 0))
-        problem = QStringLiteral("não foi possível gravar a planilha resumo %1: %2.")
+        problem = Texts::tr("não foi possível gravar a planilha resumo %1: %2.")
                       .arg(shownPath(path), writeFailure(path, error));
     } else {
-      problem = QStringLiteral("não foi possível montar a planilha resumo %1: %2.").arg(shownPath(path), reason);
+      problem = Texts::tr("não foi possível montar a planilha resumo %1: %2.").arg(shownPath(path), reason);
     }
     if (!problem.isEmpty()) {
       summaryBookFailed = true;

@@ -3,7 +3,16 @@
 #include "core/app/errors.h"
 #include "core/app/numbers.h"
 
+#include <QCoreApplication>
+
 namespace kov {
+
+namespace {
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::analysis)
+};
+}  // namespace
 
 int patternIndex(Pattern pattern) {
   switch (pattern) {
@@ -16,9 +25,9 @@ int patternIndex(Pattern pattern) {
 
 QString bestWidthLabelStart(Pattern pattern) {
   switch (pattern) {
-    case Pattern::AltDireito: return QStringLiteral("Largura A. Direito: ");
-    case Pattern::AltEsquerdo: return QStringLiteral("Largura A. Esquerdo: ");
-    case Pattern::Continuo: return QStringLiteral("Largura Contínuo: ");
+    case Pattern::AltDireito: return Texts::tr("Largura A. Direito: ");
+    case Pattern::AltEsquerdo: return Texts::tr("Largura A. Esquerdo: ");
+    case Pattern::Continuo: return Texts::tr("Largura Contínuo: ");
   }
   return {};
 }
@@ -27,7 +36,7 @@ std::optional<double> cvLimit(const QString &limitText, bool anySwitchOn) {
   if (!anySwitchOn || limitText.isEmpty()) return std::nullopt;
   // The limit field takes "." and "," as the decimal fields do.
   if (auto limit = parseDecimalField(limitText)) return limit;
-  throw ConversionError(QStringLiteral("'%1' não é um número válido.").arg(limitText));
+  throw ConversionError(Texts::tr("'%1' não é um número válido.").arg(limitText));
 }
 
 QString completeLabel(const QString &label, int counter) {

@@ -3,6 +3,7 @@
 #include "core/app/data_folder.h"
 #include "core/app/errors.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,6 +15,11 @@
 namespace kov {
 
 namespace {
+
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::analysis)
+};
 
 const QString kCreateTable = QStringLiteral(
     "CREATE TABLE IF NOT EXISTS Dados_Kovantel (Coletor REAL, Largura REAL, Alt_Dir REAL, "
@@ -47,33 +53,33 @@ double cvValue(const QVariant &v) { return v.isNull() ? std::nan("") : v.toDoubl
 QString causeOf(const QSqlError &e) {
   bool numeric = false;
   const int code = e.nativeErrorCode().toInt(&numeric) & 0xff;
-  if (!numeric) return QStringLiteral("erro desconhecido do banco de dados");
+  if (!numeric) return Texts::tr("erro desconhecido do banco de dados");
   switch (code) {
     case 5:   // SQLITE_BUSY
     case 6:   // SQLITE_LOCKED
-      return QStringLiteral("o arquivo está em uso por outro programa");
+      return Texts::tr("o arquivo está em uso por outro programa");
     case 8:   // SQLITE_READONLY
-      return QStringLiteral("o arquivo ou a sua pasta está somente para leitura");
+      return Texts::tr("o arquivo ou a sua pasta está somente para leitura");
     case 13:  // SQLITE_FULL
-      return QStringLiteral("o disco está cheio");
+      return Texts::tr("o disco está cheio");
     case 14:  // SQLITE_CANTOPEN
-      return QStringLiteral("o arquivo não pôde ser aberto");
+      return Texts::tr("o arquivo não pôde ser aberto");
     case 11:  // SQLITE_CORRUPT
     case 26:  // SQLITE_NOTADB
-      return QStringLiteral("o arquivo está danificado ou não é um banco de dados do Kovantel");
+      return Texts::tr("o arquivo está danificado ou não é um banco de dados do Kovantel");
     case 10:  // SQLITE_IOERR
-      return QStringLiteral("houve um erro de leitura ou gravação no disco");
+      return Texts::tr("houve um erro de leitura ou gravação no disco");
     case 3:   // SQLITE_PERM
     case 23:  // SQLITE_AUTH
-      return QStringLiteral("não há permissão para usar o arquivo");
+      return Texts::tr("não há permissão para usar o arquivo");
     case 1:   // SQLITE_ERROR: a statement the file cannot run
       if (e.databaseText().contains(QLatin1String("no such table")))
-        return QStringLiteral("o arquivo não tem a tabela de resultados");
+        return Texts::tr("o arquivo não tem a tabela de resultados");
       break;
     default:
       break;
   }
-  return QStringLiteral("o banco de dados recusou a operação (código %1)").arg(code);
+  return Texts::tr("o banco de dados recusou a operação (código %1)").arg(code);
 }
 
 // A statement that failed: its error holds why, in the user's words.
@@ -122,8 +128,8 @@ bool TDataModule11::prepareStore(const QString &path, QString *error) {
 }
 
 QString TDataModule11::notStoredMessage(const QString &why) {
-  return QStringLiteral("Os resultados não foram gravados no banco de dados: %1. A análise, os gráficos, a "
-                        "simulação e o relatório continuam funcionando.")
+  return tr("Os resultados não foram gravados no banco de dados: %1. A análise, os gráficos, a "
+            "simulação e o relatório continuam funcionando.")
       .arg(why);
 }
 
@@ -313,7 +319,7 @@ std::optional<QString> TDataModule11::storeLargestCv() {
     m_failureTold = true;
     return notStoredMessage(e.message());
   };
-  if (!connected()) return told(QStringLiteral("Erro: Conexão com o banco de dados não está ativa."));
+  if (!connected()) return told(tr("Erro: Conexão com o banco de dados não está ativa."));
   QSqlDatabase &db = m_db;
   if (!db.transaction()) return failed(storeFailure(db.lastError()));
   QSqlQuery &q = query();
@@ -330,7 +336,7 @@ std::optional<QString> TDataModule11::storeLargestCv() {
   q.finish();
   if (maxDir.isNull() || maxEsq.isNull() || maxCont.isNull()) {
     db.rollback();
-    return told(QStringLiteral("Erro: Um ou mais valores são NULL"));
+    return told(tr("Erro: Um ou mais valores são NULL"));
   }
   double v = maxDir.toDouble();
   if (maxEsq.toDouble() > v) v = maxEsq.toDouble();

@@ -5,8 +5,16 @@
 #include "core/setup/setup_validation.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 namespace kov {
+
+namespace {
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::analysis)
+};
+}  // namespace
 
 std::optional<ProfileBalance> profileBalance(int N, const std::vector<double> &profile, double trayWidthCm) {
   if (!(trayWidthCm > 0) || !std::isfinite(trayWidthCm) || int(profile.size()) <= N) return std::nullopt;
@@ -36,7 +44,7 @@ std::optional<ProfileBalance> profileBalanceOf(const Analysis &analysis) {
 }
 
 QString balanceSharesText(const ProfileBalance &balance, const QLocale &locale) {
-  return QStringLiteral("Esquerda %1 % · Direita %2 %")
+  return Texts::tr("Esquerda %1 % · Direita %2 %")
       .arg(formatFixed(balance.leftShare, 1, locale), formatFixed(balance.rightShare, 1, locale));
 }
 
@@ -44,10 +52,10 @@ QString centreOfMassText(const ProfileBalance &balance, const QLocale &locale) {
   // The side as the distance is written: a centre 0,001 m off reads "0,00 m",
   // so it is the centre.
   const double shown = roundTo(balance.centreOfMass, 2);
-  if (shown == 0) return QStringLiteral("Centro de massa: no centro");
-  return QStringLiteral("Centro de massa: %1 m %2")
+  if (shown == 0) return Texts::tr("Centro de massa: no centro");
+  return Texts::tr("Centro de massa: %1 m %2")
       .arg(formatFixed(std::fabs(shown), 2, locale),
-           shown > 0 ? QStringLiteral("à direita") : QStringLiteral("à esquerda"));
+           shown > 0 ? Texts::tr("à direita") : Texts::tr("à esquerda"));
 }
 
 }  // namespace kov

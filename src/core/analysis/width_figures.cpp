@@ -6,10 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace kov {
 
 namespace {
+
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::analysis)
+};
 
 double patternCv(const OverlapCvs &cvs, Pattern pattern) {
   switch (pattern) {
@@ -58,7 +64,7 @@ std::optional<CvSpread> repetitionSpread(const Analysis &analysis, Pattern patte
 }
 
 QString cvSpreadText(const CvSpread &spread, const QLocale &locale) {
-  return QStringLiteral("%1 a %2").arg(formatGeneral(spread.lowest, locale), formatGeneral(spread.highest, locale));
+  return Texts::tr("%1 a %2").arg(formatGeneral(spread.lowest, locale), formatGeneral(spread.highest, locale));
 }
 
 std::vector<CvCurves> repetitionCurves(const Analysis &analysis) {
@@ -119,10 +125,10 @@ QVector<WidthSpan> widthsUnderLimit(const CvCurves &curves, Pattern pattern, dou
 }
 
 QString widthSpansText(const QVector<WidthSpan> &spans, const QLocale &locale) {
-  if (spans.isEmpty()) return QStringLiteral("nenhuma");
+  if (spans.isEmpty()) return Texts::tr("nenhuma");
   QStringList parts;
   for (const WidthSpan &span : spans)
-    parts << QStringLiteral("de %1 a %2 m").arg(formatGeneral(span.from, locale), formatGeneral(span.to, locale));
+    parts << Texts::tr("de %1 a %2 m").arg(formatGeneral(span.from, locale), formatGeneral(span.to, locale));
   return parts.join(QStringLiteral("; "));
 }
 

@@ -1,5 +1,6 @@
 #include "core/app/file_access.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,23 +13,30 @@
 
 namespace kov {
 
+namespace {
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::app)
+};
+}  // namespace
+
 QString systemReason(int error) {
   switch (error) {
-    case ENOENT: return QStringLiteral("o arquivo ou a pasta não existe");
+    case ENOENT: return Texts::tr("o arquivo ou a pasta não existe");
     case EACCES:
-    case EPERM: return QStringLiteral("permissão negada");
-    case ENOSPC: return QStringLiteral("não há espaço livre no disco");
-    case EDQUOT: return QStringLiteral("a cota de disco do usuário acabou");
-    case EROFS: return QStringLiteral("o sistema de arquivos é somente para leitura");
-    case ENOTDIR: return QStringLiteral("uma parte do caminho não é uma pasta");
-    case EISDIR: return QStringLiteral("é uma pasta, não um arquivo");
-    case EEXIST: return QStringLiteral("já existe um arquivo com esse nome");
-    case ENAMETOOLONG: return QStringLiteral("o nome é longo demais");
-    case ELOOP: return QStringLiteral("o caminho tem ligações simbólicas demais");
+    case EPERM: return Texts::tr("permissão negada");
+    case ENOSPC: return Texts::tr("não há espaço livre no disco");
+    case EDQUOT: return Texts::tr("a cota de disco do usuário acabou");
+    case EROFS: return Texts::tr("o sistema de arquivos é somente para leitura");
+    case ENOTDIR: return Texts::tr("uma parte do caminho não é uma pasta");
+    case EISDIR: return Texts::tr("é uma pasta, não um arquivo");
+    case EEXIST: return Texts::tr("já existe um arquivo com esse nome");
+    case ENAMETOOLONG: return Texts::tr("o nome é longo demais");
+    case ELOOP: return Texts::tr("o caminho tem ligações simbólicas demais");
     case EMFILE:
-    case ENFILE: return QStringLiteral("há arquivos abertos demais");
-    case EFBIG: return QStringLiteral("o arquivo ficaria grande demais");
-    case EIO: return QStringLiteral("erro de leitura ou gravação no dispositivo");
+    case ENFILE: return Texts::tr("há arquivos abertos demais");
+    case EFBIG: return Texts::tr("o arquivo ficaria grande demais");
+    case EIO: return Texts::tr("erro de leitura ou gravação no dispositivo");
     default: return QString::fromLocal8Bit(std::strerror(error));
   }
 }

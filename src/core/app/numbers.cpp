@@ -2,6 +2,7 @@
 
 #include "core/app/errors.h"
 
+#include <QCoreApplication>
 #include <QVarLengthArray>
 
 #include <array>
@@ -13,6 +14,11 @@
 namespace kov {
 
 namespace {
+
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::app)
+};
 
 QLocale withoutGrouping(const QLocale &locale) {
   QLocale l(locale);
@@ -280,11 +286,11 @@ QString measurementProblem(const QString &text, const QLocale &locale) {
   switch (checkMeasurement(text, locale)) {
     case MeasurementCheck::Measurement: return QString();
     case MeasurementCheck::TooLarge:
-      return QStringLiteral("é grande demais: o programa aceita valores de %1 a %2")
+      return Texts::tr("é grande demais: o programa aceita valores de %1 a %2")
           .arg(formatGeneral(-kMaxMeasurement, locale), formatGeneral(kMaxMeasurement, locale));
     case MeasurementCheck::NotANumber: break;
   }
-  return QStringLiteral("não é um número");
+  return Texts::tr("não é um número");
 }
 
 std::optional<long long> parseInteger(const QString &text) {
@@ -298,18 +304,18 @@ std::optional<long long> parseInteger(const QString &text) {
 
 double toNumber(const QString &text, const QLocale &locale) {
   if (auto v = parseNumber(text, locale)) return *v;
-  throw ConversionError(QStringLiteral("'%1' não é um número válido.").arg(text));
+  throw ConversionError(Texts::tr("'%1' não é um número válido.").arg(text));
 }
 
 double toUserNumber(const QString &text, const QLocale &locale) {
   if (auto v = parseUserNumber(text, locale)) return *v;
-  throw ConversionError(QStringLiteral("'%1' não é um número válido.").arg(text));
+  throw ConversionError(Texts::tr("'%1' não é um número válido.").arg(text));
 }
 
 int toInteger(const QString &text) {
   auto v = parseInteger(text);
   if (!v || *v < INT_MIN || *v > INT_MAX)
-    throw ConversionError(QStringLiteral("'%1' não é um número inteiro válido.").arg(text));
+    throw ConversionError(Texts::tr("'%1' não é um número inteiro válido.").arg(text));
   return static_cast<int>(*v);
 }
 

@@ -4,10 +4,16 @@
 
 #include <algorithm>
 #include <iterator>
+#include <QCoreApplication>
 
 namespace kov {
 
 namespace {
+
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::app)
+};
 
 // Command ids for merging: typing in one field continues one command.
 constexpr int kTextCommandId = 1;
@@ -72,11 +78,11 @@ TestDocument::Parts partOf(TestField field) {
 
 QString commandName(TestField field) {
   switch (partOf(field)) {
-    case TestDocument::Setup: return QStringLiteral("Montar Teste de Campo");
-    case TestDocument::Notes: return QStringLiteral("Dados do relatório");
-    case TestDocument::Limit: return QStringLiteral("Limitar Coeficiente de Variação (CV)");
-    case TestDocument::Sheet: return QStringLiteral("Ficha do ensaio");
-    default: return QStringLiteral("Simulação");
+    case TestDocument::Setup: return Texts::tr("Montar Teste de Campo");
+    case TestDocument::Notes: return Texts::tr("Dados do relatório");
+    case TestDocument::Limit: return Texts::tr("Limitar Coeficiente de Variação (CV)");
+    case TestDocument::Sheet: return Texts::tr("Ficha do ensaio");
+    default: return Texts::tr("Simulação");
   }
 }
 
@@ -130,7 +136,7 @@ class TextCommand : public QUndoCommand {
 class SwitchCommand : public QUndoCommand {
  public:
   SwitchCommand(TestDocument *doc, std::array<bool, 3> before, std::array<bool, 3> after)
-      : QUndoCommand(QStringLiteral("Limitar Coeficiente de Variação (CV)")), m_doc(doc), m_before(before),
+      : QUndoCommand(Texts::tr("Limitar Coeficiente de Variação (CV)")), m_doc(doc), m_before(before),
         m_after(after), m_widthsBefore(doc->widths()) {}
   int id() const override { return kSwitchCommandId; }
   // The switches turned in one click (one on, the others off) are one change.
@@ -156,7 +162,7 @@ class SwitchCommand : public QUndoCommand {
 class MassCommand : public QUndoCommand {
  public:
   MassCommand(TestDocument *doc, int r, int c, QString before, QString after)
-      : QUndoCommand(QStringLiteral("Entrada de Dados")), m_doc(doc), m_r(r), m_c(c), m_before(std::move(before)),
+      : QUndoCommand(Texts::tr("Entrada de Dados")), m_doc(doc), m_r(r), m_c(c), m_before(std::move(before)),
         m_after(std::move(after)), m_wasInterpolated(doc->isInterpolated(r, c)) {}
   int id() const override { return kMassCommandId; }
   bool mergeWith(const QUndoCommand *other) override {
@@ -244,7 +250,7 @@ void TestDocument::useSuggestedWidths() {
   emitChanged(Selection);
   if (after == before) return;
   m_typing = nullptr;
-  push(new ReplaceCommand<std::array<QString, 3>>(this, before, after, QStringLiteral("Resultados"),
+  push(new ReplaceCommand<std::array<QString, 3>>(this, before, after, tr("Resultados"),
                                                   &TestDocument::applyWidths));
   m_typing = nullptr;
 }
@@ -319,7 +325,7 @@ void TestDocument::setSwitches(bool d, bool e, bool c) {
 void TestDocument::setNitrogenBased(bool on) {
   if (m_file.sheet.nitrogenBased == on) return;
   m_typing = nullptr;
-  push(new ReplaceCommand<bool>(this, m_file.sheet.nitrogenBased, on, QStringLiteral("Ficha do ensaio"),
+  push(new ReplaceCommand<bool>(this, m_file.sheet.nitrogenBased, on, tr("Ficha do ensaio"),
                                 &TestDocument::applyNitrogenBased));
   m_typing = nullptr;
 }
@@ -340,7 +346,7 @@ void TestDocument::setMasses(const MassGrid &masses) {
   if (masses == m_file.test.masses) return;
   m_typing = nullptr;
   // The marks go with the grid they were made on, and come back with it.
-  auto *change = new QUndoCommand(QStringLiteral("Entrada de Dados"));
+  auto *change = new QUndoCommand(tr("Entrada de Dados"));
   if (!m_interpolated.empty())
     new ReplaceCommand<Cells>(this, m_interpolated, Cells(), QString(), &TestDocument::applyMarks, change);
   new ReplaceCommand<MassGrid>(this, m_file.test.masses, masses, QString(), &TestDocument::applyMasses, change);
@@ -354,7 +360,7 @@ void TestDocument::markInterpolated(const Cells &cells) {
     if (m_file.test.masses.contains(cell.first, cell.second)) marked.insert(cell);
   if (marked == m_interpolated) return;
   m_typing = nullptr;
-  push(new ReplaceCommand<Cells>(this, m_interpolated, marked, QStringLiteral("Interpolar"), &TestDocument::applyMarks));
+  push(new ReplaceCommand<Cells>(this, m_interpolated, marked, tr("Interpolar"), &TestDocument::applyMarks));
 }
 
 void TestDocument::finishTyping() { m_typing = nullptr; }
@@ -460,7 +466,7 @@ void TestDocument::loadRecovered(const TestFile &original, const TestFile &recov
   load(original, originalPath);
   m_recovered = originalPath.isEmpty();
   if (withoutStamp(original) != withoutStamp(recovered))
-    push(new ReplaceCommand<TestFile>(this, m_file, withoutStamp(recovered), QStringLiteral("Recuperar o ensaio"),
+    push(new ReplaceCommand<TestFile>(this, m_file, withoutStamp(recovered), tr("Recuperar o ensaio"),
                                       &TestDocument::applyFile));
   else if (m_recovered)
     // Nothing of it in any file: it stays unsaved though it holds what it held.

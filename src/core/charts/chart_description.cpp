@@ -3,6 +3,7 @@
 #include "core/analysis/best_widths.h"
 #include "core/app/numbers.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -11,11 +12,16 @@ namespace kov {
 
 namespace {
 
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::charts)
+};
+
 QString patternName(Pattern pattern) {
   switch (pattern) {
-    case Pattern::AltDireito: return QStringLiteral("Alternado Direito");
-    case Pattern::AltEsquerdo: return QStringLiteral("Alternado Esquerdo");
-    case Pattern::Continuo: return QStringLiteral("Contínuo");
+    case Pattern::AltDireito: return Texts::tr("Alternado Direito");
+    case Pattern::AltEsquerdo: return Texts::tr("Alternado Esquerdo");
+    case Pattern::Continuo: return Texts::tr("Contínuo");
   }
   return QString();
 }
@@ -28,7 +34,7 @@ QString percent(double value, const QLocale &locale) { return formatGeneral(roun
 // "a", "a e b", "a, b e c".
 QString spokenList(const QStringList &items) {
   if (items.size() <= 1) return items.value(0);
-  return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" e ") +
+  return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + Texts::tr(" e ") +
          items.constLast();
 }
 
@@ -55,8 +61,8 @@ QString positionRange(const QVector<ResultRow> &rows, const QLocale &locale) {
   const Extreme first = extremeOf(rows, largura, false);
   const Extreme last = extremeOf(rows, largura, true);
   if (first.row < 0) return QString();
-  if (first.value == last.value) return QStringLiteral("em ") + metres(first.value, locale);
-  return QStringLiteral("de %1 a %2").arg(metres(first.value, locale), metres(last.value, locale));
+  if (first.value == last.value) return Texts::tr("em %1").arg(metres(first.value, locale));
+  return Texts::tr("de %1 a %2").arg(metres(first.value, locale), metres(last.value, locale));
 }
 
 double cvOf(const ResultRow &r, Pattern pattern) {
@@ -83,26 +89,26 @@ QString bestWidthsSentence(const QVector<ResultRow> &rows, bool withCv, const QL
       widths << text;
     }
     parts << patternName(pattern) + QLatin1Char(' ') +
-                 (widths.isEmpty() ? QStringLiteral("nenhuma") : spokenList(widths));
+                 (widths.isEmpty() ? Texts::tr("nenhuma") : spokenList(widths));
   }
-  return QStringLiteral("Melhores larguras: ") + parts.join(QStringLiteral("; ")) + QLatin1Char('.');
+  return Texts::tr("Melhores larguras: %1.").arg(parts.join(QStringLiteral("; ")));
 }
 
 }  // namespace
 
 QString profileChartDescription(const QVector<ResultRow> &rows, const QLocale &locale) {
-  const QString chart = QStringLiteral("Gráfico de barras do perfil médio de distribuição: massa (g) por distância (m)");
-  if (rows.isEmpty()) return chart + QStringLiteral(", sem dados.");
+  const QString chart = Texts::tr("Gráfico de barras do perfil médio de distribuição: massa (g) por distância (m)");
+  if (rows.isEmpty()) return chart + Texts::tr(", sem dados.");
   QStringList sentences;
-  const QString bars = rows.size() == 1 ? QStringLiteral("1 barra") : QStringLiteral("%1 barras").arg(rows.size());
+  const QString bars = rows.size() == 1 ? Texts::tr("1 barra") : Texts::tr("%1 barras").arg(rows.size());
   sentences << chart + QStringLiteral(", ") + bars + QLatin1Char(' ') + positionRange(rows, locale) + QLatin1Char('.');
   const auto peso = [](const ResultRow &r) { return r.peso; };
   const Extreme most = extremeOf(rows, peso, true);
   const Extreme least = extremeOf(rows, peso, false);
   if (most.row >= 0) {
-    sentences << QStringLiteral("Maior massa: %1 a %2.")
+    sentences << Texts::tr("Maior massa: %1 a %2.")
                      .arg(grams(most.value, locale), metres(rows[most.row].largura, locale));
-    sentences << QStringLiteral("Menor massa: %1 a %2.")
+    sentences << Texts::tr("Menor massa: %1 a %2.")
                      .arg(grams(least.value, locale), metres(rows[least.row].largura, locale));
   }
   sentences << bestWidthsSentence(rows, false, locale);
@@ -111,13 +117,13 @@ QString profileChartDescription(const QVector<ResultRow> &rows, const QLocale &l
 
 QString cvChartDescription(const QVector<ResultRow> &rows, std::optional<Pattern> suggested, const QLocale &locale) {
   const QString chart =
-      QStringLiteral("Gráfico de linhas do coeficiente de variação (%) por largura de aplicação (m)");
-  if (rows.isEmpty()) return chart + QStringLiteral(", sem dados.");
+      Texts::tr("Gráfico de linhas do coeficiente de variação (%) por largura de aplicação (m)");
+  if (rows.isEmpty()) return chart + Texts::tr(", sem dados.");
   QStringList sentences;
   sentences << chart + QStringLiteral(", ") + positionRange(rows, locale) +
-                   QStringLiteral(": uma linha para cada percurso, Alternado Direito, Alternado Esquerdo e Contínuo.");
-  sentences << (suggested ? QStringLiteral("Sugestões de largura marcadas: ") + patternName(*suggested) + QLatin1Char('.')
-                          : QStringLiteral("Nenhuma sugestão de largura marcada."));
+                   Texts::tr(": uma linha para cada percurso, Alternado Direito, Alternado Esquerdo e Contínuo.");
+  sentences << (suggested ? Texts::tr("Sugestões de largura marcadas: %1.").arg(patternName(*suggested))
+                          : Texts::tr("Nenhuma sugestão de largura marcada."));
   sentences << bestWidthsSentence(rows, true, locale);
   return sentences.join(QLatin1Char(' '));
 }

@@ -6,6 +6,7 @@
 #include "core/setup/interpolation.h"
 #include "core/setup/test_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,11 @@
 namespace kov {
 
 namespace {
+
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::charts)
+};
 
 struct Span {
   double lower = 0, upper = 0;
@@ -31,7 +37,7 @@ Span spanOf(const QVector<double> &widths) {
 }
 
 QString metres(const Span &s) {
-  return QStringLiteral("%1 a %2 m").arg(formatGeneral(s.lower), formatGeneral(s.upper));
+  return Texts::tr("%1 a %2 m").arg(formatGeneral(s.lower), formatGeneral(s.upper));
 }
 
 }  // namespace
@@ -45,8 +51,8 @@ ComparedTest loadComparedTest(const QString &path) {
   // The masses as the grid would keep them, so the test reads as it opens.
   test.masses = keptMasses(test.masses);
   if (firstUnfilledField(test.masses))
-    throw UserError(QStringLiteral("O ensaio \"%1\" não tem todas as massas preenchidas e não pode ser comparado. "
-                                   "Abra-o, complete as massas e salve-o antes.")
+    throw UserError(Texts::tr("O ensaio \"%1\" não tem todas as massas preenchidas e não pode ser comparado. "
+                              "Abra-o, complete as massas e salve-o antes.")
                         .arg(info.fileName()));
   compared.testName = test.name;
   // A test is known by its name; the file's name is left for one without.
@@ -62,7 +68,7 @@ QVector<double> rowWidths(const QVector<ResultRow> &rows) {
 }
 
 QString comparisonFullNotice() {
-  return QStringLiteral("Já há %1 ensaios na comparação. Remova um deles para comparar outro.")
+  return Texts::tr("Já há %1 ensaios na comparação. Remova um deles para comparar outro.")
       .arg(formatGeneral(kMaxComparedTests));
 }
 
@@ -72,14 +78,14 @@ QString comparisonRefusal(const ComparedTest &candidate, const QVector<ComparedT
   const QString fileName = QFileInfo(candidate.path).fileName();
   for (const ComparedTest &c : compared)
     if (c.path == candidate.path)
-      return QStringLiteral("O ensaio \"%1\" já está na comparação.").arg(fileName);
+      return Texts::tr("O ensaio \"%1\" já está na comparação.").arg(fileName);
   const Span current = spanOf(currentWidths);
   const Span theirs = spanOf(candidate.analysis.curves.largura);
   if (!current.any || !theirs.any || theirs.upper < current.lower || theirs.lower > current.upper)
-    return QStringLiteral("O ensaio \"%1\" não pode ser comparado: suas larguras (%2) não se sobrepõem às do "
-                          "ensaio atual (%3).")
-        .arg(fileName, theirs.any ? metres(theirs) : QStringLiteral("nenhuma"),
-             current.any ? metres(current) : QStringLiteral("nenhuma"));
+    return Texts::tr("O ensaio \"%1\" não pode ser comparado: suas larguras (%2) não se sobrepõem às do "
+                     "ensaio atual (%3).")
+        .arg(fileName, theirs.any ? metres(theirs) : Texts::tr("nenhuma"),
+             current.any ? metres(current) : Texts::tr("nenhuma"));
   return QString();
 }
 

@@ -3,15 +3,25 @@
 #include "core/app/errors.h"
 #include "core/app/file_save.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace kov {
 
 namespace {
 
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::export)
+};
+
 const QByteArray kCrLf("\r\n");
 
 }  // namespace
+
+QString collectedDataFileName() { return Texts::tr("DadosColetados.csv"); }
+
+QString resultsFileName() { return Texts::tr("Resultados.csv"); }
 
 QByteArray collectedDataCsv(const MassGrid &masses) {
   const int collectors = masses.trays();
@@ -44,9 +54,9 @@ QByteArray resultsCsv(const QVector<OverlapRow> &rows) {
 void writeFileBytes(const QString &path, const QByteArray &bytes) {
   QString reason;
   if (saveFileAtomically(path, bytes, &reason)) return;
-  throw FileError(QStringLiteral("Não foi possível gravar o arquivo \"%1\". Verifique se a pasta "
-                                 "existe e permite gravação e se o arquivo não está aberto em "
-                                 "outro programa.\n(%2)")
+  throw FileError(Texts::tr("Não foi possível gravar o arquivo \"%1\". Verifique se a pasta "
+                            "existe e permite gravação e se o arquivo não está aberto em "
+                            "outro programa.\n(%2)")
                       .arg(QDir::toNativeSeparators(path), reason));
 }
 

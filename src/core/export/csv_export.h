@@ -11,8 +11,10 @@
 
 namespace kov {
 
-inline const QString kCollectedDataFileName = QStringLiteral("DadosColetados.csv");
-inline const QString kResultsFileName = QStringLiteral("Resultados.csv");
+// The names the save dialogs suggest for the two files ("DadosColetados.csv",
+// "Resultados.csv"), in the program's language.
+QString collectedDataFileName();
+QString resultsFileName();
 
 // "DadosColetados.csv": UTF-8 with byte-order mark, ";" between fields, CR LF
 // after every line. Header "Coletores;Repeti1;…", then one line per collector:

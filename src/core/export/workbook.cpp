@@ -32,82 +32,83 @@ namespace {
 // The texts of the workbook, in one place for their translations.
 
 struct Texts {
-  // Sheet names: at most 31 characters, none of []:*?/\ .
-  QString ensaio = QStringLiteral("Ensaio");
-  QString massas = QStringLiteral("Massas");
-  QString resultados = QStringLiteral("Resultados");
-  QString larguras = QStringLiteral("Larguras");
-  QString perfil = QStringLiteral("Perfil");
-  QString doses = QStringLiteral("Doses");
+  Q_DECLARE_TR_FUNCTIONS(kov::core::export)
 
-  QString field = QStringLiteral("Campo");
-  QString value = QStringLiteral("Valor");
-  QString name = QStringLiteral("Nome");
-  QString notes = QStringLiteral("Observação");
-  QString collectors = QStringLiteral("Coletores");
-  QString repetitions = QStringLiteral("Repetições");
-  QString passes = QStringLiteral("Passadas");
-  QString trayWidth = QStringLiteral("Largura do coletor (cm)");
+ public:
+  // Sheet names: at most 31 characters, none of []:*?/\ .
+  QString ensaio = tr("Ensaio");
+  QString massas = tr("Massas");
+  QString resultados = tr("Resultados");
+  QString larguras = tr("Larguras");
+  QString perfil = tr("Perfil");
+  QString doses = tr("Doses");
+
+  QString field = tr("Campo");
+  QString value = tr("Valor");
+  QString name = tr("Nome");
+  QString notes = tr("Observação");
+  QString collectors = tr("Coletores");
+  QString repetitions = tr("Repetições");
+  QString passes = tr("Passadas");
+  QString trayWidth = tr("Largura do coletor (cm)");
   // The record sheet's captions, as its window shows them.
-  QString spreader = QStringLiteral("Distribuidor");
-  QString product = QStringLiteral("Produto");
-  QString nitrogen = QStringLiteral("Produto nitrogenado");
-  QString rate = QStringLiteral("Dose regulada (kg/ha)");
-  QString intendedWidth = QStringLiteral("Largura pretendida (m)");
-  QString speed = QStringLiteral("Velocidade (km/h)");
-  QString trayLength = QStringLiteral("Comprimento do coletor (cm)");
-  QString settings = QStringLiteral("Regulagem (discos, comporta, TDP)");
-  QString wind = QStringLiteral("Vento");
-  QString place = QStringLiteral("Local");
-  QString testDate = QStringLiteral("Data do ensaio");
-  QString operatorName = QStringLiteral("Responsável");
-  QString yes = QStringLiteral("Sim");
-  QString no = QStringLiteral("Não");
+  QString spreader = tr("Distribuidor");
+  QString product = tr("Produto");
+  QString nitrogen = tr("Produto nitrogenado");
+  QString rate = tr("Dose regulada (kg/ha)");
+  QString intendedWidth = tr("Largura pretendida (m)");
+  QString speed = tr("Velocidade (km/h)");
+  QString trayLength = tr("Comprimento do coletor (cm)");
+  QString settings = tr("Regulagem (discos, comporta, TDP)");
+  QString wind = tr("Vento");
+  QString place = tr("Local");
+  QString testDate = tr("Data do ensaio");
+  QString operatorName = tr("Responsável");
+  QString yes = tr("Sim");
+  QString no = tr("Não");
   // A spreadsheet's date format, not Qt's.
   QString dateFormat = QStringLiteral("dd/mm/yyyy");
 
-  QString tray = QStringLiteral("Coletor");
-  QString position = QStringLiteral("Posição (m)");
-  QString repetition = QStringLiteral("Repetição %1");
-  QString mean = QStringLiteral("Média");
-  QString total = QStringLiteral("Total");
+  QString tray = tr("Coletor");
+  QString position = tr("Posição (m)");
+  QString repetition = tr("Repetição %1");
+  QString mean = tr("Média");
+  QString total = tr("Total");
 
   // The results table's own headers.
-  QString width = QStringLiteral("Largura de Aplicação");
-  QString altDireito = QStringLiteral("Alt. Direito");
-  QString altEsquerdo = QStringLiteral("Alt. Esquerdo");
-  QString continuo = QStringLiteral("Contínuo");
-  QString peso = QStringLiteral("Peso");
+  QString width = tr("Largura de Aplicação");
+  QString altDireito = tr("Alt. Direito");
+  QString altEsquerdo = tr("Alt. Esquerdo");
+  QString continuo = tr("Contínuo");
+  QString peso = tr("Peso");
 
-  QString pattern = QStringLiteral("Percurso");
-  QString patternNames[3] = {QStringLiteral("Alternado Direito"), QStringLiteral("Alternado Esquerdo"),
-                             QStringLiteral("Contínuo")};
-  QString rankWidth = QStringLiteral("%1ª largura (m)");
-  QString rankCv = QStringLiteral("CV na %1ª (%)");
-  QString limit = QStringLiteral("Limite de CV (%)");
-  QString noLimit = QStringLiteral("Sem limite");
+  QString pattern = tr("Percurso");
+  QString patternNames[3] = {tr("Alternado Direito"), tr("Alternado Esquerdo"), tr("Contínuo")};
+  QString rankWidth = tr("%1ª largura (m)");
+  QString rankCv = tr("CV na %1ª (%)");
+  QString limit = tr("Limite de CV (%)");
+  QString noLimit = tr("Sem limite");
 
-  QString meanMass = QStringLiteral("Massa média (g)");
-  QString repetitionMass = QStringLiteral("Repetição %1 (g)");
+  QString meanMass = tr("Massa média (g)");
+  QString repetitionMass = tr("Repetição %1 (g)");
 
-  QString widthM = QStringLiteral("Largura de Aplicação (m)");
-  QString rateOf[3] = {QStringLiteral("Alt. Direito (kg/ha)"), QStringLiteral("Alt. Esquerdo (kg/ha)"),
-                       QStringLiteral("Contínuo (kg/ha)")};
-  QString rank = QStringLiteral("Ordem");
-  QString suggestedWidth = QStringLiteral("Largura (m)");
-  QString cv = QStringLiteral("CV (%)");
-  QString appliedRate = QStringLiteral("Dose aplicada (kg/ha)");
-  QString deviation = QStringLiteral("Desvio da dose regulada (%)");
-  QString tolerance = QStringLiteral("Entre 90 e 110 %");
+  QString widthM = tr("Largura de Aplicação (m)");
+  QString rateOf[3] = {tr("Alt. Direito (kg/ha)"), tr("Alt. Esquerdo (kg/ha)"), tr("Contínuo (kg/ha)")};
+  QString rank = tr("Ordem");
+  QString suggestedWidth = tr("Largura (m)");
+  QString cv = tr("CV (%)");
+  QString appliedRate = tr("Dose aplicada (kg/ha)");
+  QString deviation = tr("Desvio da dose regulada (%)");
+  QString tolerance = tr("Entre 90 e 110 %");
 
-  QString program = QStringLiteral("Programa");
-  QString notWritten = QStringLiteral("Não foi possível gravar o arquivo \"%1\": a planilha não pôde ser montada "
-                                      "na pasta temporária \"%2\". Verifique se há espaço livre no disco.\n(%3)");
+  QString program = tr("Programa");
+  QString notWritten = tr("Não foi possível gravar o arquivo \"%1\": a planilha não pôde ser montada "
+                          "na pasta temporária \"%2\". Verifique se há espaço livre no disco.\n(%3)");
 };
 
-const Texts &texts() {
-  static const Texts t;
-  return t;
+// Made anew for each workbook, in the program's language at the time.
+Texts texts() {
+  return Texts();
 }
 
 // ---------------------------------------------------------------------------

@@ -4,10 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace kov {
 
 namespace {
+
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::planner)
+};
 
 // Reads a field that must hold a whole number; returns the notice when it does
 // not. A text that is no number at all raises ConversionError.
@@ -69,63 +75,63 @@ LayoutCheck checkLayoutInputs(const LayoutInputs &in, const QLocale &locale) {
 
   if (auto notice = checkWhole(
           in.totalWidth, v.totalWidth, locale,
-          QStringLiteral("Por favor, adicione a largura total da deposição esperada (m)"),
-          QStringLiteral("Por favor, adicione um número inteiro na largura total da deposição")))
+          Texts::tr("Por favor, adicione a largura total da deposição esperada (m)"),
+          Texts::tr("Por favor, adicione um número inteiro na largura total da deposição")))
     return refuse(*notice);
   if (in.trayWidth.trimmed().isEmpty())
-    return refuse(QStringLiteral("Por favor, adicione o valor da largura do Coletor (m)"));
+    return refuse(Texts::tr("Por favor, adicione o valor da largura do Coletor (m)"));
   if (auto notice = checkWhole(
           in.trackTrays, v.trackTrays, locale,
-          QStringLiteral("Por favor, adicione a quantidade de coletores na faixa do rodado"),
-          QStringLiteral("Por favor, adicione um número inteiro na quantidade de coletores na "
-                         "faixa do rodado")))
+          Texts::tr("Por favor, adicione a quantidade de coletores na faixa do rodado"),
+          Texts::tr("Por favor, adicione um número inteiro na quantidade de coletores na "
+                    "faixa do rodado")))
     return refuse(*notice);
   if (auto notice = checkWhole(
           in.machineTrays, v.machineTrays, locale,
-          QStringLiteral("Por favor, adicione a quantidade de coletores sob a máquina"),
-          QStringLiteral("Por favor, adicione um número inteiro na quantidade de coletores sob "
-                         "a máquina")))
+          Texts::tr("Por favor, adicione a quantidade de coletores sob a máquina"),
+          Texts::tr("Por favor, adicione um número inteiro na quantidade de coletores sob "
+                    "a máquina")))
     return refuse(*notice);
   if (auto notice = checkWhole(
           in.skippedTrays, v.skippedTrays, locale,
-          QStringLiteral("Por favor, adicione a quantidade de coletores inexistentes"),
-          QStringLiteral("Por favor, adicione um número inteiro na quantidade de coletores "
-                         "inexistentes")))
+          Texts::tr("Por favor, adicione a quantidade de coletores inexistentes"),
+          Texts::tr("Por favor, adicione um número inteiro na quantidade de coletores "
+                    "inexistentes")))
     return refuse(*notice);
 
   // Values that would divide by zero or draw nothing sensible are refused here,
   // before the strip is touched, rather than failing half-way through a drawing.
   v.trayWidth = toUserNumber(in.trayWidth, locale);
   if (!(v.totalWidth > 0))
-    return refuse(QStringLiteral("Por favor, adicione uma largura total da deposição maior que "
-                                 "zero"));
+    return refuse(Texts::tr("Por favor, adicione uma largura total da deposição maior que "
+                            "zero"));
   if (!(v.trayWidth > 0) || !std::isfinite(v.trayWidth))
-    return refuse(QStringLiteral("Por favor, adicione uma largura do Coletor maior que zero (m)"));
+    return refuse(Texts::tr("Por favor, adicione uma largura do Coletor maior que zero (m)"));
   if (v.skippedTrays < 0)
-    return refuse(QStringLiteral("Por favor, adicione uma quantidade de coletores inexistentes "
-                                 "igual ou maior que zero"));
+    return refuse(Texts::tr("Por favor, adicione uma quantidade de coletores inexistentes "
+                            "igual ou maior que zero"));
   const double positions = std::trunc(v.totalWidth / v.trayWidth);
   if (positions > kMaxLayoutPositions)
-    return refuse(QStringLiteral("A disposição teria %1 coletores, acima do limite de %2. "
-                                 "Aumente a largura do coletor ou diminua a largura total.")
+    return refuse(Texts::tr("A disposição teria %1 coletores, acima do limite de %2. "
+                            "Aumente a largura do coletor ou diminua a largura total.")
                       .arg(formatGeneral(positions, locale), formatGeneral(kMaxLayoutPositions, locale)));
   // Counts that cannot be laid on the row would give a negative total of trays
   // used and a drawing that does not show them.
   if (v.trackTrays < 0)
-    return refuse(QStringLiteral("Por favor, adicione uma quantidade de coletores na faixa do rodado "
-                                 "igual ou maior que zero"));
+    return refuse(Texts::tr("Por favor, adicione uma quantidade de coletores na faixa do rodado "
+                            "igual ou maior que zero"));
   if (v.machineTrays < 0)
-    return refuse(QStringLiteral("Por favor, adicione uma quantidade de coletores sob a máquina "
-                                 "igual ou maior que zero"));
+    return refuse(Texts::tr("Por favor, adicione uma quantidade de coletores sob a máquina "
+                            "igual ou maior que zero"));
   if (positions < 1)
-    return refuse(QStringLiteral("Por favor, adicione uma largura do Coletor menor ou igual à largura "
-                                 "total da deposição (m)"));
+    return refuse(Texts::tr("Por favor, adicione uma largura do Coletor menor ou igual à largura "
+                            "total da deposição (m)"));
   if (v.machineTrays > positions)
-    return refuse(QStringLiteral("Por favor, adicione no máximo %1 coletores sob a máquina")
+    return refuse(Texts::tr("Por favor, adicione no máximo %1 coletores sob a máquina")
                       .arg(formatGeneral(positions, locale)));
   // A tyre track on either side of the machine.
   if (2 * v.trackTrays + v.machineTrays > positions)
-    return refuse(QStringLiteral("Por favor, adicione no máximo %1 coletores na faixa do rodado")
+    return refuse(Texts::tr("Por favor, adicione no máximo %1 coletores na faixa do rodado")
                       .arg(formatGeneral(std::floor((positions - v.machineTrays) / 2), locale)));
   return {v, QString()};
 }
@@ -184,10 +190,9 @@ LayoutPlan planLayout(const LayoutValues &v, const QLocale &locale) {
   double used = 2 * h + r;
   if (n % 2 == 0 && std::fmod(r, 2) != 0) used -= 1;
 
-  plan.meanPerMetreText = QStringLiteral("Média de Coletores Por Metro: ") +
-                          formatGeneral(n / v.totalWidth, locale);
-  plan.totalText = QStringLiteral("Total de Coletores: ") + formatGeneral(n, locale);
-  plan.usedText = QStringLiteral("Total de Coletores Usados: ") + formatGeneral(used, locale);
+  plan.meanPerMetreText = Texts::tr("Média de Coletores Por Metro: %1").arg(formatGeneral(n / v.totalWidth, locale));
+  plan.totalText = Texts::tr("Total de Coletores: %1").arg(formatGeneral(n, locale));
+  plan.usedText = Texts::tr("Total de Coletores Usados: %1").arg(formatGeneral(used, locale));
   return plan;
 }
 

@@ -3,8 +3,16 @@
 #include "core/app/numbers.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace kov {
+
+namespace {
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::setup)
+};
+}  // namespace
 
 bool holdsMass(const QString &text) {
   return std::any_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.isDigit(); });
@@ -66,7 +74,7 @@ std::vector<TrayFill> interpolateEmptyTrays(TraySeries &trays) {
 }
 
 QString emptyFieldNotice(const GridPosition &position) {
-  return QStringLiteral("O campo da repetição %1 no recipiente %2 não está preenchido.")
+  return Texts::tr("O campo da repetição %1 no recipiente %2 não está preenchido.")
       .arg(formatGeneral(position.repetition), formatGeneral(position.tray));
 }
 
@@ -91,8 +99,8 @@ std::optional<UnfilledField> firstUnfilledField(const MassGrid &masses, const QL
       if (!holdsMass(text)) return UnfilledField{position, emptyFieldNotice(position)};
       if (!parseUserNumber(text, locale))
         return UnfilledField{
-            position, QStringLiteral("O campo da repetição %1 no recipiente %2 não contém um "
-                                     "número válido.")
+            position, Texts::tr("O campo da repetição %1 no recipiente %2 não contém um "
+                                "número válido.")
                           .arg(formatGeneral(position.repetition), formatGeneral(position.tray))};
     }
   return std::nullopt;

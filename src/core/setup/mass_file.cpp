@@ -3,6 +3,7 @@
 #include "core/app/file_access.h"
 #include "core/app/numbers.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <climits>
@@ -11,15 +12,20 @@ namespace kov {
 
 namespace {
 
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::setup)
+};
+
 QString fileLabel(const QString &fileName) { return QStringLiteral("'%1'").arg(printableExcerpt(fileName, 200)); }
 
 QByteArray readAll(const QString &fileName) {
   const WholeFile file = readWholeFile(fileName, kMaxMassFileBytes);
   if (file.tooLarge)
-    throw FileError(QStringLiteral("o arquivo %1 tem mais de 50 MB e não é um arquivo de massas.")
+    throw FileError(Texts::tr("o arquivo %1 tem mais de 50 MB e não é um arquivo de massas.")
                         .arg(fileLabel(fileName)));
   if (!file.ok())
-    throw FileError(QStringLiteral("não foi possível abrir o arquivo %1: %2.")
+    throw FileError(Texts::tr("não foi possível abrir o arquivo %1: %2.")
                         .arg(fileLabel(fileName), systemReason(file.error)));
   return file.bytes;
 }
@@ -31,7 +37,7 @@ TextEncoding Detectar_Codificacao(const QString &fileName) {
   if (!file.open(QIODevice::ReadOnly)) {
     // Asked again for the reason, which QFile gives only in English.
     const int error = readWholeFile(fileName, 0).error;
-    throw FileError(QStringLiteral("não foi possível abrir o arquivo %1: %2.")
+    throw FileError(Texts::tr("não foi possível abrir o arquivo %1: %2.")
                         .arg(fileLabel(fileName), systemReason(error != 0 ? error : EIO)));
   }
   return encodingFromMark(file.read(4));
@@ -77,14 +83,14 @@ bool TextFileLines::readLine(QString &line) {
   if (m_next == m_badLine && m_badLineHasNul)
     throw EncodingError(
         m_encoding == TextEncoding::Utf16LE || m_encoding == TextEncoding::Utf16BE
-            ? QStringLiteral("a linha %1 do arquivo contém o caractere nulo, que não ocorre em texto.")
+            ? Texts::tr("a linha %1 do arquivo contém o caractere nulo, que não ocorre em texto.")
                   .arg(formatGeneral(m_next + 1))
-            : QStringLiteral("a linha %1 do arquivo contém bytes nulos, que não ocorrem em texto %2; se o "
-                             "arquivo está em UTF-16, grave-o com a marca de ordem de bytes (BOM) ou em UTF-8.")
+            : Texts::tr("a linha %1 do arquivo contém bytes nulos, que não ocorrem em texto %2; se o "
+                        "arquivo está em UTF-16, grave-o com a marca de ordem de bytes (BOM) ou em UTF-8.")
                   .arg(formatGeneral(m_next + 1), encodingName(m_encoding)));
   if (m_next == m_badLine)
     throw EncodingError(
-        QStringLiteral("a linha %1 do arquivo contém bytes que não formam texto %2 válido.")
+        Texts::tr("a linha %1 do arquivo contém bytes que não formam texto %2 válido.")
             .arg(formatGeneral(m_next + 1), encodingName(m_encoding)));
   line = m_lines.at(m_next++);
   return true;
@@ -118,14 +124,14 @@ bool readMassLines(TextFileLines &lines, MassGrid &grid, MassFileExtent *extent)
     const int lineNumber = lines.lineNumber();
     if (line.isEmpty()) {
       if (pastGrid) continue;
-      throw FileError(QStringLiteral("a linha %1 está em branco.").arg(formatGeneral(lineNumber)));
+      throw FileError(Texts::tr("a linha %1 está em branco.").arg(formatGeneral(lineNumber)));
     }
     const QStringList fields = splitMassFields(line);
     const QString &trayText = fields.constFirst();
     const std::optional<long long> tray = parseInteger(trayText);
     if (!tray || *tray < INT_MIN || *tray > INT_MAX) {
       if (pastGrid) continue;
-      throw FileError(QStringLiteral("'%1' não é um número de recipiente válido (linha %2).")
+      throw FileError(Texts::tr("'%1' não é um número de recipiente válido (linha %2).")
                           .arg(printableExcerpt(trayText), formatGeneral(lineNumber)));
     }
     if (extent) {

@@ -1,5 +1,6 @@
 #include "core/setup/recent_tests.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
@@ -7,6 +8,11 @@
 namespace kov {
 
 namespace {
+
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::setup)
+};
 
 const QString kGroup = QStringLiteral("EnsaiosRecentes");
 
@@ -71,10 +77,9 @@ QString recentTestDetails(const RecentTest &test) {
 QString recentTestText(const RecentTest &test) {
   QStringList parts{QFileInfo(test.path).completeBaseName()};
   if (test.saved.isValid()) parts << savedText(test);
-  parts << QStringLiteral("%1 coletores × %2 %3")
-               .arg(test.trays)
+  parts << Texts::tr("%n coletores × %1 %2", nullptr, test.trays)
                .arg(test.repetitions)
-               .arg(test.repetitions == 1 ? QStringLiteral("repetição") : QStringLiteral("repetições"));
+               .arg(test.repetitions == 1 ? Texts::tr("repetição") : Texts::tr("repetições"));
   return parts.join(QStringLiteral(" — "));
 }
 

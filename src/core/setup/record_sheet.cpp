@@ -2,6 +2,7 @@
 
 #include "core/app/numbers.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -9,9 +10,16 @@ namespace kov {
 
 namespace {
 
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::setup)
+};
+
 // Each number as its notice names it.
-const char *const kNumberNames[] = {"a dose regulada em kg/ha", "a largura pretendida em metros",
-                                    "a velocidade em km/h", "o comprimento do coletor em cm"};
+const char *const kNumberNames[] = {QT_TRANSLATE_NOOP("kov::core::setup", "a dose regulada em kg/ha"),
+                                    QT_TRANSLATE_NOOP("kov::core::setup", "a largura pretendida em metros"),
+                                    QT_TRANSLATE_NOOP("kov::core::setup", "a velocidade em km/h"),
+                                    QT_TRANSLATE_NOOP("kov::core::setup", "o comprimento do coletor em cm")};
 
 // The members of the test file's "recordSheet" object, in the sheet's order.
 const struct {
@@ -43,7 +51,7 @@ std::optional<double> sheetNumber(SheetNumber, const QString &text) {
 
 QString sheetNumberNotice(SheetNumber which, const QString &text) {
   if (text.trimmed().isEmpty() || sheetNumber(which, text)) return QString();
-  return QStringLiteral("Por favor, coloque %1 como um número maior que 0").arg(QString::fromUtf8(kNumberNames[int(which)]));
+  return Texts::tr("Por favor, coloque %1 como um número maior que 0").arg(Texts::tr(kNumberNames[int(which)]));
 }
 
 namespace {
@@ -71,7 +79,7 @@ QDate sheetDate(const QString &text, const QDate &saved) {
 
 QString sheetDateNotice(const QString &text) {
   if (text.trimmed().isEmpty() || sheetDate(text, QDate()).isValid()) return QString();
-  return QStringLiteral("Por favor, coloque a data do ensaio como %1").arg(sheetDateText(QDate(2025, 3, 14)));
+  return Texts::tr("Por favor, coloque a data do ensaio como %1").arg(sheetDateText(QDate(2025, 3, 14)));
 }
 
 QString sheetProblem(const RecordSheet &sheet) {
@@ -79,16 +87,18 @@ QString sheetProblem(const RecordSheet &sheet) {
     SheetNumber which;
     const QString &text;
     const char *name;
-  } numbers[] = {{SheetNumber::Rate, sheet.rate, "a dose regulada"},
-                 {SheetNumber::IntendedWidth, sheet.intendedWidth, "a largura pretendida"},
-                 {SheetNumber::Speed, sheet.speed, "a velocidade"},
-                 {SheetNumber::TrayLength, sheet.trayLength, "o comprimento do coletor"}};
+  } numbers[] = {{SheetNumber::Rate, sheet.rate, QT_TRANSLATE_NOOP("kov::core::setup", "a dose regulada")},
+                 {SheetNumber::IntendedWidth, sheet.intendedWidth,
+                  QT_TRANSLATE_NOOP("kov::core::setup", "a largura pretendida")},
+                 {SheetNumber::Speed, sheet.speed, QT_TRANSLATE_NOOP("kov::core::setup", "a velocidade")},
+                 {SheetNumber::TrayLength, sheet.trayLength,
+                  QT_TRANSLATE_NOOP("kov::core::setup", "o comprimento do coletor")}};
   for (const auto &n : numbers)
     if (!sheetNumberNotice(n.which, n.text).isEmpty())
-      return QStringLiteral("%1 \"%2\" da ficha do ensaio não é um número maior que 0")
-          .arg(QString::fromUtf8(n.name), n.text);
+      return Texts::tr("%1 \"%2\" da ficha do ensaio não é um número maior que 0")
+          .arg(Texts::tr(n.name), n.text);
   if (!sheetDateNotice(sheet.testDate).isEmpty())
-    return QStringLiteral("a data do ensaio \"%1\" da ficha do ensaio não é uma data").arg(sheet.testDate);
+    return Texts::tr("a data do ensaio \"%1\" da ficha do ensaio não é uma data").arg(sheet.testDate);
   return QString();
 }
 

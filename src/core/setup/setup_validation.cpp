@@ -5,10 +5,16 @@
 
 #include <climits>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace kov {
 
 namespace {
+
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::setup)
+};
 
 // Checks one field: empty or "0" -> rangeMessage; not a number -> conversion
 // failure naming the text; not whole -> wholeMessage; below 1 -> lowMessage.
@@ -25,7 +31,7 @@ std::optional<int> checkField(const QString &text, const QString &caption,
   const std::optional<double> value = parseUserNumber(text, locale);
   if (!value || !std::isfinite(*value)) {
     result.failure = SetupValidation::Failure::Conversion;
-    result.message = QStringLiteral("O texto '%1' do campo \"%2\" não é um número válido.")
+    result.message = Texts::tr("O texto '%1' do campo \"%2\" não é um número válido.")
                          .arg(text, caption);
     return std::nullopt;
   }
@@ -42,7 +48,7 @@ std::optional<int> checkField(const QString &text, const QString &caption,
   if (*value > INT_MAX) {
     // Too large to count trays or passes with; the same kind of failure as text.
     result.failure = SetupValidation::Failure::Conversion;
-    result.message = QStringLiteral("O texto '%1' do campo \"%2\" não é um número inteiro válido.")
+    result.message = Texts::tr("O texto '%1' do campo \"%2\" não é um número inteiro válido.")
                          .arg(text, caption);
     return std::nullopt;
   }
@@ -51,29 +57,33 @@ std::optional<int> checkField(const QString &text, const QString &caption,
 
 }  // namespace
 
+QString tooManyCollectorsNotice() {
+  return Texts::tr("O programa aceita no máximo 1000 coletores. Confira o número de coletores digitado.");
+}
+
 SetupValidation validateSetup(const SetupTexts &texts, SetupAction action, const QLocale &locale) {
   SetupValidation result;
 
   const QString collectorsRange =
-      QStringLiteral("Por favor, coloque um número de coletores entre 1 e 200");
+      Texts::tr("Por favor, coloque um número de coletores entre 1 e 200");
   const auto collectors = checkField(
-      texts.collectors, QStringLiteral("Número de Coletores"), collectorsRange,
-      QStringLiteral("Por favor, coloque um número inteiro de coletores"), collectorsRange, locale,
+      texts.collectors, Texts::tr("Número de Coletores"), collectorsRange,
+      Texts::tr("Por favor, coloque um número inteiro de coletores"), collectorsRange, locale,
       result);
   if (!collectors) return result;
   if (*collectors > kMaxCollectors) {
     result.failure = SetupValidation::Failure::Notice;
-    result.message = kTooManyCollectorsNotice;
+    result.message = tooManyCollectorsNotice();
     return result;
   }
   if (*collectors > 200)
-    result.warning = QStringLiteral("Projeto otimazado para 200 recipientes, mas pode continuar");
+    result.warning = Texts::tr("Projeto otimazado para 200 recipientes, mas pode continuar");
 
   const QString repetitionsRange =
-      QStringLiteral("Por favor, coloque um número de repetições entre 1 e 5");
+      Texts::tr("Por favor, coloque um número de repetições entre 1 e 5");
   const auto repetitions = checkField(
-      texts.repetitions, QStringLiteral("Número de Repetições"), repetitionsRange,
-      QStringLiteral("Por favor, coloque um número inteiro de repetições"), repetitionsRange,
+      texts.repetitions, Texts::tr("Número de Repetições"), repetitionsRange,
+      Texts::tr("Por favor, coloque um número inteiro de repetições"), repetitionsRange,
       locale, result);
   if (!repetitions) return result;
   if (*repetitions > 5) {
@@ -82,21 +92,21 @@ SetupValidation validateSetup(const SetupTexts &texts, SetupAction action, const
     return result;
   }
 
-  const QString passesRange = QStringLiteral("Por favor, coloque um número de passadas maior do que 1");
-  const auto passes = checkField(texts.passes, QStringLiteral("Número de Passadas"), passesRange,
-                                 QStringLiteral("Por favor, coloque um número inteiro de passadas"),
+  const QString passesRange = Texts::tr("Por favor, coloque um número de passadas maior do que 1");
+  const auto passes = checkField(texts.passes, Texts::tr("Número de Passadas"), passesRange,
+                                 Texts::tr("Por favor, coloque um número inteiro de passadas"),
                                  passesRange, locale, result);
   if (!passes) return result;
 
   // The two actions word the empty-width message differently; the range
   // message for a value below 1 is the same for both.
-  const QString widthLow = QStringLiteral("Por favor, coloque a largura do coletor maior do que 1");
+  const QString widthLow = Texts::tr("Por favor, coloque a largura do coletor maior do que 1");
   const QString widthEmpty =
       action == SetupAction::Register
           ? widthLow
-          : QStringLiteral("Por favor, coloque a largura do coletor maior que 1");
-  const auto width = checkField(texts.width, QStringLiteral("Largura de Coletor (cm)"), widthEmpty,
-                                QStringLiteral("Por favor, coloque um número inteiro de largura"),
+          : Texts::tr("Por favor, coloque a largura do coletor maior que 1");
+  const auto width = checkField(texts.width, Texts::tr("Largura de Coletor (cm)"), widthEmpty,
+                                Texts::tr("Por favor, coloque um número inteiro de largura"),
                                 widthLow, locale, result);
   if (!width) return result;
 
@@ -115,7 +125,7 @@ std::optional<int> readSetupInteger(const QString &text, const QLocale &locale) 
 
 int SetupParameter::require() const {
   if (!value)
-    throw ConversionError(QStringLiteral("'%1' não é um número inteiro válido.").arg(text));
+    throw ConversionError(Texts::tr("'%1' não é um número inteiro válido.").arg(text));
   return *value;
 }
 

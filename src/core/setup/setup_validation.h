@@ -13,8 +13,8 @@ namespace kov {
 // arrays hold 1000 trays, and a larger grid would freeze the program while
 // its fields are built.
 inline constexpr int kMaxCollectors = 1000;
-inline const QString kTooManyCollectorsNotice = QStringLiteral(
-    "O programa aceita no máximo 1000 coletores. Confira o número de coletores digitado.");
+// The notice for a collector count above kMaxCollectors.
+QString tooManyCollectorsNotice();
 
 // The action that runs the validation; only the wording of one width message
 // differs between them.

@@ -17,6 +17,11 @@ namespace kov {
 
 namespace {
 
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::setup)
+};
+
 // The masses by repetition as they come, before they are known to form an
 // R × N grid.
 using MassRows = QVector<QStringList>;
@@ -56,47 +61,49 @@ QString contentsProblem(const TestFile &file, const MassRows &rows) {
   const SetupTexts &setup = file.test.setup;
   const std::optional<int> n = positiveWhole(setup.collectors);
   if (!n || *n > kMaxCollectors)
-    return QStringLiteral("o número de coletores \"%1\" não é um número inteiro de 1 a %2")
+    return Texts::tr("o número de coletores \"%1\" não é um número inteiro de 1 a %2")
         .arg(shown(setup.collectors), formatGeneral(kMaxCollectors));
   const std::optional<int> r = positiveWhole(setup.repetitions);
   if (!r || *r > 5)
-    return QStringLiteral("o número de repetições \"%1\" não é um número inteiro de 1 a 5")
+    return Texts::tr("o número de repetições \"%1\" não é um número inteiro de 1 a 5")
         .arg(shown(setup.repetitions));
   if (!positiveWhole(setup.passes))
-    return QStringLiteral("o número de passadas \"%1\" não é um número inteiro a partir de 1")
+    return Texts::tr("o número de passadas \"%1\" não é um número inteiro a partir de 1")
         .arg(shown(setup.passes));
   if (!positiveWhole(setup.width))
-    return QStringLiteral("a largura de coletor \"%1\" não é um número inteiro a partir de 1")
+    return Texts::tr("a largura de coletor \"%1\" não é um número inteiro a partir de 1")
         .arg(shown(setup.width));
 
   if (rows.size() != *r)
-    return QStringLiteral("a grade de massas tem %1, mas o número de repetições é %2")
-        .arg(counted(int(rows.size()), QStringLiteral("repetição"), QStringLiteral("repetições")),
+    return Texts::tr("a grade de massas tem %1, mas o número de repetições é %2")
+        .arg(counted(int(rows.size()), Texts::tr("repetição"), Texts::tr("repetições")),
              formatGeneral(*r));
   for (int rep = 1; rep <= *r; ++rep) {
     const QStringList &masses = rows.at(rep - 1);
     if (masses.size() != *n)
-      return QStringLiteral("a repetição %1 da grade de massas tem %2, mas o número de coletores é %3")
+      return Texts::tr("a repetição %1 da grade de massas tem %2, mas o número de coletores é %3")
           .arg(formatGeneral(rep),
-               counted(int(masses.size()), QStringLiteral("coletor"), QStringLiteral("coletores")),
+               counted(int(masses.size()), Texts::tr("coletor"), Texts::tr("coletores")),
                formatGeneral(*n));
     for (int c = 1; c <= *n; ++c) {
       const QString problem = measurementProblemInAnyLocale(masses.at(c - 1));
       if (!problem.isEmpty())
-        return QStringLiteral("a massa \"%1\" da repetição %2, coletor %3, %4")
+        return Texts::tr("a massa \"%1\" da repetição %2, coletor %3, %4")
             .arg(shown(masses.at(c - 1)), formatGeneral(rep), formatGeneral(c), problem);
     }
   }
 
   if (!isEmptyOrNumber(file.cvLimit))
-    return QStringLiteral("o limite de CV \"%1\" não é um número").arg(shown(file.cvLimit));
+    return Texts::tr("o limite de CV \"%1\" não é um número").arg(shown(file.cvLimit));
   const std::pair<const QString &, const char *> widths[] = {
-      {file.widthAD, "Alternado Direito"}, {file.widthAE, "Alternado Esquerdo"}, {file.widthC, "Contínuo"}};
+      {file.widthAD, QT_TRANSLATE_NOOP("kov::core::setup", "Alternado Direito")},
+      {file.widthAE, QT_TRANSLATE_NOOP("kov::core::setup", "Alternado Esquerdo")},
+      {file.widthC, QT_TRANSLATE_NOOP("kov::core::setup", "Contínuo")}};
   for (const auto &[text, pattern] : widths) {
     const QString problem = measurementProblemInAnyLocale(text);
     if (!problem.isEmpty())
-      return QStringLiteral("a largura simulada \"%1\" do padrão %2 %3")
-          .arg(shown(text), QString::fromUtf8(pattern), problem);
+      return Texts::tr("a largura simulada \"%1\" do padrão %2 %3")
+          .arg(shown(text), Texts::tr(pattern), problem);
   }
   return sheetProblem(file.sheet);
 }
@@ -115,13 +122,13 @@ MassRows rowsOf(const MassGrid &grid) {
 class Decoder {
  public:
   explicit Decoder(const QString &fileName)
-      : m_subject(fileName.isEmpty() ? QStringLiteral("O arquivo")
-                                     : QStringLiteral("O arquivo \"%1\"").arg(printableExcerpt(fileName, 200))) {}
+      : m_subject(fileName.isEmpty() ? Texts::tr("O arquivo")
+                                     : Texts::tr("O arquivo \"%1\"").arg(printableExcerpt(fileName, 200))) {}
 
   [[noreturn]] void refuse(const QString &rest) const { throw FileError(m_subject + rest); }
-  [[noreturn]] void notATestFile() const { refuse(QStringLiteral(" não é um ensaio do Kovantel.")); }
+  [[noreturn]] void notATestFile() const { refuse(Texts::tr(" não é um ensaio do Kovantel.")); }
   [[noreturn]] void damaged(const QString &field) const {
-    refuse(QStringLiteral(" está danificado: o campo \"%1\" falta ou não é do tipo esperado.").arg(field));
+    refuse(Texts::tr(" está danificado: o campo \"%1\" falta ou não é do tipo esperado.").arg(field));
   }
 
   QJsonObject object(const QJsonObject &parent, const QString &key, const QString &field) const {
@@ -150,7 +157,7 @@ class Decoder {
       // A file that starts as a test file does but does not parse was cut
       // short or changed; anything else is some other kind of file.
       if (bytes.trimmed().startsWith('{'))
-        refuse(QStringLiteral(" está incompleto ou danificado e não pode ser aberto."));
+        refuse(Texts::tr(" está incompleto ou danificado e não pode ser aberto."));
       notATestFile();
     }
     if (!document.isObject()) notATestFile();
@@ -161,8 +168,8 @@ class Decoder {
     if (!version.isDouble() || !isWhole(version.toDouble()) || version.toDouble() < 1)
       damaged(QStringLiteral("formatVersion"));
     if (version.toDouble() > kTestFileVersion)
-      refuse(QStringLiteral(" foi criado por uma versão mais nova do programa e não pode ser aberto "
-                            "por esta versão. Atualize o Kovantel para abri-lo."));
+      refuse(Texts::tr(" foi criado por uma versão mais nova do programa e não pode ser aberto "
+                       "por esta versão. Atualize o Kovantel para abri-lo."));
 
     TestFile file;
     file.programVersion = string(root, QStringLiteral("programVersion"), QStringLiteral("programVersion"));
@@ -216,7 +223,7 @@ class Decoder {
     }
 
     const QString problem = contentsProblem(file, rows);
-    if (!problem.isEmpty()) refuse(QStringLiteral(" não pode ser aberto: ") + problem + QLatin1Char('.'));
+    if (!problem.isEmpty()) refuse(Texts::tr(" não pode ser aberto: %1.").arg(problem));
 
     file.test.masses = MassGrid(int(rows.constFirst().size()), int(rows.size()));
     for (int r = 1; r <= file.test.masses.repetitions(); ++r)
@@ -226,7 +233,7 @@ class Decoder {
   }
 
   [[noreturn]] void tooLarge() const {
-    refuse(QStringLiteral(" tem mais de 50 MB e não é um ensaio do Kovantel."));
+    refuse(Texts::tr(" tem mais de 50 MB e não é um ensaio do Kovantel."));
   }
 
  private:
@@ -250,7 +257,7 @@ QByteArray encodeTestFile(const TestFile &file) {
   const MassRows rows = rowsOf(file.test.masses);
   const QString problem = contentsProblem(file, rows);
   if (!problem.isEmpty())
-    throw UserError(QStringLiteral("O ensaio não pode ser gravado: ") + problem + QLatin1Char('.'));
+    throw UserError(Texts::tr("O ensaio não pode ser gravado: %1.").arg(problem));
 
   QJsonArray masses;
   for (const QStringList &repetition : rows) masses.append(QJsonArray::fromStringList(repetition));
@@ -295,7 +302,7 @@ TestFile readTestFile(const QString &path) {
   const WholeFile file = readWholeFile(path, kMaxTestFileBytes);
   if (file.tooLarge) decoder.tooLarge();
   if (!file.ok())
-    throw FileError(QStringLiteral("Não foi possível ler o arquivo \"%1\".\n(%2)")
+    throw FileError(Texts::tr("Não foi possível ler o arquivo \"%1\".\n(%2)")
                         .arg(printableExcerpt(fileName, 200), systemReason(file.error)));
   return decoder.decode(file.bytes);
 }

@@ -3,9 +3,19 @@
 #include "core/app/numbers.h"
 #include "core/setup/interpolation.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace kov {
+
+namespace {
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::setup)
+};
+}  // namespace
+
+QString invalidMassNotice() { return Texts::tr("O valor digitado não é um número válido"); }
 
 bool isAcceptableMassText(const QString &text, const QLocale &locale) {
   return canBecomeMeasurement(text, locale);

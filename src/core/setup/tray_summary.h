@@ -14,7 +14,7 @@ namespace kov {
 inline const QString kNoFigures = QStringLiteral("--------");
 
 // Notice raised when a mass field is given a text that is not a number.
-inline const QString kInvalidMassNotice = QStringLiteral("O valor digitado não é um número válido");
+QString invalidMassNotice();
 
 // A text that is, or by typing on can still become, a finite number in the
 // locale: empty, "-", ",", "12," and "12,5" are; "abc", "NaN" and "1,2,3" are

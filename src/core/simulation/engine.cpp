@@ -2,6 +2,7 @@
 
 #include "core/app/numbers.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -12,6 +13,11 @@
 namespace kov {
 
 namespace {
+
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::simulation)
+};
 
 // Pixel quantities are integer parts of real expressions. Absurd inputs (a
 // tray width of 0, a width of a million metres) are clamped so the arithmetic
@@ -189,7 +195,7 @@ class Builder {
     e.fill = kGuideColour;
     // The mean of the sum columns that got mass, the edges that one pass
     // covers among them: not the field's dose (the CV box's overlapped mean).
-    e.hint = QStringLiteral("Média do perfil no solo, bordas incluídas: ") + massHint(mean);
+    e.hint = Texts::tr("Média do perfil no solo, bordas incluídas: %1").arg(massHint(mean));
     m_out->elements.push_back(std::move(e));
   }
 

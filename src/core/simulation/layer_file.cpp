@@ -8,6 +8,7 @@
 #include "core/setup/mass_file.h"
 #include "core/simulation/engine.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -17,6 +18,11 @@
 namespace kov {
 
 namespace {
+
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::simulation)
+};
 
 // Mean of fields 1..c (c = fields - 1, at most 5). A value is read as the
 // mass import reads it into the grid, with either decimal mark and within
@@ -33,11 +39,11 @@ double rowMean(const QString &line, int lineNumber, const QLocale &locale) {
     if (!holdsMass(normalised) && canBecomeUserNumber(normalised, locale)) continue;
     const std::optional<double> v = parseMeasurement(normalised, locale);
     if (!v && checkMeasurement(normalised, locale) == MeasurementCheck::TooLarge)
-      throw FileError(QStringLiteral("'%1' %2 (linha %3).")
+      throw FileError(Texts::tr("'%1' %2 (linha %3).")
                           .arg(printableExcerpt(text), measurementProblem(normalised, locale),
                                formatGeneral(lineNumber, locale)));
     if (!v)
-      throw FileError(QStringLiteral("'%1' não é um número válido (linha %2).")
+      throw FileError(Texts::tr("'%1' não é um número válido (linha %2).")
                           .arg(printableExcerpt(text), formatGeneral(lineNumber, locale)));
     sum += *v;
   }
@@ -54,13 +60,13 @@ std::optional<double> layerPassCount(const QString &text) {
 }
 
 QString invalidPassCountNotice() {
-  return QStringLiteral("O número de passadas da sobreposição deve ser um número maior que zero.");
+  return Texts::tr("O número de passadas da sobreposição deve ser um número maior que zero.");
 }
 
 QString passCountNotice(const QString &text) {
   const auto p = parseDecimalField(text);
   if (p && !isWhole(*p))
-    return QStringLiteral("O número de passadas da sobreposição deve ser um número inteiro.");
+    return Texts::tr("O número de passadas da sobreposição deve ser um número inteiro.");
   return invalidPassCountNotice();
 }
 
@@ -93,10 +99,10 @@ LayerImportResult importLayer(int layer, const QString &path, double passCount, 
   try {
     readLayerFile(path, passCount, layers.table(layer), layers.largest(layer));
   } catch (const EncodingError &e) {
-    result.message = QStringLiteral("Erro de codificação de caracteres: ") + e.message();
+    result.message = Texts::tr("Erro de codificação de caracteres: %1").arg(e.message());
     return result;
   } catch (const UserError &e) {
-    result.message = QStringLiteral("Erro ao importar arquivo: ") + e.message();
+    result.message = Texts::tr("Erro ao importar arquivo: %1").arg(e.message());
     return result;
   }
   result.imported = true;
@@ -121,9 +127,9 @@ LayerImportResult importTestLayer(int layer, const QString &path, SimulationLaye
   }
   const std::optional<double> width = parseDecimalField(test.analysis.setup.width);
   if (!width || *width != inputs.trayWidth) {
-    result.message = QStringLiteral("O ensaio \"%1\" tem coletores de %2 cm e o ensaio atual de %3 cm: a "
-                                    "sobreposição é desenhada coletor a coletor e precisa de coletores da "
-                                    "mesma largura.")
+    result.message = Texts::tr("O ensaio \"%1\" tem coletores de %2 cm e o ensaio atual de %3 cm: a "
+                               "sobreposição é desenhada coletor a coletor e precisa de coletores da "
+                               "mesma largura.")
                          .arg(QFileInfo(path).fileName(), test.analysis.setup.width, formatGeneral(inputs.trayWidth));
     return result;
   }

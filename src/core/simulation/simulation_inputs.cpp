@@ -4,6 +4,7 @@
 #include "core/app/numbers.h"
 #include "core/setup/setup_validation.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QStringList>
@@ -12,22 +13,26 @@
 namespace kov {
 
 namespace {
+// The context of the texts outside this file's classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::simulation)
+};
 // A key without spaces: Qt reads a spaced key back as a description.
 const QString kWidthsKey = QStringLiteral("LargurasSimuladas");
 }  // namespace
 
-QString invalidWidthNotice() { return QStringLiteral("As larguras de simulação devem ser números em metros."); }
+QString invalidWidthNotice() { return Texts::tr("As larguras de simulação devem ser números em metros."); }
 
-QString negativeWidthNotice() { return QStringLiteral("As larguras de simulação não podem ser negativas."); }
+QString negativeWidthNotice() { return Texts::tr("As larguras de simulação não podem ser negativas."); }
 
 QString trayWidthNotice() {
-  return QStringLiteral("Para simular, a largura de coletor na tela de cadastro deve ser um número inteiro de "
-                        "1 cm ou mais.");
+  return Texts::tr("Para simular, a largura de coletor na tela de cadastro deve ser um número inteiro de "
+                   "1 cm ou mais.");
 }
 
 QString widthLimitNotice(double limit) {
-  return QStringLiteral("As larguras de simulação devem ser de no máximo %1 m, dez vezes a largura "
-                        "coberta pelos coletores do teste.")
+  return Texts::tr("As larguras de simulação devem ser de no máximo %1 m, dez vezes a largura "
+                   "coberta pelos coletores do teste.")
       .arg(formatGeneral(limit));
 }
 
