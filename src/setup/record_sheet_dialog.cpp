@@ -113,6 +113,7 @@ RecordSheetDialog::RecordSheetDialog(QWidget *parent) : QDialog(parent) {
     // has a sheet: the field shows it before it is bound, so binding takes
     // the sheet's text instead of emptying it.
     edit->setText(document().text(entry.field));
+    edit->setCursorPosition(0);
     bindToDocument(edit, entry.field);
     Deixa_Visivel(box, edit);
     connect(edit, &QLineEdit::editingFinished, this, [this, edit] { checkField(edit); });
