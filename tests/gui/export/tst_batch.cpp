@@ -10,6 +10,7 @@
 #include "app/workflow.h"
 #include "app_fixture.h"
 #include "core/analysis/batch.h"
+#include "core/app/numbers.h"
 #include "core/setup/test_file.h"
 #include "export/form9.h"
 #include "setup_fixture.h"
@@ -18,11 +19,17 @@
 #include "core/app/data_folder.h"
 #include "core/export/default_files.h"
 #include "simulation/form8.h"
+#include "charts/form6.h"
+#include "charts/form7.h"
+#include "user_actions.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
@@ -66,6 +73,7 @@ class TstBatch : public QObject {
   void analysesManyFilesLikeTheWindow();
   void interpolatesAsTheWindow();
   void testFilesCarryTheirSetup();
+  void figuresAsTheWindowShowsThem();
   void reportOfASavedTest();
   void reportBesideAWindow();
   void commandLineMistakes_data();
@@ -175,6 +183,58 @@ void TstBatch::interpolatesAsTheWindow() {
   err = std::tmpfile();
   QCOMPARE(runBatch(request, out, err), 1);
   QCOMPARE(readStream(err), "lacunas.csv: O campo da repetição 1 no recipiente 1 não está preenchido.\n");
+}
+
+// A skewed test of 30 trays in three repetitions, its limit 15 % on
+// "Alternado Direito": the summary's balance, robustness and repetitions'
+// CVs read as the profile chart's box and the CV chart's panel show them.
+void TstBatch::figuresAsTheWindowShowsThem() {
+  TestFile file;
+  QList<QStringList> repetitions(3);
+  for (int c = 1; c <= 30; ++c) {
+    const double hump = 2.0 + 12.0 * std::exp(-std::pow((c - 19.0) / 6.0, 2));
+    repetitions[0] << formatGeneral(roundTo(hump * 0.9, 2));
+    repetitions[1] << formatGeneral(roundTo(hump, 2));
+    repetitions[2] << formatGeneral(roundTo(hump * 1.15 + 0.3 * (c % 3), 2));
+  }
+  file.test = test::fieldTest("50", "1", repetitions);
+  file.cvLimit = formatGeneral(15);
+  file.switchD = true;
+  const QString path = m_dir.filePath("torto.kovantel");
+  writeTestFile(path, file);
+  BatchRequest request;
+  request.files = {"torto.kovantel"};
+  FILE *out = std::tmpfile();
+  FILE *err = std::tmpfile();
+  QCOMPARE(runBatch(request, out, err), 0);
+  const QStringList row = readStream(out).split('\n', Qt::SkipEmptyParts).value(1).split(';');
+
+  openTestFile(readTestFile(path), path);
+  TForm6 *profile = screens().Form6;
+  showScreen(profile);
+  QCOMPARE(profile->Lab_Balanco_Lados->text(),
+           QStringLiteral("Esquerda %1 % · Direita %2 %").arg(row[16], row[17]));
+  const double centre = toNumber(row[18]);
+  QVERIFY(centre > 0);
+  QCOMPARE(profile->Lab_Balanco_Centro->text(),
+           QStringLiteral("Centro de massa: %1 m à direita").arg(formatFixed(centre, 2)));
+
+  TForm7 *cv = screens().Form7;
+  showScreen(cv);
+  test::click(cv->Rec_Larguras);
+  QTableWidget *table = cv->Tab_Larguras;
+  // Each pattern's first width row follows its name's row.
+  QStringList firsts;
+  for (int r = 1; r < table->rowCount(); ++r) {
+    const QTableWidgetItem *previous = table->item(r - 1, 0);
+    const QTableWidgetItem *width = table->item(r, 0);
+    if (!width || !previous || previous->text().isEmpty() || previous->text().at(0).isDigit() ||
+        width->text().isEmpty() || !width->text().at(0).isDigit())
+      continue;
+    firsts << table->item(r, 2)->text().remove(QStringLiteral(" ▲")) + QLatin1Char('|') + table->item(r, 3)->text();
+  }
+  QCOMPARE(firsts.size(), 3);
+  for (int p = 0; p < 3; ++p) QCOMPARE(firsts[p], row[19 + p] + QLatin1Char('|') + row[22 + p]);
 }
 
 void TstBatch::testFilesCarryTheirSetup() {
