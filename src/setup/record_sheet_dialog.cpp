@@ -164,6 +164,16 @@ RecordSheetDialog::RecordSheetDialog(QWidget *parent) : QDialog(parent) {
   connect(&document(), &QObject::destroyed, this, &QObject::deleteLater);
 }
 
+RecordSheetDialog::~RecordSheetDialog() {
+  // QDialog's destructor hides the window, which takes the focus from a
+  // field and so finishes its editing: by then nothing of this window is
+  // left to check the field.
+  for (QLineEdit *edit : m_fields.keys()) {
+    disconnect(edit, nullptr, this, nullptr);
+    edit->removeEventFilter(this);
+  }
+}
+
 bool RecordSheetDialog::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::FocusIn)
     if (auto *edit = qobject_cast<QLineEdit *>(watched)) m_before.insert(edit, edit->text());

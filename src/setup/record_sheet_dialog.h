@@ -20,6 +20,7 @@ class RecordSheetDialog : public QDialog {
   Q_OBJECT
  public:
   explicit RecordSheetDialog(QWidget *parent = nullptr);
+  ~RecordSheetDialog() override;
 
   QLineEdit *Edit_Distribuidor = nullptr;
   QLineEdit *Edit_Produto = nullptr;
