@@ -740,7 +740,7 @@
     <message>
         <location line="+4"/>
         <source>Largura do coletor</source>
-        <translation>Ancho de la bandeja</translation>
+        <translation>Ancho de bandeja</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -795,7 +795,7 @@
     <message>
         <location line="+23"/>
         <source>Montar Teste de Campo</source>
-        <translation>Montar ensayo de campo</translation>
+        <translation>Armar ensayo de campo</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1090,7 +1090,7 @@
     <message>
         <location filename="../src/setup/form1.cpp" line="+82"/>
         <source>Montar Teste de Campo</source>
-        <translation>Montar ensayo de campo</translation>
+        <translation>Armar ensayo de campo</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1283,7 +1283,7 @@
     <message>
         <location line="+2"/>
         <source>Largura do Coletor (m)</source>
-        <translation>Ancho de la bandeja (m)</translation>
+        <translation>Ancho de bandeja (m)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1366,7 +1366,7 @@
     <message>
         <location line="+0"/>
         <source>Alt. Esquerdo</source>
-        <translation>Ida y vuelta izquierdo</translation>
+        <translation>Ida y vuelta izq.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2688,7 +2688,7 @@ Use &quot;%1 --help&quot; para ver las opciones.
     <message>
         <location filename="../src/core/app/test_document.cpp" line="-388"/>
         <source>Montar Teste de Campo</source>
-        <translation>Montar ensayo de campo</translation>
+        <translation>Armar ensayo de campo</translation>
     </message>
     <message>
         <location line="+1"/>
