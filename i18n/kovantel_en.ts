@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>kov::ComparedTests</name>
+    <message>
+        <location filename="../src/charts/comparison_bar.cpp" line="+54"/>
+        <source>Comparar ensaios</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::ComparisonBar</name>
+    <message>
+        <location line="+39"/>
+        <source>Comparar ensaios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adicionar até três ensaios salvos ao gráfico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Ensaio comparado %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ensaio comparado %1: %2. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remover da comparação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remover %1 da comparação</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kov::CvTutorial</name>
     <message>
         <location filename="../src/help/tutorial_results.cpp" line="+263"/>
@@ -566,6 +607,120 @@
     </message>
 </context>
 <context>
+    <name>kov::RateView</name>
+    <message>
+        <location filename="../src/charts/rate_chart.cpp" line="+99"/>
+        <source>Distância (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dose aplicada (kg/ha)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Doses nas larguras sugeridas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>a %1 m no %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Gráfico de linhas da dose aplicada (kg/ha) por largura de aplicação (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, de %1 m a %2 m: uma linha para cada percurso, Alternado Direito, Alternado Esquerdo e Contínuo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, sem dados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Dose regulada: %1 kg/ha, que nenhum percurso aplica nessas larguras.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Dose regulada: %1 kg/ha, aplicada %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Sem dose regulada na ficha do ensaio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <location line="+52"/>
+        <source>Dose regulada: %1 kg/ha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <source>Dose regulada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Área do coletor: %1 m²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sem dose regulada na ficha do ensaio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Largura
+(m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CV
+(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dose
+(kg/ha)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Desvio
+(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>90–110 %
+da dose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Não</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kov::RecentTestsPanel</name>
     <message>
         <location filename="../src/app/recent_tests_panel.cpp" line="+33"/>
@@ -586,7 +741,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <location line="+2"/>
         <source>Produto nitrogenado</source>
         <translation type="unfinished"></translation>
@@ -1376,6 +1531,243 @@
     <message>
         <location line="+0"/>
         <source>Peso</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::TForm6</name>
+    <message>
+        <location filename="../src/charts/form6.cpp" line="+47"/>
+        <location line="+2"/>
+        <source>Dose (kg/ha)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+171"/>
+        <source>Equilíbrio do perfil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-164"/>
+        <source>Como a massa do perfil médio do ensaio atual se divide entre a esquerda e a direita do centro da faixa, e onde fica o seu centro de massa. Um perfil desequilibrado pede o percurso contínuo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Mostrar o perfil em dose (kg/ha), pela área de cada coletor (%1 m²)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Sem comprimento do coletor na ficha deste ensaio: fora do gráfico em kg/ha.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>Esquerda — · Direita —</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Centro de massa: —</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Equilíbrio do perfil (ensaio atual)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kov::TForm7</name>
+    <message>
+        <location filename="../src/charts/form7.cpp" line="+53"/>
+        <source>Limitar Coeficiente de Variação (CV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+241"/>
+        <source>CV Desejado (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-231"/>
+        <source>Alternado Direiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alternado Esquerdo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contínuo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Dose por largura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+2"/>
+        <location line="+28"/>
+        <location line="+321"/>
+        <source>Larguras sugeridas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-298"/>
+        <location line="+2"/>
+        <source>Repetições</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>Coeficiente de Variação (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CV (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>CV sugerido: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A ficha do ensaio sugere %1 %: %2 (esquema de avaliação da Nova Zelândia). Pressione Enter no campo vazio para usar esse limite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>15 % para um produto nitrogenado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>25 % para um produto não nitrogenado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Mostrar a dose aplicada (kg/ha) em cada largura e a dose regulada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Sem comprimento do coletor na ficha deste ensaio: fora do gráfico de dose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Mostrar, tracejada atrás das curvas médias, a curva de CV de cada uma das %1 repetições analisada sozinha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>As curvas das repetições aparecem com os resultados do ensaio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O ensaio tem uma só repetição: não há curvas de repetições a mostrar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Mostrar as larguras sugeridas de cada percurso, com a robustez do CV em torno delas e o CV das repetições</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>As larguras sugeridas aparecem com os resultados do ensaio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Larguras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Limite de CV: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sem limite de CV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Largura
+(m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CV
+(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>O CV da tabela nessa largura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Robustez
+(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A média dos CVs da tabela nas larguras a até 10 % dessa largura: bem acima do CV da largura, o CV muda muito em torno dela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Repetições
+(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O menor e o maior CV das repetições analisadas uma a uma nessa largura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>CV até %1 %: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> Robustez acima do limite, embora o CV da largura esteja dentro dele.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Repetição %1 – %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Repetições (tracejadas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> Tracejadas, atrás das curvas médias: as curvas de cada uma das %1 repetições analisada sozinha.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2302,6 +2694,131 @@ Use &quot;%1 --help&quot; para ver as opções.
     </message>
 </context>
 <context>
+    <name>kov::charts</name>
+    <message>
+        <location filename="../src/charts/chart_support.cpp" line="+93"/>
+        <source>Cor do gráfico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Salvar imagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+259"/>
+        <source>A imagem do gráfico para o relatório não pôde ser gravada em &quot;%1&quot; (%2). O gráfico na tela não muda.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>PNG Files (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Erro ao salvar o arquivo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Gráfico salvo em: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>Nenhuma largura sugerida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/charts/rate_chart.cpp" line="-298"/>
+        <source> e </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Para ver a dose em kg/ha, informe o &quot;Comprimento do coletor&quot; na &quot;Ficha do ensaio&quot;: com a largura do coletor, ele dá a área de cada coletor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A dose em kg/ha aparece com os resultados do ensaio e o &quot;Comprimento do coletor&quot; da &quot;Ficha do ensaio&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/charts/test_charts.cpp" line="+116"/>
+        <location line="+63"/>
+        <source>Distância (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <location line="+47"/>
+        <source>Massa (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Gráfico de barras do perfil médio de distribuição: dose (kg/ha) por distância (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, sem dados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 barra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 barras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2 de %3 m a %4 m. Maior dose: %5 kg/ha a %6 m. Menor dose: %7 kg/ha a %8 m.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Dose (kg/ha)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Coeficiente de Variação (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Sugestões de Largura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Alternado Direito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alternado Esquerdo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Contínuo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Comparados – %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kov::core::analysis</name>
     <message>
         <location filename="../src/core/analysis/batch.cpp" line="+89"/>
@@ -2966,17 +3483,99 @@ Use &quot;%1 --help&quot; para ver as opções.
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/core/export/report_filling.cpp" line="+28"/>
+        <source>–</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Neste ensaio, o equilíbrio do perfil entre a esquerda e a direita não pôde ser medido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>coincide com o centro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>está a %1 m %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>à direita</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>à esquerda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neste ensaio, %1 % da massa coletada ficou à esquerda do centro e %2 % à direita; o centro de massa %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>* robustez acima do limite de CV, embora o CV da largura esteja dentro dele.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+47"/>
+        <location filename="../src/core/export/workbook.cpp" line="+1"/>
         <source>Sim</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-47"/>
+        <location line="+47"/>
+        <location filename="../src/core/export/workbook.cpp" line="+1"/>
         <source>Não</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+13"/>
+        <source>Não calculada: falta o comprimento do coletor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Nenhuma largura sugerida dentro do limite de CV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Larguras simuladas: Alternado Direito %1 m, Alternado Esquerdo %2 m, Contínuo %3 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+143"/>
+        <source>A partir da interpretação dos gráficos e resultados, pode-se determinar a “largura efetiva de
+trabalho”, ou seja, a largura de operação que representa a maior eficiência do implemento
+dentro de um nível de desuniformidade da distribuição transversal aceitável.
+
+Sendo assim, com o intuito de orientar os usuários, adota-se um cenário em que foi
+realizado um teste de campo para avaliar a distribuição do insumo, cujo valor do CV% aceito
+for 20%, nenhuma largura avaliada neste teste atinge esse CV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No entanto, para usuários que buscam padrões mais elevados de qualidade em relação a
+distribuição transversal, estabelecendo um CV de 15%, nenhuma largura avaliada
+atinge esse CV. Alternativamente, caso o CV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>desejado seja ainda mais rigoroso, fixado em 10%, nenhuma largura avaliada atinge esse CV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/core/export/workbook.cpp" line="+4"/>
         <source>Coletor</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3016,13 +3615,14 @@ Use &quot;%1 --help&quot; para ver as opções.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/core/export/report_filling.cpp" line="-298"/>
+        <location filename="../src/core/export/workbook.cpp" line="+1"/>
         <location line="+4"/>
         <source>Contínuo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location filename="../src/core/export/workbook.cpp" line="-3"/>
         <source>Peso</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3032,17 +3632,19 @@ Use &quot;%1 --help&quot; para ver as opções.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/core/export/report_filling.cpp" line="-4"/>
+        <location filename="../src/core/export/workbook.cpp" line="+1"/>
         <source>Alternado Direito</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
+        <location filename="../src/core/export/workbook.cpp" line="+0"/>
         <source>Alternado Esquerdo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/core/export/workbook.cpp" line="+1"/>
         <source>%1ª largura (m)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3673,6 +4275,387 @@ Use &quot;%1 --help&quot; para ver as opções.
     </message>
 </context>
 <context>
+    <name>kov::report</name>
+    <message>
+        <location filename="../src/core/export/report_texts.cpp" line="+12"/>
+        <source>Relatório Geral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dados do Experimento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Informações de Usuário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número de Coletores:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número de Repetições:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número de Passadas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coletor Central: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tamanho do Coletor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nome: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Observações:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Não informado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nenhuma observação.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gráfico de Coeficiente de Variação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diagrama de Perfil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sugestões de Larguras de Aplicação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alternado Direito (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alternado Esquerdo (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contínuo (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simulção de Aplicação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interpretação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interpretação dos Resultados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A análise dos resultados é apenas uma orientação auxiliar para quem utiliza o software Kovantel 4.0, não devendo ser a única responsável pela formação da opinião final sobre a máquina utilizada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Determinação do Percurso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Para determinação do sistema de percurso, deve-se efetuar uma análise do perfil de distribuição da máquina a ser utilizada. Quando observado um desequilíbrio no padrão de aplicação da máquina, sendo evidente a menor deposição de produto em um dos lados é indicado o circuito contínuo. Em contrapartida, quando indentificar um perfil de aplicação equilibrado, é possível utilizar o circuito alternado (vai e vem). É válido destacar que tal cenário é apenas uma indicação, sendo necessário estabelecer uma análise conjunta do coeficiente de variação e características operacionais, uma vez que o circuito contínuo pode dificultar o trabalho.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Largura Efetiva de Trabalho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A partir da interpretação dos gráficos e resultados, pode-se determinar a “largura efetiva de
+trabalho”, ou seja, a largura de operação que representa a maior eficiência do implemento
+dentro de um nível de desuniformidade da distribuição transversal aceitável.
+
+Sendo assim, com o intuito de orientar os usuários, adota-se um cenário em que foi
+realizado um teste de campo para avaliar a distribuição do insumo, cujo valor do CV% aceito
+for 20%, a “largura efetiva de trabalho” será de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Dado 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dado 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>m, dependendo do tipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>de percurso a ser adotado. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No entanto, para usuários que buscam padrões mais elevados de qualidade em relação a
+distribuição transversal, estabelecendo um CV de 15%, a largura efetiva de trabalho será
+ajustada para o intervalo de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Dado 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dado 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>metros. Alternativamente, caso o CV </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>desejado seja ainda mais rigoroso, fixado em 10%, a largura efetiva de trabalho será de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dado 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dado 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>metros.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Por fim, caso o usuário deseje realizar as interpretação utilizando coeficientes de variação diferentes ou avaliar outras larguras de trabalho, na aba Gráfico CV existe a possibilidade de efetuar a simulação da largura efetiva de trabalho com qualquer valor de CV ou até mesmo, estabelecer a largura de operação por intermédio na análise visual do gráfico, descartando as sugestões oferecidas pelo software. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Larguras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A. Direito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A. Esquerdo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contínuo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CV até 20 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CV até 15 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CV até 10 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ficha do Ensaio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distribuidor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produto:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produto nitrogenado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dose regulada (kg/ha):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Largura pretendida (m):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocidade (km/h):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Regulagem (discos, comporta, TDP):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vento:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data do ensaio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Responsável:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comprimento do coletor (cm):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Área do coletor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Equilíbrio do perfil:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Doses nas Larguras Sugeridas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Padrão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Largura (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CV (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dose aplicada (kg/ha)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desvio (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Robustez (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CV das repetições (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alternado Direito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Não</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dose aplicada: média sobreposta das massas coletadas na largura, por área do coletor (g/m² × 10 = kg/ha). Desvio: diferença entre a dose aplicada e a dose regulada. 90–110 %: a dose aplicada fica entre 90 % e 110 % da dose regulada. Robustez: média dos CVs da tabela nas larguras até 10 % mais estreitas ou mais largas que a sugerida; quando fica bem acima do CV da largura, o CV muda muito com pequenas variações da largura. CV das repetições: o menor e o maior CV das repetições analisadas uma a uma.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kov::setup</name>
     <message>
         <location filename="../src/setup/grid_widgets.cpp" line="+102"/>
@@ -3680,7 +4663,7 @@ Use &quot;%1 --help&quot; para ver as opções.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/setup/record_sheet_dialog.cpp" line="-96"/>
+        <location filename="../src/setup/record_sheet_dialog.cpp" line="-101"/>
         <source>Distribuidor</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3735,7 +4718,7 @@ Use &quot;%1 --help&quot; para ver as opções.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+140"/>
         <location line="+1"/>
         <source>Ficha do ensaio</source>
         <translation type="unfinished"></translation>

@@ -32,6 +32,13 @@
 
 namespace kov {
 
+namespace {
+// The context of the texts outside the charts' classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::charts)
+};
+}  // namespace
+
 QLocale chartLocale() {
   QLocale locale;
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -83,9 +90,9 @@ QCustomPlot *makeChart(QWidget *parent, const QString &name, const QString &bott
 ChartButtons addChartButtons(QWidget *parent, QVBoxLayout *page, QMargins margins) {
   ChartButtons buttons;
   buttons.scheme = roundButton(parent, QStringLiteral("Circle1"), QStringLiteral(":/charts/brush.svg"),
-                               QStringLiteral("Cor do gráfico"));
+                               Texts::tr("Cor do gráfico"));
   buttons.save = roundButton(parent, QStringLiteral("Circle2"), QStringLiteral(":/charts/save.svg"),
-                             QStringLiteral("Salvar imagem"));
+                             Texts::tr("Salvar imagem"));
   auto *row = new QHBoxLayout;
   row->setContentsMargins(margins);
   row->setSpacing(8);
@@ -343,10 +350,11 @@ void reportWriteError(const QString &error) {
 void writeChartPictureInBackground(QCustomPlot *plot, int tag, const QString &path, QSize size) {
   // An earlier write of the same file must not land after this one.
   finishChartPictures(path);
-  writePictureInBackground(chartPicture(plot, tag, size), path, [path](const QString &reason) {
-    return QStringLiteral("A imagem do gráfico para o relatório não pôde ser gravada em \"%1\" (%2). O gráfico "
-                          "na tela não muda.")
-        .arg(QDir::toNativeSeparators(path), reason);
+  // Translated here: the failure is described on the worker.
+  const QString failure = Texts::tr("A imagem do gráfico para o relatório não pôde ser gravada em \"%1\" (%2). O "
+                                    "gráfico na tela não muda.");
+  writePictureInBackground(chartPicture(plot, tag, size), path, [path, failure](const QString &reason) {
+    return failure.arg(QDir::toNativeSeparators(path), reason);
   });
 }
 
@@ -429,17 +437,17 @@ void saveChartAs(QCustomPlot *plot, int tag) {
 
 void savePictureAs(const std::function<QImage()> &draw) {
   SaveDialogOptions options;
-  options.filter = QStringLiteral("PNG Files (*.png)|*.png");
+  options.filter = Texts::tr("PNG Files (*.png)") + QStringLiteral("|*.png");
   const QString chosen = services().saveFile(options);
   if (chosen.isEmpty()) return;
   const QString fileName = pngFileName(chosen);
   try {
     writeImage(draw(), fileName);
   } catch (const FileError &e) {
-    services().message(QStringLiteral("Erro ao salvar o arquivo: ") + e.message());
+    services().message(Texts::tr("Erro ao salvar o arquivo: %1").arg(e.message()));
     return;
   }
-  services().message(QStringLiteral("Gráfico salvo em: ") + fileName);
+  services().message(Texts::tr("Gráfico salvo em: %1").arg(fileName));
 }
 
 namespace {
@@ -538,7 +546,7 @@ WidthsPanel makeWidthsPanel(QWidget *parent, const WidthsPanelNames &names, cons
   column->addWidget(table);
   // The card's frame shows where the keyboard's focus is.
   p.card->showFocusOf(table);
-  p.empty = makeLabel(p.card, names.empty, QStringLiteral("Nenhuma largura sugerida."), fonts::ui(13),
+  p.empty = makeLabel(p.card, names.empty, Texts::tr("Nenhuma largura sugerida."), fonts::ui(13),
                       QColor::fromRgba(colors::Ink));
   p.empty->setWordWrap(true);
   p.empty->hide();

@@ -51,7 +51,7 @@ void ComparedTests::addFromDialog(const QVector<double> &currentWidths) {
     services().message(comparisonFullNotice());
     return;
   }
-  const QString path = services().openFile(kTestFileFilter, QStringLiteral("Comparar ensaios"));
+  const QString path = services().openFile(testFileFilter(), tr("Comparar ensaios"));
   if (path.isEmpty()) return;
   ComparedTest test;
   try {
@@ -90,8 +90,8 @@ ComparisonBar::ComparisonBar(QWidget *parent, ComparedTests *tests, std::functio
   auto *row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(10);
-  Rec_Comparar = makePillButton(this, QStringLiteral("Rec_Comparar"), QStringLiteral("Comparar ensaios"),
-                                QStringLiteral("Adicionar até três ensaios salvos ao gráfico"));
+  Rec_Comparar = makePillButton(this, QStringLiteral("Rec_Comparar"), tr("Comparar ensaios"),
+                                tr("Adicionar até três ensaios salvos ao gráfico"));
   row->addWidget(Rec_Comparar);
   m_names = new QHBoxLayout;
   m_names->setSpacing(12);
@@ -145,12 +145,12 @@ void ComparisonBar::refresh() {
     const QString file = QDir::toNativeSeparators(t.path);
     name->setToolTip(leftOut.isEmpty() ? file : file + QLatin1Char('\n') + leftOut);
     name->setAccessibleName(leftOut.isEmpty()
-                                ? QStringLiteral("Ensaio comparado %1: %2").arg(i + 1).arg(t.label)
-                                : QStringLiteral("Ensaio comparado %1: %2. %3").arg(i + 1).arg(t.label, leftOut));
+                                ? tr("Ensaio comparado %1: %2").arg(i + 1).arg(t.label)
+                                : tr("Ensaio comparado %1: %2. %3").arg(i + 1).arg(t.label, leftOut));
     auto *remove = new QPushButton(QStringLiteral("×"), chip);
     remove->setObjectName(QStringLiteral("Rec_Remover%1").arg(i + 1));
-    remove->setToolTip(QStringLiteral("Remover da comparação"));
-    remove->setAccessibleName(QStringLiteral("Remover %1 da comparação").arg(t.label));
+    remove->setToolTip(tr("Remover da comparação"));
+    remove->setAccessibleName(tr("Remover %1 da comparação").arg(t.label));
     remove->setCursor(Qt::PointingHandCursor);
     remove->setFixedSize(24, 24);
     remove->setFont(fonts::ui(16, true));

@@ -44,9 +44,9 @@ TForm6::TForm6(QWidget *parent)
   dose->setContentsMargins(0, 0, 0, 0);
   dose->setSpacing(8);
   Switch_Dose = new ToggleSwitch(Layout_Dose, QStringLiteral("Switch_Dose"));
-  Switch_Dose->setAccessibleName(QStringLiteral("Dose (kg/ha)"));
+  Switch_Dose->setAccessibleName(tr("Dose (kg/ha)"));
   runOnEnter(Switch_Dose);
-  Lab_Dose = makeLabel(Layout_Dose, QStringLiteral("Lab_Dose"), QStringLiteral("Dose (kg/ha)"), fonts::ui(14),
+  Lab_Dose = makeLabel(Layout_Dose, QStringLiteral("Lab_Dose"), tr("Dose (kg/ha)"), fonts::ui(14),
                        Qt::white);
   dose->addWidget(Switch_Dose);
   dose->addWidget(Lab_Dose);
@@ -59,16 +59,16 @@ TForm6::TForm6(QWidget *parent)
   balance->setContentsMargins(8, 5, 8, 6);
   balance->setSpacing(3);
   Lab_Balanco_Titulo = makeLabel(Lab_Balanco, QStringLiteral("Lab_Balanco_Titulo"),
-                                 QStringLiteral("Equilíbrio do perfil"), fonts::ui(12, true),
+                                 tr("Equilíbrio do perfil"), fonts::ui(12, true),
                                  colors::argb(colors::DarkBlue));
   Lab_Balanco_Lados = makeLabel(Lab_Balanco, QStringLiteral("Lab_Balanco_Lados"), QString(), fonts::ui(12),
                                 colors::argb(colors::Ink));
   Lab_Balanco_Centro = makeLabel(Lab_Balanco, QStringLiteral("Lab_Balanco_Centro"), QString(), fonts::ui(12),
                                  colors::argb(colors::Ink));
   for (QLabel *l : {Lab_Balanco_Titulo, Lab_Balanco_Lados, Lab_Balanco_Centro}) balance->addWidget(l);
-  Lab_Balanco->setToolTip(QStringLiteral("Como a massa do perfil médio do ensaio atual se divide entre a esquerda e a "
-                                         "direita do centro da faixa, e onde fica o seu centro de massa. Um perfil "
-                                         "desequilibrado pede o percurso contínuo."));
+  Lab_Balanco->setToolTip(tr("Como a massa do perfil médio do ensaio atual se divide entre a esquerda e a "
+                             "direita do centro da faixa, e onde fica o seu centro de massa. Um perfil "
+                             "desequilibrado pede o percurso contínuo."));
   Lab_Balanco->hide();
   // Not for a picture drawn at another size.
   connect(Chart2, &QCustomPlot::afterLayout, this, [this] {
@@ -111,7 +111,7 @@ void TForm6::showDoseOffer() {
   const Analysis &analysis = document().analysis();
   m_area = analysis.isEmpty() ? std::nullopt : trayAreaOf(analysis, document().file().sheet);
   const bool offered = m_area.has_value();
-  const QString hint = offered ? QStringLiteral("Mostrar o perfil em dose (kg/ha), pela área de cada coletor (%1 m²)")
+  const QString hint = offered ? tr("Mostrar o perfil em dose (kg/ha), pela área de cada coletor (%1 m²)")
                                      .arg(formatGeneral(roundTo(*m_area, 4)))
                                : rateUnavailableHint(!analysis.isEmpty());
   offerSwitch(Switch_Dose, Lab_Dose, offered, tagOf(Chart2), hint);
@@ -123,7 +123,7 @@ std::optional<double> TForm6::shownArea() const {
 
 QString TForm6::leftOutReason(int index) const {
   return shownArea() && !comparedTests->trayArea(index)
-             ? QStringLiteral("Sem comprimento do coletor na ficha deste ensaio: fora do gráfico em kg/ha.")
+             ? tr("Sem comprimento do coletor na ficha deste ensaio: fora do gráfico em kg/ha.")
              : QString();
 }
 
@@ -228,10 +228,10 @@ void TForm6::showBalance() {
   const QLocale locale;
   // A profile with no mass has no balance.
   const QString shares =
-      balance ? balanceSharesText(*balance, locale) : QStringLiteral("Esquerda — · Direita —");
-  const QString centre = balance ? centreOfMassText(*balance, locale) : QStringLiteral("Centro de massa: —");
-  const QString title = comparedTests->tests().isEmpty() ? QStringLiteral("Equilíbrio do perfil")
-                                                         : QStringLiteral("Equilíbrio do perfil (ensaio atual)");
+      balance ? balanceSharesText(*balance, locale) : tr("Esquerda — · Direita —");
+  const QString centre = balance ? centreOfMassText(*balance, locale) : tr("Centro de massa: —");
+  const QString title = comparedTests->tests().isEmpty() ? tr("Equilíbrio do perfil")
+                                                         : tr("Equilíbrio do perfil (ensaio atual)");
   Lab_Balanco_Titulo->setText(title);
   Lab_Balanco_Lados->setText(shares);
   Lab_Balanco_Centro->setText(centre);

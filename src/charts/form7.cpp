@@ -50,14 +50,14 @@ TForm7::TForm7(ComparedTests *compared, QWidget *parent)
   auto *panel = new QVBoxLayout(Layout2);
   panel->setContentsMargins(40, 22, 10, 14);
   panel->setSpacing(10);
-  Label1 = makeLabel(Layout2, QStringLiteral("Label1"), QStringLiteral("Limitar Coeficiente de Variação (CV)"),
+  Label1 = makeLabel(Layout2, QStringLiteral("Label1"), tr("Limitar Coeficiente de Variação (CV)"),
                      fonts::ui(19), Qt::white);
   panel->addWidget(Label1);
   auto *controls = new QHBoxLayout;
   controls->setSpacing(6);
   Edit1 = new QLineEdit(Layout2);
   Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setPlaceholderText(QStringLiteral("CV Desejado (%)"));
+  Edit1->setPlaceholderText(tr("CV Desejado (%)"));
   Edit1->setFixedSize(130, 26);
   controls->addWidget(Edit1);
   const struct {
@@ -66,9 +66,10 @@ TForm7::TForm7(ComparedTests *compared, QWidget *parent)
     const char *holderName, *switchName;
     QLabel **label;
     const char *labelName, *text;
-  } groups[] = {{&Switch_D, &Rectangle2, "Rectangle2", "Switch_D", &Label2, "Label2", "Alternado Direiro"},
-                {&Switch_E, &Rectangle3, "Rectangle3", "Switch_E", &Label3, "Label3", "Alternado Esquerdo"},
-                {&Switch_C, &Rectangle1, "Rectangle1", "Switch_C", &Label4, "Label4", "Contínuo"}};
+  } groups[] = {
+      {&Switch_D, &Rectangle2, "Rectangle2", "Switch_D", &Label2, "Label2", QT_TR_NOOP("Alternado Direiro")},
+      {&Switch_E, &Rectangle3, "Rectangle3", "Switch_E", &Label3, "Label3", QT_TR_NOOP("Alternado Esquerdo")},
+      {&Switch_C, &Rectangle1, "Rectangle1", "Switch_C", &Label4, "Label4", QT_TR_NOOP("Contínuo")}};
   for (const auto &g : groups) {
     // The gap before each switch gives way first when the panel is narrow
     // (a small window with the menu open); the names never do.
@@ -78,7 +79,7 @@ TForm7::TForm7(ComparedTests *compared, QWidget *parent)
     (*g.holder)->setFixedSize(49, 25);
     *g.toggle = new ToggleSwitch(*g.holder, QLatin1String(g.switchName));
     *g.label =
-        makeLabel(Layout2, QLatin1String(g.labelName), QString::fromUtf8(g.text), fonts::ui(14), Qt::white);
+        makeLabel(Layout2, QLatin1String(g.labelName), tr(g.text), fonts::ui(14), Qt::white);
     (*g.label)->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     controls->addWidget(*g.holder);
     controls->addWidget(*g.label);
@@ -87,14 +88,14 @@ TForm7::TForm7(ComparedTests *compared, QWidget *parent)
   panel->addLayout(controls);
   page->addWidget(Layout2);
   // "Dose por largura" at the panel's top right, beside its title.
-  Rec_Dose = makePillButton(Layout2, QStringLiteral("Rec_Dose"), QStringLiteral("Dose por largura"), QString());
+  Rec_Dose = makePillButton(Layout2, QStringLiteral("Rec_Dose"), tr("Dose por largura"), QString());
   Rec_Dose->setCheckable(true);
   runOnEnter(Rec_Dose);
   keepAtTopRight(Rec_Dose, Layout2, 16, panel->contentsMargins().top() + Label1->sizeHint().height() / 2);
   // "Larguras sugeridas" beside it.
-  Rec_Larguras = makePillButton(Layout2, QStringLiteral("Rec_Larguras"), QStringLiteral("Larguras sugeridas"),
+  Rec_Larguras = makePillButton(Layout2, QStringLiteral("Rec_Larguras"), tr("Larguras sugeridas"),
                                 QString());
-  Rec_Larguras->setAccessibleName(QStringLiteral("Larguras sugeridas"));
+  Rec_Larguras->setAccessibleName(tr("Larguras sugeridas"));
   Rec_Larguras->setCheckable(true);
   runOnEnter(Rec_Larguras);
   whenResized(Layout2, [this] { placeWidthsButton(); });
@@ -122,7 +123,7 @@ TForm7::TForm7(ComparedTests *compared, QWidget *parent)
                              {QStringLiteral("Layout_Larguras"), QStringLiteral("Lab_Larguras"),
                               QStringLiteral("Lab_Larguras_Limite"), QStringLiteral("Tab_Larguras"),
                               QStringLiteral("Lab_Larguras_Vazio"), QStringLiteral("Lab_Larguras_Nota")},
-                             QStringLiteral("Larguras sugeridas"));
+                             tr("Larguras sugeridas"));
   Layout_Larguras = m_widths.card;
   Lab_Larguras = m_widths.title;
   Lab_Larguras_Limite = m_widths.summary;
@@ -145,9 +146,9 @@ TForm7::TForm7(ComparedTests *compared, QWidget *parent)
   repetitions->setContentsMargins(0, 0, 0, 0);
   repetitions->setSpacing(8);
   Switch_Repeticoes = new ToggleSwitch(Layout_Repeticoes, QStringLiteral("Switch_Repeticoes"));
-  Switch_Repeticoes->setAccessibleName(QStringLiteral("Repetições"));
+  Switch_Repeticoes->setAccessibleName(tr("Repetições"));
   runOnEnter(Switch_Repeticoes);
-  Lab_Repeticoes = makeLabel(Layout_Repeticoes, QStringLiteral("Lab_Repeticoes"), QStringLiteral("Repetições"),
+  Lab_Repeticoes = makeLabel(Layout_Repeticoes, QStringLiteral("Lab_Repeticoes"), tr("Repetições"),
                              fonts::ui(14), Qt::white);
   repetitions->addWidget(Switch_Repeticoes);
   repetitions->addWidget(Lab_Repeticoes);
@@ -255,13 +256,13 @@ QSize TForm7::pictureSize() const {
 void TForm7::fitCvTitle() {
   // Beside the panel a low chart would cut the axis's long title: it then
   // reads "CV (%)". Without the panel the chart is drawn as it always was.
-  const QString whole = QStringLiteral("Coeficiente de Variação (%)");
+  const QString whole = tr("Coeficiente de Variação (%)");
   QString title = whole;
   if (!Layout_Larguras->isHidden()) {
     const int middle = Chart1->axisRect()->rect().center().y();
     const int half = QFontMetrics(Chart1->yAxis->labelFont()).horizontalAdvance(whole) / 2 + 2;
     if (middle - half < Chart1->viewport().top() || middle + half > Chart1->viewport().bottom())
-      title = QStringLiteral("CV (%)");
+      title = tr("CV (%)");
   }
   if (Chart1->yAxis->label() != title) Chart1->yAxis->setLabel(title);
 }
@@ -296,15 +297,15 @@ void TForm7::writeCurrentTestPicture(const QString &path, bool inBackground, QSi
 
 void TForm7::showLimitOffer() {
   const std::optional<int> offer = suggestedCvLimit(document().file().sheet);
-  const QString prompt = offer ? QStringLiteral("CV sugerido: %1 %").arg(QLocale().toString(*offer))
-                               : QStringLiteral("CV Desejado (%)");
+  const QString prompt = offer ? tr("CV sugerido: %1 %").arg(QLocale().toString(*offer))
+                               : tr("CV Desejado (%)");
   if (Edit1->placeholderText() != prompt) Edit1->setPlaceholderText(prompt);
   const QString hint =
-      offer ? QStringLiteral("A ficha do ensaio sugere %1 %: %2 (esquema de avaliação da Nova Zelândia). "
-                             "Pressione Enter no campo vazio para usar esse limite.")
-                  .arg(QLocale().toString(*offer),
-                       document().file().sheet.nitrogenBased ? QStringLiteral("15 % para um produto nitrogenado")
-                                                             : QStringLiteral("25 % para um produto não nitrogenado"))
+      offer ? tr("A ficha do ensaio sugere %1 %: %2 (esquema de avaliação da Nova Zelândia). "
+                 "Pressione Enter no campo vazio para usar esse limite.")
+                  .arg(QLocale().toString(*offer), document().file().sheet.nitrogenBased
+                                                       ? tr("15 % para um produto nitrogenado")
+                                                       : tr("25 % para um produto não nitrogenado"))
             : QString();
   if (Edit1->toolTip() != hint) Edit1->setToolTip(hint);
 }
@@ -352,7 +353,7 @@ std::optional<double> TForm7::trayArea() const {
 void TForm7::showRateOffer() {
   const Analysis &analysis = document().analysis();
   const std::optional<double> area = trayArea();
-  const QString hint = area ? QStringLiteral("Mostrar a dose aplicada (kg/ha) em cada largura e a dose regulada")
+  const QString hint = area ? tr("Mostrar a dose aplicada (kg/ha) em cada largura e a dose regulada")
                             : rateUnavailableHint(!analysis.isEmpty());
   if (Rec_Dose->toolTip() != hint) Rec_Dose->setToolTip(hint);
   Rec_Dose->setEnabled(area.has_value());
@@ -393,7 +394,7 @@ void TForm7::showRates() {
 
 QString TForm7::leftOutReason(int index) const {
   return Rec_Dose->isChecked() && !comparedTests->trayArea(index)
-             ? QStringLiteral("Sem comprimento do coletor na ficha deste ensaio: fora do gráfico de dose.")
+             ? tr("Sem comprimento do coletor na ficha deste ensaio: fora do gráfico de dose.")
              : QString();
 }
 
@@ -417,11 +418,11 @@ void TForm7::showRepetitionOffer() {
   const Analysis &analysis = document().analysis();
   const bool offered = !analysis.isEmpty() && analysis.repetitions > 1;
   const QString hint =
-      offered ? QStringLiteral("Mostrar, tracejada atrás das curvas médias, a curva de CV de cada uma das %1 "
-                               "repetições analisada sozinha")
+      offered ? tr("Mostrar, tracejada atrás das curvas médias, a curva de CV de cada uma das %1 "
+                   "repetições analisada sozinha")
                     .arg(analysis.repetitions)
-      : analysis.isEmpty() ? QStringLiteral("As curvas das repetições aparecem com os resultados do ensaio.")
-                           : QStringLiteral("O ensaio tem uma só repetição: não há curvas de repetições a mostrar.");
+      : analysis.isEmpty() ? tr("As curvas das repetições aparecem com os resultados do ensaio.")
+                           : tr("O ensaio tem uma só repetição: não há curvas de repetições a mostrar.");
   const bool wasOn = Switch_Repeticoes->isChecked();
   offerSwitch(Switch_Repeticoes, Lab_Repeticoes, offered, tagOf(Chart1), hint);
   if (wasOn && !Switch_Repeticoes->isChecked() && m_plotted) showRows(m_rows);
@@ -429,9 +430,9 @@ void TForm7::showRepetitionOffer() {
 
 void TForm7::showWidthsOffer() {
   const bool offered = !document().analysis().isEmpty();
-  const QString hint = offered ? QStringLiteral("Mostrar as larguras sugeridas de cada percurso, com a robustez do "
-                                                "CV em torno delas e o CV das repetições")
-                               : QStringLiteral("As larguras sugeridas aparecem com os resultados do ensaio.");
+  const QString hint = offered ? tr("Mostrar as larguras sugeridas de cada percurso, com a robustez do "
+                                    "CV em torno delas e o CV das repetições")
+                               : tr("As larguras sugeridas aparecem com os resultados do ensaio.");
   if (Rec_Larguras->toolTip() != hint) Rec_Larguras->setToolTip(hint);
   Rec_Larguras->setEnabled(offered);
   if (!offered) Rec_Larguras->setChecked(false);  // the chart takes the whole width again
@@ -443,8 +444,8 @@ void TForm7::placeWidthsButton() {
   const QMargins margins = Layout2->layout()->contentsMargins();
   const int doseLeft = Layout2->width() - 16 - Rec_Dose->sizeHint().width();
   const int titleEnd = margins.left() + Label1->fontMetrics().horizontalAdvance(Label1->text());
-  Rec_Larguras->setText(QStringLiteral("Larguras sugeridas"));
-  if (doseLeft - 8 - Rec_Larguras->sizeHint().width() < titleEnd + 16) Rec_Larguras->setText(QStringLiteral("Larguras"));
+  Rec_Larguras->setText(tr("Larguras sugeridas"));
+  if (doseLeft - 8 - Rec_Larguras->sizeHint().width() < titleEnd + 16) Rec_Larguras->setText(tr("Larguras"));
   Rec_Larguras->resize(Rec_Larguras->sizeHint());
   const int middle = margins.top() + Label1->sizeHint().height() / 2;
   Rec_Larguras->move(doseLeft - 8 - Rec_Larguras->width(), middle - Rec_Larguras->height() / 2);
@@ -471,16 +472,16 @@ void TForm7::showWidths() {
   const Analysis &analysis = document().analysis();
   const QLocale locale;
   const std::optional<double> limit = analysis.limitUsed;
-  const QString summary = limit ? QStringLiteral("Limite de CV: %1 %").arg(formatGeneral(*limit, locale))
-                                : QStringLiteral("Sem limite de CV");
+  const QString summary = limit ? tr("Limite de CV: %1 %").arg(formatGeneral(*limit, locale))
+                                : tr("Sem limite de CV");
   const QVector<PanelColumn> columns{
-      {QStringLiteral("Largura\n(m)"), QString()},
-      {QStringLiteral("CV\n(%)"), QStringLiteral("O CV da tabela nessa largura")},
-      {QStringLiteral("Robustez\n(%)"),
-       QStringLiteral("A média dos CVs da tabela nas larguras a até 10 % dessa largura: bem acima do CV da largura, "
-                      "o CV muda muito em torno dela")},
-      {QStringLiteral("Repetições\n(%)"),
-       QStringLiteral("O menor e o maior CV das repetições analisadas uma a uma nessa largura")}};
+      {tr("Largura\n(m)"), QString()},
+      {tr("CV\n(%)"), tr("O CV da tabela nessa largura")},
+      {tr("Robustez\n(%)"),
+       tr("A média dos CVs da tabela nas larguras a até 10 % dessa largura: bem acima do CV da largura, "
+          "o CV muda muito em torno dela")},
+      {tr("Repetições\n(%)"),
+       tr("O menor e o maior CV das repetições analisadas uma a uma nessa largura")}};
   const QVector<SuggestedWidthFigures> figures = suggestedWidthFigures(analysis);
   const QString mark = QStringLiteral("▲");
   bool marked = false;
@@ -504,13 +505,13 @@ void TForm7::showWidths() {
                                         QColor()}};
     }
     if (limit)
-      group.note = QStringLiteral("CV até %1 %: %2")
+      group.note = tr("CV até %1 %: %2")
                        .arg(formatGeneral(*limit, locale),
                             widthSpansText(widthsUnderLimit(analysis.curves, pattern, *limit), locale));
     if (limit || !group.rows.isEmpty()) groups << group;
   }
   fillWidthsPanel(m_widths, summary, columns, groups,
-                  marked ? mark + QStringLiteral(" Robustez acima do limite, embora o CV da largura esteja dentro dele.")
+                  marked ? mark + tr(" Robustez acima do limite, embora o CV da largura esteja dentro dele.")
                          : QString());
 }
 
@@ -570,7 +571,7 @@ void TForm7::addRepetitionCurves(std::optional<Pattern> pattern) {
       QCPGraph *g = Chart1->addGraph();
       g->setLayer(behind);
       g->setObjectName(QStringLiteral("Series_Repeticao%1_%2").arg(r + 1).arg(i + 1));
-      g->setName(QStringLiteral("Repetição %1 – %2").arg(r + 1).arg(patternTitle(p)));
+      g->setName(tr("Repetição %1 – %2").arg(r + 1).arg(patternTitle(p)));
       g->setPen(QPen(QColor::fromRgba(patternColour(p)), 1, Qt::DashLine));
       g->setLineStyle(QCPGraph::lsLine);
       g->setData(curves[r].largura, curves[r].cv[size_t(i)]);
@@ -582,13 +583,13 @@ void TForm7::addRepetitionCurves(std::optional<Pattern> pattern) {
   QCPGraph *key = Chart1->addGraph();
   key->setLayer(behind);
   key->setObjectName(QStringLiteral("Legenda_Repeticoes"));
-  key->setName(QStringLiteral("Repetições (tracejadas)"));
+  key->setName(tr("Repetições (tracejadas)"));
   key->setPen(QPen(Chart1->legend->textColor(), 1, Qt::DashLine));
   m_repetitions << key;
   Chart1->legend->setMaximumSize(Chart1->legend->minimumOuterSizeHint());
   Chart1->setAccessibleDescription(
       Chart1->accessibleDescription() +
-      QStringLiteral(" Tracejadas, atrás das curvas médias: as curvas de cada uma das %1 repetições analisada sozinha.")
+      tr(" Tracejadas, atrás das curvas médias: as curvas de cada uma das %1 repetições analisada sozinha.")
           .arg(curves.size()));
 }
 

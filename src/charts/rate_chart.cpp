@@ -9,6 +9,7 @@
 #include "core/app/numbers.h"
 #include "core/charts/comparison.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <algorithm>
@@ -20,6 +21,11 @@
 namespace kov {
 
 namespace {
+
+// The context of the texts outside RateView.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::charts)
+};
 
 constexpr QRgb kGrid = 0x44FFFFFF;       // as the CV chart's
 
@@ -55,7 +61,7 @@ double rateAxisTop(const QVector<SeriesData> &curves, const QVector<SuggestedWid
 
 QString patternsSentence(const QStringList &parts) {
   if (parts.size() < 2) return parts.join(QString());
-  return parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + parts.last();
+  return parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) + Texts::tr(" e ") + parts.last();
 }
 
 // The chart tells its view when it took another size: the marks are laid
@@ -75,10 +81,10 @@ class RatePlot : public QCustomPlot {
 }  // namespace
 
 QString rateUnavailableHint(bool hasResults) {
-  return hasResults ? QStringLiteral("Para ver a dose em kg/ha, informe o \"Comprimento do coletor\" na \"Ficha do "
-                                     "ensaio\": com a largura do coletor, ele dá a área de cada coletor.")
-                    : QStringLiteral("A dose em kg/ha aparece com os resultados do ensaio e o \"Comprimento do "
-                                     "coletor\" da \"Ficha do ensaio\".");
+  return hasResults ? Texts::tr("Para ver a dose em kg/ha, informe o \"Comprimento do coletor\" na \"Ficha do "
+                                "ensaio\": com a largura do coletor, ele dá a área de cada coletor.")
+                    : Texts::tr("A dose em kg/ha aparece com os resultados do ensaio e o \"Comprimento do "
+                                "coletor\" da \"Ficha do ensaio\".");
 }
 
 RateView::RateView(QWidget *parent) : QWidget(parent) {
@@ -90,7 +96,7 @@ RateView::RateView(QWidget *parent) : QWidget(parent) {
   auto *plot = new RatePlot(this);
   plot->setObjectName(QStringLiteral("Chart_Dose"));
   setTag(plot, 0);
-  prepareChart(plot, QStringLiteral("Distância (m)"), QStringLiteral("Dose aplicada (kg/ha)"), kGrid, 21);
+  prepareChart(plot, tr("Distância (m)"), tr("Dose aplicada (kg/ha)"), kGrid, 21);
   plot->resized = [this] { placeMarks(); };
   Chart_Dose = plot;
   plot->yAxis->setTickLabelFont(fonts::ui(14));
@@ -117,7 +123,7 @@ RateView::RateView(QWidget *parent) : QWidget(parent) {
                             {QStringLiteral("Layout_Doses"), QStringLiteral("Lab_Doses"),
                              QStringLiteral("Lab_Doses_Regulada"), QStringLiteral("Tab_Doses"),
                              QStringLiteral("Lab_Doses_Vazio"), QStringLiteral("Lab_Doses_Nota")},
-                            QStringLiteral("Doses nas larguras sugeridas"));
+                            tr("Doses nas larguras sugeridas"));
   Layout_Doses = m_panel.card;
   Lab_Doses = m_panel.title;
   Lab_Doses_Regulada = m_panel.summary;
@@ -199,26 +205,24 @@ void RateView::showRates(const Analysis &analysis, double areaM2, std::optional<
       if (const std::optional<double> w = widthAtRate(curves.largura, curves.rate[size_t(i)], *setRate)) {
         m_markWidths << *w;
         m_markPatterns << p;
-        met << QStringLiteral("a %1 m no %2").arg(number(*w), patternTitle(p));
+        met << tr("a %1 m no %2").arg(number(*w), patternTitle(p));
       }
     }
   }
 
   // The chart in words for assistive technology.
-  QString words = QStringLiteral("Gráfico de linhas da dose aplicada (kg/ha) por largura de aplicação (m)");
+  QString words = tr("Gráfico de linhas da dose aplicada (kg/ha) por largura de aplicação (m)");
   if (!curves.largura.isEmpty())
-    words += QStringLiteral(", de %1 m a %2 m: uma linha para cada percurso, Alternado Direito, Alternado Esquerdo e "
-                            "Contínuo.")
+    words += tr(", de %1 m a %2 m: uma linha para cada percurso, Alternado Direito, Alternado Esquerdo e Contínuo.")
                  .arg(number(curves.largura.first()), number(curves.largura.last()));
   else
-    words += QStringLiteral(", sem dados.");
+    words += tr(", sem dados.");
   if (setRate)
-    words += met.isEmpty() ? QStringLiteral(" Dose regulada: %1 kg/ha, que nenhum percurso aplica nessas larguras.")
+    words += met.isEmpty() ? tr(" Dose regulada: %1 kg/ha, que nenhum percurso aplica nessas larguras.")
                                  .arg(number(*setRate))
-                           : QStringLiteral(" Dose regulada: %1 kg/ha, aplicada %2.")
-                                 .arg(number(*setRate), patternsSentence(met));
+                           : tr(" Dose regulada: %1 kg/ha, aplicada %2.").arg(number(*setRate), patternsSentence(met));
   else
-    words += QStringLiteral(" Sem dose regulada na ficha do ensaio.");
+    words += tr(" Sem dose regulada na ficha do ensaio.");
   plot->setAccessibleDescription(words);
 
   // The panel first: the chart takes the width it leaves, and the marks are
@@ -286,8 +290,7 @@ void RateView::placeMarks() {
                 {1, Qt::AlignRight | Qt::AlignTop},
                 {0, Qt::AlignLeft | Qt::AlignBottom},
                 {1, Qt::AlignRight | Qt::AlignBottom}};
-  const QStringList captions{QStringLiteral("Dose regulada: %1 kg/ha").arg(number(setRate)),
-                             QStringLiteral("Dose regulada")};
+  const QStringList captions{tr("Dose regulada: %1 kg/ha").arg(number(setRate)), tr("Dose regulada")};
   bool placed = false;
   for (const QString &caption : captions) {
     const double w = captionMetrics.horizontalAdvance(caption) + 8;
@@ -338,16 +341,14 @@ void RateView::placeMarks() {
 }
 
 void RateView::fillPanel(const QVector<SuggestedWidthRate> &rates, double areaM2, std::optional<double> setRate) {
-  const QString area = QStringLiteral("Área do coletor: %1 m²").arg(formatGeneral(roundTo(areaM2, 4)));
-  const QString summary = (setRate ? QStringLiteral("Dose regulada: %1 kg/ha").arg(number(*setRate))
-                                   : QStringLiteral("Sem dose regulada na ficha do ensaio")) +
+  const QString area = tr("Área do coletor: %1 m²").arg(formatGeneral(roundTo(areaM2, 4)));
+  const QString summary = (setRate ? tr("Dose regulada: %1 kg/ha").arg(number(*setRate))
+                                   : tr("Sem dose regulada na ficha do ensaio")) +
                           QLatin1Char('\n') + area;
-  QVector<PanelColumn> columns{{QStringLiteral("Largura\n(m)"), QString()},
-                               {QStringLiteral("CV\n(%)"), QString()},
-                               {QStringLiteral("Dose\n(kg/ha)"), QString()}};
+  QVector<PanelColumn> columns{
+      {tr("Largura\n(m)"), QString()}, {tr("CV\n(%)"), QString()}, {tr("Dose\n(kg/ha)"), QString()}};
   if (setRate)
-    columns << PanelColumn{QStringLiteral("Desvio\n(%)"), QString()}
-            << PanelColumn{QStringLiteral("90–110 %\nda dose"), QString()};
+    columns << PanelColumn{tr("Desvio\n(%)"), QString()} << PanelColumn{tr("90–110 %\nda dose"), QString()};
   // A group per pattern, a row per suggested width of it.
   QVector<PanelGroup> groups;
   for (const SuggestedWidthRate &r : rates) {
@@ -358,7 +359,7 @@ void RateView::fillPanel(const QVector<SuggestedWidthRate> &rates, double areaM2
     if (setRate && r.deviation) {
       const QString deviation = number(*r.deviation);
       cells << PanelCell{roundTo(*r.deviation, 2) > 0 ? QLatin1Char('+') + deviation : deviation, QColor()}
-            << PanelCell{r.withinTolerance ? QStringLiteral("Sim") : QStringLiteral("Não"),
+            << PanelCell{r.withinTolerance ? tr("Sim") : tr("Não"),
                          QColor::fromRgba(r.withinTolerance ? kPanelGood : kPanelBad)};
     }
     groups.last().rows << cells;

@@ -9,6 +9,7 @@
 #include "core/charts/chart_description.h"
 #include "core/charts/comparison.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <algorithm>
 #include <numeric>
@@ -17,6 +18,11 @@
 namespace kov {
 
 namespace {
+
+// The context of the texts outside the charts' classes.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::charts)
+};
 
 constexpr QRgb kBarColour = 0xFF0F05FF;
 constexpr QRgb kProfileGrid = 0x4AC0C0C0;
@@ -107,8 +113,8 @@ void fitLegendColumns(QCustomPlot *plot) {
 
 ProfileChart makeProfileChart(QWidget *parent) {
   ProfileChart chart;
-  chart.plot = makeChart(parent, QStringLiteral("Chart2"), QStringLiteral("Distância (m)"),
-                         QStringLiteral("Massa (g)"), kProfileGrid, 21);
+  chart.plot = makeChart(parent, QStringLiteral("Chart2"), Texts::tr("Distância (m)"), Texts::tr("Massa (g)"),
+                         kProfileGrid, 21);
   chart.bars = new QCPBars(chart.plot->xAxis, chart.plot->yAxis);
   chart.bars->setObjectName(QStringLiteral("Series4"));
   chart.bars->setPen(Qt::NoPen);
@@ -136,13 +142,13 @@ namespace {
 // The profile in kg/ha told in words, as the profile in grams is.
 QString profileRateDescription(const SeriesData &bars, const QLocale &locale) {
   const QString chart =
-      QStringLiteral("Gráfico de barras do perfil médio de distribuição: dose (kg/ha) por distância (m)");
-  if (bars.size() == 0) return chart + QStringLiteral(", sem dados.");
+      Texts::tr("Gráfico de barras do perfil médio de distribuição: dose (kg/ha) por distância (m)");
+  if (bars.size() == 0) return chart + Texts::tr(", sem dados.");
   const auto number = [&locale](double v) { return formatGeneral(roundTo(v, 2), locale); };
   const auto [lowest, highest] = std::minmax_element(bars.y.begin(), bars.y.end());
   const auto at = [&bars](QVector<double>::const_iterator it) { return bars.x[int(it - bars.y.begin())]; };
-  const QString count = bars.size() == 1 ? QStringLiteral("1 barra") : QStringLiteral("%1 barras").arg(bars.size());
-  return QStringLiteral("%1, %2 de %3 m a %4 m. Maior dose: %5 kg/ha a %6 m. Menor dose: %7 kg/ha a %8 m.")
+  const QString count = bars.size() == 1 ? Texts::tr("1 barra") : Texts::tr("%1 barras").arg(bars.size());
+  return Texts::tr("%1, %2 de %3 m a %4 m. Maior dose: %5 kg/ha a %6 m. Menor dose: %7 kg/ha a %8 m.")
       .arg(chart, count, number(bars.x.first()), number(bars.x.last()), number(*highest), number(at(highest)),
            number(*lowest), number(at(lowest)));
 }
@@ -154,7 +160,7 @@ void plotProfile(const ProfileChart &chart, const QVector<ResultRow> &rows, std:
   const SeriesData bars = profileBars(rows, trayAreaM2);
   chart.bars->setData(bars.x, bars.y);
   chart.bars->setWidth(barWidth(bars.x));
-  chart.plot->yAxis->setLabel(trayAreaM2 ? QStringLiteral("Dose (kg/ha)") : QStringLiteral("Massa (g)"));
+  chart.plot->yAxis->setLabel(trayAreaM2 ? Texts::tr("Dose (kg/ha)") : Texts::tr("Massa (g)"));
   chart.plot->setLocale(chartLocale());
   chart.plot->setAccessibleDescription(trayAreaM2 ? profileRateDescription(bars, chartLocale())
                                                   : profileChartDescription(rows, chartLocale()));
@@ -170,8 +176,8 @@ void setProfileSpans(const ProfileChart &chart, const QVector<ResultRow> &rows, 
 
 CvChart makeCvChart(QWidget *parent) {
   CvChart chart;
-  QCustomPlot *plot = makeChart(parent, QStringLiteral("Chart1"), QStringLiteral("Distância (m)"),
-                                QStringLiteral("Coeficiente de Variação (%)"), kCvGrid, 21);
+  QCustomPlot *plot = makeChart(parent, QStringLiteral("Chart1"), Texts::tr("Distância (m)"),
+                                Texts::tr("Coeficiente de Variação (%)"), kCvGrid, 21);
   chart.plot = plot;
   plot->yAxis->setTickLabelFont(fonts::ui(14));
   chart.direito = patternLine(plot, QStringLiteral("Series1"), Pattern::AltDireito);
@@ -180,7 +186,7 @@ CvChart makeCvChart(QWidget *parent) {
   QCPBars *suggestions = new QCPBars(plot->xAxis, plot->yAxis);
   chart.suggestions = suggestions;
   suggestions->setObjectName(QStringLiteral("Series4"));
-  suggestions->setName(QStringLiteral("Sugestões de Largura"));
+  suggestions->setName(Texts::tr("Sugestões de Largura"));
   suggestions->setPen(Qt::NoPen);
   suggestions->setBrush(QColor::fromRgba(kSuggestion));
   // A thin line at any zoom: a fixed width in pixels.
@@ -204,11 +210,11 @@ QRgb patternColour(Pattern pattern) {
 
 QString patternTitle(Pattern pattern) {
   switch (pattern) {
-    case Pattern::AltDireito: return QStringLiteral("Alternado Direito");
-    case Pattern::AltEsquerdo: return QStringLiteral("Alternado Esquerdo");
+    case Pattern::AltDireito: return Texts::tr("Alternado Direito");
+    case Pattern::AltEsquerdo: return Texts::tr("Alternado Esquerdo");
     case Pattern::Continuo: break;
   }
-  return QStringLiteral("Contínuo");
+  return Texts::tr("Contínuo");
 }
 
 QCPGraph *patternLine(QCustomPlot *plot, const QString &objectName, Pattern pattern) {
@@ -278,7 +284,7 @@ void addComparedCurves(QCustomPlot *plot, const QVector<ComparedCurves> &tests, 
     if (pattern && int(*pattern) != p) continue;
     QCPGraph *key = plot->addGraph();
     key->setObjectName(QStringLiteral("Legenda_Comparados%1").arg(p + 1));
-    key->setName(QStringLiteral("Comparados – ") + patternTitle(kPatterns[size_t(p)]));
+    key->setName(Texts::tr("Comparados – %1").arg(patternTitle(kPatterns[size_t(p)])));
     key->setPen(QPen(plot->legend->textColor(), 2, styles[p]));
     keys << key;
   }

@@ -4,8 +4,10 @@
 #include "core/app/numbers.h"
 #include "core/export/default_files.h"
 #include "core/export/report.h"
+#include "core/export/report_texts.h"
 #include "core/setup/test_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
@@ -16,9 +18,14 @@ namespace kov {
 
 namespace {
 
+// The context of the texts the report is filled with.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kov::core::export)
+};
+
 // Printed where a value is missing: a best width not found, an entry the
 // record sheet leaves empty.
-const QString kMissingText = QStringLiteral("–");
+QString missingText() { return Texts::tr("–"); }
 
 // Sets a text the user typed. It stays inside its box (shrinking down to 7 pt,
 // then cut with "…") even when the template does not ask for it, as one that
@@ -100,17 +107,17 @@ void addInterpretationFigures(Report &report) {
 // split between the sides.
 QString balanceSentence(const std::optional<ProfileBalance> &balance, const QLocale &locale) {
   if (!balance)
-    return QStringLiteral("Neste ensaio, o equilíbrio do perfil entre a esquerda e a direita não pôde ser medido.");
+    return Texts::tr("Neste ensaio, o equilíbrio do perfil entre a esquerda e a direita não pôde ser medido.");
   // The side as the distance is written, as centreOfMassText() has it:
   // 0,001 m off reads "0,00 m", the centre.
   const double centre = roundTo(balance->centreOfMass, 2);
   const QString where =
-      centre == 0 ? QStringLiteral("coincide com o centro")
-                  : QStringLiteral("está a %1 m %2")
+      centre == 0 ? Texts::tr("coincide com o centro")
+                  : Texts::tr("está a %1 m %2")
                         .arg(formatFixed(std::fabs(centre), 2, locale),
-                             centre > 0 ? QStringLiteral("à direita") : QStringLiteral("à esquerda"));
-  return QStringLiteral("Neste ensaio, %1 % da massa coletada ficou à esquerda do centro e %2 % à direita; "
-                        "o centro de massa %3.")
+                             centre > 0 ? Texts::tr("à direita") : Texts::tr("à esquerda"));
+  return Texts::tr("Neste ensaio, %1 % da massa coletada ficou à esquerda do centro e %2 % à direita; "
+                   "o centro de massa %3.")
       .arg(formatFixed(balance->leftShare, 1, locale), formatFixed(balance->rightShare, 1, locale), where);
 }
 
@@ -127,7 +134,7 @@ void fillWidthSpans(Report &report, const std::optional<WidthSpansByLimit> &span
     for (Pattern pattern : kPatterns)
       report.setText(spanCellName(limit, pattern),
                      spans ? widthSpansText((*spans)[size_t(limit)][size_t(patternIndex(pattern))], locale)
-                           : kMissingText);
+                           : missingText());
 }
 
 // --- the record sheet page ----------------------------------------------------
@@ -151,7 +158,7 @@ void addRecordSheetPage(Report &report) {
   }
 }
 
-QString entryText(const QString &typed) { return typed.trimmed().isEmpty() ? kMissingText : typed; }
+QString entryText(const QString &typed) { return typed.trimmed().isEmpty() ? missingText() : typed; }
 
 // A number of the sheet in the user's locale; a text that is none, as typed.
 QString numberEntryText(SheetNumber which, const QString &typed, const QLocale &locale) {
@@ -167,11 +174,11 @@ QString testDateText(const QString &typed, const QDate &saved) {
 
 QString patternName(Pattern pattern) {
   switch (pattern) {
-    case Pattern::AltDireito: return QStringLiteral("Alternado Direito");
-    case Pattern::AltEsquerdo: return QStringLiteral("Alternado Esquerdo");
+    case Pattern::AltDireito: return Texts::tr("Alternado Direito");
+    case Pattern::AltEsquerdo: return Texts::tr("Alternado Esquerdo");
     case Pattern::Continuo: break;
   }
-  return QStringLiteral("Contínuo");
+  return Texts::tr("Contínuo");
 }
 
 // Rates and deviations with two decimals, as the other screens write them; a
@@ -199,8 +206,9 @@ int rateRowIndex(const QString &name) {
 // Marks a robustness above the limit in use at a width whose own CV is
 // within it; the note under the table explains the mark.
 const QString kRobustnessMark = QStringLiteral(" *");
-const QString kRobustnessFootnote =
-    QStringLiteral("* robustez acima do limite de CV, embora o CV da largura esteja dentro dele.");
+QString robustnessFootnote() {
+  return Texts::tr("* robustez acima do limite de CV, embora o CV da largura esteja dentro dele.");
+}
 
 // The figures of the suggested width of that pattern and rank, or nullptr.
 const SuggestedWidthFigures *figuresOf(const QVector<SuggestedWidthFigures> &figures,
@@ -214,19 +222,19 @@ const SuggestedWidthFigures *figuresOf(const QVector<SuggestedWidthFigures> &fig
 QStringList rateRow(const SuggestedWidthRate &entry, const SuggestedWidthFigures *figures, bool withArea,
                     const QLocale &locale) {
   QStringList cells{patternName(entry.pattern), formatGeneral(entry.width, locale),
-                    std::isnan(entry.cv) ? kMissingText : formatGeneral(entry.cv, locale)};
+                    std::isnan(entry.cv) ? missingText() : formatGeneral(entry.cv, locale)};
   cells << (withArea ? rateText(entry.rate, locale) : QString());
   if (withArea && entry.deviation)
     cells << deviationText(*entry.deviation, locale)
-          << (entry.withinTolerance ? QStringLiteral("Sim") : QStringLiteral("Não"));
+          << (entry.withinTolerance ? Texts::tr("Sim") : Texts::tr("Não"));
   else
     cells << QString() << QString();
   // The robustness with two decimals, as the table's CVs it is the mean of.
   cells << (!figures || std::isnan(figures->robustness)
-                ? kMissingText
+                ? missingText()
                 : formatGeneral(roundTo(figures->robustness, 2), locale) +
                       (figures->robustnessOverLimit ? kRobustnessMark : QString()));
-  cells << (figures && figures->repetitions ? cvSpreadText(*figures->repetitions, locale) : kMissingText);
+  cells << (figures && figures->repetitions ? cvSpreadText(*figures->repetitions, locale) : missingText());
   return cells;
 }
 
@@ -265,7 +273,7 @@ void fillRecordSheet(Report &report, const ReportValues &values) {
   } entries[] = {
       {"Memo_Distribuidor", entryText(sheet.spreader)},
       {"Memo_Produto", entryText(sheet.product)},
-      {"Memo_Nitrogenado", sheet.nitrogenBased ? QStringLiteral("Sim") : QStringLiteral("Não")},
+      {"Memo_Nitrogenado", sheet.nitrogenBased ? Texts::tr("Sim") : Texts::tr("Não")},
       {"Memo_Dose", numberEntryText(SheetNumber::Rate, sheet.rate, locale)},
       {"Memo_LarguraPretendida", numberEntryText(SheetNumber::IntendedWidth, sheet.intendedWidth, locale)},
       {"Memo_Velocidade", numberEntryText(SheetNumber::Speed, sheet.speed, locale)},
@@ -278,10 +286,10 @@ void fillRecordSheet(Report &report, const ReportValues &values) {
       // cm × cm: four decimals keep a length of whole centimetres exact.
       {"Memo_AreaCol", values.trayArea
                            ? formatGeneral(roundTo(*values.trayArea, 4), locale) + QStringLiteral(" m²")
-                           : QStringLiteral("Não calculada: falta o comprimento do coletor.")},
+                           : Texts::tr("Não calculada: falta o comprimento do coletor.")},
       {"Memo_Equilibrio", values.balance ? balanceSharesText(*values.balance, locale) + QLatin1Char('\n') +
                                                centreOfMassText(*values.balance, locale)
-                                         : kMissingText},
+                                         : missingText()},
   };
   for (const auto &entry : entries) setUserText(report, QString::fromLatin1(entry.object), entry.text);
 
@@ -294,18 +302,18 @@ void fillRecordSheet(Report &report, const ReportValues &values) {
   }
   fillRateTable(report, rows);
   report.setText(QStringLiteral("Memo_Sem_Sugestao"),
-                 rows.isEmpty() ? QStringLiteral("Nenhuma largura sugerida dentro do limite de CV.") : QString());
+                 rows.isEmpty() ? Texts::tr("Nenhuma largura sugerida dentro do limite de CV.") : QString());
   // The note explains the mark where the table has the column that shows it.
   ReportObject *note = report.findObject(QStringLiteral("Texto_Nota_Doses"));
   if (marked && note && note->isText() && report.findObject(QStringLiteral("Memo_Sug_Robustez")))
-    note->text += QLatin1Char('\n') + kRobustnessFootnote;
+    note->text += QLatin1Char('\n') + robustnessFootnote();
 }
 
 }  // namespace
 
 QString simulationWidthsCaption(const std::array<double, 3> &widths) {
   const QLocale locale;
-  return QStringLiteral("Larguras simuladas: Alternado Direito %1 m, Alternado Esquerdo %2 m, Contínuo %3 m")
+  return Texts::tr("Larguras simuladas: Alternado Direito %1 m, Alternado Esquerdo %2 m, Contínuo %3 m")
       .arg(formatGeneral(widths[0], locale), formatGeneral(widths[1], locale), formatGeneral(widths[2], locale));
 }
 
@@ -400,6 +408,9 @@ void fillReport(Report &report, const ReportValues &values) {
   const QLocale locale;
   addRecordSheetPage(report);
   addInterpretationFigures(report);
+  // The template's own texts, before the program writes its values over some
+  // of them and adds to others.
+  translateTemplateTexts(report);
   setUserText(report, QStringLiteral("Memo_NC"), values.collectors);
   setUserText(report, QStringLiteral("Memo_Rep"), values.repetitions);
   setUserText(report, QStringLiteral("Memo_Pass"), values.passes);
@@ -433,7 +444,7 @@ void fillReport(Report &report, const ReportValues &values) {
   // A width that was not found (0) is never printed as a width.
   for (const auto &width : widths)
     report.setText(QString::fromLatin1(width.object),
-                   width.value == 0 ? kMissingText : formatGeneral(width.value, locale));
+                   width.value == 0 ? missingText() : formatGeneral(width.value, locale));
 
   const EffectiveWidths &e = values.effective;
   const double ranges[] = {e.Larg_Min20, e.Larg_Max20, e.Larg_Min15,
@@ -445,28 +456,28 @@ void fillReport(Report &report, const ReportValues &values) {
     for (const char *object : {"Dado1", "Texto_A1", "Dado2", "Texto_Tipo", "Texto_Percurso2"})
       report.setText(QString::fromLatin1(object), QString());
     report.setText(QStringLiteral("Texto_Largura1"),
-                   QStringLiteral("A partir da interpretação dos gráficos e resultados, pode-se determinar a "
-                                  "“largura efetiva de\ntrabalho”, ou seja, a largura de operação que representa "
-                                  "a maior eficiência do implemento\ndentro de um nível de desuniformidade da "
-                                  "distribuição transversal aceitável.\n\nSendo assim, com o intuito de orientar "
-                                  "os usuários, adota-se um cenário em que foi\nrealizado um teste de campo para "
-                                  "avaliar a distribuição do insumo, cujo valor do CV% aceito\nfor 20%, nenhuma "
-                                  "largura avaliada neste teste atinge esse CV."));
+                   Texts::tr("A partir da interpretação dos gráficos e resultados, pode-se determinar a "
+                             "“largura efetiva de\ntrabalho”, ou seja, a largura de operação que representa "
+                             "a maior eficiência do implemento\ndentro de um nível de desuniformidade da "
+                             "distribuição transversal aceitável.\n\nSendo assim, com o intuito de orientar "
+                             "os usuários, adota-se um cenário em que foi\nrealizado um teste de campo para "
+                             "avaliar a distribuição do insumo, cujo valor do CV% aceito\nfor 20%, nenhuma "
+                             "largura avaliada neste teste atinge esse CV."));
   }
   if (!e.found15) {
     for (const char *object : {"Dado3", "Texto_A2", "Dado4", "Texto_CV"})
       report.setText(QString::fromLatin1(object), QString());
     report.setText(QStringLiteral("Texto_Largura2"),
-                   QStringLiteral("No entanto, para usuários que buscam padrões mais elevados de qualidade em "
-                                  "relação a\ndistribuição transversal, estabelecendo um CV de 15%, nenhuma largura "
-                                  "avaliada\natinge esse CV. Alternativamente, caso o CV"));
+                   Texts::tr("No entanto, para usuários que buscam padrões mais elevados de qualidade em "
+                             "relação a\ndistribuição transversal, estabelecendo um CV de 15%, nenhuma largura "
+                             "avaliada\natinge esse CV. Alternativamente, caso o CV"));
   }
   if (!e.found10) {
     for (const char *object : {"Dado5", "Texto_A3", "Dado6", "Texto_Metros"})
       report.setText(QString::fromLatin1(object), QString());
     report.setText(QStringLiteral("Texto_Desejado"),
-                   QStringLiteral("desejado seja ainda mais rigoroso, fixado em 10%, nenhuma largura avaliada "
-                                  "atinge esse CV."));
+                   Texts::tr("desejado seja ainda mais rigoroso, fixado em 10%, nenhuma largura avaliada "
+                             "atinge esse CV."));
   }
 
   report.setText(QStringLiteral("Memo_Percurso_Ensaio"), balanceSentence(values.balance, locale));

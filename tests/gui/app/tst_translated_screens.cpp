@@ -2,9 +2,9 @@
 // language's choice loads its files and Portuguese, the language the texts
 // are written in, loads none of the program's. Under a stand-in translation
 // made from i18n/kovantel_en.ts, whose every text reads "⟦source⟧", the
-// screens, the tutorials' steps and the command line show only translated
-// texts: none escaped tr(), and each is looked up under the context lupdate
-// gave it.
+// screens (their charts and tables too), the tutorials' steps, the command
+// line and the report's pages show only translated texts: none escaped tr(),
+// and each is looked up under the context lupdate gave it.
 
 #include "app/command_line.h"
 #include "app/form_inc.h"
@@ -13,6 +13,14 @@
 #include "app/screens.h"
 #include "app/translations.h"
 #include "app_fixture.h"
+#include "charts/form6.h"
+#include "charts/form7.h"
+#include "charts/rate_chart.h"
+#include "core/analysis/analysis.h"
+#include "core/app/test_document.h"
+#include "core/export/default_files.h"
+#include "core/export/report.h"
+#include "core/export/report_filling.h"
 #include "help/tutorial_engine.h"
 #include "help/tutorial_home.h"
 #include "planner/form4.h"
@@ -25,12 +33,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <QtTest>
+#include <qcustomplot.h>
 
 using namespace kov;
 using kov::test::AppFixture;
@@ -89,6 +100,30 @@ bool hasWords(const QString &text) {
   return rest.contains(words);
 }
 
+// What a chart shows in words: its axes' titles, its legend's entries and
+// the texts drawn on it.
+QStringList chartTexts(QCustomPlot *plot) {
+  QStringList texts{plot->xAxis->label(), plot->yAxis->label()};
+  for (int i = 0; i < plot->legend->itemCount(); ++i)
+    if (auto *entry = qobject_cast<QCPPlottableLegendItem *>(plot->legend->item(i)))
+      if (entry->visible() && entry->plottable()->visible()) texts << entry->plottable()->name();
+  for (int i = 0; i < plot->itemCount(); ++i)
+    if (auto *text = qobject_cast<QCPItemText *>(plot->item(i)))
+      if (text->visible()) texts << text->text();
+  return texts;
+}
+
+// A table's headings with their hints, and its cells.
+QStringList tableTexts(QTableWidget *table) {
+  QStringList texts;
+  for (int c = 0; c < table->columnCount(); ++c)
+    if (QTableWidgetItem *heading = table->horizontalHeaderItem(c)) texts << heading->text() << heading->toolTip();
+  for (int r = 0; r < table->rowCount(); ++r)
+    for (int c = 0; c < table->columnCount(); ++c)
+      if (QTableWidgetItem *item = table->item(r, c)) texts << item->text();
+  return texts;
+}
+
 // The texts `root` and its visible parts show that no translation gave;
 // `translated` counts those a translation gave.
 QStringList untranslatedTexts(QWidget *root, int *translated) {
@@ -103,6 +138,8 @@ QStringList untranslatedTexts(QWidget *root, int *translated) {
     if (auto *label = qobject_cast<QLabel *>(w)) texts << label->text();
     if (auto *button = qobject_cast<QAbstractButton *>(w)) texts << button->text();
     if (auto *edit = qobject_cast<QLineEdit *>(w)) texts << edit->placeholderText();
+    if (auto *plot = qobject_cast<QCustomPlot *>(w)) texts << chartTexts(plot);
+    if (auto *table = qobject_cast<QTableWidget *>(w)) texts << tableTexts(table);
     for (const QString &text : texts) {
       if (text.contains(kOpen)) ++*translated;
       else if (hasWords(text)) found << w->objectName() + QStringLiteral(": ") + text;
@@ -147,6 +184,8 @@ class TestTranslatedScreens : public QObject {
   void programCarriesItsTranslations();
   void languageChoiceLoadsItsFiles();
   void screensShowOnlyTranslatedTexts();
+  void chartViewsShowOnlyTranslatedTexts();
+  void reportPagesAreTranslated();
   void tutorialStepsAreTranslated();
   void commandLineIsTranslated();
 
@@ -209,8 +248,7 @@ void TestTranslatedScreens::screensShowOnlyTranslatedTexts() {
   installStandIn();
   AppFixture app;
   test::analyseBellProfile(20);
-  // The charts (Form6, Form7) are left out until their texts are translated.
-  for (const char *name : {"Form_Inc", "Form1", "Form2", "Form5", "Form8", "Form9", "Form10"}) {
+  for (const char *name : {"Form_Inc", "Form1", "Form2", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10"}) {
     Screen *screen = screenNamed(QLatin1String(name));
     showScreen(screen);
     QCoreApplication::processEvents();
@@ -240,6 +278,64 @@ void TestTranslatedScreens::screensShowOnlyTranslatedTexts() {
   QCOMPARE(screens().Form3->Label1->text(), *gate);
   const QStringList notice = untranslatedTexts(screens().Form3, &translated);
   QVERIFY2(notice.isEmpty(), qPrintable(notice.join(QLatin1Char('\n'))));
+}
+
+// The charts' other views: the profile in kg/ha, the suggested widths'
+// panel under a limit, and the rates at each width against the set rate.
+void TestTranslatedScreens::chartViewsShowOnlyTranslatedTexts() {
+  installStandIn();
+  AppFixture app;
+  test::analyseBellProfile(20);
+  document().setText(TestField::TrayLength, QStringLiteral("50"));
+  document().setText(TestField::Rate, QStringLiteral("200"));
+  document().setText(TestField::CvLimit, QStringLiteral("15"));
+  TForm6 *form6 = screens().Form6;
+  showScreen(form6);
+  form6->Switch_Dose->click();
+  QVERIFY(form6->Switch_Dose->isChecked());
+  int translated = 0;
+  QStringList left = untranslatedTexts(form6, &translated);
+  QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+  QVERIFY(form6->Chart2->yAxis->label().startsWith(kOpen));
+
+  TForm7 *form7 = screens().Form7;
+  showScreen(form7);
+  form7->Rec_Larguras->click();
+  QVERIFY(form7->Tab_Larguras->isVisibleTo(form7) && form7->Tab_Larguras->rowCount() > 0);
+  left = untranslatedTexts(form7, &translated);
+  QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("widths:\n") + left.join(QLatin1Char('\n'))));
+  form7->Rec_Dose->click();
+  QVERIFY(form7->rateView->isVisibleTo(form7) && form7->rateView->Tab_Doses->rowCount() > 0);
+  left = untranslatedTexts(form7, &translated);
+  QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("rates:\n") + left.join(QLatin1Char('\n'))));
+  QVERIFY(translated >= 30);
+}
+
+// Every text of the report's pages as the program fills them, the template's
+// own and those the program writes.
+void TestTranslatedScreens::reportPagesAreTranslated() {
+  installStandIn();
+  AppFixture app;
+  test::analyseBellProfile(20);
+  document().setText(TestField::TrayLength, QStringLiteral("50"));
+  document().setText(TestField::Rate, QStringLiteral("200"));
+  const Analysis &analysis = document().analysis();
+  Report report;
+  QVERIFY(report.loadFromFile(defaultReportTemplateResource()));
+  const ReportValues values = reportValuesOf(document().file(), analysis, effectiveWidthsOf(analysis));
+  fillReport(report, values);
+  // The day of the report, as the locale writes it.
+  const QString date = QLocale().toString(values.date, QLocale::ShortFormat);
+  QStringList left;
+  int translated = 0;
+  for (int p = 0; p < report.pageCount(); ++p)
+    for (const ReportObject &obj : report.pages()[p].objects) {
+      if (obj.kind != ReportObject::Kind::Text && obj.kind != ReportObject::Kind::Band) continue;
+      if (obj.text.contains(kOpen)) ++translated;
+      else if (hasWords(obj.text) && obj.text != date) left << QStringLiteral("page %1, %2: %3").arg(p + 1).arg(obj.name, obj.text);
+    }
+  QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+  QVERIFY(translated > 100);
 }
 
 void TestTranslatedScreens::tutorialStepsAreTranslated() {
