@@ -4718,7 +4718,7 @@ ajustada para o intervalo de</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+150"/>
         <location line="+1"/>
         <source>Ficha do ensaio</source>
         <translation type="unfinished"></translation>

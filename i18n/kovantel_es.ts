@@ -616,7 +616,7 @@
     <message>
         <location line="+0"/>
         <source>Dose aplicada (kg/ha)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dosis aplicada (kg/ha)</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -641,7 +641,7 @@
     <message>
         <location line="+3"/>
         <source>, sem dados.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">, sin datos.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -712,12 +712,12 @@ da dose</source>
     <message>
         <location line="+11"/>
         <source>Sim</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sí</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Não</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">No</translation>
     </message>
 </context>
 <context>
@@ -1584,7 +1584,7 @@ da dose</source>
     <message>
         <location filename="../src/charts/form7.cpp" line="+53"/>
         <source>Limitar Coeficiente de Variação (CV)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Limitar coeficiente de variación (CV)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1600,12 +1600,12 @@ da dose</source>
     <message>
         <location line="+1"/>
         <source>Alternado Esquerdo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ida y vuelta izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contínuo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Continuo</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1624,7 +1624,7 @@ da dose</source>
         <location line="-298"/>
         <location line="+2"/>
         <source>Repetições</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Repeticiones</translation>
     </message>
     <message>
         <location line="+108"/>
@@ -1634,7 +1634,7 @@ da dose</source>
     <message>
         <location line="+6"/>
         <source>CV (%)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">CV (%)</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1694,7 +1694,7 @@ da dose</source>
     <message>
         <location line="+13"/>
         <source>Larguras</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Anchos</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -2753,7 +2753,7 @@ Use &quot;%1 --help&quot; para ver las opciones.
     <message>
         <location filename="../src/charts/rate_chart.cpp" line="-298"/>
         <source> e </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> y </translation>
     </message>
     <message>
         <location line="+20"/>
@@ -2785,17 +2785,17 @@ Use &quot;%1 --help&quot; para ver las opciones.
     <message>
         <location line="+1"/>
         <source>, sem dados.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">, sin datos.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 barra</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1 barra</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 barras</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 barras</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2820,17 +2820,17 @@ Use &quot;%1 --help&quot; para ver las opciones.
     <message>
         <location line="+24"/>
         <source>Alternado Direito</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ida y vuelta derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alternado Esquerdo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ida y vuelta izquierdo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Contínuo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Continuo</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -3527,12 +3527,12 @@ Use &quot;%1 --help&quot; para ver las opciones.
     <message>
         <location line="+2"/>
         <source>à direita</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">a la derecha</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>à esquerda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4303,7 +4303,7 @@ atinge esse CV. Alternativamente, caso o CV</source>
     <message>
         <location filename="../src/core/export/report_texts.cpp" line="+12"/>
         <source>Relatório Geral</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Informe general</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4393,7 +4393,7 @@ atinge esse CV. Alternativamente, caso o CV</source>
     <message>
         <location line="+1"/>
         <source>Contínuo (m)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Continuo (m)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4516,7 +4516,7 @@ ajustada para o intervalo de</source>
     <message>
         <location line="+6"/>
         <source>Larguras</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Anchos</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4531,7 +4531,7 @@ ajustada para o intervalo de</source>
     <message>
         <location line="+1"/>
         <source>Contínuo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Continuo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4551,7 +4551,7 @@ ajustada para o intervalo de</source>
     <message>
         <location line="+1"/>
         <source>Ficha do Ensaio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ficha del ensayo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4636,17 +4636,17 @@ ajustada para o intervalo de</source>
     <message>
         <location line="+1"/>
         <source>Largura (m)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ancho (m)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CV (%)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">CV (%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dose aplicada (kg/ha)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dosis aplicada (kg/ha)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4666,12 +4666,12 @@ ajustada para o intervalo de</source>
     <message>
         <location line="+1"/>
         <source>Alternado Direito</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ida y vuelta derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Não</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">No</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4742,7 +4742,7 @@ ajustada para o intervalo de</source>
         <translation>Responsable</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+150"/>
         <location line="+1"/>
         <source>Ficha do ensaio</source>
         <translation>Ficha del ensayo</translation>
