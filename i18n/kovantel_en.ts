@@ -6,80 +6,80 @@
     <message>
         <location filename="../src/help/tutorial_results.cpp" line="+263"/>
         <source>Coeficiente de Variação</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient of variation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No gráfico de CV é possível identificar as maiores larguras de aplicação com menor variação na distribuição.</source>
-        <translation type="unfinished"></translation>
+        <translation>The CV chart shows the widest swath widths with the least variation in the distribution.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+11"/>
         <location line="+162"/>
         <source>Próximo</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <location line="-165"/>
         <source>Limitador de CV</source>
-        <translation type="unfinished"></translation>
+        <translation>CV limiter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>O software permite que você defina o CV desejado para a aplicação, apresentando sugestões de largura para esse CV.</source>
-        <translation type="unfinished"></translation>
+        <translation>The software lets you set the CV you want for the application and suggests swath widths for that CV.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Set up</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Agora é a sua vez, escolha um limite para o CV e ative o tipo de percurso que será realizado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Now it&apos;s your turn: choose a CV limit and turn on the driving pattern you will use.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Observe</source>
-        <translation type="unfinished"></translation>
+        <translation>Observe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Salvar e alterar cor</source>
-        <translation type="unfinished"></translation>
+        <translation>Save and change colour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nestes botões, você pode escolher a cor preta ou branca para seu gráfico, além de ser possível salvar o gráfico como uma imagem.</source>
-        <translation type="unfinished"></translation>
+        <translation>With these buttons you can choose a black or white chart and save the chart as an image.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Atenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lembre-se de desativar as configurações de limitação de CV, caso contrário as larguras mostradas serão sugeridas na simulação.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remember to turn off the CV limit settings; otherwise the widths shown will be the ones suggested in the simulation.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Simulação</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Abra o menu lateral e ative a janela de simulação.</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the side menu and open the simulation window.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+74"/>
         <source>Click aqui!</source>
-        <translation type="unfinished"></translation>
+        <translation>Click here!</translation>
     </message>
 </context>
 <context>
@@ -87,98 +87,98 @@
     <message>
         <location filename="../src/help/tutorial_export.cpp" line="+59"/>
         <source>Página de exportação</source>
-        <translation type="unfinished"></translation>
+        <translation>Export page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aqui, você pode guardar os seus dados processados para compartilhar e analisar posteriormente.</source>
-        <translation type="unfinished"></translation>
+        <translation>Here you can keep your processed data to share and analyse later.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Próximo</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+130"/>
         <source>Voltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <location line="-126"/>
         <source>Exportar PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Export PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Você pode salvar seu arquivo em um relatório PDF, para registrar as características e observações do seu projeto.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can save your work as a PDF report to record the features and remarks of your project.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Exportar dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Export data</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aqui é gerado um arquivo CSV com os dados inseridos e já interpolados, para que você possa importá-los posteriormente.</source>
-        <translation type="unfinished"></translation>
+        <translation>This creates a CSV file with the entered and interpolated data, so that you can import it later.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exportar resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Export results</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Neste botão, você pode obter um CSV com os valores dos resultados, caso queira montar seu próprio material de análise.</source>
-        <translation type="unfinished"></translation>
+        <translation>This button gives you a CSV file with the result values, in case you want to build your own analysis material.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ferramenta adicional</source>
-        <translation type="unfinished"></translation>
+        <translation>Additional tool</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>O software conta com uma ferramenta adicional. Para conhecê-la, basta ir à página de cadastro de dados.</source>
-        <translation type="unfinished"></translation>
+        <translation>The software has an additional tool. To get to know it, just go to the Add data page.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Concluir</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Conhecer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explore</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Conclusão</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclusion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parabéns, você concluiu a tutoria do software e aprendeu suas principais funções. Caso tenha mais dúvidas, utilize os guias na página de ajuda ou mande um e-mail para</source>
-        <translation type="unfinished"></translation>
+        <translation>Congratulations, you have completed the software tutorial and learnt its main functions. If you have any more questions, use the guides on the help page or send an e-mail to</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Simular teste de campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulate a field test</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No canto superior direito, clique no botão &quot;simular agora&quot; para conhecer a ferramenta de simulação do teste de campo.</source>
-        <translation type="unfinished"></translation>
+        <translation>In the top right corner, click the &quot;Simulate now&quot; button to get to know the field test simulation tool.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Click aqui!</source>
-        <translation type="unfinished"></translation>
+        <translation>Click here!</translation>
     </message>
 </context>
 <context>
@@ -186,58 +186,58 @@
     <message>
         <location filename="../src/help/tutorial_grid.cpp" line="+34"/>
         <source>Página de inserção de dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Data entry page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aqui você deve inserir os valores de massa coletados. Atente-se para preencher apenas os campos em que existiam coletores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the tray masses collected here. Take care to fill in only the fields where there were collector trays.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Exemplo</source>
-        <translation type="unfinished"></translation>
+        <translation>Example</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Observe como a inserção é feita respeitando o dimensionamento feito em campo.</source>
-        <translation type="unfinished"></translation>
+        <translation>See how the entry follows the layout used in the field.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Sua vez</source>
-        <translation type="unfinished"></translation>
+        <translation>Your turn</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Adicione os valores ou confira os valores importados.</source>
-        <translation type="unfinished"></translation>
+        <translation>Add the values or check the imported values.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Interpolar</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Essa função obtém os valores dos campos não preenchidos, além de liberar os resultados, gráficos e simulações.</source>
-        <translation type="unfinished"></translation>
+        <translation>This function works out the values of the fields left empty and unlocks the results, charts and simulations.</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+7"/>
         <source>Click aqui</source>
-        <translation type="unfinished"></translation>
+        <translation>Click here</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Abra a página resultados para prosseguir com a tutoria.</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the Results page to carry on with the tutorial.</translation>
     </message>
 </context>
 <context>
@@ -245,37 +245,37 @@
     <message>
         <location filename="../src/help/tutorial_home.cpp" line="+83"/>
         <source>Bem-vindo à tutoria do software Kovantel 4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcome to the Kovantel 4.0 software tutorial</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Para iniciar, siga as instruções e complete as atividades sugeridas</source>
-        <translation type="unfinished"></translation>
+        <translation>To begin, follow the instructions and complete the suggested activities</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>É possivel finalizar o treinamento a qualquer momento, basta clicar no botão de &quot;sair&quot; localizado no canto inferior direito</source>
-        <translation type="unfinished"></translation>
+        <translation>You can end the training at any time: just click the &quot;Exit&quot; button in the bottom right corner</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Iniciar</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Abertura do menu lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Opening the side menu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aqui você pode ter acesso às funcionalidades do sistema, seguindo uma sequência de processos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Here you can reach the system&apos;s functions, following a sequence of steps.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -283,113 +283,113 @@
         <location line="+59"/>
         <location line="+126"/>
         <source>Click aqui</source>
-        <translation type="unfinished"></translation>
+        <translation>Click here</translation>
     </message>
     <message>
         <location line="-192"/>
         <source>Fechamento do menu lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Closing the side menu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Após a abertura do menu é possível fechá-lo ao clicar no mesmo botão. Tente para continuar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Once the menu is open, you can close it by clicking the same button. Try it to continue.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Janela inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>Start window</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ao clicar no botão você será direcionado para a janela de abertura do aplicativo, com informações dos desenvolvedores.</source>
-        <translation type="unfinished"></translation>
+        <translation>This button takes you to the application&apos;s opening window, with information about the developers.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+252"/>
         <source>Observar</source>
-        <translation type="unfinished"></translation>
+        <translation>Observe</translation>
     </message>
     <message>
         <location line="-250"/>
         <source>Janela de cadastro de dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Add data window</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nesta janela é realizado o cadastro do teste de campo e a inserção dos dados coletados.</source>
-        <translation type="unfinished"></translation>
+        <translation>In this window you set up the field test and enter the collected data.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Aba de resultados calculados</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculated results tab</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aqui você poderá visualizar os resultados em uma tabela, mas estará disponível após a interpolação.</source>
-        <translation type="unfinished"></translation>
+        <translation>Here you can view the results in a table; it becomes available after interpolation.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Janela com o gráfico de perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile chart window</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Com os dados interpolados, através de um gráfico de perfil, você poderá visualizar o comportamento do perfil de distribuição.</source>
-        <translation type="unfinished"></translation>
+        <translation>With the data interpolated, a profile chart lets you see how the distribution profile behaves.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Janela do gráfico de CV</source>
-        <translation type="unfinished"></translation>
+        <translation>CV chart window</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nesta janela, você poderá visualizar, de forma gráfica, o coeficiente de variação e definir as melhores larguras de trabalho.</source>
-        <translation type="unfinished"></translation>
+        <translation>In this window you can view the coefficient of variation as a chart and find the best swath widths.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Janela de simulação</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation window</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Após a visualização gráfica, aqui é possível testar diferentes larguras de trabalho e visualizar suas respectivas sobreposições.</source>
-        <translation type="unfinished"></translation>
+        <translation>After the charts, here you can try different swath widths and view their overlaps.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Aba de exportação de projeto</source>
-        <translation type="unfinished"></translation>
+        <translation>Project export tab</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aqui você poderá exportar os dados e o projeto em formato CSV ou PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Here you can export the data and the project as CSV or PDF.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Página com guias de ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Help guides page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Para mais informações, você poderá encontrar 6 guias de ajuda, segmentados por temas.</source>
-        <translation type="unfinished"></translation>
+        <translation>For more information, you will find 6 help guides, organised by topic.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Próxima página</source>
-        <translation type="unfinished"></translation>
+        <translation>Next page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Para continuar o tutorial, abra a página de “cadastro de dados”, caso contrário, click em “sair”.</source>
-        <translation type="unfinished"></translation>
+        <translation>To continue the tutorial, open the “Add data” page; otherwise, click “Exit”.</translation>
     </message>
 </context>
 <context>
@@ -397,118 +397,118 @@
     <message>
         <location filename="../src/help/tutorial_planner.cpp" line="+82"/>
         <source>Voltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+128"/>
         <source>Próximo</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <location line="-124"/>
         <source>Teste de campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Field test</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Aqui, você pode encontrar uma sugestão para a disposição dos coletores em campo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Here you can find a suggested layout for the collector trays in the field.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Largura de trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Total spread width</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Neste campo, é necessário adicionar a largura total de trabalho em que você deseja avaliar a distribuição.</source>
-        <translation type="unfinished"></translation>
+        <translation>In this field, enter the total width over which you want to assess the distribution.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Largura de coletor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tray width</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aqui você deve inserir a largura do recipiente responsável pela coleta do material em campo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Here, enter the width of the collector tray that catches the material in the field.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Faixa dos rodados</source>
-        <translation type="unfinished"></translation>
+        <translation>Wheel track</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adicione a quantidade de coletores que serão equivalentes ao tamanho do rodado, onde o pneu irá passar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of trays that fit in the width of the wheel track, where the tyre will pass.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Coletores inexistentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtual trays</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adicione a quantidade de coletores que serão equivalentes à distância pretendida entre os coletores reais.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of trays that fit in the intended spacing between the real trays.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sob a máquina</source>
-        <translation type="unfinished"></translation>
+        <translation>Under the machine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adicione a quantidade de coletores que serão equivalentes ao espaço sob a máquina, ou seja, o espaço entre os rodados.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of trays that fit in the space under the machine, that is, the space between the wheels.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Montar</source>
-        <translation type="unfinished"></translation>
+        <translation>Build</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aqui, é possível gerar a disposição dos coletores em campo, lembrando que sempre haverá um coletor no início e outro no fim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Here you can generate the layout of the trays in the field; remember that there is always a tray at the start and another at the end.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Limpar</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Neste botão, é possível limpar uma simulação já feita para realizar outra simulação.</source>
-        <translation type="unfinished"></translation>
+        <translation>This button clears a simulation already made so that you can make another one.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Análise</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No canto direito, há algumas informações que podem ser úteis na programação do teste que será realizado.</source>
-        <translation type="unfinished"></translation>
+        <translation>On the right there is some information that can be useful when planning the test.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Parabéns</source>
-        <translation type="unfinished"></translation>
+        <translation>Congratulations</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Você completou todo o treinamento do software Kovantel 4.0. Caso tenha mais dúvidas, utilize os guias na página de ajuda ou mande um e-mail para</source>
-        <translation type="unfinished"></translation>
+        <translation>You have completed the whole Kovantel 4.0 software training. If you have any more questions, use the guides on the help page or send an e-mail to</translation>
     </message>
     <message>
         <location line="+128"/>
         <source>Concluir e Fechar</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish and close</translation>
     </message>
 </context>
 <context>
@@ -516,53 +516,53 @@
     <message>
         <location filename="../src/help/tutorial_results.cpp" line="-245"/>
         <source>Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>O gráfico de perfil permite que você identifique as tendências de distribuição do seu equipamento.</source>
-        <translation type="unfinished"></translation>
+        <translation>The profile chart lets you identify the distribution trends of your machine.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+30"/>
         <source>Observar</source>
-        <translation type="unfinished"></translation>
+        <translation>Observe</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Salvar e alterar cor</source>
-        <translation type="unfinished"></translation>
+        <translation>Save and change colour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nestes botões, você pode escolher a cor preta ou branca para seu gráfico, além de ser possível salvar o gráfico como uma imagem.</source>
-        <translation type="unfinished"></translation>
+        <translation>With these buttons you can choose a black or white chart and save the chart as an image.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Próximo</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Gráfico de CV</source>
-        <translation type="unfinished"></translation>
+        <translation>CV chart</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Vá para a janela do gráfico de coeficiente de variação (CV).</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to the coefficient of variation (CV) chart window.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Click aqui!</source>
-        <translation type="unfinished"></translation>
+        <translation>Click here!</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Teste aqui!</source>
-        <translation type="unfinished"></translation>
+        <translation>Try it here!</translation>
     </message>
 </context>
 <context>
@@ -570,7 +570,7 @@
     <message>
         <location filename="../src/app/recent_tests_panel.cpp" line="+33"/>
         <source>Ensaios recentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent tests</translation>
     </message>
 </context>
 <context>
@@ -578,28 +578,28 @@
     <message>
         <location filename="../src/setup/record_sheet_dialog.cpp" line="+82"/>
         <source>Ficha do ensaio — Kovantel 4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Test record sheet — Kovantel 4.0</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Ficha do Ensaio</source>
-        <translation type="unfinished"></translation>
+        <translation>Test record sheet</translation>
     </message>
     <message>
         <location line="+36"/>
         <location line="+2"/>
         <source>Produto nitrogenado</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitrogen-based product</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fechar</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fechar a ficha do ensaio</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the test record sheet</translation>
     </message>
 </context>
 <context>
@@ -608,42 +608,42 @@
         <location filename="../src/export/report_preview.cpp" line="+30"/>
         <location line="+28"/>
         <source>Relatório Geral</source>
-        <translation type="unfinished"></translation>
+        <translation>General report</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Salvar PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Save PDF</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Salvar o relatório como arquivo PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the report as a PDF file</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Relatório Geral.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>General report.pdf</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Salvar Relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Save report</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Não foi possível salvar o arquivo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be saved: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Relatório salvo com sucesso em: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Report saved successfully to: %1</translation>
     </message>
 </context>
 <context>
@@ -651,39 +651,39 @@
     <message>
         <location filename="../src/help/tutorial_results.cpp" line="-145"/>
         <source>Página de resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Results page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nesta página, você pode visualizar os coeficientes de variação obtidos nos respectivos sistemas de aplicação.</source>
-        <translation type="unfinished"></translation>
+        <translation>On this page you can view the coefficients of variation obtained in each driving pattern.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+17"/>
         <source>Observar</source>
-        <translation type="unfinished"></translation>
+        <translation>Observe</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>Próxima página</source>
-        <translation type="unfinished"></translation>
+        <translation>Next page</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Click no botão dedicado à abertura da página do gráfico de perfil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Click the button that opens the profile chart page.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Próximo</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+4"/>
         <source>Click aqui!</source>
-        <translation type="unfinished"></translation>
+        <translation>Click here!</translation>
     </message>
 </context>
 <context>
@@ -692,7 +692,7 @@
         <location filename="../src/help/tutorial_engine.cpp" line="+430"/>
         <location line="+17"/>
         <source>Próximo</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
 </context>
 <context>
@@ -700,142 +700,142 @@
     <message>
         <location filename="../src/help/tutorial_setup.cpp" line="+123"/>
         <source>Página de cadastro de dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Add data page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inicialmente, devem ser informadas as características do teste de campo e, posteriormente, os dados coletados.</source>
-        <translation type="unfinished"></translation>
+        <translation>First enter the characteristics of the field test, then the collected data.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Número de coletores</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of trays</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aqui você deve inserir o número total de coletores utilizados no teste, os quais representam a largura de trabalho.</source>
-        <translation type="unfinished"></translation>
+        <translation>Here, enter the total number of collector trays used in the test; together they represent the swath width.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Número de repetições</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of repetitions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Neste campo, as repetições representam o número de fileiras ou vezes em que o teste foi efetuado.</source>
-        <translation type="unfinished"></translation>
+        <translation>In this field, the repetitions are the number of tray rows, or times the test was carried out.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Número de passadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of passes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Neste campo, as passadas representam a quantidade de vezes que o implemento passou sobre um mesmo teste.</source>
-        <translation type="unfinished"></translation>
+        <translation>In this field, the passes are the number of times the machine passed over the same test.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Largura do coletor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tray width</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Neste campo, você deve inserir a largura do recipiente utilizado para coleta do material em campo.</source>
-        <translation type="unfinished"></translation>
+        <translation>In this field, enter the width of the collector tray used to catch the material in the field.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Botão cadastrar dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter data button</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ao clicar aqui, você poderá adicionar os valores de massa coletados em campos individuais.</source>
-        <translation type="unfinished"></translation>
+        <translation>Click here to add the collected masses in individual fields.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Botão importar</source>
-        <translation type="unfinished"></translation>
+        <translation>Import button</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ao clicar aqui você poderá adicionar dados de um arquivo CSV ou TXT salvo anteriormente.</source>
-        <translation type="unfinished"></translation>
+        <translation>Click here to add data from a previously saved CSV or TXT file.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Botão editar</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit button</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quando os dados já foram inseridos, você poderá retornar à janela de inserção de dados clicando aqui.</source>
-        <translation type="unfinished"></translation>
+        <translation>Once the data have been entered, click here to go back to the data entry window.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Manipule os dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Work with the data</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tente importar um arquivo ou cadastrar dados.</source>
-        <translation type="unfinished"></translation>
+        <translation>Try importing a file or entering data.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Click aqui!</source>
-        <translation type="unfinished"></translation>
+        <translation>Click here!</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Montar Teste de Campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Set up field test</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Número de Coletores</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of trays</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Número de Repetições</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of repetitions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Número de Passadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of passes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Largura de Coletor (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tray width (cm)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cadastrar Dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter data</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Editar</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Importar</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <location line="+123"/>
         <source>Atenção!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention!</translation>
     </message>
 </context>
 <context>
@@ -843,62 +843,62 @@
     <message>
         <location filename="../src/app/side_menu.cpp" line="+83"/>
         <source>Recolher menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Collapse menu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abrir menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Open menu</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adicionar Dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Add data</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Interpolar</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolate</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gráfico Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile chart</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gráfico CV</source>
-        <translation type="unfinished"></translation>
+        <translation>CV chart</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Simulação</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Simular</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulate</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Gerar Relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Generate report</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
@@ -906,18 +906,18 @@
     <message>
         <location filename="../src/simulation/simulation_canvas.cpp" line="+115"/>
         <source>Simulação para o Sistema Alternado</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation for the back-and-forth pattern</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Perfil de Distribuição no Solo</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribution profile on the ground</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Simulação para o Sistema Contínuo</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation for the round-and-round pattern</translation>
     </message>
 </context>
 <context>
@@ -925,146 +925,146 @@
     <message>
         <location filename="../src/help/tutorial_simulation.cpp" line="+62"/>
         <source>Janela de Simulação</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation window</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aqui, você pode testar diferentes larguras de trabalho e visualizar a sobreposição das aplicações.</source>
-        <translation type="unfinished"></translation>
+        <translation>Here you can try different swath widths and view how the applications overlap.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+28"/>
         <location line="+287"/>
         <source>Próximo</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <location line="-305"/>
         <source>Larguras do teste</source>
-        <translation type="unfinished"></translation>
+        <translation>Test widths</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inicialmente, digite as larguras que você deseja testar. Observe que o software informa as três melhores larguras.</source>
-        <translation type="unfinished"></translation>
+        <translation>First, type the widths you want to test. Note that the software shows the three best widths.</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+9"/>
         <location line="+58"/>
         <source>Teste aqui!</source>
-        <translation type="unfinished"></translation>
+        <translation>Try it here!</translation>
     </message>
     <message>
         <location line="-66"/>
         <source>Simular</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Para atualizar a simulação com as larguras escolhidas, utilize o botão azul acima dos campos preenchidos ou no menu lateral.</source>
-        <translation type="unfinished"></translation>
+        <translation>To update the simulation with the chosen widths, use the blue button above the filled-in fields or the one in the side menu.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Explorar</source>
-        <translation type="unfinished"></translation>
+        <translation>Explore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>O software tem a funcionalidade de visualizar os valores simulados em cada posição. Basta passar o mouse sobre a simulação. Experimente!</source>
-        <translation type="unfinished"></translation>
+        <translation>The software can show the simulated values at each position. Just move the mouse over the simulation. Try it!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Explore</source>
-        <translation type="unfinished"></translation>
+        <translation>Explore</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Salvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No canto superior direito, há a possibilidade de salvar a simulação como uma imagem.</source>
-        <translation type="unfinished"></translation>
+        <translation>In the top right corner you can save the simulation as an image.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Linha média</source>
-        <translation type="unfinished"></translation>
+        <translation>Mean line</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Neste botão, você ativa uma linha que demonstra, a partir da média, a posição de uma distribuição totalmente homogênea.</source>
-        <translation type="unfinished"></translation>
+        <translation>This button turns on a line that shows, from the mean, where a perfectly even distribution would lie.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ativar camadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable layers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aqui é possível ativar as ferramentas de camadas, permitindo importar até duas camadas individualmente.</source>
-        <translation type="unfinished"></translation>
+        <translation>Here you can enable the layer tools, which let you import up to two layers individually.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Acione o botão</source>
-        <translation type="unfinished"></translation>
+        <translation>Press the button</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Para continuar click no botão informado</source>
-        <translation type="unfinished"></translation>
+        <translation>To continue, click the button shown</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Adicionar camada</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a layer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Para adicionar uma camada, importe um arquivo CSV e informe o número de passagem do arquivo importado.</source>
-        <translation type="unfinished"></translation>
+        <translation>To add a layer, import a CSV file and enter the number of passes of the imported file.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Esconder</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Para facilitar a visualização da simulação, é possível esconder o menu superior. Basta clicar na bandeira no canto superior esquerdo.</source>
-        <translation type="unfinished"></translation>
+        <translation>To see the simulation better, you can hide the top menu. Just click the flag in the top left corner.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Atualizar cor</source>
-        <translation type="unfinished"></translation>
+        <translation>Update colour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Para customizar a simulação, clique na cor da camada, selecione uma nova cor/transparência e atualize no botão.</source>
-        <translation type="unfinished"></translation>
+        <translation>To customise the simulation, click the layer&apos;s colour, choose a new colour/transparency and apply it with the button.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Exportar</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Para ir à próxima página, no menu lateral, selecione a função exportação.</source>
-        <translation type="unfinished"></translation>
+        <translation>To go to the next page, choose the export function in the side menu.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Click aqui!</source>
-        <translation type="unfinished"></translation>
+        <translation>Click here!</translation>
     </message>
 </context>
 <context>
@@ -1072,17 +1072,17 @@
     <message>
         <location filename="../src/core/analysis/data_module.cpp" line="+131"/>
         <source>Os resultados não foram gravados no banco de dados: %1. A análise, os gráficos, a simulação e o relatório continuam funcionando.</source>
-        <translation type="unfinished"></translation>
+        <translation>The results were not written to the database: %1. The analysis, charts, simulation and report keep working.</translation>
     </message>
     <message>
         <location line="+191"/>
         <source>Erro: Conexão com o banco de dados não está ativa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: the database connection is not active.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Erro: Um ou mais valores são NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: one or more values are NULL</translation>
     </message>
 </context>
 <context>
@@ -1090,42 +1090,42 @@
     <message>
         <location filename="../src/setup/form1.cpp" line="+82"/>
         <source>Montar Teste de Campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Set up field test</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Número de Coletores</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of trays</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Número de Repetições</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of repetitions</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Número de Passadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of passes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Largura de Coletor (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tray width (cm)</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Cadastrar Dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter data</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Editar</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Importar</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -1212,12 +1212,12 @@
         <location line="+4"/>
         <location line="+510"/>
         <source>Interpolar</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolate</translation>
     </message>
     <message>
         <location line="-508"/>
         <source>Voltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1264,7 +1264,7 @@
     <message>
         <location filename="../src/app/notice.cpp" line="+41"/>
         <source>Atenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention</translation>
     </message>
 </context>
 <context>
@@ -1303,12 +1303,12 @@
     <message>
         <location line="+11"/>
         <source>Montar</source>
-        <translation type="unfinished"></translation>
+        <translation>Build</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Limpar</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1346,7 +1346,7 @@
     <message>
         <location filename="../src/analysis/form5.cpp" line="+79"/>
         <source>Coeficiente de Variação</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient of variation</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1394,7 +1394,7 @@
     <message>
         <location line="+3"/>
         <source>Linha média</source>
-        <translation type="unfinished"></translation>
+        <translation>Mean line</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1713,7 +1713,7 @@ média sobreposta %3 por coletor%4</source>
     <message>
         <location filename="../src/core/app/test_document.cpp" line="+253"/>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -1728,7 +1728,7 @@ média sobreposta %3 por coletor%4</source>
     <message>
         <location line="+14"/>
         <source>Interpolar</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolate</translation>
     </message>
     <message>
         <location line="+106"/>
@@ -1741,12 +1741,12 @@ média sobreposta %3 por coletor%4</source>
     <message>
         <location filename="../src/help/tutorial_overlay.cpp" line="+329"/>
         <source>Próximo</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Voltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -1754,12 +1754,12 @@ média sobreposta %3 por coletor%4</source>
     <message>
         <location line="+113"/>
         <source>Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click aqui!</source>
-        <translation type="unfinished"></translation>
+        <translation>Click here!</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2014,7 +2014,7 @@ Use &quot;%1 --help&quot; para ver as opções.
         <location filename="../src/app/test_files.cpp" line="+225"/>
         <location line="+222"/>
         <source>Salvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="+351"/>
@@ -2273,12 +2273,12 @@ Use &quot;%1 --help&quot; para ver as opções.
     <message>
         <location line="+73"/>
         <source>Cadastrar Dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter data</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Importar</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -2667,7 +2667,7 @@ Use &quot;%1 --help&quot; para ver as opções.
     <message>
         <location filename="../src/core/app/test_document.cpp" line="-388"/>
         <source>Montar Teste de Campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Set up field test</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2688,7 +2688,7 @@ Use &quot;%1 --help&quot; para ver as opções.
     <message>
         <location line="+1"/>
         <source>Simulação</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation</translation>
     </message>
     <message>
         <location line="+80"/>
@@ -2848,7 +2848,7 @@ Use &quot;%1 --help&quot; para ver as opções.
     <message>
         <location line="+1"/>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2858,7 +2858,7 @@ Use &quot;%1 --help&quot; para ver as opções.
     <message>
         <location line="+1"/>
         <source>Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2918,7 +2918,7 @@ Use &quot;%1 --help&quot; para ver as opções.
     <message>
         <location line="+1"/>
         <source>Produto nitrogenado</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitrogen-based product</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3392,7 +3392,7 @@ Use &quot;%1 --help&quot; para ver as opções.
     <message>
         <location line="+2"/>
         <source>Número de Coletores</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of trays</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3412,7 +3412,7 @@ Use &quot;%1 --help&quot; para ver as opções.
     <message>
         <location line="+2"/>
         <source>Número de Repetições</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of repetitions</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3427,7 +3427,7 @@ Use &quot;%1 --help&quot; para ver as opções.
     <message>
         <location line="+1"/>
         <source>Número de Passadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of passes</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3447,7 +3447,7 @@ Use &quot;%1 --help&quot; para ver as opções.
     <message>
         <location line="+1"/>
         <source>Largura de Coletor (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tray width (cm)</translation>
     </message>
     <message>
         <location line="+1"/>
