@@ -33,7 +33,7 @@
     <message>
         <location line="+20"/>
         <source>Configure</source>
-        <translation>Set up</translation>
+        <translation>Configure</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -73,7 +73,7 @@
     <message>
         <location line="+0"/>
         <source>Abra o menu lateral e ative a janela de simulação.</source>
-        <translation>Open the side menu and open the simulation window.</translation>
+        <translation>Open the side menu and go to the simulation window.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -730,7 +730,7 @@
     <message>
         <location line="+4"/>
         <source>Número de passadas</source>
-        <translation>Number of passes</translation>
+        <translation>In this field, the passes are the number of times the spreader passed over the same test.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1140,7 +1140,7 @@
     <message>
         <location line="+28"/>
         <source>Coletores embaixo do rodado: 3 = Ímpar</source>
-        <translation>Trays under the wheel track: 3 = Odd</translation>
+        <translation>Trays under the tractor: 3 = Odd</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1150,7 +1150,7 @@
     <message>
         <location line="+1"/>
         <source>Coletores embaixo do rodado: 2 = Par</source>
-        <translation>Trays under the wheel track: 2 = Even</translation>
+        <translation>Trays under the tractor: 2 = Even</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1323,7 +1323,7 @@
     <message>
         <location line="+2"/>
         <source>Espaço de rodagem dos pneus</source>
-        <translation>Tyre track space</translation>
+        <translation>Tyre track</translation>
     </message>
     <message>
         <location line="+9"/>
