@@ -586,7 +586,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <location line="+2"/>
         <source>Produto nitrogenado</source>
         <translation type="unfinished"></translation>
@@ -1186,12 +1186,28 @@
 <context>
     <name>kov::TForm10</name>
     <message>
-        <location filename="../src/help/form10.cpp" line="+52"/>
+        <location filename="../src/help/form10.cpp" line="+71"/>
         <source>Documentação de Ajuda</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+46"/>
+        <location line="+4"/>
+        <source>Idioma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>O programa abre neste idioma da próxima vez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Escolhido: o programa abre neste idioma da próxima vez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Arquivo PDF não encontrado!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1770,7 +1786,7 @@ média sobreposta %3 por coletor%4</source>
 <context>
     <name>kov::app</name>
     <message>
-        <location filename="../src/app/command_line.cpp" line="+36"/>
+        <location filename="../src/app/command_line.cpp" line="+37"/>
         <source>Mostra esta ajuda e termina.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1850,7 +1866,17 @@ média sobreposta %3 por coletor%4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>--language &lt;idioma&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Idioma da janela, de --report e de --analyse: pt (Português), en (English) ou es (Español). Sem esta opção: o escolhido na tela Ajuda ou, sem escolha, o do sistema (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); português quando o programa não tem esse idioma. Números e datas seguem sempre o formato do sistema.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Termina as opções: o que vem depois são nomes de arquivos, mesmo que comecem com &quot;-&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1920,7 +1946,12 @@ Use &quot;%1 --help&quot; para ver as opções.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>--language %1: o idioma é pt (Português), en (English) ou es (Español)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>use --analyse ou --report, não os dois</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1965,7 +1996,7 @@ Use &quot;%1 --help&quot; para ver as opções.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+79"/>
+        <location filename="../src/app/main.cpp" line="+83"/>
         <source>%1: aviso: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3680,7 +3711,7 @@ Use &quot;%1 --help&quot; para ver as opções.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/setup/record_sheet_dialog.cpp" line="-96"/>
+        <location filename="../src/setup/record_sheet_dialog.cpp" line="-101"/>
         <source>Distribuidor</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3735,7 +3766,7 @@ Use &quot;%1 --help&quot; para ver as opções.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+140"/>
         <location line="+1"/>
         <source>Ficha do ensaio</source>
         <translation type="unfinished"></translation>

@@ -89,6 +89,14 @@ bool hasWords(const QString &text) {
   return rest.contains(words);
 }
 
+// The help screen names each language in its own words, whatever the
+// language the program speaks.
+bool isLanguageName(const QString &text) {
+  for (const QString &language : programLanguages())
+    if (text == languageName(language)) return true;
+  return false;
+}
+
 // The texts `root` and its visible parts show that no translation gave;
 // `translated` counts those a translation gave.
 QStringList untranslatedTexts(QWidget *root, int *translated) {
@@ -104,6 +112,7 @@ QStringList untranslatedTexts(QWidget *root, int *translated) {
     if (auto *button = qobject_cast<QAbstractButton *>(w)) texts << button->text();
     if (auto *edit = qobject_cast<QLineEdit *>(w)) texts << edit->placeholderText();
     for (const QString &text : texts) {
+      if (isLanguageName(text)) continue;
       if (text.contains(kOpen)) ++*translated;
       else if (hasWords(text)) found << w->objectName() + QStringLiteral(": ") + text;
     }
