@@ -1341,12 +1341,28 @@ da dose</source>
 <context>
     <name>kov::TForm10</name>
     <message>
-        <location filename="../src/help/form10.cpp" line="+52"/>
+        <location filename="../src/help/form10.cpp" line="+71"/>
         <source>Documentação de Ajuda</source>
         <translation>Help documentation</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+46"/>
+        <location line="+4"/>
+        <source>Idioma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>O programa abre neste idioma da próxima vez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Escolhido: o programa abre neste idioma da próxima vez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Arquivo PDF não encontrado!</source>
         <translation>PDF file not found!</translation>
     </message>
@@ -2163,7 +2179,7 @@ mean overlapped %3 per tray%4</translation>
 <context>
     <name>kov::app</name>
     <message>
-        <location filename="../src/app/command_line.cpp" line="+36"/>
+        <location filename="../src/app/command_line.cpp" line="+37"/>
         <source>Mostra esta ajuda e termina.</source>
         <translation>Shows this help and exits.</translation>
     </message>
@@ -2243,7 +2259,17 @@ mean overlapped %3 per tray%4</translation>
         <translation>Uses &lt;folder&gt; as the data folder (database, report template, charts and guides). Without this option: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>--language &lt;idioma&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Idioma da janela, de --report e de --analyse: pt (Português), en (English) ou es (Español). Sem esta opção: o escolhido na tela Ajuda ou, sem escolha, o do sistema (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); português quando o programa não tem esse idioma. Números e datas seguem sempre o formato do sistema.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Termina as opções: o que vem depois são nomes de arquivos, mesmo que comecem com &quot;-&quot;.</source>
         <translation>Ends the options: what follows are file names, even if they start with &quot;-&quot;.</translation>
     </message>
@@ -2328,7 +2354,12 @@ Use &quot;%1 --help&quot; to see the options.
         <translation>missing folder name after --data-dir</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>--language %1: o idioma é pt (Português), en (English) ou es (Español)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>use --analyse ou --report, não os dois</source>
         <translation>use --analyse or --report, not both</translation>
     </message>
@@ -2373,7 +2404,7 @@ Use &quot;%1 --help&quot; to see the options.
         <translation>unexpected argument %1; the program opens one test at a time</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+79"/>
+        <location filename="../src/app/main.cpp" line="+83"/>
         <source>%1: aviso: %2</source>
         <translation>%1: warning: %2</translation>
     </message>

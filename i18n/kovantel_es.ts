@@ -1341,12 +1341,28 @@ da dose</source>
 <context>
     <name>kov::TForm10</name>
     <message>
-        <location filename="../src/help/form10.cpp" line="+52"/>
+        <location filename="../src/help/form10.cpp" line="+71"/>
         <source>Documentação de Ajuda</source>
         <translation>Documentación de ayuda</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+46"/>
+        <location line="+4"/>
+        <source>Idioma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>O programa abre neste idioma da próxima vez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Escolhido: o programa abre neste idioma da próxima vez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Arquivo PDF não encontrado!</source>
         <translation>¡No se encontró el archivo PDF!</translation>
     </message>
@@ -2163,7 +2179,7 @@ media superpuesta %3 por bandeja%4</translation>
 <context>
     <name>kov::app</name>
     <message>
-        <location filename="../src/app/command_line.cpp" line="+36"/>
+        <location filename="../src/app/command_line.cpp" line="+37"/>
         <source>Mostra esta ajuda e termina.</source>
         <translation>Muestra esta ayuda y termina.</translation>
     </message>
@@ -2243,7 +2259,17 @@ media superpuesta %3 por bandeja%4</translation>
         <translation>Usa &lt;carpeta&gt; como carpeta de datos (base de datos, plantilla del informe, gráficos y guías). Sin esta opción: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>--language &lt;idioma&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Idioma da janela, de --report e de --analyse: pt (Português), en (English) ou es (Español). Sem esta opção: o escolhido na tela Ajuda ou, sem escolha, o do sistema (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); português quando o programa não tem esse idioma. Números e datas seguem sempre o formato do sistema.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Termina as opções: o que vem depois são nomes de arquivos, mesmo que comecem com &quot;-&quot;.</source>
         <translation>Termina las opciones: lo que sigue son nombres de archivos, aunque empiecen con &quot;-&quot;.</translation>
     </message>
@@ -2328,7 +2354,12 @@ Use &quot;%1 --help&quot; para ver las opciones.
         <translation>falta el nombre de la carpeta después de --data-dir</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>--language %1: o idioma é pt (Português), en (English) ou es (Español)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>use --analyse ou --report, não os dois</source>
         <translation>use --analyse o --report, no los dos</translation>
     </message>
@@ -2373,7 +2404,7 @@ Use &quot;%1 --help&quot; para ver las opciones.
         <translation>argumento inesperado %1; el programa abre un ensayo por vez</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+79"/>
+        <location filename="../src/app/main.cpp" line="+83"/>
         <source>%1: aviso: %2</source>
         <translation>%1: aviso: %2</translation>
     </message>

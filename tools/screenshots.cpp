@@ -2,7 +2,7 @@
 // every screen and window, so screens can be compared before and after a
 // change and the documentation shows the real program.
 //
-//   kov_screenshots OUTPUT_DIR [WIDTHxHEIGHT ...]     (default 1000x600 900x560)
+//   kov_screenshots [--language en|es] OUTPUT_DIR [WIDTHxHEIGHT ...]     (default 1000x600 900x560)
 //       every picture at every size, named <screen>_<W>x<H>.png
 //   kov_screenshots --figures FIGURES_DIR
 //       the pictures of the help guides and the README, one size each,
@@ -298,9 +298,16 @@ void shootTutorial(const QString &dir, const QSize &size, bool planner) {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
   QApplication app(argc, argv);
-  configureApplication();
-  QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
   QStringList args = QApplication::arguments();
+  // The pictures are Portuguese whatever the machine's language, unless
+  // "--language en|es" asks for another.
+  QString language = QStringLiteral("pt");
+  if (const qsizetype at = args.indexOf(QStringLiteral("--language")); at > 0 && at + 1 < args.size()) {
+    language = args.at(at + 1);
+    args.remove(at, 2);
+  }
+  configureApplication(language);
+  QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
   const bool figures = args.size() > 1 && args.at(1) == QLatin1String("--figures");
   if (figures) args.removeAt(1);
   const bool tutorial = args.size() > 1 && args.at(1) == QLatin1String("--tutorial");

@@ -3,6 +3,7 @@
 #include "core/app/data_folder.h"
 #include "core/app/file_access.h"
 #include "core/app/numbers.h"
+#include "app/translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,6 +63,11 @@ QString helpText(const QString &program) {
        Texts::tr("Usa <pasta> como pasta de dados (banco de dados, modelo do relatório, gráficos e "
                  "guias). Sem esta opção: %1")
            .arg(QDir::toNativeSeparators(homeAsTilde(DataFolder::root())))},
+      {Texts::tr("--language <idioma>"),
+       Texts::tr("Idioma da janela, de --report e de --analyse: pt (Português), en (English) ou es (Español). "
+                 "Sem esta opção: o escolhido na tela Ajuda ou, sem escolha, o do sistema (LANGUAGE, LC_ALL, "
+                 "LC_MESSAGES, LANG); português quando o programa não tem esse idioma. Números e datas seguem "
+                 "sempre o formato do sistema.")},
       {QStringLiteral("--"),
        Texts::tr("Termina as opções: o que vem depois são nomes de arquivos, mesmo que comecem "
                  "com \"-\".")},
@@ -97,7 +103,7 @@ QString quoted(const QString &word) { return QLatin1Char('"') + printableExcerpt
 // The options, GNU style: long names, a value after "=" or as the next word,
 // "-h" and "-v" as the only short ones, "--" ending the options.
 enum class Option { Help, Version, DataDir, Analyse, Report, Trays, Repetitions, Passes, TrayWidth, CvLimit, Output,
-                    Interpolate, Xlsx };
+                    Interpolate, Xlsx, Language };
 
 struct OptionName {
   const char *name;
@@ -112,7 +118,7 @@ constexpr OptionName kOptions[] = {
     {"repetitions", Option::Repetitions, true}, {"passes", Option::Passes, true},
     {"tray-width", Option::TrayWidth, true}, {"cv-limit", Option::CvLimit, true},
     {"output", Option::Output, true},       {"interpolate", Option::Interpolate, false},
-    {"xlsx", Option::Xlsx, false},
+    {"xlsx", Option::Xlsx, false},          {"language", Option::Language, true},
 };
 
 // What the words say, before their meaning is checked. The last of an option
@@ -243,6 +249,12 @@ CommandLine readCommandLine(const QStringList &arguments) {
 
   CommandLine line;
   if (words.has(Option::DataDir)) line.dataDir = absoluteFolder(words.value(Option::DataDir));
+  if (words.has(Option::Language)) {
+    line.language = words.value(Option::Language);
+    if (!programLanguages().contains(line.language))
+      return failure(program, Texts::tr("--language %1: o idioma é pt (Português), en (English) ou es (Español)")
+                                  .arg(quoted(line.language)));
+  }
 
   if (words.has(Option::Report)) {
     if (words.has(Option::Analyse)) return failure(program, Texts::tr("use --analyse ou --report, não os dois"));

@@ -25,6 +25,7 @@ struct CommandLine {
   QString reportTest;
   QString reportPdf;
   QString testFile;  // a test file to open once the program is up (the file manager's "Abrir com")
+  QString language;  // "pt", "en" or "es" from --language; empty leaves the choice to the settings and the system
 };
 
 // The program's version, as --version and the application object tell it.
@@ -36,7 +37,7 @@ QString programVersion();
 // unknown option, and "--" ends the options. --help and --version win over
 // anything else on the line; a mistake (an unknown option, a missing value,
 // a setup value the setup screen refuses, a CV limit that is no number, a
-// second file to open) is told in one line with a pointer to --help, before
+// language the program does not speak, a second file to open) is told in one line with a pointer to --help, before
 // any file is read.
 CommandLine readCommandLine(const QStringList &arguments);
 

@@ -3,6 +3,7 @@
 #include "app/screens.h"
 #include "app/single_instance.h"
 #include "app/startup.h"
+#include "app/translations.h"
 #include "app/workflow.h"
 
 #include <QApplication>
@@ -61,6 +62,9 @@ int main(int argc, char **argv) {
   }
   if (early.action == kov::CommandLine::Action::Analyse) {
     QCoreApplication app(argc, argv);
+    // The stored choice of language is in the data folder's settings.
+    if (!early.dataDir.isEmpty()) kov::DataFolder::setRoot(early.dataDir);
+    kov::installTranslations(kov::startLanguage(early.language));
     kov::BatchRequest request = early.batch;
     request.progress = request.files.size() > 1 && ::isatty(STDERR_FILENO);
     return kov::runBatch(request, stdout, stderr);
@@ -71,8 +75,8 @@ int main(int argc, char **argv) {
   if (early.action == kov::CommandLine::Action::Report) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    kov::configureApplication();
     if (!early.dataDir.isEmpty()) kov::DataFolder::setRoot(early.dataDir);
+    kov::configureApplication(early.language);
     const kov::ReportRun run = kov::writeReportOfTestFile(early.reportTest, early.reportPdf);
     for (const QString &warning : run.warnings)
       std::fprintf(stderr, "%s\n",
@@ -95,7 +99,7 @@ int main(int argc, char **argv) {
   // window of the first, which comes to the front, and ends.
   if (kov::claimDataFolder(line.testFile, activation).outcome == kov::FolderClaim::Outcome::HandedOver) return 0;
   kov::beginDataFolderPreparation();
-  kov::configureApplication();
+  kov::configureApplication(line.language);
   quitOnTerminationSignals(app);
   kov::startProgram(line.testFile);
   const int code = QApplication::exec();

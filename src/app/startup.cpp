@@ -51,14 +51,14 @@ void beginFontConfiguration() {
 #endif
 }
 
-void configureApplication() {
+void configureApplication(const QString &language) {
   if (g_fontConfiguration.valid()) g_fontConfiguration.get();
   nameApplication();
   QApplication::setApplicationDisplayName(QStringLiteral("Kovantel 4.0"));
   // Wayland matches windows to the desktop entry, and so to the icon, by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("br.com.kovantel.Kovantel4Desktop"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  installTranslations();
+  installTranslations(startLanguage(language));
   // The program ends when a full-window screen is closed, not when the last
   // window happens to be hidden (the planner hides the main window).
   QApplication::setQuitOnLastWindowClosed(false);

@@ -37,8 +37,10 @@ void nameApplication();
 void beginFontConfiguration();
 
 // Names, desktop entry, style and quitting rule of the application object,
-// and the program's fonts.
-void configureApplication();
+// the program's fonts, and its language: `language` (--language) when given,
+// else the one chosen on the help screen, else the system's. The language
+// changes the texts only; numbers and dates keep the system's locale.
+void configureApplication(const QString &language = QString());
 
 // Checks that the data folder takes writes, creates its folders, installs
 // the default files and prepares the database (not when the folder cannot

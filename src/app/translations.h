@@ -38,20 +38,50 @@
 //    that code compares.
 
 #include <QString>
+#include <QStringList>
+
+class QProcessEnvironment;
 
 namespace kov {
 
-// The language the texts are written in, and the one the program speaks: "pt_BR".
+// The languages the program speaks, as --language and the settings name them:
+// "pt" (the texts as written), "en", "es".
+QStringList programLanguages();
+// The language's name in its own words ("Português", "English", "Español"):
+// a reader finds their language whatever language the program speaks now.
+QString languageName(const QString &language);
+
+// The system's language, one of programLanguages(): the first entry of
+// LANGUAGE, else LC_ALL, LC_MESSAGES or LANG, the first one set ("es_AR.UTF-8"
+// is "es"). As with the C library, LANGUAGE counts only when the locale is
+// not C or POSIX. Portuguese when the program has no translation for it.
+QString languageFromEnvironment(const QProcessEnvironment &environment);
+
+// The language chosen on the help screen, kept in the data folder's settings;
+// empty when none was chosen.
+QString storedLanguage();
+void storeLanguage(const QString &language);
+
+// The language the program starts in: `commandLine` (--language) when given,
+// else the stored choice, else the system's.
+QString startLanguage(const QString &commandLine = QString());
+
+// The language installTranslations installed last, one of programLanguages().
+QString programLanguage();
+
+// What the notice says once a language is chosen: that the program opens in
+// it next time, in its own words and, for another language, in Portuguese.
+QString nextStartNotice(const QString &language);
+
+// The language the texts are written in: "pt_BR".
 QString sourceLanguage();
 
-// Loads the translations of the program's language (Portuguese) into the
-// application; where the system has no Qt translations installed, Qt's texts
-// stay as they are.
-void installTranslations();
-// The same for `language` ("en", "es", "pt_BR"): the program's own texts from
+// Loads the translations of `language` ("en", "es", "pt_BR" or "pt") into the
+// application: the program's own texts from
 // :/i18n/kovantel_<language>.qm (none for Portuguese) and Qt's qtbase_<language>,
-// in place of those loaded before. False when the program has no translation
-// for the language (its texts then stay Portuguese).
+// in place of those loaded before (where the system has no Qt translations
+// installed, Qt's texts stay as they are). False when the program has no
+// translation for the language (its texts then stay Portuguese).
 bool installTranslations(const QString &language);
 
 }  // namespace kov

@@ -1,7 +1,11 @@
 #include "help/form10.h"
 
 #include "core/app/data_folder.h"
+#include "core/app/fonts.h"
+#include "app/colors.h"
+#include "app/notice.h"
 #include "app/services.h"
+#include "app/translations.h"
 #include "app/widgets.h"
 #include "help/banner_column.h"
 
@@ -11,6 +15,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kov {
 
@@ -33,6 +39,19 @@ void placeBanners(QWidget *column) {
   const QList<SvgImage *> images = column->findChildren<SvgImage *>(QString(), Qt::FindDirectChildrenOnly);
   const QList<QRect> rects = bannerColumnRects(column->size(), int(images.size()));
   for (int i = 0; i < images.size(); ++i) images.at(i)->setGeometry(rects.at(i));
+}
+
+// A small pill of the language choice, named by the language's code and
+// showing the language's name; showLanguageChoice colours it.
+RoundedRect *languagePill(QWidget *parent, const QString &language) {
+  QLabel *caption = nullptr;
+  RoundedRect *pill = makeCaptionButton(parent, QStringLiteral("Idioma_") + language,
+                                        QStringLiteral("Idioma_") + language + QStringLiteral("_Texto"),
+                                        languageName(language), fonts::ui(12, true), 12, QMargins(10, 0, 10, 0),
+                                        &caption);
+  pill->setStroke(colors::DarkBlue, 1);
+  pill->setFixedSize(caption->sizeHint().width() + 20, 24);
+  return pill;
 }
 
 }  // namespace
@@ -91,6 +110,32 @@ TForm10::TForm10(QWidget *parent)
   cardMargins->addWidget(Rectangle3);
   page->addLayout(cardMargins, 1);
 
+  // The language choice sits in the space above the right column's first
+  // banner, outside the layouts, so nothing the screen lays out moves.
+  Layout_Idioma = new QWidget(Rectangle2);
+  Layout_Idioma->setObjectName(QStringLiteral("Layout_Idioma"));
+  Layout_Idioma->setAccessibleName(tr("Idioma"));
+  auto *choice = new QHBoxLayout(Layout_Idioma);
+  choice->setContentsMargins(0, 0, 0, 0);
+  choice->setSpacing(6);
+  Label_Idioma = makeLabel(Layout_Idioma, QStringLiteral("Label_Idioma"), tr("Idioma"), fonts::ui(13, true),
+                           colors::argb(colors::DarkBlue));
+  choice->addWidget(Label_Idioma);
+  choice->addSpacing(4);
+  for (const QString &language : programLanguages()) {
+    RoundedRect *pill = languagePill(Layout_Idioma, language);
+    pill->setToolTip(tr("O programa abre neste idioma da próxima vez"));
+    choice->addWidget(pill);
+    connect(pill, &RoundedRect::clicked, this, [this, language] { chooseLanguage(language); });
+  }
+  showLanguageChoice(storedLanguage().isEmpty() ? programLanguage() : storedLanguage());
+  Layout_Idioma->adjustSize();
+  QWidget *before = Image6;
+  for (const QString &language : programLanguages()) {
+    setTabOrder(before, languageButton(language));
+    before = languageButton(language);
+  }
+
   connect(Image1, &SvgImage::clicked, this, &TForm10::Image1Click);
   connect(Image2, &SvgImage::clicked, this, &TForm10::Image2Click);
   connect(Image3, &SvgImage::clicked, this, &TForm10::Image3Click);
@@ -100,9 +145,42 @@ TForm10::TForm10(QWidget *parent)
 }
 
 bool TForm10::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::Resize && (watched == Layout3 || watched == Layout4))
+  if (event->type() == QEvent::Resize && (watched == Layout3 || watched == Layout4)) {
     placeBanners(static_cast<QWidget *>(watched));
+    if (watched == Layout4) placeLanguageChoice();
+  }
   return Screen::eventFilter(watched, event);
+}
+
+// Right-aligned with the right column's banners, centred in the space above
+// the first one.
+void TForm10::placeLanguageChoice() {
+  const QSize size = Layout_Idioma->sizeHint();
+  const QRect banner = Image4->geometry().translated(Layout4->pos());
+  const int left = std::max(0, banner.right() + 1 - size.width());
+  Layout_Idioma->setGeometry(left, std::max(0, (banner.top() - size.height()) / 2), size.width(), size.height());
+}
+
+RoundedRect *TForm10::languageButton(const QString &language) const {
+  return Layout_Idioma->findChild<RoundedRect *>(QStringLiteral("Idioma_") + language);
+}
+
+void TForm10::showLanguageChoice(const QString &language) {
+  m_nextLanguage = language;
+  for (const QString &each : programLanguages()) {
+    RoundedRect *pill = languageButton(each);
+    const bool chosen = each == language;
+    pill->setFill(chosen ? colors::DarkBlue : colors::White);
+    setLabelColour(pill->findChild<QLabel *>(), colors::argb(chosen ? colors::White : colors::DarkBlue));
+    pill->setAccessibleDescription(chosen ? tr("Escolhido: o programa abre neste idioma da próxima vez")
+                                          : QString());
+  }
+}
+
+void TForm10::chooseLanguage(const QString &language) {
+  storeLanguage(language);
+  showLanguageChoice(language);
+  raiseNotice(nextStartNotice(language));
 }
 
 void TForm10::Abrir_Guia(const QString &path) {

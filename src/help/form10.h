@@ -1,6 +1,8 @@
 #pragma once
 // Form10: the help screen. Six banners, one per guide; a click opens the
 // guide's PDF file from the data folder in the desktop's default viewer.
+// Above the banners, the choice of the program's language, kept for the
+// next start.
 
 #include "app/screen.h"
 
@@ -27,6 +29,10 @@ class TForm10 : public Screen {
   void Image5Click();
   void Image6Click();
 
+  // Keeps `language` for the next start and tells the user so, in that
+  // language and in Portuguese.
+  void chooseLanguage(const QString &language);
+
   RoundedRect *Rectangle1 = nullptr;
   QLabel *Label8 = nullptr;
   SvgImage *Img_Bandeira = nullptr;
@@ -40,10 +46,23 @@ class TForm10 : public Screen {
   SvgImage *Image4 = nullptr;
   SvgImage *Image5 = nullptr;
   SvgImage *Image6 = nullptr;
+  // "Idioma" and one button per language, named by the language's code
+  // (Idioma_pt, Idioma_en, Idioma_es); the language of the next start is
+  // filled dark blue.
+  QWidget *Layout_Idioma = nullptr;
+  QLabel *Label_Idioma = nullptr;
+  RoundedRect *languageButton(const QString &language) const;
+  // The language the pills show as the next start's.
+  QString nextLanguage() const { return m_nextLanguage; }
 
  protected:
   // Places the banners whenever their column changes size.
   bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void placeLanguageChoice();
+  void showLanguageChoice(const QString &language);
+  QString m_nextLanguage;
 };
 
 }  // namespace kov

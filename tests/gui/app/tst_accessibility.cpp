@@ -226,9 +226,10 @@ void TestAccessibility::tabFollowsReadingOrder_data() {
   QTest::newRow("export") << "Form9"
                           << openMenu + QStringList{"Rec_Ficha", "Rec_Planilha", "OpenTestButton", "SaveTestButton", "Edit_Nome", "Edit_OBS",
                                                     "Image2", "Image3", "Image4"};
-  // The guides row by row, as the subjects follow one another.
+  // The guides row by row, as the subjects follow one another, then the language.
   QTest::newRow("help") << "Form10"
-                        << openMenu + QStringList{"Image1", "Image4", "Image2", "Image5", "Image3", "Image6"};
+                        << openMenu + QStringList{"Image1", "Image4", "Image2", "Image5", "Image3", "Image6",
+                                                  "Idioma_pt", "Idioma_en", "Idioma_es"};
   QTest::newRow("planner") << "Form4"
                            << QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Rectangle2", "Rectangle3",
                                           "HorzScrollBox1"};

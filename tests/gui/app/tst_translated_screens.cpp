@@ -124,6 +124,14 @@ QStringList tableTexts(QTableWidget *table) {
   return texts;
 }
 
+// The help screen names each language in its own words, whatever the
+// language the program speaks.
+bool isLanguageName(const QString &text) {
+  for (const QString &language : programLanguages())
+    if (text == languageName(language)) return true;
+  return false;
+}
+
 // The texts `root` and its visible parts show that no translation gave;
 // `translated` counts those a translation gave.
 QStringList untranslatedTexts(QWidget *root, int *translated) {
@@ -141,6 +149,7 @@ QStringList untranslatedTexts(QWidget *root, int *translated) {
     if (auto *plot = qobject_cast<QCustomPlot *>(w)) texts << chartTexts(plot);
     if (auto *table = qobject_cast<QTableWidget *>(w)) texts << tableTexts(table);
     for (const QString &text : texts) {
+      if (isLanguageName(text)) continue;
       if (text.contains(kOpen)) ++*translated;
       else if (hasWords(text)) found << w->objectName() + QStringLiteral(": ") + text;
     }
