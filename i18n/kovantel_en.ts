@@ -6,7 +6,7 @@
     <message>
         <location filename="../src/charts/comparison_bar.cpp" line="+54"/>
         <source>Comparar ensaios</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare tests</translation>
     </message>
 </context>
 <context>
@@ -14,32 +14,32 @@
     <message>
         <location line="+39"/>
         <source>Comparar ensaios</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare tests</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adicionar até três ensaios salvos ao gráfico</source>
-        <translation type="unfinished"></translation>
+        <translation>Add up to three saved tests to the chart</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Ensaio comparado %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Compared test %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ensaio comparado %1: %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Compared test %1: %2. %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remover da comparação</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove from the comparison</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remover %1 da comparação</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove %1 from the comparison</translation>
     </message>
 </context>
 <context>
@@ -611,113 +611,118 @@
     <message>
         <location filename="../src/charts/rate_chart.cpp" line="+99"/>
         <source>Distância (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance (m)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dose aplicada (kg/ha)</source>
-        <translation type="unfinished">Applied rate (kg/ha)</translation>
+        <translation>Applied rate (kg/ha)</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Doses nas larguras sugeridas</source>
-        <translation type="unfinished"></translation>
+        <translation>Rates at the suggested widths</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>a %1 m no %2</source>
-        <translation type="unfinished"></translation>
+        <translation>at %1 m in %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Gráfico de linhas da dose aplicada (kg/ha) por largura de aplicação (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Line chart of the applied rate (kg/ha) by swath width (m)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, de %1 m a %2 m: uma linha para cada percurso, Alternado Direito, Alternado Esquerdo e Contínuo.</source>
-        <translation type="unfinished"></translation>
+        <translation>, from %1 m to %2 m: one line for each driving pattern: Back-and-forth, right; Back-and-forth, left; and Round-and-round.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, sem dados.</source>
-        <translation type="unfinished">, no data.</translation>
+        <translation>, no data.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Dose regulada: %1 kg/ha, que nenhum percurso aplica nessas larguras.</source>
-        <translation type="unfinished"></translation>
+        <translation> Set rate: %1 kg/ha, which no driving pattern applies at these widths.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Dose regulada: %1 kg/ha, aplicada %2.</source>
-        <translation type="unfinished"></translation>
+        <translation> Set rate: %1 kg/ha, applied %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Sem dose regulada na ficha do ensaio.</source>
-        <translation type="unfinished"></translation>
+        <translation> No set rate on the test record sheet.</translation>
     </message>
     <message>
         <location line="+68"/>
         <location line="+52"/>
         <source>Dose regulada: %1 kg/ha</source>
-        <translation type="unfinished"></translation>
+        <translation>Set rate: %1 kg/ha</translation>
     </message>
     <message>
         <location line="-52"/>
         <source>Dose regulada</source>
-        <translation type="unfinished"></translation>
+        <translation>Set rate</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Área do coletor: %1 m²</source>
-        <translation type="unfinished"></translation>
+        <translation>Tray area: %1 m²</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sem dose regulada na ficha do ensaio</source>
-        <translation type="unfinished"></translation>
+        <translation>No set rate on the test record sheet</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Largura
 (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Width
+(m)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>CV
 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>CV
+(%)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dose
 (kg/ha)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate
+(kg/ha)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Desvio
 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deviation
+(%)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>90–110 %
 da dose</source>
-        <translation type="unfinished"></translation>
+        <translation>90–110 %
+of rate</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Sim</source>
-        <translation type="unfinished">Yes</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Não</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -885,7 +890,7 @@ da dose</source>
     <message>
         <location line="+4"/>
         <source>Número de passadas</source>
-        <translation>In this field, the passes are the number of times the spreader passed over the same test.</translation>
+        <translation>Number of passes</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1349,17 +1354,17 @@ da dose</source>
         <location line="+46"/>
         <location line="+4"/>
         <source>Idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>O programa abre neste idioma da próxima vez</source>
-        <translation type="unfinished"></translation>
+        <translation>The program opens in this language next time</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Escolhido: o programa abre neste idioma da próxima vez</source>
-        <translation type="unfinished"></translation>
+        <translation>Chosen: the program opens in this language next time</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1556,43 +1561,43 @@ da dose</source>
         <location filename="../src/charts/form6.cpp" line="+47"/>
         <location line="+2"/>
         <source>Dose (kg/ha)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate (kg/ha)</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+171"/>
         <source>Equilíbrio do perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile balance</translation>
     </message>
     <message>
         <location line="-164"/>
         <source>Como a massa do perfil médio do ensaio atual se divide entre a esquerda e a direita do centro da faixa, e onde fica o seu centro de massa. Um perfil desequilibrado pede o percurso contínuo.</source>
-        <translation type="unfinished"></translation>
+        <translation>How the mass of the current test&apos;s mean profile splits between the left and the right of the swath centre, and where its centre of mass lies. An unbalanced profile calls for the round-and-round pattern.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Mostrar o perfil em dose (kg/ha), pela área de cada coletor (%1 m²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the profile as a rate (kg/ha), from the area of each tray (%1 m²)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Sem comprimento do coletor na ficha deste ensaio: fora do gráfico em kg/ha.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tray length on this test&apos;s record sheet: left out of the kg/ha chart.</translation>
     </message>
     <message>
         <location line="+105"/>
         <source>Esquerda — · Direita —</source>
-        <translation type="unfinished"></translation>
+        <translation>Left — · Right —</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Centro de massa: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre of mass: —</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Equilíbrio do perfil (ensaio atual)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile balance (current test)</translation>
     </message>
 </context>
 <context>
@@ -1600,33 +1605,33 @@ da dose</source>
     <message>
         <location filename="../src/charts/form7.cpp" line="+53"/>
         <source>Limitar Coeficiente de Variação (CV)</source>
-        <translation type="unfinished">Limit coefficient of variation (CV)</translation>
+        <translation>Limit coefficient of variation (CV)</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+241"/>
         <source>CV Desejado (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Target CV (%)</translation>
     </message>
     <message>
         <location line="-231"/>
         <source>Alternado Direiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-and-forth, right</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alternado Esquerdo</source>
-        <translation type="unfinished">Back-and-forth, left</translation>
+        <translation>Back-and-forth, left</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contínuo</source>
-        <translation type="unfinished">Round-and-round</translation>
+        <translation>Round-and-round</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Dose por largura</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate by width</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1634,157 +1639,161 @@ da dose</source>
         <location line="+28"/>
         <location line="+321"/>
         <source>Larguras sugeridas</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggested widths</translation>
     </message>
     <message>
         <location line="-298"/>
         <location line="+2"/>
         <source>Repetições</source>
-        <translation type="unfinished">Repetitions</translation>
+        <translation>Repetitions</translation>
     </message>
     <message>
         <location line="+108"/>
         <source>Coeficiente de Variação (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient of variation (%)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>CV (%)</source>
-        <translation type="unfinished">CV (%)</translation>
+        <translation>CV (%)</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>CV sugerido: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggested CV: %1 %</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A ficha do ensaio sugere %1 %: %2 (esquema de avaliação da Nova Zelândia). Pressione Enter no campo vazio para usar esse limite.</source>
-        <translation type="unfinished"></translation>
+        <translation>The test record sheet suggests %1 %: %2 (New Zealand assessment scheme). Press Enter in the empty field to use that limit.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>15 % para um produto nitrogenado</source>
-        <translation type="unfinished"></translation>
+        <translation>15 % for a nitrogen-based product</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>25 % para um produto não nitrogenado</source>
-        <translation type="unfinished"></translation>
+        <translation>25 % for a non-nitrogen product</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Mostrar a dose aplicada (kg/ha) em cada largura e a dose regulada</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the applied rate (kg/ha) at each width and the set rate</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Sem comprimento do coletor na ficha deste ensaio: fora do gráfico de dose.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tray length on this test&apos;s record sheet: left out of the rate chart.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Mostrar, tracejada atrás das curvas médias, a curva de CV de cada uma das %1 repetições analisada sozinha</source>
-        <translation type="unfinished"></translation>
+        <translation>Show, dashed behind the mean curves, the CV curve of each of the %1 repetitions analysed on its own</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>As curvas das repetições aparecem com os resultados do ensaio.</source>
-        <translation type="unfinished"></translation>
+        <translation>The repetitions&apos; curves appear with the test results.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>O ensaio tem uma só repetição: não há curvas de repetições a mostrar.</source>
-        <translation type="unfinished"></translation>
+        <translation>The test has only one repetition: there are no repetition curves to show.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Mostrar as larguras sugeridas de cada percurso, com a robustez do CV em torno delas e o CV das repetições</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the suggested widths of each driving pattern, with the robustness of the CV around them and the CV of the repetitions</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>As larguras sugeridas aparecem com os resultados do ensaio.</source>
-        <translation type="unfinished"></translation>
+        <translation>The suggested widths appear with the test results.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Larguras</source>
-        <translation type="unfinished">Widths</translation>
+        <translation>Widths</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Limite de CV: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>CV limit: %1 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sem limite de CV</source>
-        <translation type="unfinished"></translation>
+        <translation>No CV limit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Largura
 (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Width
+(m)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CV
 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>CV
+(%)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>O CV da tabela nessa largura</source>
-        <translation type="unfinished"></translation>
+        <translation>The table&apos;s CV at this width</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Robustez
 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Robustness
+(%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A média dos CVs da tabela nas larguras a até 10 % dessa largura: bem acima do CV da largura, o CV muda muito em torno dela</source>
-        <translation type="unfinished"></translation>
+        <translation>The mean of the table&apos;s CVs at the widths within 10 % of this width: well above the width&apos;s CV, the CV changes a lot around it</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repetições
 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetitions
+(%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>O menor e o maior CV das repetições analisadas uma a uma nessa largura</source>
-        <translation type="unfinished"></translation>
+        <translation>The lowest and highest CV of the repetitions analysed one by one at this width</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>CV até %1 %: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>CV up to %1 %: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source> Robustez acima do limite, embora o CV da largura esteja dentro dele.</source>
-        <translation type="unfinished"></translation>
+        <translation> Robustness above the limit, although the width&apos;s CV is within it.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Repetição %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetition %1 – %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Repetições (tracejadas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetitions (dashed)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source> Tracejadas, atrás das curvas médias: as curvas de cada uma das %1 repetições analisada sozinha.</source>
-        <translation type="unfinished"></translation>
+        <translation> Dashed, behind the mean curves: the curves of each of the %1 repetitions analysed on its own.</translation>
     </message>
 </context>
 <context>
@@ -2261,12 +2270,12 @@ mean overlapped %3 per tray%4</translation>
     <message>
         <location line="+3"/>
         <source>--language &lt;idioma&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>--language &lt;language&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Idioma da janela, de --report e de --analyse: pt (Português), en (English) ou es (Español). Sem esta opção: o escolhido na tela Ajuda ou, sem escolha, o do sistema (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); português quando o programa não tem esse idioma. Números e datas seguem sempre o formato do sistema.</source>
-        <translation type="unfinished"></translation>
+        <translation>Language of the window, of --report and of --analyse: pt (Português), en (English) or es (Español). Without this option: the one chosen on the Help screen or, with no choice, the system&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); Portuguese when the program does not have that language. Numbers and dates always follow the system&apos;s format.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2356,7 +2365,7 @@ Use &quot;%1 --help&quot; to see the options.
     <message>
         <location line="+7"/>
         <source>--language %1: o idioma é pt (Português), en (English) ou es (Español)</source>
-        <translation type="unfinished"></translation>
+        <translation>--language %1: the language is pt (Português), en (English) or es (Español)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2749,124 +2758,124 @@ Use &quot;%1 --help&quot; to see the options.
     <message>
         <location filename="../src/charts/chart_support.cpp" line="+93"/>
         <source>Cor do gráfico</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart colour</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Salvar imagem</source>
-        <translation type="unfinished"></translation>
+        <translation>Save image</translation>
     </message>
     <message>
         <location line="+259"/>
         <source>A imagem do gráfico para o relatório não pôde ser gravada em &quot;%1&quot; (%2). O gráfico na tela não muda.</source>
-        <translation type="unfinished"></translation>
+        <translation>The chart image for the report could not be written to &quot;%1&quot; (%2). The chart on the screen does not change.</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>PNG Files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG files (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Erro ao salvar o arquivo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error saving the file: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Gráfico salvo em: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart saved to: %1</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Nenhuma largura sugerida.</source>
-        <translation type="unfinished"></translation>
+        <translation>No suggested width.</translation>
     </message>
     <message>
         <location filename="../src/charts/rate_chart.cpp" line="-298"/>
         <source> e </source>
-        <translation type="unfinished"> and </translation>
+        <translation> and </translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Para ver a dose em kg/ha, informe o &quot;Comprimento do coletor&quot; na &quot;Ficha do ensaio&quot;: com a largura do coletor, ele dá a área de cada coletor.</source>
-        <translation type="unfinished"></translation>
+        <translation>To see the rate in kg/ha, enter the &quot;Tray length&quot; on the &quot;Test record sheet&quot;: with the tray width, it gives the area of each tray.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A dose em kg/ha aparece com os resultados do ensaio e o &quot;Comprimento do coletor&quot; da &quot;Ficha do ensaio&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>The rate in kg/ha appears with the test results and the &quot;Tray length&quot; on the &quot;Test record sheet&quot;.</translation>
     </message>
     <message>
         <location filename="../src/charts/test_charts.cpp" line="+116"/>
         <location line="+63"/>
         <source>Distância (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance (m)</translation>
     </message>
     <message>
         <location line="-63"/>
         <location line="+47"/>
         <source>Massa (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mass (g)</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Gráfico de barras do perfil médio de distribuição: dose (kg/ha) por distância (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar chart of the mean distribution profile: rate (kg/ha) by distance (m)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, sem dados.</source>
-        <translation type="unfinished">, no data.</translation>
+        <translation>, no data.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 barra</source>
-        <translation type="unfinished">1 bar</translation>
+        <translation>1 bar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 barras</source>
-        <translation type="unfinished">%1 bars</translation>
+        <translation>%1 bars</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, %2 de %3 m a %4 m. Maior dose: %5 kg/ha a %6 m. Menor dose: %7 kg/ha a %8 m.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 from %3 m to %4 m. Highest rate: %5 kg/ha at %6 m. Lowest rate: %7 kg/ha at %8 m.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Dose (kg/ha)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate (kg/ha)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Coeficiente de Variação (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient of variation (%)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sugestões de Largura</source>
-        <translation type="unfinished"></translation>
+        <translation>Width suggestions</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Alternado Direito</source>
-        <translation type="unfinished">Back-and-forth, right</translation>
+        <translation>Back-and-forth, right</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alternado Esquerdo</source>
-        <translation type="unfinished">Back-and-forth, left</translation>
+        <translation>Back-and-forth, left</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Contínuo</source>
-        <translation type="unfinished">Round-and-round</translation>
+        <translation>Round-and-round</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Comparados – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compared – %1</translation>
     </message>
 </context>
 <context>
@@ -3538,42 +3547,42 @@ Use &quot;%1 --help&quot; to see the options.
     <message>
         <location filename="../src/core/export/report_filling.cpp" line="+28"/>
         <source>–</source>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Neste ensaio, o equilíbrio do perfil entre a esquerda e a direita não pôde ser medido.</source>
-        <translation type="unfinished"></translation>
+        <translation>In this test, the profile balance between the left and the right could not be measured.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>coincide com o centro</source>
-        <translation type="unfinished"></translation>
+        <translation>coincides with the centre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>está a %1 m %2</source>
-        <translation type="unfinished"></translation>
+        <translation>is %1 m %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>à direita</source>
-        <translation type="unfinished">to the right</translation>
+        <translation>to the right</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>à esquerda</source>
-        <translation type="unfinished">to the left</translation>
+        <translation>to the left</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Neste ensaio, %1 % da massa coletada ficou à esquerda do centro e %2 % à direita; o centro de massa %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>In this test, %1 % of the collected mass fell to the left of the centre and %2 % to the right; the centre of mass %3.</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>* robustez acima do limite de CV, embora o CV da largura esteja dentro dele.</source>
-        <translation type="unfinished"></translation>
+        <translation>* robustness above the CV limit, although the width&apos;s CV is within it.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -3592,17 +3601,17 @@ Use &quot;%1 --help&quot; to see the options.
     <message>
         <location line="+13"/>
         <source>Não calculada: falta o comprimento do coletor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not calculated: the tray length is missing.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Nenhuma largura sugerida dentro do limite de CV.</source>
-        <translation type="unfinished"></translation>
+        <translation>No suggested width within the CV limit.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Larguras simuladas: Alternado Direito %1 m, Alternado Esquerdo %2 m, Contínuo %3 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulated widths: Back-and-forth, right %1 m; Back-and-forth, left %2 m; Round-and-round %3 m</translation>
     </message>
     <message>
         <location line="+143"/>
@@ -3613,19 +3622,27 @@ dentro de um nível de desuniformidade da distribuição transversal aceitável.
 Sendo assim, com o intuito de orientar os usuários, adota-se um cenário em que foi
 realizado um teste de campo para avaliar a distribuição do insumo, cujo valor do CV% aceito
 for 20%, nenhuma largura avaliada neste teste atinge esse CV.</source>
-        <translation type="unfinished"></translation>
+        <translation>From the interpretation of the charts and results, the “effective swath width” can be
+determined, that is, the operating width at which the machine is most efficient within
+an acceptable level of unevenness in the transverse distribution.
+
+So, as a guide for users, consider a scenario in which a field test was carried
+out to assess the distribution of the product; if the accepted CV% is 20%,
+no width assessed in this test reaches that CV.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No entanto, para usuários que buscam padrões mais elevados de qualidade em relação a
 distribuição transversal, estabelecendo um CV de 15%, nenhuma largura avaliada
 atinge esse CV. Alternativamente, caso o CV</source>
-        <translation type="unfinished"></translation>
+        <translation>However, for users who seek higher quality standards for the transverse
+distribution and set a CV of 15%, no width assessed
+reaches that CV. Alternatively, if the</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>desejado seja ainda mais rigoroso, fixado em 10%, nenhuma largura avaliada atinge esse CV.</source>
-        <translation type="unfinished"></translation>
+        <translation>desired CV is even stricter, set at 10%, no width assessed reaches that CV.</translation>
     </message>
     <message>
         <location filename="../src/core/export/workbook.cpp" line="+4"/>
@@ -4334,132 +4351,132 @@ atinge esse CV. Alternativamente, caso o CV</source>
     <message>
         <location filename="../src/core/export/report_texts.cpp" line="+12"/>
         <source>Relatório Geral</source>
-        <translation type="unfinished">General report</translation>
+        <translation>General report</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dados do Experimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Experiment details</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Informações de Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>User information</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Número de Coletores:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of trays:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Número de Repetições:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of repetitions:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Número de Passadas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of passes:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coletor Central: </source>
-        <translation type="unfinished"></translation>
+        <translation>Centre tray: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tamanho do Coletor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tray size:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nome: </source>
-        <translation type="unfinished"></translation>
+        <translation>Name: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Observações:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Não informado</source>
-        <translation type="unfinished"></translation>
+        <translation>Not given</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nenhuma observação.</source>
-        <translation type="unfinished"></translation>
+        <translation>No notes.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gráfico de Coeficiente de Variação</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient of variation chart</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagrama de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile diagram</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sugestões de Larguras de Aplicação</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggested swath widths</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alternado Direito (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-and-forth, right (m)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alternado Esquerdo (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-and-forth, left (m)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contínuo (m)</source>
-        <translation type="unfinished">Round-and-round (m)</translation>
+        <translation>Round-and-round (m)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Simulção de Aplicação</source>
-        <translation type="unfinished"></translation>
+        <translation>Application simulation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interpretação</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interpretação dos Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretation of the results</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A análise dos resultados é apenas uma orientação auxiliar para quem utiliza o software Kovantel 4.0, não devendo ser a única responsável pela formação da opinião final sobre a máquina utilizada.</source>
-        <translation type="unfinished"></translation>
+        <translation>The analysis of the results is only a supporting guide for users of the Kovantel 4.0 software and should not be the sole basis for the final opinion on the machine used.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Determinação do Percurso</source>
-        <translation type="unfinished"></translation>
+        <translation>Determining the driving pattern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Para determinação do sistema de percurso, deve-se efetuar uma análise do perfil de distribuição da máquina a ser utilizada. Quando observado um desequilíbrio no padrão de aplicação da máquina, sendo evidente a menor deposição de produto em um dos lados é indicado o circuito contínuo. Em contrapartida, quando indentificar um perfil de aplicação equilibrado, é possível utilizar o circuito alternado (vai e vem). É válido destacar que tal cenário é apenas uma indicação, sendo necessário estabelecer uma análise conjunta do coeficiente de variação e características operacionais, uma vez que o circuito contínuo pode dificultar o trabalho.</source>
-        <translation type="unfinished"></translation>
+        <translation>To determine the driving pattern, analyse the distribution profile of the machine to be used. When the machine&apos;s application pattern is unbalanced, with clearly less product deposited on one side, the round-and-round pattern is recommended. On the other hand, when the application profile is balanced, the alternating (back-and-forth) pattern can be used. Note that this is only a guideline: the coefficient of variation and the operating conditions must be analysed together, since the round-and-round pattern can make the work harder.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Largura Efetiva de Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Effective swath width</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4470,244 +4487,252 @@ dentro de um nível de desuniformidade da distribuição transversal aceitável.
 Sendo assim, com o intuito de orientar os usuários, adota-se um cenário em que foi
 realizado um teste de campo para avaliar a distribuição do insumo, cujo valor do CV% aceito
 for 20%, a “largura efetiva de trabalho” será de</source>
-        <translation type="unfinished"></translation>
+        <translation>From the interpretation of the charts and results, the “effective swath width” can be
+determined, that is, the operating width at which the machine is most efficient within
+an acceptable level of unevenness in the transverse distribution.
+
+So, as a guide for users, consider a scenario in which a field test was carried
+out to assess the distribution of the product; if the accepted CV% is 20%,
+the “effective swath width” will be from</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Dado 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Value 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>to</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dado 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Value 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>m, dependendo do tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>m, depending on the</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>de percurso a ser adotado. </source>
-        <translation type="unfinished"></translation>
+        <translation>driving pattern adopted. </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No entanto, para usuários que buscam padrões mais elevados de qualidade em relação a
 distribuição transversal, estabelecendo um CV de 15%, a largura efetiva de trabalho será
 ajustada para o intervalo de</source>
-        <translation type="unfinished"></translation>
+        <translation>However, for users who seek higher quality standards for the transverse
+distribution and set a CV of 15%, the effective swath width will be adjusted
+to the range from</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dado 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Value 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dado 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Value 4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>metros. Alternativamente, caso o CV </source>
-        <translation type="unfinished"></translation>
+        <translation>metres. Alternatively, if the </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>desejado seja ainda mais rigoroso, fixado em 10%, a largura efetiva de trabalho será de</source>
-        <translation type="unfinished"></translation>
+        <translation>desired CV is even stricter, set at 10%, the effective swath width will be from</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dado 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Value 5</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dado 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Value 6</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>metros.</source>
-        <translation type="unfinished"></translation>
+        <translation>metres.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Por fim, caso o usuário deseje realizar as interpretação utilizando coeficientes de variação diferentes ou avaliar outras larguras de trabalho, na aba Gráfico CV existe a possibilidade de efetuar a simulação da largura efetiva de trabalho com qualquer valor de CV ou até mesmo, estabelecer a largura de operação por intermédio na análise visual do gráfico, descartando as sugestões oferecidas pelo software. </source>
-        <translation type="unfinished"></translation>
+        <translation>Finally, if the user wants to interpret the results with other coefficients of variation or assess other swath widths, the CV chart tab can simulate the effective swath width for any CV value; the operating width can even be set from a visual analysis of the chart, setting aside the software&apos;s suggestions. </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Larguras</source>
-        <translation type="unfinished">Widths</translation>
+        <translation>Widths</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A. Direito</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt. right</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A. Esquerdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt. left</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contínuo</source>
-        <translation type="unfinished">Round-and-round</translation>
+        <translation>Round-and-round</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CV até 20 %</source>
-        <translation type="unfinished"></translation>
+        <translation>CV up to 20 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CV até 15 %</source>
-        <translation type="unfinished"></translation>
+        <translation>CV up to 15 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CV até 10 %</source>
-        <translation type="unfinished"></translation>
+        <translation>CV up to 10 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ficha do Ensaio</source>
-        <translation type="unfinished">Test record sheet</translation>
+        <translation>Test record sheet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Distribuidor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreader:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Produto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Product:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Produto nitrogenado:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitrogen-based product:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dose regulada (kg/ha):</source>
-        <translation type="unfinished"></translation>
+        <translation>Set rate (kg/ha):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Largura pretendida (m):</source>
-        <translation type="unfinished"></translation>
+        <translation>Target swath width (m):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Velocidade (km/h):</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed (km/h):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Regulagem (discos, comporta, TDP):</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings (discs, gate, PTO):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vento:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Local:</source>
-        <translation type="unfinished"></translation>
+        <translation>Location:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data do ensaio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test date:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Responsável:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tested by:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Comprimento do coletor (cm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tray length (cm):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Área do coletor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tray area:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Equilíbrio do perfil:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile balance:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Doses nas Larguras Sugeridas</source>
-        <translation type="unfinished"></translation>
+        <translation>Rates at the suggested widths</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Padrão</source>
-        <translation type="unfinished"></translation>
+        <translation>Pattern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Largura (m)</source>
-        <translation type="unfinished">Width (m)</translation>
+        <translation>Width (m)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CV (%)</source>
-        <translation type="unfinished">CV (%)</translation>
+        <translation>CV (%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dose aplicada (kg/ha)</source>
-        <translation type="unfinished">Applied rate (kg/ha)</translation>
+        <translation>Applied rate (kg/ha)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Desvio (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deviation (%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Robustez (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Robustness (%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CV das repetições (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetition CV (%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alternado Direito</source>
-        <translation type="unfinished">Back-and-forth, right</translation>
+        <translation>Back-and-forth, right</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Não</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dose aplicada: média sobreposta das massas coletadas na largura, por área do coletor (g/m² × 10 = kg/ha). Desvio: diferença entre a dose aplicada e a dose regulada. 90–110 %: a dose aplicada fica entre 90 % e 110 % da dose regulada. Robustez: média dos CVs da tabela nas larguras até 10 % mais estreitas ou mais largas que a sugerida; quando fica bem acima do CV da largura, o CV muda muito com pequenas variações da largura. CV das repetições: o menor e o maior CV das repetições analisadas uma a uma.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applied rate: overlapped mean of the masses collected at the width, per tray area (g/m² × 10 = kg/ha). Deviation: difference between the applied rate and the set rate. 90–110 %: the applied rate is between 90 % and 110 % of the set rate. Robustness: mean of the table&apos;s CVs at widths up to 10 % narrower or wider than the suggested one; when it is well above the width&apos;s CV, the CV changes a lot with small changes in width. Repetition CV: the lowest and highest CV of the repetitions analysed one by one.</translation>
     </message>
 </context>
 <context>
