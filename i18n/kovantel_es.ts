@@ -3597,7 +3597,7 @@ dentro de un nivel aceptable de desuniformidad de la distribución transversal.
 
 Así, para orientar a los usuarios, se adopta un escenario en el que se realizó
 un ensayo de campo para evaluar la distribución del insumo, cuyo valor de CV% aceptado
-sea del 20%, ningún ancho evaluado en este ensayo alcanza ese CV.</translation>
+sea 20%, ningún ancho evaluado en este ensayo alcanza ese CV.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -4462,7 +4462,7 @@ dentro de un nivel aceptable de desuniformidad de la distribución transversal.
 
 Así, para orientar a los usuarios, se adopta un escenario en el que se realizó
 un ensayo de campo para evaluar la distribución del insumo, cuyo valor de CV% aceptado
-sea del 20%, el “ancho efectivo de labor” será de</translation>
+sea 20%, el “ancho efectivo de labor” será de</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4701,7 +4701,7 @@ ajustará al intervalo de</translation>
     <message>
         <location line="+1"/>
         <source>Dose aplicada: média sobreposta das massas coletadas na largura, por área do coletor (g/m² × 10 = kg/ha). Desvio: diferença entre a dose aplicada e a dose regulada. 90–110 %: a dose aplicada fica entre 90 % e 110 % da dose regulada. Robustez: média dos CVs da tabela nas larguras até 10 % mais estreitas ou mais largas que a sugerida; quando fica bem acima do CV da largura, o CV muda muito com pequenas variações da largura. CV das repetições: o menor e o maior CV das repetições analisadas uma a uma.</source>
-        <translation>Dosis aplicada: media superpuesta de las masas recolectadas en el ancho, por área de la bandeja (g/m² × 10 = kg/ha). Desvío: diferencia entre la dosis aplicada y la dosis regulada. 90–110 %: la dosis aplicada queda entre el 90 % y el 110 % de la dosis regulada. Robustez: media de los CV de la tabla en los anchos hasta un 10 % más angostos o más anchos que el sugerido; si queda muy por encima del CV del ancho, el CV cambia mucho con pequeñas variaciones del ancho. CV de las repeticiones: el menor y el mayor CV de las repeticiones analizadas una por una.</translation>
+        <translation>Dosis aplicada: media superpuesta de las masas recolectadas en el ancho, por área de bandeja (g/m² × 10 = kg/ha). Desvío: diferencia entre la dosis aplicada y la regulada. 90–110 %: la dosis aplicada está entre el 90 % y el 110 % de la regulada. Robustez: media de los CV de la tabla en anchos hasta un 10 % más angostos o más anchos que el sugerido; si queda muy por encima del CV del ancho, el CV cambia mucho con pequeñas variaciones del ancho. CV de las repeticiones: el menor y el mayor CV de las repeticiones analizadas una por una.</translation>
     </message>
 </context>
 <context>
