@@ -6,7 +6,7 @@
     <message>
         <location filename="../src/charts/comparison_bar.cpp" line="+54"/>
         <source>Comparar ensaios</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar ensayos</translation>
     </message>
 </context>
 <context>
@@ -14,32 +14,32 @@
     <message>
         <location line="+39"/>
         <source>Comparar ensaios</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar ensayos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adicionar até três ensaios salvos ao gráfico</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar hasta tres ensayos guardados al gráfico</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Ensaio comparado %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensayo comparado %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ensaio comparado %1: %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensayo comparado %1: %2. %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remover da comparação</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la comparación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remover %1 da comparação</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar %1 de la comparación</translation>
     </message>
 </context>
 <context>
@@ -611,113 +611,118 @@
     <message>
         <location filename="../src/charts/rate_chart.cpp" line="+99"/>
         <source>Distância (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia (m)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dose aplicada (kg/ha)</source>
-        <translation type="unfinished">Dosis aplicada (kg/ha)</translation>
+        <translation>Dosis aplicada (kg/ha)</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Doses nas larguras sugeridas</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosis en los anchos sugeridos</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>a %1 m no %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a %1 m de ancho en %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Gráfico de linhas da dose aplicada (kg/ha) por largura de aplicação (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de líneas de la dosis aplicada (kg/ha) por ancho de labor (m)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, de %1 m a %2 m: uma linha para cada percurso, Alternado Direito, Alternado Esquerdo e Contínuo.</source>
-        <translation type="unfinished"></translation>
+        <translation>, de %1 m a %2 m: una línea para cada recorrido, Ida y vuelta derecho, Ida y vuelta izquierdo y Circuito continuo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, sem dados.</source>
-        <translation type="unfinished">, sin datos.</translation>
+        <translation>, sin datos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Dose regulada: %1 kg/ha, que nenhum percurso aplica nessas larguras.</source>
-        <translation type="unfinished"></translation>
+        <translation> Dosis regulada: %1 kg/ha, que ningún recorrido aplica en esos anchos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Dose regulada: %1 kg/ha, aplicada %2.</source>
-        <translation type="unfinished"></translation>
+        <translation> Dosis regulada: %1 kg/ha, aplicada %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Sem dose regulada na ficha do ensaio.</source>
-        <translation type="unfinished"></translation>
+        <translation> Sin dosis regulada en la ficha del ensayo.</translation>
     </message>
     <message>
         <location line="+68"/>
         <location line="+52"/>
         <source>Dose regulada: %1 kg/ha</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosis regulada: %1 kg/ha</translation>
     </message>
     <message>
         <location line="-52"/>
         <source>Dose regulada</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosis regulada</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Área do coletor: %1 m²</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de la bandeja: %1 m²</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sem dose regulada na ficha do ensaio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin dosis regulada en la ficha del ensayo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Largura
 (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho
+(m)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>CV
 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>CV
+(%)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dose
 (kg/ha)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosis
+(kg/ha)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Desvio
 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvío
+(%)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>90–110 %
 da dose</source>
-        <translation type="unfinished"></translation>
+        <translation>90–110 %
+de la dosis</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Sim</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Não</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -1349,17 +1354,17 @@ da dose</source>
         <location line="+46"/>
         <location line="+4"/>
         <source>Idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>O programa abre neste idioma da próxima vez</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa se abre en este idioma la próxima vez</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Escolhido: o programa abre neste idioma da próxima vez</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegido: el programa se abre en este idioma la próxima vez</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1556,43 +1561,43 @@ da dose</source>
         <location filename="../src/charts/form6.cpp" line="+47"/>
         <location line="+2"/>
         <source>Dose (kg/ha)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosis (kg/ha)</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+171"/>
         <source>Equilíbrio do perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio del perfil</translation>
     </message>
     <message>
         <location line="-164"/>
         <source>Como a massa do perfil médio do ensaio atual se divide entre a esquerda e a direita do centro da faixa, e onde fica o seu centro de massa. Um perfil desequilibrado pede o percurso contínuo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se reparte la masa del perfil medio del ensayo actual entre la izquierda y la derecha del centro de la franja, y dónde queda su centro de masa. Un perfil desequilibrado pide el circuito continuo.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Mostrar o perfil em dose (kg/ha), pela área de cada coletor (%1 m²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el perfil en dosis (kg/ha), según el área de cada bandeja (%1 m²)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Sem comprimento do coletor na ficha deste ensaio: fora do gráfico em kg/ha.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin largo de la bandeja en la ficha de este ensayo: no hay gráfico en kg/ha.</translation>
     </message>
     <message>
         <location line="+105"/>
         <source>Esquerda — · Direita —</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda — · Derecha —</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Centro de massa: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de masa: —</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Equilíbrio do perfil (ensaio atual)</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio del perfil (ensayo actual)</translation>
     </message>
 </context>
 <context>
@@ -1600,33 +1605,33 @@ da dose</source>
     <message>
         <location filename="../src/charts/form7.cpp" line="+53"/>
         <source>Limitar Coeficiente de Variação (CV)</source>
-        <translation type="unfinished">Limitar coeficiente de variación (CV)</translation>
+        <translation>Limitar coeficiente de variación (CV)</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+241"/>
         <source>CV Desejado (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>CV deseado (%)</translation>
     </message>
     <message>
         <location line="-231"/>
         <source>Alternado Direiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Ida y vuelta derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alternado Esquerdo</source>
-        <translation type="unfinished">Ida y vuelta izquierdo</translation>
+        <translation>Ida y vuelta izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contínuo</source>
-        <translation type="unfinished">Continuo</translation>
+        <translation>Continuo</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Dose por largura</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosis por ancho</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1634,157 +1639,161 @@ da dose</source>
         <location line="+28"/>
         <location line="+321"/>
         <source>Larguras sugeridas</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchos sugeridos</translation>
     </message>
     <message>
         <location line="-298"/>
         <location line="+2"/>
         <source>Repetições</source>
-        <translation type="unfinished">Repeticiones</translation>
+        <translation>Repeticiones</translation>
     </message>
     <message>
         <location line="+108"/>
         <source>Coeficiente de Variação (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de variación (%)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>CV (%)</source>
-        <translation type="unfinished">CV (%)</translation>
+        <translation>CV (%)</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>CV sugerido: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>CV sugerido: %1 %</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A ficha do ensaio sugere %1 %: %2 (esquema de avaliação da Nova Zelândia). Pressione Enter no campo vazio para usar esse limite.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ficha del ensayo sugiere %1 %: %2 (esquema de evaluación de Nueva Zelanda). Presione Enter en el campo vacío para usar ese límite.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>15 % para um produto nitrogenado</source>
-        <translation type="unfinished"></translation>
+        <translation>15 % para un producto nitrogenado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>25 % para um produto não nitrogenado</source>
-        <translation type="unfinished"></translation>
+        <translation>25 % para un producto no nitrogenado</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Mostrar a dose aplicada (kg/ha) em cada largura e a dose regulada</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la dosis aplicada (kg/ha) en cada ancho y la dosis regulada</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Sem comprimento do coletor na ficha deste ensaio: fora do gráfico de dose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin largo de la bandeja en la ficha de este ensayo: no hay gráfico de dosis.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Mostrar, tracejada atrás das curvas médias, a curva de CV de cada uma das %1 repetições analisada sozinha</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar, a trazos detrás de las curvas medias, la curva de CV de cada una de las %1 repeticiones analizada por separado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>As curvas das repetições aparecem com os resultados do ensaio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las curvas de las repeticiones aparecen con los resultados del ensayo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>O ensaio tem uma só repetição: não há curvas de repetições a mostrar.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ensayo tiene una sola repetición: no hay curvas de repeticiones para mostrar.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Mostrar as larguras sugeridas de cada percurso, com a robustez do CV em torno delas e o CV das repetições</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los anchos sugeridos de cada recorrido, con la robustez del CV alrededor de ellos y el CV de las repeticiones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>As larguras sugeridas aparecem com os resultados do ensaio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los anchos sugeridos aparecen con los resultados del ensayo.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Larguras</source>
-        <translation type="unfinished">Anchos</translation>
+        <translation>Anchos</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Limite de CV: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de CV: %1 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sem limite de CV</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin límite de CV</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Largura
 (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho
+(m)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CV
 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>CV
+(%)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>O CV da tabela nessa largura</source>
-        <translation type="unfinished"></translation>
+        <translation>El CV de la tabla en ese ancho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Robustez
 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Robustez
+(%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A média dos CVs da tabela nas larguras a até 10 % dessa largura: bem acima do CV da largura, o CV muda muito em torno dela</source>
-        <translation type="unfinished"></translation>
+        <translation>La media de los CV de la tabla en los anchos a no más del 10 % de ese ancho: si queda muy por encima del CV del ancho, el CV cambia mucho a su alrededor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repetições
 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeticiones
+(%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>O menor e o maior CV das repetições analisadas uma a uma nessa largura</source>
-        <translation type="unfinished"></translation>
+        <translation>El menor y el mayor CV de las repeticiones analizadas una por una en ese ancho</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>CV até %1 %: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>CV hasta %1 %: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source> Robustez acima do limite, embora o CV da largura esteja dentro dele.</source>
-        <translation type="unfinished"></translation>
+        <translation> Robustez por encima del límite, aunque el CV del ancho esté dentro de él.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Repetição %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición %1 – %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Repetições (tracejadas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeticiones (a trazos)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source> Tracejadas, atrás das curvas médias: as curvas de cada uma das %1 repetições analisada sozinha.</source>
-        <translation type="unfinished"></translation>
+        <translation> A trazos, detrás de las curvas medias: las curvas de cada una de las %1 repeticiones analizada por separado.</translation>
     </message>
 </context>
 <context>
@@ -2261,12 +2270,12 @@ media superpuesta %3 por bandeja%4</translation>
     <message>
         <location line="+3"/>
         <source>--language &lt;idioma&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>--language &lt;idioma&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Idioma da janela, de --report e de --analyse: pt (Português), en (English) ou es (Español). Sem esta opção: o escolhido na tela Ajuda ou, sem escolha, o do sistema (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); português quando o programa não tem esse idioma. Números e datas seguem sempre o formato do sistema.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de la ventana, de --report y de --analyse: pt (Português), en (English) o es (Español). Sin esta opción: el elegido en la pantalla Ayuda o, sin elección, el del sistema (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); portugués cuando el programa no tiene ese idioma. Los números y las fechas siguen siempre el formato del sistema.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2356,7 +2365,7 @@ Use &quot;%1 --help&quot; para ver las opciones.
     <message>
         <location line="+7"/>
         <source>--language %1: o idioma é pt (Português), en (English) ou es (Español)</source>
-        <translation type="unfinished"></translation>
+        <translation>--language %1: el idioma es pt (Português), en (English) o es (Español)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2749,124 +2758,124 @@ Use &quot;%1 --help&quot; para ver las opciones.
     <message>
         <location filename="../src/charts/chart_support.cpp" line="+93"/>
         <source>Cor do gráfico</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del gráfico</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Salvar imagem</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <location line="+259"/>
         <source>A imagem do gráfico para o relatório não pôde ser gravada em &quot;%1&quot; (%2). O gráfico na tela não muda.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen del gráfico para el informe en &quot;%1&quot; (%2). El gráfico en pantalla no cambia.</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>PNG Files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Erro ao salvar o arquivo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar el archivo: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Gráfico salvo em: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico guardado en: %1</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Nenhuma largura sugerida.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún ancho sugerido.</translation>
     </message>
     <message>
         <location filename="../src/charts/rate_chart.cpp" line="-298"/>
         <source> e </source>
-        <translation type="unfinished"> y </translation>
+        <translation> y </translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Para ver a dose em kg/ha, informe o &quot;Comprimento do coletor&quot; na &quot;Ficha do ensaio&quot;: com a largura do coletor, ele dá a área de cada coletor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para ver la dosis en kg/ha, indique el &quot;Largo de la bandeja&quot; en la &quot;Ficha del ensayo&quot;: junto con el ancho de la bandeja, da el área de cada bandeja.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A dose em kg/ha aparece com os resultados do ensaio e o &quot;Comprimento do coletor&quot; da &quot;Ficha do ensaio&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosis en kg/ha aparece con los resultados del ensayo y el &quot;Largo de la bandeja&quot; de la &quot;Ficha del ensayo&quot;.</translation>
     </message>
     <message>
         <location filename="../src/charts/test_charts.cpp" line="+116"/>
         <location line="+63"/>
         <source>Distância (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia (m)</translation>
     </message>
     <message>
         <location line="-63"/>
         <location line="+47"/>
         <source>Massa (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa (g)</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Gráfico de barras do perfil médio de distribuição: dose (kg/ha) por distância (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de barras del perfil medio de distribución: dosis (kg/ha) por distancia (m)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, sem dados.</source>
-        <translation type="unfinished">, sin datos.</translation>
+        <translation>, sin datos.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 barra</source>
-        <translation type="unfinished">1 barra</translation>
+        <translation>1 barra</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 barras</source>
-        <translation type="unfinished">%1 barras</translation>
+        <translation>%1 barras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, %2 de %3 m a %4 m. Maior dose: %5 kg/ha a %6 m. Menor dose: %7 kg/ha a %8 m.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 de %3 m a %4 m. Mayor dosis: %5 kg/ha en %6 m. Menor dosis: %7 kg/ha en %8 m.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Dose (kg/ha)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosis (kg/ha)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Coeficiente de Variação (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de variación (%)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sugestões de Largura</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencias de ancho</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Alternado Direito</source>
-        <translation type="unfinished">Ida y vuelta derecho</translation>
+        <translation>Ida y vuelta derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alternado Esquerdo</source>
-        <translation type="unfinished">Ida y vuelta izquierdo</translation>
+        <translation>Ida y vuelta izquierdo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Contínuo</source>
-        <translation type="unfinished">Continuo</translation>
+        <translation>Continuo</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Comparados – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparados – %1</translation>
     </message>
 </context>
 <context>
@@ -3538,42 +3547,42 @@ Use &quot;%1 --help&quot; para ver las opciones.
     <message>
         <location filename="../src/core/export/report_filling.cpp" line="+28"/>
         <source>–</source>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Neste ensaio, o equilíbrio do perfil entre a esquerda e a direita não pôde ser medido.</source>
-        <translation type="unfinished"></translation>
+        <translation>En este ensayo no se pudo medir el equilibrio del perfil entre la izquierda y la derecha.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>coincide com o centro</source>
-        <translation type="unfinished"></translation>
+        <translation>coincide con el centro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>está a %1 m %2</source>
-        <translation type="unfinished"></translation>
+        <translation>está a %1 m %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>à direita</source>
-        <translation type="unfinished">a la derecha</translation>
+        <translation>a la derecha</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>à esquerda</source>
-        <translation type="unfinished">a la izquierda</translation>
+        <translation>a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Neste ensaio, %1 % da massa coletada ficou à esquerda do centro e %2 % à direita; o centro de massa %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>En este ensayo, el %1 % de la masa recolectada quedó a la izquierda del centro y el %2 % a la derecha; el centro de masa %3.</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>* robustez acima do limite de CV, embora o CV da largura esteja dentro dele.</source>
-        <translation type="unfinished"></translation>
+        <translation>* robustez por encima del límite de CV, aunque el CV del ancho esté dentro de él.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -3592,17 +3601,17 @@ Use &quot;%1 --help&quot; para ver las opciones.
     <message>
         <location line="+13"/>
         <source>Não calculada: falta o comprimento do coletor.</source>
-        <translation type="unfinished"></translation>
+        <translation>No calculada: falta el largo de la bandeja.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Nenhuma largura sugerida dentro do limite de CV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún ancho sugerido dentro del límite de CV.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Larguras simuladas: Alternado Direito %1 m, Alternado Esquerdo %2 m, Contínuo %3 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchos simulados: Ida y vuelta derecho %1 m, Ida y vuelta izquierdo %2 m, Circuito continuo %3 m</translation>
     </message>
     <message>
         <location line="+143"/>
@@ -3613,19 +3622,27 @@ dentro de um nível de desuniformidade da distribuição transversal aceitável.
 Sendo assim, com o intuito de orientar os usuários, adota-se um cenário em que foi
 realizado um teste de campo para avaliar a distribuição do insumo, cujo valor do CV% aceito
 for 20%, nenhuma largura avaliada neste teste atinge esse CV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con la interpretación de los gráficos y resultados se puede determinar el “ancho efectivo de
+labor”, es decir, el ancho de operación que representa la mayor eficiencia de la máquina
+dentro de un nivel aceptable de desuniformidad de la distribución transversal.
+
+Así, para orientar a los usuarios, se adopta un escenario en el que se realizó
+un ensayo de campo para evaluar la distribución del insumo, cuyo valor de CV% aceptado
+sea 20%, ningún ancho evaluado en este ensayo alcanza ese CV.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No entanto, para usuários que buscam padrões mais elevados de qualidade em relação a
 distribuição transversal, estabelecendo um CV de 15%, nenhuma largura avaliada
 atinge esse CV. Alternativamente, caso o CV</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin embargo, para usuarios que buscan estándares de calidad más altos en cuanto a la
+distribución transversal, estableciendo un CV del 15%, ningún ancho evaluado
+alcanza ese CV. Como alternativa, si el CV</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>desejado seja ainda mais rigoroso, fixado em 10%, nenhuma largura avaliada atinge esse CV.</source>
-        <translation type="unfinished"></translation>
+        <translation>deseado es aún más riguroso, fijado en el 10%, ningún ancho evaluado alcanza ese CV.</translation>
     </message>
     <message>
         <location filename="../src/core/export/workbook.cpp" line="+4"/>
@@ -4334,132 +4351,132 @@ atinge esse CV. Alternativamente, caso o CV</source>
     <message>
         <location filename="../src/core/export/report_texts.cpp" line="+12"/>
         <source>Relatório Geral</source>
-        <translation type="unfinished">Informe general</translation>
+        <translation>Informe general</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dados do Experimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del ensayo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Informações de Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del usuario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Número de Coletores:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de bandejas:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Número de Repetições:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de repeticiones:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Número de Passadas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de pasadas:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coletor Central: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bandeja central: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tamanho do Coletor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de la bandeja:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nome: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Observações:</source>
-        <translation type="unfinished"></translation>
+        <translation>Observaciones:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Não informado</source>
-        <translation type="unfinished"></translation>
+        <translation>No informado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nenhuma observação.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna observación.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gráfico de Coeficiente de Variação</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico del coeficiente de variación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagrama de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama de perfil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sugestões de Larguras de Aplicação</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencias de anchos de labor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alternado Direito (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ida y vuelta derecho (m)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alternado Esquerdo (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ida y vuelta izquierdo (m)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contínuo (m)</source>
-        <translation type="unfinished">Continuo (m)</translation>
+        <translation>Continuo (m)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Simulção de Aplicação</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación de la aplicación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interpretação</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interpretação dos Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretación de los resultados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A análise dos resultados é apenas uma orientação auxiliar para quem utiliza o software Kovantel 4.0, não devendo ser a única responsável pela formação da opinião final sobre a máquina utilizada.</source>
-        <translation type="unfinished"></translation>
+        <translation>El análisis de los resultados es solo una orientación auxiliar para quien usa el software Kovantel 4.0 y no debe ser el único fundamento de la opinión final sobre la máquina utilizada.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Determinação do Percurso</source>
-        <translation type="unfinished"></translation>
+        <translation>Determinación del recorrido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Para determinação do sistema de percurso, deve-se efetuar uma análise do perfil de distribuição da máquina a ser utilizada. Quando observado um desequilíbrio no padrão de aplicação da máquina, sendo evidente a menor deposição de produto em um dos lados é indicado o circuito contínuo. Em contrapartida, quando indentificar um perfil de aplicação equilibrado, é possível utilizar o circuito alternado (vai e vem). É válido destacar que tal cenário é apenas uma indicação, sendo necessário estabelecer uma análise conjunta do coeficiente de variação e características operacionais, uma vez que o circuito contínuo pode dificultar o trabalho.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para determinar el sistema de recorrido, se debe analizar el perfil de distribución de la máquina que se usará. Cuando se observa un desequilibrio en el patrón de aplicación de la máquina, con una deposición de producto claramente menor en uno de los lados, se indica el circuito continuo. En cambio, cuando se identifica un perfil de aplicación equilibrado, se puede usar el recorrido alternado (ida y vuelta). Cabe destacar que este escenario es solo una indicación y es necesario un análisis conjunto del coeficiente de variación y de las características operativas, ya que el circuito continuo puede dificultar el trabajo.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Largura Efetiva de Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho efectivo de labor</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4470,244 +4487,252 @@ dentro de um nível de desuniformidade da distribuição transversal aceitável.
 Sendo assim, com o intuito de orientar os usuários, adota-se um cenário em que foi
 realizado um teste de campo para avaliar a distribuição do insumo, cujo valor do CV% aceito
 for 20%, a “largura efetiva de trabalho” será de</source>
-        <translation type="unfinished"></translation>
+        <translation>Con la interpretación de los gráficos y resultados se puede determinar el “ancho efectivo de
+labor”, es decir, el ancho de operación que representa la mayor eficiencia de la máquina
+dentro de un nivel aceptable de desuniformidad de la distribución transversal.
+
+Así, para orientar a los usuarios, se adopta un escenario en el que se realizó
+un ensayo de campo para evaluar la distribución del insumo, cuyo valor de CV% aceptado
+sea 20%, el “ancho efectivo de labor” será de</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Dado 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dado 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>m, dependendo do tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>m, según el tipo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>de percurso a ser adotado. </source>
-        <translation type="unfinished"></translation>
+        <translation>de recorrido que se adopte. </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No entanto, para usuários que buscam padrões mais elevados de qualidade em relação a
 distribuição transversal, estabelecendo um CV de 15%, a largura efetiva de trabalho será
 ajustada para o intervalo de</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin embargo, para usuarios que buscan estándares de calidad más altos en cuanto a la
+distribución transversal, estableciendo un CV del 15%, el ancho efectivo de labor se
+ajustará al intervalo de</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dado 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dado 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato 4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>metros. Alternativamente, caso o CV </source>
-        <translation type="unfinished"></translation>
+        <translation>metros. Como alternativa, si el CV </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>desejado seja ainda mais rigoroso, fixado em 10%, a largura efetiva de trabalho será de</source>
-        <translation type="unfinished"></translation>
+        <translation>deseado es aún más riguroso, fijado en el 10%, el ancho efectivo de labor será de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dado 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato 5</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dado 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato 6</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>metros.</source>
-        <translation type="unfinished"></translation>
+        <translation>metros.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Por fim, caso o usuário deseje realizar as interpretação utilizando coeficientes de variação diferentes ou avaliar outras larguras de trabalho, na aba Gráfico CV existe a possibilidade de efetuar a simulação da largura efetiva de trabalho com qualquer valor de CV ou até mesmo, estabelecer a largura de operação por intermédio na análise visual do gráfico, descartando as sugestões oferecidas pelo software. </source>
-        <translation type="unfinished"></translation>
+        <translation>Por último, si el usuario desea hacer la interpretación con otros coeficientes de variación o evaluar otros anchos de labor, en la pestaña Gráfico CV puede simular el ancho efectivo de labor con cualquier valor de CV o incluso establecer el ancho de operación mediante el análisis visual del gráfico, descartando las sugerencias ofrecidas por el software. </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Larguras</source>
-        <translation type="unfinished">Anchos</translation>
+        <translation>Anchos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A. Direito</source>
-        <translation type="unfinished"></translation>
+        <translation>Ida y vuelta der.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A. Esquerdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ida y vuelta izq.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contínuo</source>
-        <translation type="unfinished">Continuo</translation>
+        <translation>Continuo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CV até 20 %</source>
-        <translation type="unfinished"></translation>
+        <translation>CV hasta 20 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CV até 15 %</source>
-        <translation type="unfinished"></translation>
+        <translation>CV hasta 15 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CV até 10 %</source>
-        <translation type="unfinished"></translation>
+        <translation>CV hasta 10 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ficha do Ensaio</source>
-        <translation type="unfinished">Ficha del ensayo</translation>
+        <translation>Ficha del ensayo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Distribuidor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertilizadora:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Produto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Producto:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Produto nitrogenado:</source>
-        <translation type="unfinished"></translation>
+        <translation>Producto nitrogenado:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dose regulada (kg/ha):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosis regulada (kg/ha):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Largura pretendida (m):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho previsto (m):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Velocidade (km/h):</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad (km/h):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Regulagem (discos, comporta, TDP):</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulación (discos, compuerta, TDF):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vento:</source>
-        <translation type="unfinished"></translation>
+        <translation>Viento:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Local:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugar:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data do ensaio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha del ensayo:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Responsável:</source>
-        <translation type="unfinished"></translation>
+        <translation>Responsable:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Comprimento do coletor (cm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Largo de la bandeja (cm):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Área do coletor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de la bandeja:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Equilíbrio do perfil:</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio del perfil:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Doses nas Larguras Sugeridas</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosis en los anchos sugeridos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Padrão</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorrido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Largura (m)</source>
-        <translation type="unfinished">Ancho (m)</translation>
+        <translation>Ancho (m)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CV (%)</source>
-        <translation type="unfinished">CV (%)</translation>
+        <translation>CV (%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dose aplicada (kg/ha)</source>
-        <translation type="unfinished">Dosis aplicada (kg/ha)</translation>
+        <translation>Dosis aplicada (kg/ha)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Desvio (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvío (%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Robustez (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Robustez (%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CV das repetições (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>CV de las repeticiones (%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alternado Direito</source>
-        <translation type="unfinished">Ida y vuelta derecho</translation>
+        <translation>Ida y vuelta derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Não</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dose aplicada: média sobreposta das massas coletadas na largura, por área do coletor (g/m² × 10 = kg/ha). Desvio: diferença entre a dose aplicada e a dose regulada. 90–110 %: a dose aplicada fica entre 90 % e 110 % da dose regulada. Robustez: média dos CVs da tabela nas larguras até 10 % mais estreitas ou mais largas que a sugerida; quando fica bem acima do CV da largura, o CV muda muito com pequenas variações da largura. CV das repetições: o menor e o maior CV das repetições analisadas uma a uma.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosis aplicada: media superpuesta de las masas recolectadas en el ancho, por área de bandeja (g/m² × 10 = kg/ha). Desvío: diferencia entre la dosis aplicada y la regulada. 90–110 %: la dosis aplicada está entre el 90 % y el 110 % de la regulada. Robustez: media de los CV de la tabla en anchos hasta un 10 % más angostos o más anchos que el sugerido; si queda muy por encima del CV del ancho, el CV cambia mucho con pequeñas variaciones del ancho. CV de las repeticiones: el menor y el mayor CV de las repeticiones analizadas una por una.</translation>
     </message>
 </context>
 <context>

@@ -18,8 +18,6 @@ class RoundedRect;
 // The filter of the save and open dialogs of test files, its name in the
 // program's language.
 QString testFileFilter();
-// The same in Portuguese, for the screens whose texts are not yet translated.
-inline const QString kTestFileFilter = QStringLiteral("Ensaio Kovantel (*.kovantel)|*.kovantel");
 
 // Ctrl+S: saves the test in the file it came from or was saved to; the first
 // time the user picks the file. Errors are shown in a message box.

@@ -2,7 +2,8 @@
 // code marks for translation: lupdate, run over the sources into a copy of
 // each file, finds no text the file lacks and none it holds that the code no
 // longer has, and has nothing to warn about (a tr() it cannot place in a
-// context). The sources are Portuguese.
+// context); and every text has its English and Spanish translation. The
+// sources are Portuguese.
 
 #include <QDir>
 #include <QFile>
@@ -13,10 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-// Every text still untranslated is only counted for now: the English and
-// Spanish translations are written in the next stage, which turns this on.
-constexpr bool kEveryTextTranslated = false;
 
 struct Message {
   QString context, source, comment;
@@ -151,7 +148,8 @@ void TestTranslations::tsFilesHoldTheCodesTexts() {
       untranslated << m.key();
   qInfo("%s: %lld text(s), %lld not yet translated", qPrintable(file), qint64(inFile.size()),
         qint64(untranslated.size()));
-  if (kEveryTextTranslated) QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+  // Every text has its translation: a new text without one fails here.
+  QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

@@ -116,7 +116,7 @@ void TstChartComparison::twoTestsOnBothChartsThenOneRemoved() {
   compare(cv->comparisonBar, m_first);
   compare(cv->comparisonBar, m_second);
   QVERIFY2(m_app->dialogs.messages.isEmpty(), qPrintable(m_app->dialogs.messages.join('\n')));
-  QCOMPARE(m_app->dialogs.openFilters.last(), kTestFileFilter);
+  QCOMPARE(m_app->dialogs.openFilters.last(), QStringLiteral("Ensaio Kovantel (*.kovantel)|*.kovantel"));
   QCOMPARE(names(cv->comparisonBar), (QStringList{"Regulagem B", "bordadura"}));
   // A test is shown by its name, its file named in the hint; one without a
   // name by its file's name.
