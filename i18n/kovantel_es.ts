@@ -3415,7 +3415,7 @@ Use &quot;%1 --help&quot; para ver las opciones.
 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/core/export/workbook.cpp" line="+39"/>
+        <location filename="../src/core/export/workbook.cpp" line="+40"/>
         <source>Ensaio</source>
         <translation>Ensayo</translation>
     </message>
@@ -3545,6 +3545,11 @@ Use &quot;%1 --help&quot; para ver las opciones.
         <translation>Responsable</translation>
     </message>
     <message>
+        <location line="+153"/>
+        <source>a biblioteca libxlsxwriter não está instalada</source>
+        <translation>la biblioteca libxlsxwriter no está instalada</translation>
+    </message>
+    <message>
         <location filename="../src/core/export/report_filling.cpp" line="+28"/>
         <source>–</source>
         <translation>–</translation>
@@ -3587,7 +3592,7 @@ Use &quot;%1 --help&quot; para ver las opciones.
     <message>
         <location line="+19"/>
         <location line="+47"/>
-        <location filename="../src/core/export/workbook.cpp" line="+1"/>
+        <location filename="../src/core/export/workbook.cpp" line="-152"/>
         <source>Sim</source>
         <translation>Sí</translation>
     </message>

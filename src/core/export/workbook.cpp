@@ -16,6 +16,7 @@
 #include <xlsxwriter.h>
 
 #include <cerrno>
+#include <dlfcn.h>
 #include <cmath>
 #include <locale.h>
 #include <map>
@@ -143,9 +144,80 @@ class CNumbers {
   locale_t m_previous = nullptr;
 };
 
+// libxlsxwriter is opened with the first workbook, not linked: linked, it
+// brings OpenSSL's libcrypto into every start of the program, 1,4 MB kept
+// resident by a window that may never write a workbook.
+struct XlsxLibrary {
+  decltype(&::workbook_new_opt) workbook_new_opt = nullptr;
+  decltype(&::workbook_add_format) workbook_add_format = nullptr;
+  decltype(&::workbook_add_worksheet) workbook_add_worksheet = nullptr;
+  decltype(&::workbook_set_properties) workbook_set_properties = nullptr;
+  decltype(&::workbook_set_custom_property_string) workbook_set_custom_property_string = nullptr;
+  decltype(&::workbook_close) workbook_close = nullptr;
+  decltype(&::lxw_workbook_free) lxw_workbook_free = nullptr;
+  decltype(&::lxw_strerror) lxw_strerror = nullptr;
+  decltype(&::format_set_bold) format_set_bold = nullptr;
+  decltype(&::format_set_num_format) format_set_num_format = nullptr;
+  decltype(&::worksheet_write_string) worksheet_write_string = nullptr;
+  decltype(&::worksheet_write_number) worksheet_write_number = nullptr;
+  decltype(&::worksheet_write_datetime) worksheet_write_datetime = nullptr;
+  decltype(&::worksheet_set_column) worksheet_set_column = nullptr;
+  decltype(&::worksheet_freeze_panes) worksheet_freeze_panes = nullptr;
+  bool ok = false;
+};
+
+template <typename F>
+bool resolve(void *handle, const char *name, F &function) {
+  function = reinterpret_cast<F>(::dlsym(handle, name));
+  return function != nullptr;
+}
+
+const XlsxLibrary &xlsxLibrary() {
+  static const XlsxLibrary library = [] {
+    XlsxLibrary l;
+    void *handle = ::dlopen("libxlsxwriter.so." XLSXWRITER_SOVERSION, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return l;
+    l.ok = resolve(handle, "workbook_new_opt", l.workbook_new_opt) &&
+           resolve(handle, "workbook_add_format", l.workbook_add_format) &&
+           resolve(handle, "workbook_add_worksheet", l.workbook_add_worksheet) &&
+           resolve(handle, "workbook_set_properties", l.workbook_set_properties) &&
+           resolve(handle, "workbook_set_custom_property_string", l.workbook_set_custom_property_string) &&
+           resolve(handle, "workbook_close", l.workbook_close) &&
+           resolve(handle, "lxw_workbook_free", l.lxw_workbook_free) &&
+           resolve(handle, "lxw_strerror", l.lxw_strerror) && resolve(handle, "format_set_bold", l.format_set_bold) &&
+           resolve(handle, "format_set_num_format", l.format_set_num_format) &&
+           resolve(handle, "worksheet_write_string", l.worksheet_write_string) &&
+           resolve(handle, "worksheet_write_number", l.worksheet_write_number) &&
+           resolve(handle, "worksheet_write_datetime", l.worksheet_write_datetime) &&
+           resolve(handle, "worksheet_set_column", l.worksheet_set_column) &&
+           resolve(handle, "worksheet_freeze_panes", l.worksheet_freeze_panes);
+    return l;
+  }();
+  return library;
+}
+
+// The library's functions under their own names, called through the
+// opened library: the calls below read as its documentation writes them.
+#define workbook_new_opt xlsxLibrary().workbook_new_opt
+#define workbook_add_format xlsxLibrary().workbook_add_format
+#define workbook_add_worksheet xlsxLibrary().workbook_add_worksheet
+#define workbook_set_properties xlsxLibrary().workbook_set_properties
+#define workbook_set_custom_property_string xlsxLibrary().workbook_set_custom_property_string
+#define workbook_close xlsxLibrary().workbook_close
+#define lxw_workbook_free xlsxLibrary().lxw_workbook_free
+#define lxw_strerror xlsxLibrary().lxw_strerror
+#define format_set_bold xlsxLibrary().format_set_bold
+#define format_set_num_format xlsxLibrary().format_set_num_format
+#define worksheet_write_string xlsxLibrary().worksheet_write_string
+#define worksheet_write_number xlsxLibrary().worksheet_write_number
+#define worksheet_write_datetime xlsxLibrary().worksheet_write_datetime
+#define worksheet_set_column xlsxLibrary().worksheet_set_column
+#define worksheet_freeze_panes xlsxLibrary().worksheet_freeze_panes
+
 // Why libxlsxwriter could not make the file: the system's reason when it
 // failed on a file, its own text otherwise.
 QString libraryReason(lxw_error error, int systemError) {
+  if (!xlsxLibrary().ok) return Texts::tr("a biblioteca libxlsxwriter não está instalada");
   if (systemError != 0 && error != LXW_ERROR_MEMORY_MALLOC_FAILED) return systemReason(systemError);
   if (error == LXW_ERROR_MEMORY_MALLOC_FAILED) return systemReason(ENOMEM);
   return QString::fromUtf8(lxw_strerror(error));
@@ -225,6 +297,10 @@ class Book {
     if (!staging.ok()) {
       m_error = LXW_ERROR_CREATING_XLSX_FILE;
       m_systemError = staging.error();
+      return;
+    }
+    if (!xlsxLibrary().ok) {
+      m_error = LXW_ERROR_CREATING_XLSX_FILE;
       return;
     }
     m_tmpdir = QFile::encodeName(QDir::tempPath());
