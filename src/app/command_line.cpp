@@ -226,11 +226,12 @@ bool asksForAnalysis(const QStringList &arguments) {
 
 QString programVersion() { return QStringLiteral("4.0"); }
 
-CommandLine readCommandLine(const QStringList &arguments) {
+namespace {
+
+CommandLine readAsGiven(const QStringList &arguments) {
   const QString program =
       arguments.isEmpty() ? QStringLiteral("Kovantel4_Desktop") : QFileInfo(arguments.first()).fileName();
   const Words words = readWords(arguments);
-
   if (words.has(Option::Help)) {
     CommandLine line;
     line.action = CommandLine::Action::Print;
@@ -313,6 +314,20 @@ CommandLine readCommandLine(const QStringList &arguments) {
     return failure(program, Texts::tr("argumento inesperado %1; o programa abre um ensaio por vez")
                                 .arg(quoted(words.positional.at(1))));
   if (!words.positional.isEmpty()) line.testFile = QFileInfo(words.positional.constFirst()).absoluteFilePath();
+  return line;
+}
+
+}  // namespace
+
+CommandLine readCommandLine(const QStringList &arguments) {
+  CommandLine line = readAsGiven(arguments);
+  // The help and the mistakes are told in the language asked for, when it
+  // is one the program speaks, and with the settings of the folder given.
+  if (line.action == CommandLine::Action::Print || line.action == CommandLine::Action::Fail) {
+    const Words words = readWords(arguments);
+    if (programLanguages().contains(words.value(Option::Language))) line.language = words.value(Option::Language);
+    if (!words.value(Option::DataDir).isEmpty()) line.dataDir = absoluteFolder(words.value(Option::DataDir));
+  }
   return line;
 }
 

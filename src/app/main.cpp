@@ -47,18 +47,19 @@ QStringList argumentList(int argc, char **argv) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  // --help and --version are answered before the application object exists,
-  // so they work without a display.
   kov::nameApplication();
   const kov::CommandLine early = kov::readCommandLine(argumentList(argc, argv));
-  if (early.action == kov::CommandLine::Action::Print) {
-    std::fputs(qPrintable(early.text), stdout);
-    return 0;
-  }
-  // The analysis of files needs no window and no display, nor do its mistakes.
-  if (early.action == kov::CommandLine::Action::Fail && kov::asksForAnalysis(argumentList(argc, argv))) {
-    std::fputs(qPrintable(early.text), stderr);
-    return 2;
+  // --help, --version and the analysis's mistakes need no window and no
+  // display: a core application, so they are told in the program's language.
+  const bool analysisMistake =
+      early.action == kov::CommandLine::Action::Fail && kov::asksForAnalysis(argumentList(argc, argv));
+  if (early.action == kov::CommandLine::Action::Print || analysisMistake) {
+    QCoreApplication app(argc, argv);
+    if (!early.dataDir.isEmpty()) kov::DataFolder::setRoot(early.dataDir);
+    kov::installTranslations(kov::startLanguage(early.language));
+    const kov::CommandLine told = kov::readCommandLine(argumentList(argc, argv));
+    std::fputs(qPrintable(told.text), analysisMistake ? stderr : stdout);
+    return analysisMistake ? 2 : 0;
   }
   if (early.action == kov::CommandLine::Action::Analyse) {
     QCoreApplication app(argc, argv);

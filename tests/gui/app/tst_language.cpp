@@ -65,6 +65,8 @@ class TestLanguage : public QObject {
   void englishLoadsItsTranslations();
   void numbersKeepTheLocale();
   void numbersOfTheAnalysisKeepTheLocale();
+  void helpAndMistakesInTheLanguage_data();
+  void helpAndMistakesInTheLanguage();
   void helpScreenKeepsTheChoice();
   void choiceLeavesTheBannersInPlace_data();
   void choiceLeavesTheBannersInPlace();
@@ -238,6 +240,44 @@ void TestLanguage::numbersOfTheAnalysisKeepTheLocale() {
   QVERIFY2(brazil.contains(comma) && !brazil.contains(point), qPrintable(brazil));
   const QString us = summary("en_US.UTF-8", "pt");
   QVERIFY2(us.contains(point) && !us.contains(comma), qPrintable(us));
+}
+
+// The program itself: its help and the mistakes of an analysis are told in
+// the language of --language, or else of the system.
+void TestLanguage::helpAndMistakesInTheLanguage_data() {
+  QTest::addColumn<QString>("lang");
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<QString>("words");  // further on in what is told
+  QTest::newRow("help, --language en") << "pt_BR.UTF-8" << QStringList{"--language", "en", "--help"} << "Usage: "
+                                       << "[options]";
+  QTest::newRow("help, --language=es after it") << "en_US.UTF-8" << QStringList{"--help", "--language=es"} << "Uso: "
+                                                << "[opciones]";
+  QTest::newRow("help, the system's Spanish") << "es_AR.UTF-8" << QStringList{"--help"} << "Uso: " << "[opciones]";
+  QTest::newRow("help, Portuguese") << "pt_BR.UTF-8" << QStringList{"--help"} << "Uso: " << "[opções]";
+  QTest::newRow("mistake, the system's Spanish") << "es_AR.UTF-8" << QStringList{"--analyse"}
+                                                 << "Kovantel4_Desktop: --analyse necesita al menos un archivo"
+                                                 << "--help";
+  QTest::newRow("mistake, --language en") << "pt_BR.UTF-8" << QStringList{"--language", "en", "--analyse"}
+                                          << "Kovantel4_Desktop: --analyse needs at least one file" << "--help";
+}
+void TestLanguage::helpAndMistakesInTheLanguage() {
+  QFETCH(QString, lang);
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, start);
+  QFETCH(QString, words);
+  const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../Kovantel4_Desktop"));
+  if (!QFileInfo::exists(program)) QSKIP("the program is not built");
+  QTemporaryDir dir;
+  QProcess run;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char *name : {"LC_ALL", "LC_NUMERIC", "LC_TIME", "LC_MESSAGES", "LANGUAGE"}) environment.remove(name);
+  environment.insert(QStringLiteral("LANG"), lang);
+  run.setProcessEnvironment(environment);
+  run.start(program, arguments + QStringList{"--data-dir", dir.filePath("dados")});
+  QVERIFY(run.waitForFinished(60000));
+  const QString told = QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError());
+  QVERIFY2(told.startsWith(start) && told.contains(words), qPrintable(told));
 }
 
 // A click on a language keeps it for the next start and says so, in that
