@@ -2358,7 +2358,7 @@ Use &quot;%1 --help&quot; to see the options.
         <translation>missing value after --%1</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>falta o nome da pasta depois de --data-dir</source>
         <translation>missing folder name after --data-dir</translation>
     </message>
@@ -2413,7 +2413,7 @@ Use &quot;%1 --help&quot; to see the options.
         <translation>unexpected argument %1; the program opens one test at a time</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+83"/>
+        <location filename="../src/app/main.cpp" line="+84"/>
         <source>%1: aviso: %2</source>
         <translation>%1: warning: %2</translation>
     </message>
@@ -3408,7 +3408,13 @@ Use &quot;%1 --help&quot; to see the options.
         <translation>Results.csv</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+9"/>
+        <source>Repeti</source>
+        <extracomment>The start of a repetition&apos;s column title: &quot;Repeti1&quot;, &quot;Repeti2&quot;...</extracomment>
+        <translation>Rep</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>Não foi possível gravar o arquivo &quot;%1&quot;. Verifique se a pasta existe e permite gravação e se o arquivo não está aberto em outro programa.
 (%2)</source>
         <translation>The file &quot;%1&quot; could not be written. Check that the folder exists and can be written to, and that the file is not open in another program.
@@ -3465,12 +3471,13 @@ Use &quot;%1 --help&quot; to see the options.
         <translation>Notes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/core/export/csv_export.cpp" line="-32"/>
+        <location filename="../src/core/export/workbook.cpp" line="+1"/>
         <source>Coletores</source>
         <translation>Trays</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/core/export/workbook.cpp" line="+1"/>
         <source>Repetições</source>
         <translation>Repetitions</translation>
     </message>
@@ -3650,12 +3657,13 @@ reaches that CV. Alternatively, if the</translation>
         <translation>desired CV is even stricter, set at 10%, no width assessed reaches that CV.</translation>
     </message>
     <message>
+        <location filename="../src/core/export/csv_export.cpp" line="+15"/>
         <location filename="../src/core/export/workbook.cpp" line="+4"/>
         <source>Coletor</source>
         <translation>Tray</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/core/export/workbook.cpp" line="+1"/>
         <source>Posição (m)</source>
         <translation>Position (m)</translation>
     </message>
@@ -3675,12 +3683,13 @@ reaches that CV. Alternatively, if the</translation>
         <translation>Total</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/core/export/csv_export.cpp" line="+0"/>
+        <location filename="../src/core/export/workbook.cpp" line="+3"/>
         <source>Largura de Aplicação</source>
         <translation>Swath width</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/core/export/workbook.cpp" line="+1"/>
         <source>Alt. Direito</source>
         <translation>Alt. right</translation>
     </message>
@@ -3690,6 +3699,7 @@ reaches that CV. Alternatively, if the</translation>
         <translation>Alt. left</translation>
     </message>
     <message>
+        <location filename="../src/core/export/csv_export.cpp" line="+2"/>
         <location filename="../src/core/export/report_filling.cpp" line="-298"/>
         <location filename="../src/core/export/workbook.cpp" line="+1"/>
         <location line="+4"/>
@@ -3697,23 +3707,26 @@ reaches that CV. Alternatively, if the</translation>
         <translation>Round-and-round</translation>
     </message>
     <message>
+        <location line="+0"/>
         <location filename="../src/core/export/workbook.cpp" line="-3"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/core/export/workbook.cpp" line="+2"/>
         <source>Percurso</source>
         <translation>Driving pattern</translation>
     </message>
     <message>
+        <location filename="../src/core/export/csv_export.cpp" line="-1"/>
         <location filename="../src/core/export/report_filling.cpp" line="-4"/>
         <location filename="../src/core/export/workbook.cpp" line="+1"/>
         <source>Alternado Direito</source>
         <translation>Back-and-forth, right</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <location filename="../src/core/export/report_filling.cpp" line="+1"/>
         <location filename="../src/core/export/workbook.cpp" line="+0"/>
         <source>Alternado Esquerdo</source>
         <translation>Back-and-forth, left</translation>

@@ -2358,7 +2358,7 @@ Use &quot;%1 --help&quot; para ver las opciones.
         <translation>falta el valor después de --%1</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>falta o nome da pasta depois de --data-dir</source>
         <translation>falta el nombre de la carpeta después de --data-dir</translation>
     </message>
@@ -2413,7 +2413,7 @@ Use &quot;%1 --help&quot; para ver las opciones.
         <translation>argumento inesperado %1; el programa abre un ensayo por vez</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+83"/>
+        <location filename="../src/app/main.cpp" line="+84"/>
         <source>%1: aviso: %2</source>
         <translation>%1: aviso: %2</translation>
     </message>
@@ -3408,7 +3408,13 @@ Use &quot;%1 --help&quot; para ver las opciones.
         <translation>Resultados.csv</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+9"/>
+        <source>Repeti</source>
+        <extracomment>The start of a repetition&apos;s column title: &quot;Repeti1&quot;, &quot;Repeti2&quot;...</extracomment>
+        <translation>Rep</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>Não foi possível gravar o arquivo &quot;%1&quot;. Verifique se a pasta existe e permite gravação e se o arquivo não está aberto em outro programa.
 (%2)</source>
         <translation>No se pudo guardar el archivo &quot;%1&quot;. Verifique que la carpeta exista y permita escritura, y que el archivo no esté abierto en otro programa.
@@ -3465,12 +3471,13 @@ Use &quot;%1 --help&quot; para ver las opciones.
         <translation>Observación</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/core/export/csv_export.cpp" line="-32"/>
+        <location filename="../src/core/export/workbook.cpp" line="+1"/>
         <source>Coletores</source>
         <translation>Bandejas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/core/export/workbook.cpp" line="+1"/>
         <source>Repetições</source>
         <translation>Repeticiones</translation>
     </message>
@@ -3650,12 +3657,13 @@ alcanza ese CV. Como alternativa, si el CV</translation>
         <translation>deseado es aún más riguroso, fijado en el 10%, ningún ancho evaluado alcanza ese CV.</translation>
     </message>
     <message>
+        <location filename="../src/core/export/csv_export.cpp" line="+15"/>
         <location filename="../src/core/export/workbook.cpp" line="+4"/>
         <source>Coletor</source>
         <translation>Bandeja</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/core/export/workbook.cpp" line="+1"/>
         <source>Posição (m)</source>
         <translation>Posición (m)</translation>
     </message>
@@ -3675,12 +3683,13 @@ alcanza ese CV. Como alternativa, si el CV</translation>
         <translation>Total</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/core/export/csv_export.cpp" line="+0"/>
+        <location filename="../src/core/export/workbook.cpp" line="+3"/>
         <source>Largura de Aplicação</source>
         <translation>Ancho de labor</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/core/export/workbook.cpp" line="+1"/>
         <source>Alt. Direito</source>
         <translation>Ida y vuelta derecho</translation>
     </message>
@@ -3690,6 +3699,7 @@ alcanza ese CV. Como alternativa, si el CV</translation>
         <translation>Ida y vuelta izquierdo</translation>
     </message>
     <message>
+        <location filename="../src/core/export/csv_export.cpp" line="+2"/>
         <location filename="../src/core/export/report_filling.cpp" line="-298"/>
         <location filename="../src/core/export/workbook.cpp" line="+1"/>
         <location line="+4"/>
@@ -3697,23 +3707,26 @@ alcanza ese CV. Como alternativa, si el CV</translation>
         <translation>Continuo</translation>
     </message>
     <message>
+        <location line="+0"/>
         <location filename="../src/core/export/workbook.cpp" line="-3"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/core/export/workbook.cpp" line="+2"/>
         <source>Percurso</source>
         <translation>Recorrido</translation>
     </message>
     <message>
+        <location filename="../src/core/export/csv_export.cpp" line="-1"/>
         <location filename="../src/core/export/report_filling.cpp" line="-4"/>
         <location filename="../src/core/export/workbook.cpp" line="+1"/>
         <source>Alternado Direito</source>
         <translation>Ida y vuelta derecho</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <location filename="../src/core/export/report_filling.cpp" line="+1"/>
         <location filename="../src/core/export/workbook.cpp" line="+0"/>
         <source>Alternado Esquerdo</source>
         <translation>Ida y vuelta izquierdo</translation>

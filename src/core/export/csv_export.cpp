@@ -26,8 +26,12 @@ QString resultsFileName() { return Texts::tr("Resultados.csv"); }
 QByteArray collectedDataCsv(const MassGrid &masses) {
   const int collectors = masses.trays();
   const int repetitions = masses.repetitions();
-  QString text = QStringLiteral("Coletores");
-  for (int k = 1; k <= repetitions; ++k) text += QStringLiteral(";Repeti") + QString::number(k);
+  // The titles in the program's language; the import skips the first line,
+  // so a file reads back in any language.
+  QString text = Texts::tr("Coletores");
+  //: The start of a repetition's column title: "Repeti1", "Repeti2"...
+  const QString repetition = Texts::tr("Repeti");
+  for (int k = 1; k <= repetitions; ++k) text += QLatin1Char(';') + repetition + QString::number(k);
   text += QStringLiteral("\r\n");
   for (int j = 1; j <= collectors; ++j) {
     text += QString::number(j);
@@ -39,8 +43,10 @@ QByteArray collectedDataCsv(const MassGrid &masses) {
 }
 
 QByteArray resultsCsv(const QVector<OverlapRow> &rows) {
-  QByteArray out = encodeAnsi(QStringLiteral(
-      "Coletor;Largura de Aplicação;Alternado Direito;Alternado Esquerdo;Contínuo;Peso"));
+  const QStringList titles{Texts::tr("Coletor"),           Texts::tr("Largura de Aplicação"),
+                           Texts::tr("Alternado Direito"), Texts::tr("Alternado Esquerdo"),
+                           Texts::tr("Contínuo"),          Texts::tr("Peso")};
+  QByteArray out = encodeAnsi(titles.join(QLatin1Char(';')));
   out += kCrLf;
   for (const OverlapRow &row : rows) {
     QStringList fields;

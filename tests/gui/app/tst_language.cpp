@@ -10,6 +10,9 @@
 #include "app/startup.h"
 #include "app/translations.h"
 #include "app_fixture.h"
+#include "core/analysis/batch.h"
+#include "core/export/csv_export.h"
+#include "core/app/text_encoding.h"
 #include "help/form10.h"
 
 #include <QAbstractButton>
@@ -65,6 +68,7 @@ class TestLanguage : public QObject {
   void englishLoadsItsTranslations();
   void numbersKeepTheLocale();
   void numbersOfTheAnalysisKeepTheLocale();
+  void exportsSpeakTheLanguage();
   void helpAndMistakesInTheLanguage_data();
   void helpAndMistakesInTheLanguage();
   void helpScreenKeepsTheChoice();
@@ -240,6 +244,32 @@ void TestLanguage::numbersOfTheAnalysisKeepTheLocale() {
   QVERIFY2(brazil.contains(comma) && !brazil.contains(point), qPrintable(brazil));
   const QString us = summary("en_US.UTF-8", "pt");
   QVERIFY2(us.contains(point) && !us.contains(comma), qPrintable(us));
+}
+
+// The two CSV files' titles are in the program's language, and a file
+// written in Spanish imports back as the same grid.
+void TestLanguage::exportsSpeakTheLanguage() {
+  QVERIFY(installTranslations(QStringLiteral("es")));
+  MassGrid grid(3, 2);
+  const QStringList masses{"2", "4", "6", "5", "3", "1"};
+  for (int i = 0; i < 6; ++i) grid.setText(i % 2 + 1, i / 2 + 1, masses[i]);
+  const QByteArray collected = collectedDataCsv(grid);
+  QVERIFY2(collected.startsWith("\xEF\xBB\xBF" "Bandejas;Rep1;Rep2\r\n"), collected.constData());
+  QTemporaryDir dir;
+  QFile file(dir.filePath(QStringLiteral("datos.csv")));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(collected);
+  file.close();
+  BatchRequest request;
+  request.setup = SetupTexts{"3", "2", "1", "50"};
+  const BatchResult back = analyseBatchInput(file.fileName(), request);
+  QVERIFY2(back.ok, qPrintable(back.error));
+  QVERIFY(back.test.masses == grid);
+  const QByteArray results = resultsCsv(back.analysis.rows);
+  QCOMPARE(results.left(results.indexOf("\r\n")),
+           QByteArray("Bandeja;Ancho de labor;Ida y vuelta derecho;Ida y vuelta izquierdo;Continuo;Peso"));
+  QVERIFY(installTranslations(QStringLiteral("pt")));
+  QVERIFY(collectedDataCsv(grid).startsWith("\xEF\xBB\xBF" "Coletores;Repeti1;Repeti2\r\n"));
 }
 
 // The program itself: its help and the mistakes of an analysis are told in
