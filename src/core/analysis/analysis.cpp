@@ -4,40 +4,63 @@
 #include "core/app/numbers.h"
 
 #include <cmath>
+#include <utility>
 
 namespace kov {
 
-std::vector<double> meanProfile(const MassGrid &masses, const SetupParameter &passes) {
+namespace {
+
+// The mean profile and each repetition's, from one reading of the masses.
+struct Profiles {
+  std::vector<double> mean;
+  std::vector<std::vector<double>> repetitions;
+};
+
+Profiles profilesOf(const MassGrid &masses, const SetupParameter &passes) {
   const int n = masses.trays();
   const int reps = masses.repetitions();
-  std::vector<double> profile(std::size_t(n) + 1, 0.0);
+  Profiles profiles;
+  profiles.mean.assign(std::size_t(n) + 1, 0.0);
+  profiles.repetitions.assign(std::size_t(reps), std::vector<double>(std::size_t(n) + 1, 0.0));
   // One locale for every mass: each QLocale() made takes a lock all threads
   // share, which the batch's workers would queue on.
   const QLocale locale;
+  std::vector<double> tray(std::size_t(reps), 0.0);
   for (int c = 1; c <= n; ++c) {
     double sum = 0.0;
-    for (int r = 1; r <= reps; ++r) sum += toUserNumber(masses.text(r, c), locale);
+    for (int r = 1; r <= reps; ++r) {
+      tray[std::size_t(r - 1)] = toUserNumber(masses.text(r, c), locale);
+      sum += tray[std::size_t(r - 1)];
+    }
     const double p = passes.require();
-    profile[std::size_t(c)] = sum / p / reps;
+    profiles.mean[std::size_t(c)] = sum / p / reps;
+    for (int r = 1; r <= reps; ++r) profiles.repetitions[std::size_t(r - 1)][std::size_t(c)] = tray[std::size_t(r - 1)] / p;
   }
-  return profile;
+  return profiles;
 }
 
-std::vector<std::vector<double>> repetitionProfiles(const MassGrid &masses, const SetupParameter &passes) {
-  const int n = masses.trays();
-  const QLocale locale;
-  std::vector<std::vector<double>> profiles(std::size_t(masses.repetitions()),
-                                            std::vector<double>(std::size_t(n) + 1, 0.0));
-  for (int r = 1; r <= masses.repetitions(); ++r)
-    for (int c = 1; c <= n; ++c)
-      profiles[std::size_t(r - 1)][std::size_t(c)] = toUserNumber(masses.text(r, c), locale) / passes.require();
-  return profiles;
+}  // namespace
+
+std::vector<double> meanProfile(const MassGrid &masses, const SetupParameter &passes) {
+  return profilesOf(masses, passes).mean;
 }
 
 int Analysis::tableIndexOf(double largura) const {
   for (int w = 0; w < rows.size(); ++w)
     if (rows[w].largura == largura) return w;
   return -1;
+}
+
+QVector<SuggestedWidth> suggestedWidths(const Analysis &analysis) {
+  QVector<SuggestedWidth> out;
+  for (Pattern pattern : kPatterns)
+    for (int rank = 1; rank <= 3; ++rank)
+      for (const BestWidthFind &find : analysis.selection.finds) {
+        if (find.pattern != pattern || find.rank != rank) continue;
+        const int w = analysis.tableIndexOf(find.width);
+        if (w >= 0) out.push_back({&find, w});
+      }
+  return out;
 }
 
 namespace {
@@ -79,8 +102,9 @@ Analysis analyse(const FieldTest &test, const CvLimitSetting &limit) {
   // A count edited after the grid was built does not describe this test.
   if (setup.collectors.value != a.trays) a.setup.collectors = formatGeneral(a.trays);
   if (setup.repetitions.value != a.repetitions) a.setup.repetitions = formatGeneral(a.repetitions);
-  a.profile = meanProfile(test.masses, setup.passes);
-  a.repetitionProfiles = repetitionProfiles(test.masses, setup.passes);
+  Profiles profiles = profilesOf(test.masses, setup.passes);
+  a.profile = std::move(profiles.mean);
+  a.repetitionProfiles = std::move(profiles.repetitions);
   a.locale = QLocale();
   a.rows = overlapTable(a.trays, width, a.profile, a.locale);
   // The table as shown: every later step reads the cells' texts back, so a

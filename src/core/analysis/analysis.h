@@ -55,6 +55,15 @@ struct Analysis {
   int tableIndexOf(double largura) const;
 };
 
+// The best widths in the order their tables list them: patterns in the order
+// of kPatterns, each by rank, with the index of the width in `rows` and
+// `curves`.
+struct SuggestedWidth {
+  const BestWidthFind *find = nullptr;
+  int index = 0;
+};
+QVector<SuggestedWidth> suggestedWidths(const Analysis &analysis);
+
 // Analyses the test as the results screen does. N and R are the mass grid's;
 // the passes and the tray width are read from the setup texts. A tray width,
 // a number of passes or a mass that is not a number raises ConversionError
@@ -76,8 +85,5 @@ QVector<ResultRow> resultRows(const Analysis &analysis);
 // A mass that is not a number or passes that are not a whole number raise
 // ConversionError, in the order tray by tray, its masses before the passes.
 std::vector<double> meanProfile(const MassGrid &masses, const SetupParameter &passes);
-
-// The profile of each repetition alone, per pass: m(r, c) / P for c = 1..N.
-std::vector<std::vector<double>> repetitionProfiles(const MassGrid &masses, const SetupParameter &passes);
 
 }  // namespace kov

@@ -65,24 +65,20 @@ double patternRate(const PatternRates &rates, Pattern pattern) {
 QVector<SuggestedWidthRate> suggestedWidthRates(const Analysis &analysis, double areaM2,
                                                 std::optional<double> setRate) {
   QVector<SuggestedWidthRate> out;
-  for (Pattern pattern : kPatterns) {
-    for (int rank = 1; rank <= 3; ++rank) {
-      for (const BestWidthFind &find : analysis.selection.finds) {
-        const int w = analysis.tableIndexOf(find.width);
-        if (find.pattern != pattern || find.rank != rank || w < 0) continue;
-        SuggestedWidthRate entry;
-        entry.pattern = pattern;
-        entry.rank = rank;
-        entry.width = find.width;
-        entry.cv = analysis.curves.cv[size_t(patternIndex(pattern))].value(w, std::nan(""));
-        entry.rate = patternRate(appliedRates(analysis.trays, analysis.rows[w].k, analysis.profile, areaM2), pattern);
-        if (setRate && *setRate > 0) {
-          entry.deviation = rateDeviation(entry.rate, *setRate);
-          entry.withinTolerance = withinRateTolerance(entry.rate, *setRate);
-        }
-        out.push_back(entry);
-      }
+  for (const SuggestedWidth &suggested : suggestedWidths(analysis)) {
+    const BestWidthFind &find = *suggested.find;
+    SuggestedWidthRate entry;
+    entry.pattern = find.pattern;
+    entry.rank = find.rank;
+    entry.width = find.width;
+    entry.cv = analysis.curves.cv[size_t(patternIndex(find.pattern))].value(suggested.index, std::nan(""));
+    entry.rate = patternRate(appliedRates(analysis.trays, analysis.rows[suggested.index].k, analysis.profile, areaM2),
+                             find.pattern);
+    if (setRate && *setRate > 0) {
+      entry.deviation = rateDeviation(entry.rate, *setRate);
+      entry.withinTolerance = withinRateTolerance(entry.rate, *setRate);
     }
+    out.push_back(entry);
   }
   return out;
 }

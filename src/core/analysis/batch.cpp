@@ -248,19 +248,14 @@ QString batchSummaryHeader() {
 
 namespace {
 
-// The rate applied at the first best width of `pattern`, as kg/ha with two
-// decimals; empty without a tray area (the sheet's tray length) or a width.
-QString appliedRateText(const BatchResult &result, Pattern pattern, const QLocale &locale) {
-  const std::optional<double> area = trayAreaOf(result.analysis, result.sheet);
-  if (!area) return QString();
-  for (const SuggestedWidthRate &entry : suggestedWidthRates(result.analysis, *area, std::nullopt))
-    if (entry.pattern == pattern && entry.rank == 1) return formatGeneral(roundTo(entry.rate, 2), locale);
-  return QString();
+// The entry of `pattern`'s first best width in a list by pattern and rank;
+// nothing when the pattern has none.
+template <typename Entry>
+const Entry *firstOf(const QVector<Entry> &entries, Pattern pattern) {
+  for (const Entry &entry : entries)
+    if (entry.pattern == pattern && entry.rank == 1) return &entry;
+  return nullptr;
 }
-
-}  // namespace
-
-namespace {
 
 // The summary's fields of one input: each as the CSV line writes it, and the
 // number it holds, with the decimals it is rounded to, for the workbook.
@@ -295,7 +290,14 @@ QVector<SheetCell> summaryCells(const BatchResult &result, const QLocale &locale
   text(result.sheet.spreader);
   text(result.sheet.product);
   cells.push_back({result.sheet.rate, sheetNumber(SheetNumber::Rate, result.sheet.rate), -1});
-  for (Pattern p : kPatterns) number(appliedRateText(result, p, locale), 2);
+  // Without a tray area (the sheet's tray length) the rates stay empty.
+  const std::optional<double> area = trayAreaOf(a, result.sheet);
+  const QVector<SuggestedWidthRate> rates =
+      area ? suggestedWidthRates(a, *area, std::nullopt) : QVector<SuggestedWidthRate>();
+  for (Pattern p : kPatterns) {
+    const SuggestedWidthRate *r = firstOf(rates, p);
+    number(r ? formatGeneral(roundTo(r->rate, 2), locale) : QString(), 2);
+  }
   // The balance of the profile, and how steady each pattern's first best
   // width is: the mean CV around it and the repetitions' lowest and highest
   // CV there.
@@ -309,17 +311,12 @@ QVector<SheetCell> summaryCells(const BatchResult &result, const QLocale &locale
     text(QString());
   }
   const QVector<SuggestedWidthFigures> figures = suggestedWidthFigures(a);
-  const auto firstOf = [&figures](Pattern p) -> const SuggestedWidthFigures * {
-    for (const SuggestedWidthFigures &f : figures)
-      if (f.pattern == p && f.rank == 1) return &f;
-    return nullptr;
-  };
   for (Pattern p : kPatterns) {
-    const SuggestedWidthFigures *f = firstOf(p);
+    const SuggestedWidthFigures *f = firstOf(figures, p);
     number(f && !std::isnan(f->robustness) ? formatGeneral(roundTo(f->robustness, 2), locale) : QString(), 2);
   }
   for (Pattern p : kPatterns) {
-    const SuggestedWidthFigures *f = firstOf(p);
+    const SuggestedWidthFigures *f = firstOf(figures, p);
     text(f && f->repetitions ? cvSpreadText(*f->repetitions, locale) : QString());
   }
   return cells;

@@ -86,23 +86,18 @@ std::vector<CvCurves> repetitionCurves(const Analysis &analysis) {
 
 QVector<SuggestedWidthFigures> suggestedWidthFigures(const Analysis &analysis) {
   QVector<SuggestedWidthFigures> out;
-  for (Pattern pattern : kPatterns) {
-    for (int rank = 1; rank <= 3; ++rank) {
-      for (const BestWidthFind &find : analysis.selection.finds) {
-        const int w = analysis.tableIndexOf(find.width);
-        if (find.pattern != pattern || find.rank != rank || w < 0) continue;
-        SuggestedWidthFigures entry;
-        entry.pattern = pattern;
-        entry.rank = rank;
-        entry.width = find.width;
-        entry.cv = analysis.curves.cv[size_t(patternIndex(pattern))].value(w, std::nan(""));
-        entry.robustness = widthRobustness(analysis.curves, pattern, find.width);
-        entry.robustnessOverLimit = analysis.limitUsed && entry.cv <= *analysis.limitUsed &&
-                                    entry.robustness > *analysis.limitUsed;
-        entry.repetitions = repetitionSpread(analysis, pattern, analysis.rows[w].k);
-        out.push_back(entry);
-      }
-    }
+  for (const SuggestedWidth &suggested : suggestedWidths(analysis)) {
+    const BestWidthFind &find = *suggested.find;
+    SuggestedWidthFigures entry;
+    entry.pattern = find.pattern;
+    entry.rank = find.rank;
+    entry.width = find.width;
+    entry.cv = analysis.curves.cv[size_t(patternIndex(find.pattern))].value(suggested.index, std::nan(""));
+    entry.robustness = widthRobustness(analysis.curves, find.pattern, find.width);
+    entry.robustnessOverLimit =
+        analysis.limitUsed && entry.cv <= *analysis.limitUsed && entry.robustness > *analysis.limitUsed;
+    entry.repetitions = repetitionSpread(analysis, find.pattern, analysis.rows[suggested.index].k);
+    out.push_back(entry);
   }
   return out;
 }
