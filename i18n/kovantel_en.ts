@@ -2754,6 +2754,299 @@ Use &quot;%1 --help&quot; to see the options.
     </message>
 </context>
 <context>
+    <name>kov::artwork</name>
+    <message>
+        <location filename="../src/core/app/artwork_texts.cpp" line="+14"/>
+        <source>versão 4.0</source>
+        <translation>version 4.0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dados Coletados</source>
+        <translation>Collected Data</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Planilha DadosColetados.csv</source>
+        <translation>Spreadsheet CollectedData.csv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>com as massas de cada coletor</source>
+        <translation>with the mass of every tray</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relatório Geral</source>
+        <translation>General report</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cinco páginas com gráficos,</source>
+        <translation>Five pages of charts,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>larguras, interpretação e ficha</source>
+        <translation>widths, interpretation, sheet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resultados</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Planilha Resultados.csv</source>
+        <translation>Spreadsheet Results.csv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>com a tabela de CV</source>
+        <translation>with the CV table</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teste de Campo</source>
+        <translation>Field Test</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cadastro do ensaio e</source>
+        <translation>Test registration and</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>disposição dos coletores</source>
+        <translation>tray layout</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relatório de Exportação</source>
+        <translation>Export Report</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relatório em PDF e</source>
+        <translation>PDF report and</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>planilhas CSV</source>
+        <translation>CSV spreadsheets</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inserção de dados</source>
+        <translation>Data Entry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digitação, importação de</source>
+        <translation>Typing, importing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>arquivos e interpolação</source>
+        <translation>files and interpolation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resultado e Gráficos</source>
+        <translation>Results and Charts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tabela de CV, larguras</source>
+        <translation>CV table, suggested</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sugeridas e gráficos</source>
+        <translation>widths and charts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simulação</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sobreposição das passadas</source>
+        <translation>Overlap of the passes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>e comparação de testes</source>
+        <translation>and comparison of tests</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aspectos teóricos</source>
+        <translation>Theoretical aspects</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distribuição transversal,</source>
+        <translation>Transverse distribution,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sobreposição e CV</source>
+        <translation>overlap and CV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No campo</source>
+        <translation>In the field</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repetição 1</source>
+        <translation>Repetition 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repetição 2</source>
+        <translation>Repetition 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sem coletor (rodado)</source>
+        <translation>no tray (wheel track)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>deslocamento</source>
+        <translation>of travel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Na tela</source>
+        <translation>On screen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipiente 1</source>
+        <translation>Tray 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipiente 2</source>
+        <translation>Tray 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipiente 3</source>
+        <translation>Tray 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipiente 4</source>
+        <translation>Tray 4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipiente 5</source>
+        <translation>Tray 5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipiente 6</source>
+        <translation>Tray 6</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipiente 7</source>
+        <translation>Tray 7</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipiente 8</source>
+        <translation>Tray 8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipiente 9</source>
+        <translation>Tray 9</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>campo vazio =</source>
+        <translation>empty cell =</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sem coletor</source>
+        <translation>no tray</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Largura do coletor (cm)</source>
+        <translation>Tray width (cm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>exemplo: 25 cm</source>
+        <translation>example: 25 cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sentido de</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N coletores</source>
+        <translation>N trays</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>= largura de trabalho</source>
+        <translation>= swath width</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Passada 1</source>
+        <translation>Pass 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Passada 2</source>
+        <translation>Pass 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Passada 3</source>
+        <translation>Pass 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mesmo alinhamento,</source>
+        <translation>Same alignment,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mesmos coletores</source>
+        <translation>same trays</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Massa de cada coletor = soma das passadas</source>
+        <translation>Mass of each tray = sum of the passes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repetição 3</source>
+        <translation>Repetition 3</translation>
+    </message>
+</context>
+<context>
     <name>kov::charts</name>
     <message>
         <location filename="../src/charts/chart_support.cpp" line="+93"/>
@@ -2947,7 +3240,7 @@ Use &quot;%1 --help&quot; to see the options.
         <translation>a mass file needs --trays, --repetitions, --passes and --tray-width.</translation>
     </message>
     <message>
-        <location line="+220"/>
+        <location line="+217"/>
         <source>%1 e %2 são o mesmo arquivo; dê cada arquivo uma vez só. Nada foi analisado.</source>
         <translation>%1 and %2 are the same file; give each file only once. Nothing was analysed.</translation>
     </message>
@@ -3134,7 +3427,7 @@ Use &quot;%1 --help&quot; to see the options.
         <translation>%1 to %2</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+56"/>
         <source>nenhuma</source>
         <translation>none</translation>
     </message>

@@ -1124,7 +1124,7 @@ de la dosis</translation>
     <message>
         <location line="+1"/>
         <source>Para atualizar a simulação com as larguras escolhidas, utilize o botão azul acima dos campos preenchidos ou no menu lateral.</source>
-        <translation>Para actualizar la simulación con los anchos elegidos, use el botón azul arriba de los campos completados o el del menú lateral.</translation>
+        <translation>Para actualizar la simulación con los anchos elegidos, use el botón azul sobre los campos o el del menú lateral.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2754,6 +2754,299 @@ Use &quot;%1 --help&quot; para ver las opciones.
     </message>
 </context>
 <context>
+    <name>kov::artwork</name>
+    <message>
+        <location filename="../src/core/app/artwork_texts.cpp" line="+14"/>
+        <source>versão 4.0</source>
+        <translation>versión 4.0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dados Coletados</source>
+        <translation>Datos Recolectados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Planilha DadosColetados.csv</source>
+        <translation>Planilla DatosRecolectados.csv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>com as massas de cada coletor</source>
+        <translation>con las masas de cada bandeja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relatório Geral</source>
+        <translation>Informe general</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cinco páginas com gráficos,</source>
+        <translation>Cinco páginas con gráficos,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>larguras, interpretação e ficha</source>
+        <translation>anchos, interpretación y ficha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resultados</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Planilha Resultados.csv</source>
+        <translation>Planilla Resultados.csv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>com a tabela de CV</source>
+        <translation>con la tabla de CV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teste de Campo</source>
+        <translation>Ensayo de Campo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cadastro do ensaio e</source>
+        <translation>Registro del ensayo y</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>disposição dos coletores</source>
+        <translation>disposición de bandejas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relatório de Exportação</source>
+        <translation>Informe de Exportación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relatório em PDF e</source>
+        <translation>Informe en PDF y</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>planilhas CSV</source>
+        <translation>planillas CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inserção de dados</source>
+        <translation>Ingreso de datos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digitação, importação de</source>
+        <translation>Carga, importación de</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>arquivos e interpolação</source>
+        <translation>archivos e interpolación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resultado e Gráficos</source>
+        <translation>Resultados y Gráficos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tabela de CV, larguras</source>
+        <translation>Tabla de CV, anchos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sugeridas e gráficos</source>
+        <translation>sugeridos y gráficos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simulação</source>
+        <translation>Simulación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sobreposição das passadas</source>
+        <translation>Superposición de pasadas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>e comparação de testes</source>
+        <translation>y comparación de ensayos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aspectos teóricos</source>
+        <translation>Aspectos teóricos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distribuição transversal,</source>
+        <translation>Distribución transversal,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sobreposição e CV</source>
+        <translation>superposición y CV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No campo</source>
+        <translation>En el campo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repetição 1</source>
+        <translation>Repetición 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repetição 2</source>
+        <translation>Repetición 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sem coletor (rodado)</source>
+        <translation>sin bandeja (rodado)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>deslocamento</source>
+        <translation>avance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Na tela</source>
+        <translation>En pantalla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipiente 1</source>
+        <translation>Bandeja 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipiente 2</source>
+        <translation>Bandeja 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipiente 3</source>
+        <translation>Bandeja 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipiente 4</source>
+        <translation>Bandeja 4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipiente 5</source>
+        <translation>Bandeja 5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipiente 6</source>
+        <translation>Bandeja 6</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipiente 7</source>
+        <translation>Bandeja 7</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipiente 8</source>
+        <translation>Bandeja 8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipiente 9</source>
+        <translation>Bandeja 9</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>campo vazio =</source>
+        <translation>celda vacía =</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sem coletor</source>
+        <translation>sin bandeja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Largura do coletor (cm)</source>
+        <translation>Ancho de bandeja (cm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>exemplo: 25 cm</source>
+        <translation>ejemplo: 25 cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sentido de</source>
+        <translation>Sentido de</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N coletores</source>
+        <translation>N bandejas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>= largura de trabalho</source>
+        <translation>= ancho de labor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Passada 1</source>
+        <translation>Pasada 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Passada 2</source>
+        <translation>Pasada 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Passada 3</source>
+        <translation>Pasada 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mesmo alinhamento,</source>
+        <translation>Misma alineación,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mesmos coletores</source>
+        <translation>mismas bandejas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Massa de cada coletor = soma das passadas</source>
+        <translation>Masa de cada bandeja = suma de las pasadas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repetição 3</source>
+        <translation>Repetición 3</translation>
+    </message>
+</context>
+<context>
     <name>kov::charts</name>
     <message>
         <location filename="../src/charts/chart_support.cpp" line="+93"/>
@@ -2947,7 +3240,7 @@ Use &quot;%1 --help&quot; para ver las opciones.
         <translation>un archivo de masas necesita --trays, --repetitions, --passes y --tray-width.</translation>
     </message>
     <message>
-        <location line="+220"/>
+        <location line="+217"/>
         <source>%1 e %2 são o mesmo arquivo; dê cada arquivo uma vez só. Nada foi analisado.</source>
         <translation>%1 y %2 son el mismo archivo; indique cada archivo una sola vez. No se analizó nada.</translation>
     </message>
@@ -3134,7 +3427,7 @@ Use &quot;%1 --help&quot; para ver las opciones.
         <translation>%1 a %2</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+56"/>
         <source>nenhuma</source>
         <translation>ninguno</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "app/colors.h"
 #include "app/edit_styles.h"
 #include "app/tags.h"
+#include "core/app/artwork_texts.h"
 #include "core/app/fonts.h"
 
 #include <QAccessible>
@@ -226,6 +227,54 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
   label->setAlignment(alignment);
   setLabelColour(label, colour);
   return label;
+}
+
+namespace {
+bool textFits(const QLabel *label) {
+  if (label->wordWrap()) return label->heightForWidth(label->width()) <= label->height() + 1;
+  return label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() <= label->contentsRect().width() + 1;
+}
+
+// The size the label's own font gives, and the size fitting last set: a font
+// set since (another screen's size for the label) becomes the full size.
+const char *const kFullSize = "kovFullPixelSize";
+const char *const kFittedSize = "kovFittedPixelSize";
+
+int fullSizeOf(const QLabel *label) {
+  const int px = label->font().pixelSize();
+  const QVariant fitted = label->property(kFittedSize);
+  return fitted.isValid() && fitted.toInt() == px ? label->property(kFullSize).toInt() : px;
+}
+}  // namespace
+
+int fullSizeHeightForWidth(QLabel *label, int width) {
+  const int full = fullSizeOf(label);
+  if (full <= 0 || label->font().pixelSize() == full) return label->heightForWidth(width);
+  const QFont fitted = label->font();
+  QFont font = fitted;
+  font.setPixelSize(full);
+  label->setFont(font);
+  const int height = label->heightForWidth(width);
+  label->setFont(fitted);
+  return height;
+}
+
+void fitTextToBox(QLabel *label, int smallestPx) {
+  const int full = fullSizeOf(label);
+  if (full <= 0) return;
+  QFont font = label->font();
+  const auto setSize = [&](int size) {
+    if (label->font().pixelSize() != size) {
+      font.setPixelSize(size);
+      label->setFont(font);
+    }
+    label->setProperty(kFullSize, full);
+    label->setProperty(kFittedSize, size);
+  };
+  int px = full;
+  setSize(px);
+  if (label->text().isEmpty() || label->width() <= 0 || label->height() <= 0) return;
+  while (!textFits(label) && px > smallestPx) setSize(--px);
 }
 
 void setLabelColour(QLabel *label, const QColor &colour) {
@@ -527,8 +576,9 @@ QSvgRenderer *sharedRenderer(const QString &resource) {
   static QHash<QString, QSvgRenderer *> renderers;
   if (QSvgRenderer *known = renderers.value(resource)) return known;
   auto *renderer = new QSvgRenderer(QCoreApplication::instance());
-  // No resource shows nothing (a picture chosen later).
-  if (!resource.isEmpty()) renderer->load(resource);
+  // No resource shows nothing (a picture chosen later). The picture's words
+  // are drawn in the program's language.
+  if (!resource.isEmpty()) renderer->load(artworkData(resource));
   renderers.insert(resource, renderer);
   QObject::connect(renderer, &QObject::destroyed, [resource] { renderers.remove(resource); });
   return renderer;
@@ -557,7 +607,7 @@ QThreadPool *pictureWorker() {
 // The picture drawn as the control draws it, on its own renderer (this runs on
 // a worker). A null image when some pixel is not opaque.
 QImage renderOpaquePicture(const QString &resource, QSize size, qreal pixelRatio) {
-  QSvgRenderer renderer(resource);
+  QSvgRenderer renderer(artworkData(resource));
   if (!renderer.isValid()) return QImage();
   QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(pixelRatio);

@@ -149,14 +149,18 @@ void TutorialEngine::hold(int index, const QString &title, const QString &text, 
   m_heldBack = back;
   m_card.title->setText(title);
   m_card.text->setText(text);
+  fitCardTexts();
   if (m_card.flashing) m_card.flashing->flash()->Start();
 }
+
+void TutorialEngine::fitCardTexts() { TutorialCard::fitTexts(m_card.title, m_card.text); }
 
 void TutorialEngine::show(int index, bool flash) {
   m_current = index;
   m_holding = false;
   m_card.title->setText(titleOf(index));
   m_card.text->setText(textOf(index));
+  fitCardTexts();
   if (const char *label = row(index).nextLabel) m_card.next->label()->setText(translated(label));
   if (flash && m_card.flashing) m_card.flashing->flash()->Start();
   Q_EMIT shown(index);
@@ -519,13 +523,13 @@ void clearCardOfPointer(TutorialOverlay *o, const QWidget *entry, int pointerWid
 void ScreenTutorial::pointAtMenu(int index, int delayMs) {
   const TutorialStep &row = m_steps->row(index);
   pointAt(row.target, m_steps->captionOf(index), row.pointerWidth, delayMs);
-  clearCardOfPointer(m_overlay, row.target, row.pointerWidth);
+  clearCardOfPointer(m_overlay, row.target, m_overlay->Rec_Click->widthFor(row.pointerWidth));
 }
 
 void ScreenTutorial::keepPointerAtMenu(int index) {
   const TutorialStep &row = m_steps->row(index);
   m_overlay->pointAt(row.target, row.pointerWidth, false);
-  clearCardOfPointer(m_overlay, row.target, row.pointerWidth);
+  clearCardOfPointer(m_overlay, row.target, m_overlay->Rec_Click->widthFor(row.pointerWidth));
 }
 
 }  // namespace kov

@@ -301,6 +301,7 @@ void HomeTutorial::layoutWelcome() {
   Label2->setGeometry(0, 6, inner, 70);
   inicLines[0]->setGeometry(0, 84, inner, 2);
   Label6->setGeometry(0, 92, inner, 100);
+  fitTextToBox(Label6, 20);
   inicLines[1]->setGeometry(0, 198, inner, 2);
   Rectangle11->setGeometry((inner - 201) / 2, 216, 201, 40);
   Label7->setGeometry(0, 266, inner, 100);
@@ -331,15 +332,16 @@ void HomeTutorial::showStep(int index, bool animate) {
   Rectangle_Click->setArrowRight(step.aim == tutorial::Aim::Right);
   Rectangle_Click->setCursor(index == 3 ? Qt::PointingHandCursor : Qt::ArrowCursor);
   Rectangle_Click->show();
-  if (Rectangle_Click->width() != step.pointerWidth) {
+  const int pointerWidth = Rectangle_Click->widthFor(step.pointerWidth);
+  if (Rectangle_Click->width() != pointerWidth) {
     Anima_Rec_A_Click->StartValue = Rectangle_Click->width();
-    Anima_Rec_A_Click->StopValue = step.pointerWidth;
+    Anima_Rec_A_Click->StopValue = pointerWidth;
     Anima_Rec_A_Click->play(false);
   }
   if (animate) {
     movePointerTo(index);
   } else {
-    Rectangle_Click->move(kPointerX, Rectangle_Click->placeFor(step.target, step.pointerWidth).y());
+    Rectangle_Click->move(kPointerX, Rectangle_Click->placeFor(step.target, pointerWidth).y());
   }
   if (usersClick) {
     if (!Anima_Rec_Vai_Volta_Click->Running()) Anima_Rec_Vai_Volta_Click->Start();

@@ -248,6 +248,12 @@ void TutorialPointer::relayout() {
   }
 }
 
+int TutorialPointer::widthFor(int width) const {
+  if (m_caption->text().isEmpty() || width <= 0) return width;
+  // The caption's room in relayout(), with a few pixels either side.
+  return qMax(width, m_caption->fontMetrics().horizontalAdvance(m_caption->text()) + 40 + 16 + 6);
+}
+
 QPoint TutorialPointer::placeFor(const QWidget *target, int width) const {
   const QWidget *parent = parentWidget();
   if (!target || !parent) return pos();
@@ -387,6 +393,7 @@ void TutorialCard::layoutContents() {
   m_rules[1]->setGeometry(0, 44, aw, 2);
   Lab_Titulo->setGeometry(0, 4, aw, 38);
   Lab_Informs->setGeometry(0, 52, aw, qMax(0, qMax(0, addBottom - CardTop) - 52));
+  fitTexts(Lab_Titulo, Lab_Informs);
   if (Rec_Img) {
     Rec_Img->setGeometry((w - 360) / 2, addBottom + 8, 360, pictureH);
     Img_Tutorial->setGeometry(0, 0, 360, 170);
@@ -395,6 +402,11 @@ void TutorialCard::layoutContents() {
   // Where the to-and-fro has it now, at the card's right edge.
   const int offset = Anima_Rec_Vai_Volta_Next->Running() ? m_nextOffset : 0;
   Rec_Next->move(w - 20 - Rec_Next->width() + offset, buttonsY);
+}
+
+void TutorialCard::fitTexts(QLabel *title, QLabel *text) {
+  fitTextToBox(title, 18);
+  fitTextToBox(text, 15);
 }
 
 void TutorialCard::play(StepButton *button, FloatAnimation *width, int to) {
@@ -637,6 +649,7 @@ void TutorialOverlay::resizeCard(int h, int delayMs) {
 }
 
 void TutorialOverlay::pointAt(const QWidget *target, int w, bool animate) {
+  w = Rec_Click->widthFor(w);
   Rec_Click->show();
   Rec_Click->raise();
   const QPoint place = Rec_Click->placeFor(target, w);

@@ -94,6 +94,9 @@ class TutorialPointer : public RoundedRect {
   // at its vertical centre: right of the target when the arrow points left;
   // under its middle when the arrow points up.
   QPoint placeFor(const QWidget *target, int width) const;
+  // The width to open to for the caption shown: `width`, or wider where the
+  // caption (a longer word in another language) would not fit in it.
+  int widthFor(int width) const;
 
  protected:
   void resizeEvent(QResizeEvent *e) override;
@@ -142,6 +145,9 @@ class TutorialCard : public MessageCard {
 
   // Places the card's contents for its size.
   void layoutContents();
+  // A step's title and text as large as their boxes allow: a long
+  // translation is set smaller; the Portuguese fits at the full size.
+  static void fitTexts(QLabel *title, QLabel *text);
   // The title and text block grows no higher than `height` (-1: as the card allows).
   void limitBlock(int height);
   // The picture of the top strip, with the grey pill behind a menu icon; an
