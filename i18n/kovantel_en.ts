@@ -2823,7 +2823,7 @@ Use &quot;%1 --help&quot; to see the options.
     <message>
         <location line="+1"/>
         <source>Relatório de Exportação</source>
-        <translation>Export Report</translation>
+        <translation>Report and export</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2838,7 +2838,7 @@ Use &quot;%1 --help&quot; to see the options.
     <message>
         <location line="+1"/>
         <source>Inserção de dados</source>
-        <translation>Data Entry</translation>
+        <translation>Entering data</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2853,7 +2853,7 @@ Use &quot;%1 --help&quot; to see the options.
     <message>
         <location line="+1"/>
         <source>Resultado e Gráficos</source>
-        <translation>Results and Charts</translation>
+        <translation>Results and charts</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2883,7 +2883,7 @@ Use &quot;%1 --help&quot; to see the options.
     <message>
         <location line="+1"/>
         <source>Aspectos teóricos</source>
-        <translation>Theoretical aspects</translation>
+        <translation>Theoretical background</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -2813,7 +2813,7 @@ Use &quot;%1 --help&quot; para ver las opciones.
     <message>
         <location line="+1"/>
         <source>Cadastro do ensaio e</source>
-        <translation>Registro del ensayo y</translation>
+        <translation>Carga del ensayo y</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2823,7 +2823,7 @@ Use &quot;%1 --help&quot; para ver las opciones.
     <message>
         <location line="+1"/>
         <source>Relatório de Exportação</source>
-        <translation>Informe de Exportación</translation>
+        <translation>Informe y exportación</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2853,7 +2853,7 @@ Use &quot;%1 --help&quot; para ver las opciones.
     <message>
         <location line="+1"/>
         <source>Resultado e Gráficos</source>
-        <translation>Resultados y Gráficos</translation>
+        <translation>Resultados y gráficos</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -79,7 +79,7 @@ void TestArtworkTexts::pictureDrawnInTheLanguage_data() {
   QTest::addColumn<QStringList>("words");
   QTest::newRow("help banner, English")
       << "en" << ":/help/banner_teoria.svg"
-      << QStringList{"Theoretical aspects", "Transverse distribution,", "overlap and CV"};
+      << QStringList{"Theoretical background", "Transverse distribution,", "overlap and CV"};
   QTest::newRow("help banner, Spanish")
       << "es" << ":/help/banner_teoria.svg"
       << QStringList{"Aspectos teóricos", "Distribución transversal,", "superposición y CV"};
