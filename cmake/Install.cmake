@@ -25,6 +25,9 @@ install(FILES ${KOV_PACKAGING_DIR}/${KOV_APP_ID}.desktop DESTINATION ${CMAKE_INS
 install(FILES ${KOV_PACKAGING_DIR}/${KOV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_SOURCE_DIR}/COPYING DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${KOV_PACKAGE} RENAME copyright)
 install(FILES ${KOV_PACKAGING_DIR}/${KOV_PACKAGE}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+foreach(language IN ITEMS en es)
+  install(FILES ${KOV_PACKAGING_DIR}/man/${language}/${KOV_PACKAGE}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+endforeach()
 # Test files (*.kovantel): their type, opened by the program, and their icon.
 install(FILES ${KOV_PACKAGING_DIR}/${KOV_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES ${KOV_PACKAGING_DIR}/application-x-kovantel-test.svg
@@ -73,7 +76,9 @@ foreach(entry IN LISTS KOV_GUIDE_INSTALLS)
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 pdf)
   list(GET parts 1 installed)
-  install(FILES ${pdf} DESTINATION ${KOV_APP_DATA_DIR}/Arquivo/Guias RENAME "${installed}")
+  get_filename_component(folder "Arquivo/Guias/${installed}" DIRECTORY)
+  get_filename_component(name "${installed}" NAME)
+  install(FILES ${pdf} DESTINATION ${KOV_APP_DATA_DIR}/${folder} RENAME "${name}")
 endforeach()
 
 # Debian package. Dependencies come from the linked libraries (dpkg-shlibdeps),

@@ -4,7 +4,9 @@
 //   kov_guide_pdf <guide.html> <style.css> <output.pdf>
 //
 // Pictures referenced by the guide (SVG or PNG) are looked up next to it. The
-// text is set in the program's built-in fonts, whatever the system has.
+// text is set in the program's built-in fonts, whatever the system has. The
+// running header and the page numbers are in the guide's language, as its
+// <html lang="..."> names it (Portuguese without one).
 
 #include "core/app/fonts.h"
 
@@ -67,6 +69,27 @@ QString readText(const QString &path) {
   return QString::fromUtf8(file.readAll());
 }
 
+// The words the tool adds to every page, in a guide's language.
+struct PageWords {
+  const char *lang;
+  const char *header;
+  const char *page;  // "%1" the page, "%2" the count
+};
+constexpr PageWords kPageWords[] = {
+    {"pt", "Kovantel 4.0 · Guias de Ajuda", "Página %1 de %2"},
+    {"en", "Kovantel 4.0 · Help Guides", "Page %1 of %2"},
+    {"es", "Kovantel 4.0 · Guías de Ayuda", "Página %1 de %2"},
+};
+
+const PageWords &pageWordsOf(const QString &html) {
+  const QString lang = QRegularExpression(QStringLiteral("<html[^>]*\\blang=\"([a-z]+)"))
+                           .match(html)
+                           .captured(1);
+  for (const PageWords &words : kPageWords)
+    if (lang == QLatin1String(words.lang)) return words;
+  return kPageWords[0];
+}
+
 QFont baseFont(const QString &family, double points, bool bold = false) {
   QFont font(family);
   font.setPointSizeF(points);
@@ -97,6 +120,8 @@ int main(int argc, char **argv) {
                             .match(html)
                             .captured(1)
                             .trimmed();
+
+  const PageWords &words = pageWordsOf(html);
 
   QPdfWriter writer(output);
   writer.setResolution(300);
@@ -132,7 +157,7 @@ int main(int argc, char **argv) {
     const QRectF header(kLeft * dpmm, 10 * dpmm, body.width(), 8 * dpmm);
     painter.setPen(kDarkBlue);
     painter.setFont(headerBold);
-    painter.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Kovantel 4.0 · Guias de Ajuda"));
+    painter.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(words.header));
     painter.setFont(headerFont);
     painter.setPen(kGrey);
     painter.drawText(header, Qt::AlignRight | Qt::AlignVCenter, title);
@@ -143,7 +168,7 @@ int main(int argc, char **argv) {
     painter.fillRect(QRectF(kLeft * dpmm, footer.top() - 1.5 * dpmm, body.width(), 0.25 * dpmm), kGrey);
     painter.setFont(headerFont);
     painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("Página %1 de %2").arg(p + 1).arg(pages));
+                     QString::fromUtf8(words.page).arg(p + 1).arg(pages));
 
     painter.save();
     painter.translate(kLeft * dpmm, kTop * dpmm - p * body.height());

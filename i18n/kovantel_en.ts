@@ -291,7 +291,7 @@
     <message>
         <location line="+2"/>
         <source>Para iniciar, siga as instruções e complete as atividades sugeridas</source>
-        <translation>To begin, follow the instructions and complete the suggested activities</translation>
+        <translation>To begin, follow the instructions and do the suggested tasks</translation>
     </message>
     <message>
         <location line="+3"/>

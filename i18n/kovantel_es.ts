@@ -120,7 +120,7 @@
         <location line="+7"/>
         <location line="+74"/>
         <source>Click aqui!</source>
-        <translation>¡Haga clic aquí!</translation>
+        <translation>¡Clic aquí!</translation>
     </message>
 </context>
 <context>
@@ -219,7 +219,7 @@
     <message>
         <location line="+15"/>
         <source>Click aqui!</source>
-        <translation>¡Haga clic aquí!</translation>
+        <translation>¡Clic aquí!</translation>
     </message>
 </context>
 <context>
@@ -268,7 +268,7 @@
         <location line="+24"/>
         <location line="+7"/>
         <source>Click aqui</source>
-        <translation>Haga clic aquí</translation>
+        <translation>Clic aquí</translation>
     </message>
     <message>
         <location line="-6"/>
@@ -291,7 +291,7 @@
     <message>
         <location line="+2"/>
         <source>Para iniciar, siga as instruções e complete as atividades sugeridas</source>
-        <translation>Para comenzar, siga las instrucciones y complete las actividades sugeridas</translation>
+        <translation>Siga las instrucciones y complete las actividades sugeridas</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -324,7 +324,7 @@
         <location line="+59"/>
         <location line="+126"/>
         <source>Click aqui</source>
-        <translation>Haga clic aquí</translation>
+        <translation>Clic aquí</translation>
     </message>
     <message>
         <location line="-192"/>
@@ -365,7 +365,7 @@
     <message>
         <location line="+5"/>
         <source>Aba de resultados calculados</source>
-        <translation>Pestaña de resultados calculados</translation>
+        <translation>Pestaña de resultados</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -405,7 +405,7 @@
     <message>
         <location line="+5"/>
         <source>Aba de exportação de projeto</source>
-        <translation>Pestaña de exportación del proyecto</translation>
+        <translation>Pestaña de exportación</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -598,7 +598,7 @@
     <message>
         <location line="+9"/>
         <source>Click aqui!</source>
-        <translation>¡Haga clic aquí!</translation>
+        <translation>¡Clic aquí!</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -843,7 +843,7 @@ de la dosis</translation>
         <location line="+8"/>
         <location line="+4"/>
         <source>Click aqui!</source>
-        <translation>¡Haga clic aquí!</translation>
+        <translation>¡Clic aquí!</translation>
     </message>
 </context>
 <context>
@@ -950,7 +950,7 @@ de la dosis</translation>
     <message>
         <location line="+18"/>
         <source>Click aqui!</source>
-        <translation>¡Haga clic aquí!</translation>
+        <translation>¡Clic aquí!</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -1224,7 +1224,7 @@ de la dosis</translation>
     <message>
         <location line="+7"/>
         <source>Click aqui!</source>
-        <translation>¡Haga clic aquí!</translation>
+        <translation>¡Clic aquí!</translation>
     </message>
 </context>
 <context>
@@ -1449,7 +1449,7 @@ de la dosis</translation>
         <location filename="../src/planner/form4.cpp" line="+64"/>
         <location line="+8"/>
         <source>Simulação da Disposição do Teste de Campo</source>
-        <translation>Simulación de la disposición del ensayo de campo</translation>
+        <translation>Simulación de la disposición del ensayo</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2177,7 +2177,7 @@ media superpuesta %3 por bandeja%4</translation>
     <message>
         <location line="+2"/>
         <source>Click aqui!</source>
-        <translation>¡Haga clic aquí!</translation>
+        <translation>¡Clic aquí!</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -261,7 +261,8 @@ void shootTutorial(const QString &dir, const QSize &size, bool planner) {
                           (o->isVisible() ? QString() : QStringLiteral(" (aside)"));
     if (where != last) shoot(where);
     last = where;
-    if (planner && screen == s.Form9 && o->step() == QLatin1String("Ferramenta adicional")) {
+    if (planner && screen == s.Form9 &&
+        o->step() == QCoreApplication::translate("kov::ExportTutorial", "Ferramenta adicional")) {
       shooting = true;
       shoot(where);
       clickOn(o->Rec_Back);  // "Conhecer"
@@ -295,6 +296,16 @@ void shootTutorial(const QString &dir, const QSize &size, bool planner) {
 
 }  // namespace
 
+namespace {
+
+QString g_language;
+
+QString typed(const char *pt, const char *en, const char *es) {
+  return QString::fromUtf8(g_language == QLatin1String("en") ? en : g_language == QLatin1String("es") ? es : pt);
+}
+
+}  // namespace
+
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
   QApplication app(argc, argv);
@@ -307,7 +318,12 @@ int main(int argc, char **argv) {
     args.remove(at, 2);
   }
   configureApplication(language);
-  QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+  // Numbers as a user of the language writes them; what the user types on
+  // the way (the test's name, the sheet) in the language too.
+  QLocale::setDefault(QLocale(language == QLatin1String("en")   ? QStringLiteral("en_US")
+                              : language == QLatin1String("es") ? QStringLiteral("es_AR")
+                                                                : QStringLiteral("pt_BR")));
+  g_language = language;
   const bool figures = args.size() > 1 && args.at(1) == QLatin1String("--figures");
   if (figures) args.removeAt(1);
   const bool tutorial = args.size() > 1 && args.at(1) == QLatin1String("--tutorial");
@@ -331,7 +347,7 @@ int main(int argc, char **argv) {
   QTemporaryDir data;
   DataFolder::setRoot(data.path());
   DataFolder::ensureFolders();
-  installDefaultFiles();
+  installDefaultFiles(nullptr, language);
   TDataModule11::prepareStore(DataFolder::databasePath());
   // Still time: looping animations stay at their first frame, so two runs
   // give the same pictures.
@@ -444,20 +460,20 @@ int main(int argc, char **argv) {
   shoot.screen(QStringLiteral("simulacao_camada"));
 
   navigateFromMenu(s.Form8, MenuEntry::EXP);
-  s.Form9->Edit_Nome->setText(QStringLiteral("Ensaio de distribuição transversal"));
-  s.Form9->Edit_OBS->setText(QStringLiteral("Ureia granulada, 30 coletores de 50 cm"));
+  s.Form9->Edit_Nome->setText(typed("Ensaio de distribuição transversal", "Transverse distribution test", "Ensayo de distribución transversal"));
+  s.Form9->Edit_OBS->setText(typed("Ureia granulada, 30 coletores de 50 cm", "Granular urea, 30 trays of 50 cm", "Urea granulada, 30 bandejas de 50 cm"));
   shoot.screen(QStringLiteral("exportacao"));
   // The record sheet, which the report's last page shows.
   const struct {
     TestField field;
     QString text;
   } sheet[] = {{TestField::Spreader, QStringLiteral("Jan Lancer Inox 1500")},
-               {TestField::Product, QStringLiteral("Ureia granulada")},
+               {TestField::Product, typed("Ureia granulada", "Granular urea", "Urea granulada")},
                {TestField::Rate, QStringLiteral("1900")},
                {TestField::IntendedWidth, QStringLiteral("8")},
                {TestField::Speed, formatGeneral(8.5)},
-               {TestField::Settings, QStringLiteral("Discos de 24 pás, comporta 12, TDP 540 rpm")},
-               {TestField::Wind, QStringLiteral("Fraco, de nordeste")},
+               {TestField::Settings, typed("Discos de 24 pás, comporta 12, TDP 540 rpm", "24-vane discs, gate 12, PTO 540 rpm", "Discos de 24 paletas, compuerta 12, TDF 540 rpm")},
+               {TestField::Wind, typed("Fraco, de nordeste", "Light, from the north-east", "Leve, del noreste")},
                {TestField::Place, QStringLiteral("Fazenda Boa Vista, Passo Fundo")},
                {TestField::Operator, QStringLiteral("Ana Souza")},
                {TestField::TrayLength, QStringLiteral("50")}};
@@ -495,7 +511,7 @@ int main(int argc, char **argv) {
   // Two saved tests listed on the home screen.
   answers.answers << data.filePath(QStringLiteral("Fazenda Boa Vista.kovantel"));
   saveTestAs();
-  s.Form9->Edit_Nome->setText(QStringLiteral("Ensaio de distribuição transversal, 2ª passada"));
+  s.Form9->Edit_Nome->setText(typed("Ensaio de distribuição transversal, 2ª passada", "Transverse distribution test, 2nd run", "Ensayo de distribución transversal, 2.ª pasada"));
   answers.answers << data.filePath(QStringLiteral("Sítio São José.kovantel"));
   saveTestAs();
   showScreen(s.Form_Inc);

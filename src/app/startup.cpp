@@ -79,7 +79,7 @@ StartupFailures prepareDataFolder() {
     failures.sharedWith = claim.holder;
   }
   DataFolder::ensureFolders(&failures.folders);
-  installDefaultFiles(&failures.files);
+  installDefaultFiles(&failures.files, programLanguage());
   failures.databasePath = DataFolder::databasePath();
   // The other copy holds the database for its whole run; a folder that takes
   // no writes takes no results: either is told once, by its cause.

@@ -229,54 +229,6 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
   return label;
 }
 
-namespace {
-bool textFits(const QLabel *label) {
-  if (label->wordWrap()) return label->heightForWidth(label->width()) <= label->height() + 1;
-  return label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() <= label->contentsRect().width() + 1;
-}
-
-// The size the label's own font gives, and the size fitting last set: a font
-// set since (another screen's size for the label) becomes the full size.
-const char *const kFullSize = "kovFullPixelSize";
-const char *const kFittedSize = "kovFittedPixelSize";
-
-int fullSizeOf(const QLabel *label) {
-  const int px = label->font().pixelSize();
-  const QVariant fitted = label->property(kFittedSize);
-  return fitted.isValid() && fitted.toInt() == px ? label->property(kFullSize).toInt() : px;
-}
-}  // namespace
-
-int fullSizeHeightForWidth(QLabel *label, int width) {
-  const int full = fullSizeOf(label);
-  if (full <= 0 || label->font().pixelSize() == full) return label->heightForWidth(width);
-  const QFont fitted = label->font();
-  QFont font = fitted;
-  font.setPixelSize(full);
-  label->setFont(font);
-  const int height = label->heightForWidth(width);
-  label->setFont(fitted);
-  return height;
-}
-
-void fitTextToBox(QLabel *label, int smallestPx) {
-  const int full = fullSizeOf(label);
-  if (full <= 0) return;
-  QFont font = label->font();
-  const auto setSize = [&](int size) {
-    if (label->font().pixelSize() != size) {
-      font.setPixelSize(size);
-      label->setFont(font);
-    }
-    label->setProperty(kFullSize, full);
-    label->setProperty(kFittedSize, size);
-  };
-  int px = full;
-  setSize(px);
-  if (label->text().isEmpty() || label->width() <= 0 || label->height() <= 0) return;
-  while (!textFits(label) && px > smallestPx) setSize(--px);
-}
-
 void setLabelColour(QLabel *label, const QColor &colour) {
   // The palette rather than a style sheet: a style sheet costs a style
   // resolution per label and would hide later palette changes.

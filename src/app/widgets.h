@@ -28,14 +28,6 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
                   const QColor &colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 // Changes the text colour of a label (the colour makeLabel gave it).
 void setLabelColour(QLabel *label, const QColor &colour);
-// Gives `label` back the font size it had when first fitted, then a pixel
-// smaller at a time, down to `smallestPx`, until its text fits its box (its
-// width on one line; its height when it wraps). A translation longer than
-// the Portuguese the box was measured for still reads whole.
-void fitTextToBox(QLabel *label, int smallestPx);
-// The height `label` needs at `width` in the font size it had when first
-// fitted: what a box that grows with its text measures.
-int fullSizeHeightForWidth(QLabel *label, int width);
 
 class RoundedRect;
 class SvgImage;

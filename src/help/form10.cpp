@@ -2,6 +2,7 @@
 
 #include "core/app/data_folder.h"
 #include "core/app/fonts.h"
+#include "core/help/guides.h"
 #include "app/colors.h"
 #include "app/notice.h"
 #include "app/services.h"
@@ -195,11 +196,15 @@ void TForm10::Abrir_Guia(const QString &path) {
                            .arg(QDir::toNativeSeparators(path)));
 }
 
-void TForm10::Image1Click() { Abrir_Guia(DataFolder::guidePath(QStringLiteral("Aspectos teóricos.pdf"))); }
-void TForm10::Image2Click() { Abrir_Guia(DataFolder::guidePath(QStringLiteral("Inserção de dados.pdf"))); }
-void TForm10::Image3Click() { Abrir_Guia(DataFolder::guidePath(QStringLiteral("Simulação.pdf"))); }
-void TForm10::Image4Click() { Abrir_Guia(DataFolder::guidePath(QStringLiteral("Cadastro do Teste de Campo.pdf"))); }
-void TForm10::Image5Click() { Abrir_Guia(DataFolder::guidePath(QStringLiteral("Resultado e Gráficos.pdf"))); }
-void TForm10::Image6Click() { Abrir_Guia(DataFolder::guidePath(QStringLiteral("Relatório de Exportação.pdf"))); }
+void TForm10::openGuide(int index) {
+  Abrir_Guia(DataFolder::guidePath(guideFileNames(programLanguage()).value(index)));
+}
+
+void TForm10::Image1Click() { openGuide(0); }
+void TForm10::Image2Click() { openGuide(1); }
+void TForm10::Image3Click() { openGuide(2); }
+void TForm10::Image4Click() { openGuide(3); }
+void TForm10::Image5Click() { openGuide(4); }
+void TForm10::Image6Click() { openGuide(5); }
 
 }  // namespace kov

@@ -21,6 +21,9 @@ class TForm10 : public Screen {
   // Opens the guide at `path` in the desktop's viewer, or tells the user the
   // file is missing.
   void Abrir_Guia(const QString &path);
+  // The guide of banner `index` (0 to 5, in the banners' reading order) in
+  // the program's language.
+  void openGuide(int index);
 
   void Image1Click();
   void Image2Click();

@@ -149,18 +149,14 @@ void TutorialEngine::hold(int index, const QString &title, const QString &text, 
   m_heldBack = back;
   m_card.title->setText(title);
   m_card.text->setText(text);
-  fitCardTexts();
   if (m_card.flashing) m_card.flashing->flash()->Start();
 }
-
-void TutorialEngine::fitCardTexts() { TutorialCard::fitTexts(m_card.title, m_card.text); }
 
 void TutorialEngine::show(int index, bool flash) {
   m_current = index;
   m_holding = false;
   m_card.title->setText(titleOf(index));
   m_card.text->setText(textOf(index));
-  fitCardTexts();
   if (const char *label = row(index).nextLabel) m_card.next->label()->setText(translated(label));
   if (flash && m_card.flashing) m_card.flashing->flash()->Start();
   Q_EMIT shown(index);

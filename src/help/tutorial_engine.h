@@ -179,7 +179,6 @@ class TutorialEngine : public QObject {
 
  private:
   int resolve(int lead, int from) const;
-  void fitCardTexts();
   static bool takesClick(const StepButton *button, const FloatAnimation *width);
   Card m_card;
   // The tutorial class that builds the rows, whose context translates them.

@@ -301,7 +301,6 @@ void HomeTutorial::layoutWelcome() {
   Label2->setGeometry(0, 6, inner, 70);
   inicLines[0]->setGeometry(0, 84, inner, 2);
   Label6->setGeometry(0, 92, inner, 100);
-  fitTextToBox(Label6, 20);
   inicLines[1]->setGeometry(0, 198, inner, 2);
   Rectangle11->setGeometry((inner - 201) / 2, 216, 201, 40);
   Label7->setGeometry(0, 266, inner, 100);

@@ -393,7 +393,6 @@ void TutorialCard::layoutContents() {
   m_rules[1]->setGeometry(0, 44, aw, 2);
   Lab_Titulo->setGeometry(0, 4, aw, 38);
   Lab_Informs->setGeometry(0, 52, aw, qMax(0, qMax(0, addBottom - CardTop) - 52));
-  fitTexts(Lab_Titulo, Lab_Informs);
   if (Rec_Img) {
     Rec_Img->setGeometry((w - 360) / 2, addBottom + 8, 360, pictureH);
     Img_Tutorial->setGeometry(0, 0, 360, 170);
@@ -402,11 +401,6 @@ void TutorialCard::layoutContents() {
   // Where the to-and-fro has it now, at the card's right edge.
   const int offset = Anima_Rec_Vai_Volta_Next->Running() ? m_nextOffset : 0;
   Rec_Next->move(w - 20 - Rec_Next->width() + offset, buttonsY);
-}
-
-void TutorialCard::fitTexts(QLabel *title, QLabel *text) {
-  fitTextToBox(title, 18);
-  fitTextToBox(text, 15);
 }
 
 void TutorialCard::play(StepButton *button, FloatAnimation *width, int to) {

@@ -145,9 +145,6 @@ class TutorialCard : public MessageCard {
 
   // Places the card's contents for its size.
   void layoutContents();
-  // A step's title and text as large as their boxes allow: a long
-  // translation is set smaller; the Portuguese fits at the full size.
-  static void fitTexts(QLabel *title, QLabel *text);
   // The title and text block grows no higher than `height` (-1: as the card allows).
   void limitBlock(int height);
   // The picture of the top strip, with the grey pill behind a menu icon; an

@@ -365,6 +365,8 @@ void SetupTutorial::enterStep(int index, tutorial::Arrival &arrival) {
   TutorialOverlay *o = m_overlay;
   const TutorialStep &row = m_steps->row(index);
   o->Rec_Click->setArrowUp(row.aim == tutorial::Aim::Up);
+  // The form's pointers carry no caption: the arrow alone.
+  o->Rec_Click->setCaption(m_steps->captionOf(index));
   if (index == kFirst) {
     // Back from the first field: the example form closes.
     arrival.flash = false;

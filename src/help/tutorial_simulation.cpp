@@ -328,7 +328,7 @@ void SimulationTutorial::placeCard() {
   const int widths[] = {qMin(kCardWidth, qMax(0, o->width() - 2 * kGap)), qMax(0, exit.left() - kGap)};
   for (int w : widths) {
     // Tall enough for the step's text below the title.
-    const int textHeight = fullSizeHeightForWidth(o->Lab_Informs, w - 40);
+    const int textHeight = o->Lab_Informs->heightForWidth(w - 40);
     const int h = qMax(kCardHeight, kCardChrome + textHeight);
     const int ys[] = {(o->height() - h) / 2, pointer.top() - kGap - h, pointer.bottom() + kGap + 1};
     const int xs[] = {(o->width() - w) / 2, exit.left() - w, kGap};

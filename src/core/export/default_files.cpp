@@ -11,10 +11,10 @@ bool installReportTemplate() {
   return DataFolder::installIfMissing(DataFolder::reportTemplatePath(), defaultReportTemplateResource());
 }
 
-bool installDefaultFiles(QStringList *failed) {
+bool installDefaultFiles(QStringList *failed, const QString &language) {
   const bool report = installReportTemplate();
   if (!report && failed) *failed << DataFolder::reportTemplatePath();
-  const bool guides = installGuides(failed);
+  const bool guides = installGuides(failed, language);
   return report && guides;
 }
 

@@ -15,8 +15,8 @@ QString defaultReportTemplateResource();
 // The report template into DataFolder::reportTemplatePath().
 bool installReportTemplate();
 
-// The template and the six guides; returns false when any could not be
-// written, and adds each such file to `failed` when given.
-bool installDefaultFiles(QStringList *failed = nullptr);
+// The template and the six guides in `language`; returns false when any
+// could not be written, and adds each such file to `failed` when given.
+bool installDefaultFiles(QStringList *failed = nullptr, const QString &language = QStringLiteral("pt"));
 
 }  // namespace kov

@@ -44,30 +44,53 @@ void TestGuides::sixGuidesUnderTheirNames() {
   QVERIFY(QFile::exists(DataFolder::reportTemplatePath()));
 }
 
+// Each guide in each language under its title, its pages numbered in its
+// language.
 void TestGuides::installedGuidesAreReadablePdfs_data() {
+  QTest::addColumn<QString>("language");
   QTest::addColumn<QString>("file");
   QTest::addColumn<QString>("heading");
-  QTest::newRow("theory") << "Aspectos teóricos.pdf" << "Aspectos teóricos";
-  QTest::newRow("setup") << "Cadastro do Teste de Campo.pdf" << "Cadastro do Teste de Campo";
-  QTest::newRow("data") << "Inserção de dados.pdf" << "Inserção de dados";
-  QTest::newRow("results") << "Resultado e Gráficos.pdf" << "Resultado e Gráficos";
-  QTest::newRow("simulation") << "Simulação.pdf" << "Simulação";
-  QTest::newRow("export") << "Relatório de Exportação.pdf" << "Relatório de Exportação";
+  QTest::addColumn<QString>("firstPage");
+  const struct {
+    const char *language, *pageWords;
+    QStringList titles;
+  } languages[] = {
+      {"pt", "Página 1 de %1",
+       {"Aspectos teóricos", "Inserção de dados", "Simulação", "Cadastro do Teste de Campo", "Resultado e Gráficos",
+        "Relatório de Exportação"}},
+      {"en", "Page 1 of %1",
+       {"Theoretical background", "Entering data", "Simulation", "Setting up the field test", "Results and charts",
+        "Report and export"}},
+      {"es", "Página 1 de %1",
+       {"Aspectos teóricos", "Ingreso de datos", "Simulación", "Carga del ensayo de campo", "Resultados y gráficos",
+        "Informe y exportación"}},
+  };
+  for (const auto &l : languages) {
+    const QStringList files = guideFileNames(QString::fromLatin1(l.language));
+    QCOMPARE(files.size(), l.titles.size());
+    for (int i = 0; i < files.size(); ++i)
+      QTest::addRow("%s %s", l.language, qPrintable(l.titles[i]))
+          << l.language << files[i] << l.titles[i] << QString::fromUtf8(l.pageWords);
+  }
 }
 
 void TestGuides::installedGuidesAreReadablePdfs() {
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("poppler-utils not installed");
+  QFETCH(QString, language);
   QFETCH(QString, file);
   QFETCH(QString, heading);
+  QFETCH(QString, firstPage);
   test::TempDataFolder folder;
-  QVERIFY(installGuides());
+  QVERIFY(installGuides(nullptr, language));
   const QString path = DataFolder::guidePath(file);
+  QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
   const QString info = runTool("pdfinfo", {path});
   const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
   QVERIFY2(pages >= 2, qPrintable(info));
   const QString text = runTool("pdftotext", {path, "-"}).simplified();
   QVERIFY2(text.contains(heading, Qt::CaseInsensitive), qPrintable(text.left(300)));
-  QVERIFY(text.contains(QStringLiteral("Página 1 de %1").arg(pages)));
+  QVERIFY(text.contains(firstPage.arg(pages)));
+  QCOMPARE(QRegularExpression("Title:\\s+(.*)").match(info).captured(1).trimmed(), heading);
 }
 
 void TestGuides::installedFilesAreTheProgramsOwn() {
@@ -133,30 +156,43 @@ void TestGuides::guidesTellTheImportSeparatorRule() {
 // Each guide that explains a screen shows the program's own picture of it,
 // with its caption; the theory guide has drawings only.
 void TestGuides::guidesShowTheScreensTheyExplain_data() {
+  QTest::addColumn<QString>("language");
   QTest::addColumn<QString>("file");
   QTest::addColumn<int>("pictures");
   QTest::addColumn<QStringList>("captions");
-  QTest::newRow("setup") << "Cadastro do Teste de Campo.pdf" << 4
+  QTest::newRow("setup") << "pt" << "Cadastro do Teste de Campo.pdf" << 4
                          << QStringList{"Figura 2 – A tela de cadastro preenchida", "Figura 4 – O planejador"};
-  QTest::newRow("data entry") << "Inserção de dados.pdf" << 1
+  QTest::newRow("data entry") << "pt" << "Inserção de dados.pdf" << 1
                               << QStringList{"Figura 1 – A tela Entrada de Dados com as massas"};
-  QTest::newRow("results") << "Resultado e Gráficos.pdf" << 4
+  QTest::newRow("results") << "pt" << "Resultado e Gráficos.pdf" << 4
                            << QStringList{"Figura 1 – A tabela Coeficiente de Variação", "Figura 2 – O Gráfico Perfil",
                                           "Figura 4 – O Gráfico CV com o limite de 15 %"};
-  QTest::newRow("simulation") << "Simulação.pdf" << 2
+  QTest::newRow("simulation") << "pt" << "Simulação.pdf" << 2
                               << QStringList{"Figura 1 – A tela de simulação", "Figura 2 – A simulação com uma camada"};
-  QTest::newRow("export") << "Relatório de Exportação.pdf" << 2
+  QTest::newRow("export") << "pt" << "Relatório de Exportação.pdf" << 2
                           << QStringList{"Figura 1 – A tela Exportação", "Figura 2 – A visualização do Relatório Geral"};
-  QTest::newRow("theory") << "Aspectos teóricos.pdf" << 5 << QStringList{};
+  QTest::newRow("theory") << "pt" << "Aspectos teóricos.pdf" << 5 << QStringList{};
+  // In English and Spanish, with the program's pictures in the language.
+  QTest::newRow("results, English")
+      << "en" << "en/Results and charts.pdf" << 4
+      << QStringList{"Figure 1 – The Coefficient of variation table", "Figure 2 – The Profile chart"};
+  QTest::newRow("export, English") << "en" << "en/Report and export.pdf" << 2
+                                   << QStringList{"Figure 1 – The Export screen"};
+  QTest::newRow("data entry, Spanish") << "es" << "es/Ingreso de datos.pdf" << 3
+                                       << QStringList{"Figura 1 – La pantalla Ingreso de datos"};
+  QTest::newRow("simulation, Spanish") << "es" << "es/Simulación.pdf" << 2
+                                       << QStringList{"Figura 2 – La simulación con una capa"};
+  QTest::newRow("theory, Spanish") << "es" << "es/Aspectos teóricos.pdf" << 5 << QStringList{};
 }
 
 void TestGuides::guidesShowTheScreensTheyExplain() {
   if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty()) QSKIP("poppler-utils not installed");
+  QFETCH(QString, language);
   QFETCH(QString, file);
   QFETCH(int, pictures);
   QFETCH(QStringList, captions);
   test::TempDataFolder folder;
-  QVERIFY(installGuides());
+  QVERIFY(installGuides(nullptr, language));
   const QString path = DataFolder::guidePath(file);
   // pdfimages -list: two header lines, then one line per picture on a page
   // (a picture moved to the next page may be listed on both).

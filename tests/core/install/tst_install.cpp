@@ -41,9 +41,14 @@ QStringList filesUnder(const QString &root) {
   return files;
 }
 
+// The guides in Portuguese, then in English and Spanish in their folders.
 QStringList guideNames() {
   return {"Aspectos teóricos.pdf", "Cadastro do Teste de Campo.pdf", "Inserção de dados.pdf",
-          "Relatório de Exportação.pdf", "Resultado e Gráficos.pdf", "Simulação.pdf"};
+          "Relatório de Exportação.pdf", "Resultado e Gráficos.pdf", "Simulação.pdf",
+          "en/Theoretical background.pdf", "en/Setting up the field test.pdf", "en/Entering data.pdf",
+          "en/Report and export.pdf", "en/Results and charts.pdf", "en/Simulation.pdf",
+          "es/Aspectos teóricos.pdf", "es/Carga del ensayo de campo.pdf", "es/Ingreso de datos.pdf",
+          "es/Informe y exportación.pdf", "es/Resultados y gráficos.pdf", "es/Simulación.pdf"};
 }
 
 }  // namespace
@@ -88,6 +93,8 @@ void TestInstall::packageHoldsTheInstalledFiles() {
                           "usr/share/doc/kovantel4-desktop/copyright",
                           "usr/share/icons/hicolor/scalable/apps/" + kId + ".svg",
                           "usr/share/man/man1/kovantel4-desktop.1",
+                          "usr/share/man/en/man1/kovantel4-desktop.1",
+                          "usr/share/man/es/man1/kovantel4-desktop.1",
                           "usr/share/metainfo/" + kId + ".metainfo.xml",
                           "usr/share/mime/packages/" + kId + ".xml",
                           "usr/share/icons/hicolor/scalable/mimetypes/application-x-kovantel-test.svg",
@@ -167,7 +174,9 @@ void TestInstall::installedProgramFillsItsDataFolderAndQuits() {
   QVERIFY(copy.open(QIODevice::ReadOnly));
   QVERIFY(copy.readAll().endsWith("%installed copy\n"));
   QVERIFY(copy.permissions() & QFileDevice::WriteOwner);
-  for (const QString &guide : guideNames()) QVERIFY2(QFile::exists(data + "/Arquivo/Guias/" + guide), qPrintable(guide));
+  // The program speaks Portuguese here (a C locale): its guides are copied.
+  for (const QString &guide : guideNames().mid(0, 6))
+    QVERIFY2(QFile::exists(data + "/Arquivo/Guias/" + guide), qPrintable(guide));
   QFile installedTemplate(m_root + "/" + kShare + "Dados/Teste_Relatório.kvr");
   QFile userTemplate(data + "/Dados/Teste_Relatório.kvr");
   QVERIFY(installedTemplate.open(QIODevice::ReadOnly) && userTemplate.open(QIODevice::ReadOnly));

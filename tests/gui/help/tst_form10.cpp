@@ -3,6 +3,8 @@
 #include "core/app/data_folder.h"
 #include "app/screens.h"
 #include "app/widgets.h"
+#include "app/startup.h"
+#include "app/translations.h"
 #include "app_fixture.h"
 #include "help/form10.h"
 #include "core/help/guides.h"
@@ -22,6 +24,7 @@ class TestForm10 : public QObject {
   void cleanup() { m_app.reset(); }
 
   void bannersOpenTheirGuidesInReadingOrder();
+  void bannersOpenTheGuidesOfTheProgramsLanguage();
   void missingGuideTellsTheUser();
   void guideWithoutAViewerTellsTheUser();
   void screenLooksFinished();
@@ -56,6 +59,24 @@ void TestForm10::bannersOpenTheirGuidesInReadingOrder() {
   QTest::mouseClick(screens().Form10->Image4, Qt::LeftButton);
   QCOMPARE(m_app->dialogs.openedDocuments.last(), expected.at(3));
   QCOMPARE(m_app->dialogs.openedDocuments.size(), 7);
+}
+
+// A program started in Spanish copies the Spanish guides into the data
+// folder, and the banners open them.
+void TestForm10::bannersOpenTheGuidesOfTheProgramsLanguage() {
+  QVERIFY(installTranslations(QStringLiteral("es")));
+  const StartupFailures failures = prepareDataFolder();
+  showScreen(screens().Form10);
+  for (SvgImage *banner : banners()) QTest::mouseClick(banner, Qt::LeftButton);
+  installTranslations(QStringLiteral("pt"));
+  QVERIFY(failures.files.isEmpty());
+  const QStringList files{"es/Aspectos teóricos.pdf",      "es/Ingreso de datos.pdf",
+                          "es/Simulación.pdf",             "es/Carga del ensayo de campo.pdf",
+                          "es/Resultados y gráficos.pdf",  "es/Informe y exportación.pdf"};
+  QStringList expected;
+  for (const QString &file : files) expected << m_app->folder.path() + "/Arquivo/Guias/" + file;
+  QCOMPARE(m_app->dialogs.openedDocuments, expected);
+  QVERIFY(m_app->dialogs.messages.isEmpty());
 }
 
 void TestForm10::missingGuideTellsTheUser() {

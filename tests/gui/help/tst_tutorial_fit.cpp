@@ -1,11 +1,15 @@
 // The guided tutorial in each language the program speaks, at the window's
 // usual and smallest sizes: on every step each text the user reads (the
 // card's title and explanation, the buttons, the pointer's caption, the
-// example panels) is shown whole, inside its box and inside the window.
+// example panels) is shown whole, inside its box and inside the window; the
+// planner's own tutorial too, reached from the export screen's "Conhecer".
 
 #include "app/translations.h"
 #include "app_fixture.h"
 #include "tutorial_paths.h"
+#include "export/form9.h"
+#include "help/tutorial_planner.h"
+#include "planner/form4.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -66,6 +70,8 @@ class TestTutorialFit : public QObject {
   }
   void everyStepFits_data();
   void everyStepFits();
+  void plannerStepsFit_data() { everyStepFits_data(); }
+  void plannerStepsFit();
 
  private:
   std::unique_ptr<AppFixture> m_app;
@@ -117,6 +123,45 @@ void TestTutorialFit::everyStepFits() {
   });
   QVERIFY(finished);
   QVERIFY(steps > 50);
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestTutorialFit::plannerStepsFit() {
+  QFETCH(QString, language);
+  QFETCH(QSize, size);
+  QVERIFY(installTranslations(language) || language == QLatin1String("pt"));
+  m_app = std::make_unique<AppFixture>();
+  const Screens &s = screens();
+  s.window->resize(size);
+  QCoreApplication::processEvents();
+  QStringList faults;
+  const auto check = [&](const QString &where, const QWidget *layer, const QWidget *window) {
+    programClock::advance(3000);
+    QCoreApplication::processEvents();
+    for (const QString &fault : cutTexts(layer, window)) faults << where + QStringLiteral(": ") + fault;
+  };
+
+  toSetup();
+  const QString handOver = QCoreApplication::translate("kov::ExportTutorial", "Ferramenta adicional");
+  QVERIFY(walkFromSetup([](Screen *, TutorialOverlay *) {},
+                        [&](Screen *screen, TutorialOverlay *o) { return screen == s.Form9 && o->step() == handOver; }));
+  click(overlayOf(s.Form9)->Rec_Back);  // "Conhecer"
+  click(s.Form9->menu()->entry(MenuEntry::ADD));
+  QCOMPARE(currentScreen(), s.Form1);
+  // The pointer at "Simular Agora" stands on the screen itself.
+  check(QStringLiteral("Form1: Simular Agora"), tutorialOf<SetupTutorial>(s.Form1)->Rec_Click_Simu, s.window);
+  click(s.Form1->Rectangle7);
+
+  TForm4 *planner = kov::planner();
+  auto *panel = planner->findChild<PlannerTutorial *>();
+  QVERIFY(panel && panel->Lay_Tutoria->isVisible());
+  int steps = 0;
+  while (panel->Lay_Tutoria->isVisible() && isOpen(panel->Rectangle10) && steps < 30) {
+    check(QStringLiteral("Form4:") + panel->Lab_Titulo->text(), planner, planner);
+    click(panel->Rectangle10);
+    ++steps;
+  }
+  QVERIFY(steps >= 10);
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

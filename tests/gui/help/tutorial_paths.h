@@ -102,9 +102,11 @@ inline QWidget *stepTarget(Screen *screen) {
 // From the setup screen's first step to "Concluir", as a user does: "Próximo"
 // when it is offered, the control the step points at when it is not, real
 // data typed where a step hands over to the user, and the waits let pass on
-// the clock. `atStep` sees every step once, as it is first shown. Returns
-// false if the tutorial got stuck.
-inline bool walkFromSetup(const std::function<void(Screen *, TutorialOverlay *)> &atStep) {
+// the clock. `atStep` sees every step once, as it is first shown; the walk
+// ends there when `stopAt` accepts the step. Returns false if the tutorial got
+// stuck.
+inline bool walkFromSetup(const std::function<void(Screen *, TutorialOverlay *)> &atStep,
+                          const std::function<bool(Screen *, TutorialOverlay *)> &stopAt = {}) {
   const Screens &s = screens();
   auto *setup = tutorialOf<SetupTutorial>(s.Form1);
   const QList<QLineEdit *> fields = {setup->Edit1, setup->Edit2, setup->Edit3};
@@ -119,6 +121,7 @@ inline bool walkFromSetup(const std::function<void(Screen *, TutorialOverlay *)>
     const QString where = screen->objectName() + QLatin1Char(':') + o->step();
     if (where != last && o->isVisible()) {
       atStep(screen, o);
+      if (stopAt && stopAt(screen, o)) return true;
       last = where;
       stalled = 0;
     }
