@@ -322,12 +322,12 @@
         <location line="+7"/>
         <location line="+9"/>
         <location line="+59"/>
-        <location line="+126"/>
+        <location line="+127"/>
         <source>Click aqui</source>
         <translation>Click here</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-193"/>
         <source>Fechamento do menu lateral</source>
         <translation>Closing the side menu</translation>
     </message>
@@ -348,12 +348,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+252"/>
+        <location line="+253"/>
         <source>Observar</source>
         <translation>Observe</translation>
     </message>
     <message>
-        <location line="-250"/>
+        <location line="-251"/>
         <source>Janela de cadastro de dados</source>
         <translation>Add data window</translation>
     </message>
@@ -1346,7 +1346,7 @@ of rate</translation>
 <context>
     <name>kov::TForm10</name>
     <message>
-        <location filename="../src/help/form10.cpp" line="+71"/>
+        <location filename="../src/help/form10.cpp" line="+72"/>
         <source>Documentação de Ajuda</source>
         <translation>Help documentation</translation>
     </message>
@@ -2157,7 +2157,7 @@ mean overlapped %3 per tray%4</translation>
 <context>
     <name>kov::TutorialCard</name>
     <message>
-        <location filename="../src/help/tutorial_overlay.cpp" line="+329"/>
+        <location filename="../src/help/tutorial_overlay.cpp" line="+335"/>
         <source>Próximo</source>
         <translation>Next</translation>
     </message>
@@ -3240,7 +3240,132 @@ Use &quot;%1 --help&quot; to see the options.
         <translation>a mass file needs --trays, --repetitions, --passes and --tray-width.</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+50"/>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coletores</source>
+        <translation>Trays</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repetições</source>
+        <translation>Repetitions</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Passadas</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Largura do coletor (cm)</source>
+        <translation>Tray width (cm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limite de CV (%)</source>
+        <translation>CV limit (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alternado Direito (m)</source>
+        <translation>Back-and-forth, right (m)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alternado Esquerdo (m)</source>
+        <translation>Back-and-forth, left (m)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contínuo (m)</source>
+        <translation>Round-and-round (m)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maior CV (%)</source>
+        <translation>Highest CV (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distribuidor</source>
+        <translation>Spreader</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dose regulada (kg/ha)</source>
+        <translation>Set rate (kg/ha)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dose aplicada A. Direito (kg/ha)</source>
+        <translation>Applied rate, back-and-forth right (kg/ha)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dose aplicada A. Esquerdo (kg/ha)</source>
+        <translation>Applied rate, back-and-forth left (kg/ha)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dose aplicada Contínuo (kg/ha)</source>
+        <translation>Applied rate, round-and-round (kg/ha)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Esquerda (%)</source>
+        <translation>Left (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Direita (%)</source>
+        <translation>Right (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Centro de massa (m)</source>
+        <translation>Centre of mass (m)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Robustez A. Direito (%)</source>
+        <translation>Robustness, back-and-forth right (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Robustez A. Esquerdo (%)</source>
+        <translation>Robustness, back-and-forth left (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Robustez Contínuo (%)</source>
+        <translation>Robustness, round-and-round (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CV das repetições A. Direito (%)</source>
+        <translation>Repetition CV, back-and-forth right (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CV das repetições A. Esquerdo (%)</source>
+        <translation>Repetition CV, back-and-forth left (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CV das repetições Contínuo (%)</source>
+        <translation>Repetition CV, round-and-round (%)</translation>
+    </message>
+    <message>
+        <location line="+170"/>
         <source>%1 e %2 são o mesmo arquivo; dê cada arquivo uma vez só. Nada foi analisado.</source>
         <translation>%1 and %2 are the same file; give each file only once. Nothing was analysed.</translation>
     </message>

@@ -322,12 +322,12 @@
         <location line="+7"/>
         <location line="+9"/>
         <location line="+59"/>
-        <location line="+126"/>
+        <location line="+127"/>
         <source>Click aqui</source>
         <translation>Clic aquí</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-193"/>
         <source>Fechamento do menu lateral</source>
         <translation>Cierre del menú lateral</translation>
     </message>
@@ -348,12 +348,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+252"/>
+        <location line="+253"/>
         <source>Observar</source>
         <translation>Observar</translation>
     </message>
     <message>
-        <location line="-250"/>
+        <location line="-251"/>
         <source>Janela de cadastro de dados</source>
         <translation>Ventana de carga de datos</translation>
     </message>
@@ -1346,7 +1346,7 @@ de la dosis</translation>
 <context>
     <name>kov::TForm10</name>
     <message>
-        <location filename="../src/help/form10.cpp" line="+71"/>
+        <location filename="../src/help/form10.cpp" line="+72"/>
         <source>Documentação de Ajuda</source>
         <translation>Documentación de ayuda</translation>
     </message>
@@ -2157,7 +2157,7 @@ media superpuesta %3 por bandeja%4</translation>
 <context>
     <name>kov::TutorialCard</name>
     <message>
-        <location filename="../src/help/tutorial_overlay.cpp" line="+329"/>
+        <location filename="../src/help/tutorial_overlay.cpp" line="+335"/>
         <source>Próximo</source>
         <translation>Siguiente</translation>
     </message>
@@ -3240,7 +3240,132 @@ Use &quot;%1 --help&quot; para ver las opciones.
         <translation>un archivo de masas necesita --trays, --repetitions, --passes y --tray-width.</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+50"/>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coletores</source>
+        <translation>Bandejas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repetições</source>
+        <translation>Repeticiones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Passadas</source>
+        <translation>Pasadas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Largura do coletor (cm)</source>
+        <translation>Ancho de bandeja (cm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limite de CV (%)</source>
+        <translation>Límite de CV (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alternado Direito (m)</source>
+        <translation>Ida y vuelta derecho (m)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alternado Esquerdo (m)</source>
+        <translation>Ida y vuelta izquierdo (m)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contínuo (m)</source>
+        <translation>Continuo (m)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maior CV (%)</source>
+        <translation>Mayor CV (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distribuidor</source>
+        <translation>Fertilizadora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dose regulada (kg/ha)</source>
+        <translation>Dosis regulada (kg/ha)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dose aplicada A. Direito (kg/ha)</source>
+        <translation>Dosis aplicada ida y vuelta derecho (kg/ha)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dose aplicada A. Esquerdo (kg/ha)</source>
+        <translation>Dosis aplicada ida y vuelta izquierdo (kg/ha)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dose aplicada Contínuo (kg/ha)</source>
+        <translation>Dosis aplicada continuo (kg/ha)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Esquerda (%)</source>
+        <translation>Izquierda (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Direita (%)</source>
+        <translation>Derecha (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Centro de massa (m)</source>
+        <translation>Centro de masa (m)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Robustez A. Direito (%)</source>
+        <translation>Robustez ida y vuelta derecho (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Robustez A. Esquerdo (%)</source>
+        <translation>Robustez ida y vuelta izquierdo (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Robustez Contínuo (%)</source>
+        <translation>Robustez continuo (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CV das repetições A. Direito (%)</source>
+        <translation>CV de las repeticiones ida y vuelta derecho (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CV das repetições A. Esquerdo (%)</source>
+        <translation>CV de las repeticiones ida y vuelta izquierdo (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CV das repetições Contínuo (%)</source>
+        <translation>CV de las repeticiones continuo (%)</translation>
+    </message>
+    <message>
+        <location line="+170"/>
         <source>%1 e %2 são o mesmo arquivo; dê cada arquivo uma vez só. Nada foi analisado.</source>
         <translation>%1 y %2 son el mismo archivo; indique cada archivo una sola vez. No se analizó nada.</translation>
     </message>

@@ -44,22 +44,48 @@ QStringList argumentList(int argc, char **argv) {
   return list;
 }
 
+// Whether an argument before "--" looks like one of Qt's own options
+// (-platform, -style, ...), which only a window's application takes away.
+bool mayHoldQtOptions(const QStringList &arguments) {
+  for (const QString &argument : arguments.mid(1)) {
+    if (argument == QLatin1String("--")) return false;
+    if (argument.size() > 1 && argument.startsWith(QLatin1Char('-')) && !argument.startsWith(QLatin1String("--")))
+      return true;
+  }
+  return false;
+}
+
+// Tells the mistake of the command line in the program's language (the
+// data folder's stored choice counts, so --data-dir is taken first).
+int tellMistake(const kov::CommandLine &line, const QStringList &arguments) {
+  if (!line.dataDir.isEmpty()) kov::DataFolder::setRoot(line.dataDir);
+  kov::installTranslations(kov::startLanguage(line.language));
+  std::fputs(qPrintable(kov::readCommandLine(arguments).text), stderr);
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
   kov::nameApplication();
   const kov::CommandLine early = kov::readCommandLine(argumentList(argc, argv));
-  // --help, --version and the analysis's mistakes need no window and no
-  // display: a core application, so they are told in the program's language.
-  const bool analysisMistake =
-      early.action == kov::CommandLine::Action::Fail && kov::asksForAnalysis(argumentList(argc, argv));
-  if (early.action == kov::CommandLine::Action::Print || analysisMistake) {
+  // --help, --version and the mistakes need no window and no display: a core
+  // application, so they are told in the program's language. A mistake that
+  // may be one of Qt's own options is read again once the window's
+  // application has taken those.
+  const QStringList arguments = argumentList(argc, argv);
+  const bool mistake = early.action == kov::CommandLine::Action::Fail &&
+                       (kov::asksForAnalysis(arguments) || !mayHoldQtOptions(arguments));
+  if (mistake) {
+    QCoreApplication app(argc, argv);
+    return tellMistake(early, arguments);
+  }
+  if (early.action == kov::CommandLine::Action::Print) {
     QCoreApplication app(argc, argv);
     if (!early.dataDir.isEmpty()) kov::DataFolder::setRoot(early.dataDir);
     kov::installTranslations(kov::startLanguage(early.language));
-    const kov::CommandLine told = kov::readCommandLine(argumentList(argc, argv));
-    std::fputs(qPrintable(told.text), analysisMistake ? stderr : stdout);
-    return analysisMistake ? 2 : 0;
+    std::fputs(qPrintable(kov::readCommandLine(arguments).text), stdout);
+    return 0;
   }
   if (early.action == kov::CommandLine::Action::Analyse) {
     QCoreApplication app(argc, argv);
@@ -91,10 +117,7 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   // Read again once Qt has taken its own options (-platform, -style, ...).
   const kov::CommandLine line = kov::readCommandLine(QApplication::arguments());
-  if (line.action == kov::CommandLine::Action::Fail) {
-    std::fputs(qPrintable(line.text), stderr);
-    return 2;
-  }
+  if (line.action == kov::CommandLine::Action::Fail) return tellMistake(line, QApplication::arguments());
   if (!line.dataDir.isEmpty()) kov::DataFolder::setRoot(line.dataDir);
   // One program per data folder: a second start hands its test file to the
   // window of the first, which comes to the front, and ends.

@@ -235,15 +235,42 @@ QString csvField(const QString &text) {
 
 }  // namespace
 
+namespace {
+// The summary's column titles, in the program's language when shown; the
+// columns' order is the same in every language.
+const char *const kSummaryTitles[] = {
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Arquivo"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Coletores"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Repetições"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Passadas"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Largura do coletor (cm)"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Limite de CV (%)"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Alternado Direito (m)"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Alternado Esquerdo (m)"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Contínuo (m)"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Maior CV (%)"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Distribuidor"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Produto"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Dose regulada (kg/ha)"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Dose aplicada A. Direito (kg/ha)"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Dose aplicada A. Esquerdo (kg/ha)"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Dose aplicada Contínuo (kg/ha)"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Esquerda (%)"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Direita (%)"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Centro de massa (m)"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Robustez A. Direito (%)"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Robustez A. Esquerdo (%)"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "Robustez Contínuo (%)"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "CV das repetições A. Direito (%)"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "CV das repetições A. Esquerdo (%)"),
+    QT_TRANSLATE_NOOP("kov::core::analysis", "CV das repetições Contínuo (%)"),
+};
+}  // namespace
+
 QString batchSummaryHeader() {
-  return QStringLiteral("Arquivo;Coletores;Repetições;Passadas;Largura do coletor (cm);Limite de CV (%);"
-                        "Alternado Direito (m);Alternado Esquerdo (m);Contínuo (m);Maior CV (%);"
-                        "Distribuidor;Produto;Dose regulada (kg/ha);Dose aplicada A. Direito (kg/ha);"
-                        "Dose aplicada A. Esquerdo (kg/ha);Dose aplicada Contínuo (kg/ha);"
-                        "Esquerda (%);Direita (%);Centro de massa (m);"
-                        "Robustez A. Direito (%);Robustez A. Esquerdo (%);Robustez Contínuo (%);"
-                        "CV das repetições A. Direito (%);CV das repetições A. Esquerdo (%);"
-                        "CV das repetições Contínuo (%)");
+  QStringList titles;
+  for (const char *title : kSummaryTitles) titles << Texts::tr(title);
+  return titles.join(QLatin1Char(';'));
 }
 
 namespace {

@@ -58,10 +58,10 @@ BatchResult analyseBatchInput(const QString &path, const BatchRequest &request);
 
 // The summary table, in the program's CSV conventions (";" between fields,
 // the locale's decimal separator, a field holding ";", a quote or a line
-// break quoted as CSV quotes it): a header line, then one line per input that
-// succeeded. A pattern's best widths are listed as found, widest first,
-// separated by " / " (empty when none was found); the limit column holds the
-// limit used, empty when none.
+// break quoted as CSV quotes it): a header line, its titles in the program's
+// language, then one line per input that succeeded. A pattern's best widths
+// are listed as found, widest first, separated by " / " (empty when none was
+// found); the limit column holds the limit used, empty when none.
 QString batchSummaryHeader();
 QString batchSummaryLine(const BatchResult &result, const QLocale &locale = QLocale());
 

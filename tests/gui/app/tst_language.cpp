@@ -212,6 +212,7 @@ void TestLanguage::numbersKeepTheLocale() {
 
 // The program itself, its locale from LANG and its language from
 // --language: the summary of --analyse writes the locale's decimal mark.
+// The summary's numbers follow the locale, its titles the language.
 void TestLanguage::numbersOfTheAnalysisKeepTheLocale() {
   const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../Kovantel4_Desktop"));
   if (!QFileInfo::exists(program)) QSKIP("the program is not built");
@@ -242,8 +243,10 @@ void TestLanguage::numbersOfTheAnalysisKeepTheLocale() {
   const QRegularExpression point(QStringLiteral("\\d\\.\\d"));
   const QString brazil = summary("pt_BR.UTF-8", "en");
   QVERIFY2(brazil.contains(comma) && !brazil.contains(point), qPrintable(brazil));
+  QVERIFY2(brazil.startsWith("File;Trays;Repetitions;Passes;Tray width (cm);"), qPrintable(brazil));
   const QString us = summary("en_US.UTF-8", "pt");
   QVERIFY2(us.contains(point) && !us.contains(comma), qPrintable(us));
+  QVERIFY2(us.startsWith("Arquivo;Coletores;Repetições;Passadas;"), qPrintable(us));
 }
 
 // The two CSV files' titles are in the program's language, and a file
@@ -290,6 +293,12 @@ void TestLanguage::helpAndMistakesInTheLanguage_data() {
                                                  << "--help";
   QTest::newRow("mistake, --language en") << "pt_BR.UTF-8" << QStringList{"--language", "en", "--analyse"}
                                           << "Kovantel4_Desktop: --analyse needs at least one file" << "--help";
+  // Mistakes of a start that would open the window.
+  QTest::newRow("unknown option, the system's Spanish")
+      << "es_AR.UTF-8" << QStringList{"--bogus"} << "Kovantel4_Desktop: opción desconocida \"--bogus\"" << "--help";
+  QTest::newRow("analysis option alone, --language en")
+      << "pt_BR.UTF-8" << QStringList{"--language", "en", "--trays", "3"}
+      << "Kovantel4_Desktop: the option --trays only works with --analyse" << "--help";
 }
 void TestLanguage::helpAndMistakesInTheLanguage() {
   QFETCH(QString, lang);
@@ -302,10 +311,14 @@ void TestLanguage::helpAndMistakesInTheLanguage() {
   QProcess run;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char *name : {"LC_ALL", "LC_NUMERIC", "LC_TIME", "LC_MESSAGES", "LANGUAGE"}) environment.remove(name);
+  // Neither needs a display.
+  for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
   environment.insert(QStringLiteral("LANG"), lang);
   run.setProcessEnvironment(environment);
   run.start(program, arguments + QStringList{"--data-dir", dir.filePath("dados")});
   QVERIFY(run.waitForFinished(60000));
+  QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(run.exitCode(), arguments.contains(QLatin1String("--help")) ? 0 : 2);
   const QString told = QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError());
   QVERIFY2(told.startsWith(start) && told.contains(words), qPrintable(told));
 }
