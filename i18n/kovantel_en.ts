@@ -875,7 +875,7 @@ of rate</translation>
     <message>
         <location line="+1"/>
         <source>Aqui você deve inserir o número total de coletores utilizados no teste, os quais representam a largura de trabalho.</source>
-        <translation>Here, enter the total number of collector trays used in the test; together they represent the swath width.</translation>
+        <translation>Here, enter the total number of collector trays used in the test; together they span the total spread width.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1616,12 +1616,12 @@ of rate</translation>
     <message>
         <location line="-231"/>
         <source>Alternado Direiro</source>
-        <translation>Back-and-forth, right</translation>
+        <translation>Alt. right</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alternado Esquerdo</source>
-        <translation>Back-and-forth, left</translation>
+        <translation>Alt. left</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2763,7 +2763,7 @@ Use &quot;%1 --help&quot; to see the options.
     <message>
         <location line="+1"/>
         <source>Dados Coletados</source>
-        <translation>Collected Data</translation>
+        <translation>Collected data</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2808,7 +2808,7 @@ Use &quot;%1 --help&quot; to see the options.
     <message>
         <location line="+1"/>
         <source>Teste de Campo</source>
-        <translation>Field Test</translation>
+        <translation>Field test</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2918,7 +2918,7 @@ Use &quot;%1 --help&quot; to see the options.
     <message>
         <location line="+1"/>
         <source>deslocamento</source>
-        <translation>of travel</translation>
+        <translation>travel</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2993,7 +2993,7 @@ Use &quot;%1 --help&quot; to see the options.
     <message>
         <location line="+1"/>
         <source>Sentido de</source>
-        <translation>Direction</translation>
+        <translation>Direction of</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3008,7 +3008,7 @@ Use &quot;%1 --help&quot; to see the options.
     <message>
         <location line="+1"/>
         <source>= largura de trabalho</source>
-        <translation>= swath width</translation>
+        <translation>= total spread width</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4007,7 +4007,7 @@ Use &quot;%1 --help&quot; to see the options.
     <message>
         <location line="+1"/>
         <source>Neste ensaio, %1 % da massa coletada ficou à esquerda do centro e %2 % à direita; o centro de massa %3.</source>
-        <translation>In this test, %1 % of the collected mass fell to the left of the centre and %2 % to the right; the centre of mass %3.</translation>
+        <translation>In this test, %1 % of the collected mass fell to the left of the centre and %2 % to the right; the centre of mass %3.</translation>
     </message>
     <message>
         <location line="+91"/>
@@ -5148,7 +5148,7 @@ to the range from</translation>
     <message>
         <location line="+1"/>
         <source>Robustez (%)</source>
-        <translation>Robustness (%)</translation>
+        <translation>Robust. (%)</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -955,7 +955,7 @@ de la dosis</translation>
     <message>
         <location line="+23"/>
         <source>Montar Teste de Campo</source>
-        <translation>Armar ensayo de campo</translation>
+        <translation>Armar ensayo</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1209,7 +1209,7 @@ de la dosis</translation>
     <message>
         <location line="+1"/>
         <source>Para customizar a simulação, clique na cor da camada, selecione uma nova cor/transparência e atualize no botão.</source>
-        <translation>Para personalizar la simulación, haga clic en el color de la capa, elija un nuevo color/transparencia y actualice con el botón.</translation>
+        <translation>Para personalizar la simulación, haga clic en el color de la capa, elija un nuevo color o transparencia y actualice con el botón.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1250,7 +1250,7 @@ de la dosis</translation>
     <message>
         <location filename="../src/setup/form1.cpp" line="+82"/>
         <source>Montar Teste de Campo</source>
-        <translation>Armar ensayo de campo</translation>
+        <translation>Armar ensayo</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1290,7 +1290,7 @@ de la dosis</translation>
     <message>
         <location line="+41"/>
         <source>Orientações</source>
-        <translation>Orientaciones</translation>
+        <translation>Guía</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1616,12 +1616,12 @@ de la dosis</translation>
     <message>
         <location line="-231"/>
         <source>Alternado Direiro</source>
-        <translation>Ida y vuelta derecho</translation>
+        <translation>Ida y vuelta der.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alternado Esquerdo</source>
-        <translation>Ida y vuelta izquierdo</translation>
+        <translation>Ida y vuelta izq.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2763,7 +2763,7 @@ Use &quot;%1 --help&quot; para ver las opciones.
     <message>
         <location line="+1"/>
         <source>Dados Coletados</source>
-        <translation>Datos Recolectados</translation>
+        <translation>Datos recolectados</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2808,7 +2808,7 @@ Use &quot;%1 --help&quot; para ver las opciones.
     <message>
         <location line="+1"/>
         <source>Teste de Campo</source>
-        <translation>Ensayo de Campo</translation>
+        <translation>Ensayo de campo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3663,7 +3663,7 @@ Use &quot;%1 --help&quot; para ver las opciones.
     <message>
         <location filename="../src/core/app/test_document.cpp" line="-388"/>
         <source>Montar Teste de Campo</source>
-        <translation>Armar ensayo de campo</translation>
+        <translation>Armar ensayo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4007,7 +4007,7 @@ Use &quot;%1 --help&quot; para ver las opciones.
     <message>
         <location line="+1"/>
         <source>Neste ensaio, %1 % da massa coletada ficou à esquerda do centro e %2 % à direita; o centro de massa %3.</source>
-        <translation>En este ensayo, el %1 % de la masa recolectada quedó a la izquierda del centro y el %2 % a la derecha; el centro de masa %3.</translation>
+        <translation>En este ensayo, el %1 % de la masa recolectada quedó a la izquierda del centro y el %2 % a la derecha; el centro de masa %3.</translation>
     </message>
     <message>
         <location line="+91"/>

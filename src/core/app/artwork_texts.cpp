@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -115,17 +116,32 @@ QStringList artworkTextsOf(const QByteArray &svg) {
   return words;
 }
 
+// A decimal number as the pictures write it, with a comma: "12,4".
+bool isDecimal(const QString &text) {
+  static const QRegularExpression decimal(QStringLiteral("^\\d+,\\d+$"));
+  return decimal.match(text).hasMatch();
+}
+
 QByteArray translatedArtwork(const QByteArray &svg) {
   const QString text = QString::fromUtf8(svg);
+  const QString decimalPoint = QLocale().decimalPoint();
   QString out;
   qsizetype copied = 0;
   bool changed = false;
   for (auto it = textElement().globalMatch(text); it.hasNext();) {
     const QRegularExpressionMatch match = it.next();
     const QString word = wordOf(match);
-    if (word.isEmpty()) continue;
-    const QString translated = QCoreApplication::translate("kov::artwork", word.toUtf8().constData());
-    if (translated == word) continue;
+    QString translated;
+    if (!word.isEmpty()) {
+      translated = QCoreApplication::translate("kov::artwork", word.toUtf8().constData());
+      if (translated == word) continue;
+    } else if (const QString number = match.captured(2).trimmed(); isDecimal(number)) {
+      // A number reads as the user's locale writes it.
+      translated = QString(number).replace(QLatin1Char(','), decimalPoint);
+      if (translated == number) continue;
+    } else {
+      continue;
+    }
     out += QStringView(text).mid(copied, match.capturedStart(2) - copied);
     out += translated.toHtmlEscaped();
     copied = match.capturedEnd(2);

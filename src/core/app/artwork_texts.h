@@ -22,8 +22,9 @@ QStringList artworkTexts();
 // The words of one picture, in its order, as artworkTexts() counts them.
 QStringList artworkTextsOf(const QByteArray &svg);
 
-// `svg` with each of its words translated under "kov::artwork"; the very
-// bytes when no word has a translation (as in Portuguese).
+// `svg` with each of its words translated under "kov::artwork", and its
+// decimal numbers ("12,4") written with the locale's decimal separator; the
+// very bytes when nothing changes (Portuguese in a Brazilian locale).
 QByteArray translatedArtwork(const QByteArray &svg);
 
 // The picture at `resource` (a file or a :/ resource) with its words

@@ -45,12 +45,15 @@ class EscapingTranslator : public QTranslator {
 class TestArtworkTexts : public QObject {
   Q_OBJECT
  private Q_SLOTS:
+  // Numbers as a Brazilian locale writes them, unless a test says otherwise.
+  void init() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
   void cleanup() { installTranslations(QStringLiteral("pt")); }
   void picturesWordsAreListed();
   void pictureDrawnInTheLanguage_data();
   void pictureDrawnInTheLanguage();
   void portugueseIsThePictureAsWritten();
   void translatedWordsAreEscaped();
+  void numbersFollowTheLocale();
 };
 
 // An edit of a picture's words without the list (or of the list alone) fails
@@ -120,6 +123,21 @@ void TestArtworkTexts::translatedWordsAreEscaped() {
   QCoreApplication::removeTranslator(&translator);
   QVERIFY(QSvgRenderer(drawn).isValid());
   QCOMPARE(artworkTextsOf(drawn).value(0), QStringLiteral("R&D <Simulação>"));
+}
+
+// The tutorial's example of the data screen shows the masses as the user's
+// own screen does.
+void TestArtworkTexts::numbersFollowTheLocale() {
+  const QString picture = QStringLiteral(":/tutorial/grid_exemplo_tela.svg");
+  QVERIFY(fileBytes(picture).contains(">12,4<"));
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  QVERIFY(installTranslations(QStringLiteral("en")));
+  const QByteArray drawn = artworkData(picture);
+  QVERIFY(drawn.contains(">12.4<") && !drawn.contains(">12,4<"));
+  QVERIFY(artworkTextsOf(drawn).contains(QStringLiteral("Tray 1")));
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+  QVERIFY(installTranslations(QStringLiteral("es")));
+  QVERIFY(artworkData(picture).contains(">12,4<"));
 }
 
 QTEST_MAIN(TestArtworkTexts)
