@@ -55,11 +55,16 @@ bool mayHoldQtOptions(const QStringList &arguments) {
   return false;
 }
 
-// Tells the mistake of the command line in the program's language (the
-// data folder's stored choice counts, so --data-dir is taken first).
-int tellMistake(const kov::CommandLine &line, const QStringList &arguments) {
+// The data folder and the language a run without the window works in: the
+// folder first, since its settings hold the language chosen on the help screen.
+void useDataFolderAndLanguage(const kov::CommandLine &line) {
   if (!line.dataDir.isEmpty()) kov::DataFolder::setRoot(line.dataDir);
   kov::installTranslations(kov::startLanguage(line.language));
+}
+
+// Tells the mistake of the command line in the program's language.
+int tellMistake(const kov::CommandLine &line, const QStringList &arguments) {
+  useDataFolderAndLanguage(line);
   std::fputs(qPrintable(kov::readCommandLine(arguments).text), stderr);
   return 2;
 }
@@ -82,16 +87,13 @@ int main(int argc, char **argv) {
   }
   if (early.action == kov::CommandLine::Action::Print) {
     QCoreApplication app(argc, argv);
-    if (!early.dataDir.isEmpty()) kov::DataFolder::setRoot(early.dataDir);
-    kov::installTranslations(kov::startLanguage(early.language));
+    useDataFolderAndLanguage(early);
     std::fputs(qPrintable(kov::readCommandLine(arguments).text), stdout);
     return 0;
   }
   if (early.action == kov::CommandLine::Action::Analyse) {
     QCoreApplication app(argc, argv);
-    // The stored choice of language is in the data folder's settings.
-    if (!early.dataDir.isEmpty()) kov::DataFolder::setRoot(early.dataDir);
-    kov::installTranslations(kov::startLanguage(early.language));
+    useDataFolderAndLanguage(early);
     kov::BatchRequest request = early.batch;
     request.progress = request.files.size() > 1 && ::isatty(STDERR_FILENO);
     return kov::runBatch(request, stdout, stderr);

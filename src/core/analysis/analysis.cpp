@@ -58,7 +58,8 @@ QVector<SuggestedWidth> suggestedWidths(const Analysis &analysis) {
       for (const BestWidthFind &find : analysis.selection.finds) {
         if (find.pattern != pattern || find.rank != rank) continue;
         const int w = analysis.tableIndexOf(find.width);
-        if (w >= 0) out.push_back({&find, w});
+        if (w >= 0)
+          out.push_back({&find, w, analysis.curves.cv[size_t(patternIndex(pattern))].value(w, std::nan(""))});
       }
   return out;
 }

@@ -57,10 +57,11 @@ struct Analysis {
 
 // The best widths in the order their tables list them: patterns in the order
 // of kPatterns, each by rank, with the index of the width in `rows` and
-// `curves`.
+// `curves` and the pattern's CV there.
 struct SuggestedWidth {
   const BestWidthFind *find = nullptr;
   int index = 0;
+  double cv = 0;
 };
 QVector<SuggestedWidth> suggestedWidths(const Analysis &analysis);
 

@@ -71,7 +71,7 @@ QVector<SuggestedWidthRate> suggestedWidthRates(const Analysis &analysis, double
     entry.pattern = find.pattern;
     entry.rank = find.rank;
     entry.width = find.width;
-    entry.cv = analysis.curves.cv[size_t(patternIndex(find.pattern))].value(suggested.index, std::nan(""));
+    entry.cv = suggested.cv;
     entry.rate = patternRate(appliedRates(analysis.trays, analysis.rows[suggested.index].k, analysis.profile, areaM2),
                              find.pattern);
     if (setRate && *setRate > 0) {

@@ -92,7 +92,7 @@ QVector<SuggestedWidthFigures> suggestedWidthFigures(const Analysis &analysis) {
     entry.pattern = find.pattern;
     entry.rank = find.rank;
     entry.width = find.width;
-    entry.cv = analysis.curves.cv[size_t(patternIndex(find.pattern))].value(suggested.index, std::nan(""));
+    entry.cv = suggested.cv;
     entry.robustness = widthRobustness(analysis.curves, find.pattern, find.width);
     entry.robustnessOverLimit =
         analysis.limitUsed && entry.cv <= *analysis.limitUsed && entry.robustness > *analysis.limitUsed;

@@ -100,6 +100,24 @@ QString wordOf(const QRegularExpressionMatch &match) {
   return isWord(text) ? text : QString();
 }
 
+// A decimal number as the pictures write it, with a comma: "12,4".
+bool isDecimal(const QString &text) {
+  static const QRegularExpression decimal(QStringLiteral("^\\d+,\\d+$"));
+  return decimal.match(text).hasMatch();
+}
+
+// What a text element draws in place of its text: its word translated, or its
+// number as the user's locale writes it; a null text when that is the text.
+QString drawnText(const QRegularExpressionMatch &match, const QString &decimalPoint) {
+  if (const QString word = wordOf(match); !word.isEmpty()) {
+    const QString translated = QCoreApplication::translate("kov::artwork", word.toUtf8().constData());
+    return translated == word ? QString() : translated;
+  }
+  const QString number = match.captured(2).trimmed();
+  if (decimalPoint == QLatin1String(",") || !isDecimal(number)) return QString();
+  return QString(number).replace(QLatin1Char(','), decimalPoint);
+}
+
 }  // namespace
 
 QStringList artworkTexts() {
@@ -116,38 +134,20 @@ QStringList artworkTextsOf(const QByteArray &svg) {
   return words;
 }
 
-// A decimal number as the pictures write it, with a comma: "12,4".
-bool isDecimal(const QString &text) {
-  static const QRegularExpression decimal(QStringLiteral("^\\d+,\\d+$"));
-  return decimal.match(text).hasMatch();
-}
-
 QByteArray translatedArtwork(const QByteArray &svg) {
   const QString text = QString::fromUtf8(svg);
   const QString decimalPoint = QLocale().decimalPoint();
   QString out;
   qsizetype copied = 0;
-  bool changed = false;
   for (auto it = textElement().globalMatch(text); it.hasNext();) {
     const QRegularExpressionMatch match = it.next();
-    const QString word = wordOf(match);
-    QString translated;
-    if (!word.isEmpty()) {
-      translated = QCoreApplication::translate("kov::artwork", word.toUtf8().constData());
-      if (translated == word) continue;
-    } else if (const QString number = match.captured(2).trimmed(); isDecimal(number)) {
-      // A number reads as the user's locale writes it.
-      translated = QString(number).replace(QLatin1Char(','), decimalPoint);
-      if (translated == number) continue;
-    } else {
-      continue;
-    }
+    const QString drawn = drawnText(match, decimalPoint);
+    if (drawn.isNull()) continue;
     out += QStringView(text).mid(copied, match.capturedStart(2) - copied);
-    out += translated.toHtmlEscaped();
+    out += drawn.toHtmlEscaped();
     copied = match.capturedEnd(2);
-    changed = true;
   }
-  if (!changed) return svg;
+  if (copied == 0) return svg;
   out += QStringView(text).mid(copied);
   return out.toUtf8();
 }

@@ -46,7 +46,7 @@ QString cutText(const QLabel *label, const QWidget *window) {
 QStringList cutTexts(const QWidget *layer, const QWidget *window) {
   QStringList faults;
   for (const QLabel *label : layer->findChildren<QLabel *>()) {
-    if (!label->isVisibleTo(window) || label->text().trimmed().isEmpty() || label->pixmap().isNull() == false)
+    if (!label->isVisibleTo(window) || label->text().trimmed().isEmpty() || !label->pixmap().isNull())
       continue;
     // A box closed on its width or height (a button, the pointer, an example
     // panel) hides its text by design.
@@ -57,6 +57,14 @@ QStringList cutTexts(const QWidget *layer, const QWidget *window) {
     if (const QString fault = cutText(label, window); !fault.isEmpty()) faults << fault;
   }
   return faults;
+}
+
+// The step once it has settled, as a user reads it: what is cut on `layer`,
+// each fault told with `where`.
+void checkSettled(const QString &where, const QWidget *layer, const QWidget *window, QStringList &faults) {
+  programClock::advance(3000);
+  QCoreApplication::processEvents();
+  for (const QString &fault : cutTexts(layer, window)) faults << where + QStringLiteral(": ") + fault;
 }
 
 }  // namespace
@@ -96,12 +104,9 @@ void TestTutorialFit::everyStepFits() {
 
   QStringList faults;
   int steps = 0;
-  // Read once the step has settled, as a user reads it.
   const auto check = [&](const QString &where, const QWidget *layer) {
     ++steps;
-    programClock::advance(3000);
-    QCoreApplication::processEvents();
-    for (const QString &fault : cutTexts(layer, s.window)) faults << where + QStringLiteral(": ") + fault;
+    checkSettled(where, layer, s.window, faults);
   };
   HomeTutorial *home = s.Form_Inc->tutorial;
   const auto checkHome = [&] { check(QStringLiteral("Form_Inc:") + home->Label14->text(), home->Layout_Tutoria); };
@@ -135,11 +140,6 @@ void TestTutorialFit::plannerStepsFit() {
   s.window->resize(size);
   QCoreApplication::processEvents();
   QStringList faults;
-  const auto check = [&](const QString &where, const QWidget *layer, const QWidget *window) {
-    programClock::advance(3000);
-    QCoreApplication::processEvents();
-    for (const QString &fault : cutTexts(layer, window)) faults << where + QStringLiteral(": ") + fault;
-  };
 
   toSetup();
   const QString handOver = QCoreApplication::translate("kov::ExportTutorial", "Ferramenta adicional");
@@ -149,7 +149,8 @@ void TestTutorialFit::plannerStepsFit() {
   click(s.Form9->menu()->entry(MenuEntry::ADD));
   QCOMPARE(currentScreen(), s.Form1);
   // The pointer at "Simular Agora" stands on the screen itself.
-  check(QStringLiteral("Form1: Simular Agora"), tutorialOf<SetupTutorial>(s.Form1)->Rec_Click_Simu, s.window);
+  checkSettled(QStringLiteral("Form1: Simular Agora"), tutorialOf<SetupTutorial>(s.Form1)->Rec_Click_Simu, s.window,
+               faults);
   click(s.Form1->Rectangle7);
 
   TForm4 *planner = kov::planner();
@@ -157,7 +158,7 @@ void TestTutorialFit::plannerStepsFit() {
   QVERIFY(panel && panel->Lay_Tutoria->isVisible());
   int steps = 0;
   while (panel->Lay_Tutoria->isVisible() && isOpen(panel->Rectangle10) && steps < 30) {
-    check(QStringLiteral("Form4:") + panel->Lab_Titulo->text(), planner, planner);
+    checkSettled(QStringLiteral("Form4:") + panel->Lab_Titulo->text(), planner, planner, faults);
     click(panel->Rectangle10);
     ++steps;
   }
